@@ -16,6 +16,11 @@ public:
     bool Empty() const { return pixels_.empty(); }
     bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width_ && y < height_; }
 
+    // Whether the pixels carry their own alpha; a picture without it (a JPEG) is the one the mask colour
+    // makes transparent.
+    bool HasAlpha() const { return hasAlpha_; }
+    void SetHasAlpha(bool hasAlpha) { hasAlpha_ = hasAlpha; }
+
     // Reading outside the picture gives 0; writing outside it does nothing.
     std::uint32_t ReadPixel(int x, int y) const;
     void WritePixel(int x, int y, std::uint32_t argb);
@@ -26,6 +31,7 @@ public:
 private:
     int width_ = 0;
     int height_ = 0;
+    bool hasAlpha_ = true;
     std::vector<std::uint32_t> pixels_;
 };
 
