@@ -1,0 +1,160 @@
+#include "platform/folders.hpp"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+using platform::ChooseWritableFolder;
+using platform::FolderBases;
+
+namespace {
+
+constexpr const char* subPath = "Vantorel Games/Glassfall";
+
+// A fresh folder with a shared base and a per-user base, removed afterwards.
+class WritableFolderChoice : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "glassfall-folders-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root_ = pattern;
+        shared_ = root_ / "var-games";
+        perUser_ = root_ / "home/.local/share";
+        fs::create_directories(shared_);
+    }
+    void TearDown() override {
+        std::error_code error;
+        fs::permissions(shared_ / subPath, fs::perms::owner_all, error);
+        fs::remove_all(root_, error);
+    }
+
+    FolderBases Bases() const { return {shared_.string(), perUser_.string()}; }
+    std::string SharedFolder() const { return (shared_ / subPath).string() + "/"; }
+    std::string PerUserFolder() const { return (perUser_ / subPath).string() + "/"; }
+
+    fs::path root_;
+    fs::path shared_;
+    fs::path perUser_;
+};
+
+void WriteFile(const fs::path& path) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << "x";
+}
+
+} // namespace
+
+TEST_F(WritableFolderChoice, TakesThePreparedSharedFolder) {
+    fs::create_directories(shared_ / subPath);
+    const auto folder = ChooseWritableFolder(Bases(), subPath);
+    ASSERT_TRUE(folder) << folder.error;
+    EXPECT_EQ(folder.path, SharedFolder());
+    EXPECT_TRUE(folder.shared);
+    EXPECT_FALSE(fs::exists(perUser_));
+}
+
+TEST_F(WritableFolderChoice, FallsBackToThePerUserFolderAndCreatesIt) {
+    struct Case {
+        const char* name;
+        void (*prepare)(const fs::path& shared);
+    };
+    const Case cases[] = {
+        {"shared sub-folder absent", [](const fs::path&) {}},
+        {"only the upper level prepared",
+         [](const fs::path& s) { fs::create_directories(s / "Vantorel Games"); }},
+        {"shared sub-folder is a file", [](const fs::path& s) { WriteFile(s / subPath); }},
+        {"shared sub-folder is a symbolic link",
+         [](const fs::path& s) {
+             fs::create_directories(s / "elsewhere");
+             fs::create_directories(s / "Vantorel Games");
+             fs::create_directory_symlink(s / "elsewhere", s / subPath);
+         }},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(shared_);
+        fs::remove_all(root_ / "home");
+        fs::create_directories(shared_);
+        c.prepare(shared_);
+
+        const auto folder = ChooseWritableFolder(Bases(), subPath);
+        ASSERT_TRUE(folder) << c.name << ": " << folder.error;
+        EXPECT_EQ(folder.path, PerUserFolder()) << c.name;
+        EXPECT_FALSE(folder.shared) << c.name;
+        EXPECT_TRUE(fs::is_directory(perUser_ / subPath)) << c.name;
+    }
+}
+
+TEST_F(WritableFolderChoice, SkipsASharedFolderThisUserCannotList) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "every folder can be listed by root";
+    }
+    fs::create_directories(shared_ / subPath);
+    fs::permissions(shared_ / subPath, fs::perms::none);
+    const auto folder = ChooseWritableFolder(Bases(), subPath);
+    ASSERT_TRUE(folder) << folder.error;
+    EXPECT_EQ(folder.path, PerUserFolder());
+}
+
+TEST_F(WritableFolderChoice, WithoutASharedBaseUsesThePerUserFolder) {
+    const auto folder = ChooseWritableFolder({"", perUser_.string()}, subPath);
+    ASSERT_TRUE(folder) << folder.error;
+    EXPECT_EQ(folder.path, PerUserFolder());
+}
+
+TEST_F(WritableFolderChoice, ReportsAClearErrorWhenNothingIsUsable) {
+    WriteFile(root_ / "not-a-folder");
+    struct Case {
+        const char* name;
+        FolderBases bases;
+        std::string sub;
+    };
+    const Case cases[] = {
+        {"no per-user base", {shared_.string(), ""}, subPath},
+        {"no base at all", {"", ""}, subPath},
+        {"relative per-user base", {"", "relative/share"}, subPath},
+        {"per-user base is a file", {shared_.string(), (root_ / "not-a-folder").string()}, subPath},
+        {"empty sub-path", Bases(), ""},
+        {"absolute sub-path", Bases(), "/etc"},
+        {"sub-path climbing out", Bases(), "Vantorel Games/../../escape"},
+    };
+    for (const Case& c : cases) {
+        const auto folder = ChooseWritableFolder(c.bases, c.sub);
+        EXPECT_FALSE(folder) << c.name << " gave " << folder.path;
+        EXPECT_FALSE(folder.error.empty()) << c.name;
+        EXPECT_TRUE(folder.path.empty()) << c.name;
+    }
+    EXPECT_FALSE(fs::exists("/Vantorel Games"));
+}
+
+TEST(UserDataFolder, FollowsXdgThenHome) {
+    struct Case {
+        const char* xdg;
+        const char* home;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/data/me", "/home/me", "/data/me"},
+        {"", "/home/me", "/home/me/.local/share"},
+        {"relative/data", "/home/me/", "/home/me/.local/share"},
+        {"", "", ""},
+        {"", "relative-home", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(platform::UserDataFolder(c.xdg, c.home), c.expected) << c.xdg << " | " << c.home;
+    }
+}
+
+TEST(ExecutableFolder, IsTheFolderOfTheRunningProgram) {
+    const std::string folder = platform::ExecutableFolder();
+    ASSERT_FALSE(folder.empty());
+    EXPECT_EQ(folder.front(), '/');
+    EXPECT_NE(folder.back(), '/');
+    EXPECT_TRUE(fs::exists(fs::path(folder) / "glassfall_tests"));
+}
