@@ -1,0 +1,22 @@
+#include "shell/game.hpp"
+
+#include "shell/fixed_rate_logic.hpp"
+#include "shell/globals.hpp"
+
+// The member objects whose classes are still to be built (the settings file, the probes, the loading,
+// exit and fade screens, the mouse record) stay null until those classes exist.
+TGame::TGame() : VersionNumber(VERSION_NO), FixedRateLogic(std::make_shared<TFixedRateLogic>()) {}
+
+TGame::~TGame() = default;
+
+float TGame::CalcAnimLength(const int ms) const {
+    return static_cast<float>(ms) / FixedRateLogic->MS / CurrentSpeed;
+}
+
+float TGame::CalcAnimLengthFromFloat(const float ms) const {
+    return ms / FixedRateLogic->MS / CurrentSpeed;
+}
+
+int TGame::CalcMilliSecsFromFrames(const int frames) const {
+    return static_cast<int>(static_cast<float>(frames) * (FixedRateLogic->MS * CurrentSpeed));
+}

@@ -1,0 +1,199 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+class TChannelArray;
+class TDebugVar;
+class TFPSCounter;
+class TFixedRateLogic;
+class TGameFade;
+class TGameSound;
+class THighScoreList;
+class TIniFile;
+class TLoadingScreen;
+class TMousePointer;
+class TProfile;
+class TScreen;
+class TSprite;
+
+namespace platform {
+class Channel;
+class ImageFont;
+class Sound;
+} // namespace platform
+
+// Everything global to one run of the game: settings, display, data folders, speed and timing,
+// screens, pause and focus, music, sound and speech, the debug probes and the mouse record.
+class TGame {
+public:
+    // A hook of the game object: no arguments, an int status; empty means no hook, and callers test it.
+    using UserFunction = std::function<int()>;
+
+    // Decides when the screen logic runs after a screen change; this game always uses 0.
+    static constexpr int LogicFix = 0;
+
+    TGame();
+    virtual ~TGame();
+    TGame(const TGame&) = delete;
+    TGame& operator=(const TGame&) = delete;
+
+    // Logic ticks that ms milliseconds last at the current speed; not rounded.
+    virtual float CalcAnimLength(int ms) const;
+    virtual float CalcAnimLengthFromFloat(float ms) const;
+    // Milliseconds that a number of logic ticks lasts at the current speed, truncated.
+    virtual int CalcMilliSecsFromFrames(int frames) const;
+
+    // Settings file, display and speed
+    std::shared_ptr<TIniFile> Ini; // the settings file object
+    std::string VersionNumber;     // the version text last read from the settings file
+    int FullScreen = 1;
+    int ForceWindowedMode = 0; // no full-screen mode could be opened, so full screen is refused
+    int Hertz = 60;            // refresh rate asked for in full screen
+    int Depth = 0;
+    int DesktopRefreshRate = 0;
+    int GameRefreshRate = 0;
+    int Fast = 0;
+    int LastFlipSync = 0; // the flip synchronisation in force before fast mode
+    int SlowMotion = 0;
+    float SlowMotionSpeed = 0.25f;
+    float CurrentSpeed = 1.0f; // game speed factor; tick lengths of durations are divided by it
+    int WindowHandle = 0;
+    int WindowX = 0;
+    int WindowY = 0;
+    int ClientX = 0; // origin of the window's drawing area
+    int ClientY = 0;
+    float ScrollX = 0.0f; // scroll offset of sprites drawn scrolled; this game never scrolls
+    float ScrollY = 0.0f;
+
+    // Screens and timing switches
+    std::shared_ptr<TScreen> CurrentTScreen;
+    std::shared_ptr<TScreen> DestinationTScreen; // where the running fade-out leads
+    std::shared_ptr<TScreen> LastTScreen;        // current before the last change
+    int LagFix = 0;
+    int VSync = 1;
+    int FadeOnExit = 1; // a quit request fades out to the exit screen instead of ending at once
+    int NoTiming = 0;   // debug: every pass runs NoTimingTicks ticks instead of the timed number
+    int NoTimingTicks = 1;
+    int Driver = 0; // graphics driver choice
+    std::string DirectXVersion;
+    int FadeMouse = 0; // 1: the game's pointer is drawn under the fade veil and fades with the screen
+    int DesktopWidth = 0;
+    int DesktopHeight = 0;
+    int FullScreenProcess = 0; // process and thread priorities in full screen and in a window
+    int FullScreenThread = 0;
+    int WindowedProcess = 0;
+    int WindowedThread = 0;
+
+    // Data folders, each path ending in "/"
+    int DataInAppBundle = 0; // the read-only data lie in the application's resource folder
+    int UseCorrectPath = 1;  // settings, markers and profiles lie in the writable data folder
+    std::string SubPath = "Duskfield/My Game/"; // the writable data folder
+    std::string DataPrefix;                     // the application's resource folder
+    std::string ImagePath;
+    std::string SoundPath;
+    std::string MusicPath;
+    std::string SpeechPath;
+    std::string MenuPath;
+    std::string ProfilePath;
+    std::string TextPath;
+    std::string LevelsPath;
+
+    // Audio: switches and volumes 0..100, the music track with its fades, and the channels
+    int Sound = 1;
+    int Music = 1;
+    int Speech = 1;
+    int SoundVolume = 100;
+    int MusicVolume = 100;
+    int CustomMusicVolume = 0; // the current track's volume in percent of MusicVolume; 0 means none
+    int SpeechVolume = 100;
+    std::shared_ptr<platform::Sound> MusicSample; // the loaded track
+    std::shared_ptr<platform::Channel> MusicChannel;
+    std::string MusicFileName = "none"; // the loaded track
+    std::string MusicName = "none";     // the track last started
+    int MusicLooped = 1;
+    int MusicRestart = 1; // the track starts anew when the music is switched on
+    int MusicStopped = 0;
+    float MusicFadeIn = 50.0f; // milliseconds
+    float MusicFadeInCounter = 0.0f;
+    float MusicFadeInDelay = 0.0f;
+    float MusicFadeOut = 1000.0f; // milliseconds
+    float MusicFadeOutCounter = 0.0f;
+    float PauseFadeLength = 100.0f; // milliseconds
+    float PauseFadeCounter = 0.0f;
+    int PauseFadeDirection = 0;
+    std::shared_ptr<platform::Channel> SpecialChannel; // paused and resumed with the music
+    int FadeMusic = 1;                                 // the fade-out started by Escape fades the music too
+    std::shared_ptr<TGameSound> EscapeSound;
+    std::shared_ptr<platform::Channel> EscapeChannel;
+    std::string SoundDriver = "FreeAudio";
+    std::shared_ptr<TChannelArray> Channels; // the pool of sound-effect channels
+    std::shared_ptr<platform::Channel> SpeechChannel;
+    int SpeechStopped = 0;
+
+    // Screen state, pause and focus
+    std::shared_ptr<TSprite> SpritePaused; // drawn while the game is paused
+    int FirstTime = 1;                     // the display has not been opened yet
+    int InstantExit = 0;                   // end the program at the end of this logic tick
+    int Fade = 1;                          // screen fades and the start-up splash
+    int NoFade = 0;                        // the next fade completes at once
+    int NoDraw = 0;                        // the next frame is not drawn
+    int Particles = 80;                    // amount of particle effects in percent
+    int PortalSplash = 0;
+    int PortalSplash2 = 0;
+    int IntroShow = 0;
+    int Paused = 0;
+    int DimWhenPaused = 1;
+    int PauseOnLossOfFocus = 0;
+    int PauseOnLossOfFullScreenFocus = 0;
+    int PausedMusicState = Music; // the switches to restore after a pause or suspend
+    int PausedSpeechState = Speech;
+    int Suspended = 0; // the application is inactive
+    int BlockKeys = 0; // text input blocks the global keys
+    int MaxLevels = 10;
+    int TerminatedEvent = 0;             // a quit request has arrived
+    UserFunction TerminatedUserFunction; // asked before quitting; a true result cancels the quit
+    int SuspendedEvent = 0;              // a focus change waits to be handled
+    int IgnoreEscapeKey = 0;             // Escape is left to the current screen
+    int IgnoreFrameworkKeys = 0;
+    int IgnorePauseKey = 0;
+    int IgnoreDebugKey = 0;
+    std::string OSVersion = "Mac OSX";
+    UserFunction PausedUserFunction;
+    UserFunction UserSuspendFunction;
+    UserFunction UserResumeFunction;
+
+    // Scheduler and debug probes
+    std::shared_ptr<TFixedRateLogic> FixedRateLogic;
+    int Debug = 0; // the debug panel is shown
+    std::shared_ptr<platform::ImageFont> DebugImageFont;
+    int DebugImageFontGap = 12;
+    int DebugShadow = 1;
+    int DebugShowFPSOnly = 0;
+    float DebugPanel = 0.4f; // alpha of the panel's backing
+    int Debug1 = 0;
+    int Debug2 = 0;
+    float Debug3 = 0.0f;
+    float Debug4 = 0.0f;
+    int DebugDisplayX = 0;
+    int DebugDisplayY = 0;
+    std::shared_ptr<TDebugVar> LogicTime; // milliseconds of logic per pass
+    std::shared_ptr<TDebugVar> DrawTime;  // milliseconds of drawing per frame
+    std::shared_ptr<TDebugVar> CodeTime;
+    std::shared_ptr<TFPSCounter> FPS;
+    int GraphicPlacement = 0; // the graphics placement tool
+    int gpX = 0;
+    int gpY = 0;
+
+    // Shared objects and player
+    std::shared_ptr<TLoadingScreen> LoadingScreen;
+    std::shared_ptr<TScreen> ExitScreen; // making it the destination ends the program
+    std::shared_ptr<TGameFade> GameFade; // the shared screen fade
+    std::shared_ptr<TMousePointer> Mouse;
+    std::shared_ptr<THighScoreList> HighScores; // this game keeps no high scores
+    std::shared_ptr<TProfile> CurrentProfile;   // this game keeps its player elsewhere
+    std::string ProfileName;                    // the current player
+    int Region = 0;
+    int SubRegion = 0;
+};

@@ -1,0 +1,33 @@
+#include "shell/tracking_var.hpp"
+
+#include <gtest/gtest.h>
+
+TEST(TrackingVar, GetDisplayPadsBothValuesButNeverShortensThem) {
+    struct Case {
+        int current;
+        int maximum;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {3, 10, "Ticks   003/010"}, {1234, 5, "Ticks   1234/005"}, {0, 999, "Ticks   000/999"}};
+    for (const Case& c : cases) {
+        TTrackingVar var;
+        var.Label = "Ticks   ";
+        var.Current = c.current;
+        var.maximum = c.maximum;
+        EXPECT_EQ(var.GetDisplay(), c.shown);
+    }
+}
+
+TEST(TrackingVar, InitClearsTheValuesAndRestoresTheDisplayWidth) {
+    TTrackingVar var;
+    var.Current = 7;
+    var.maximum = 9;
+    var.displayLimit = 99999;
+    var.displayLimitChars = 5;
+    var.Init();
+    EXPECT_EQ(var.Current, 0);
+    EXPECT_EQ(var.maximum, 0);
+    EXPECT_EQ(var.displayLimit, 999);
+    EXPECT_EQ(var.displayLimitChars, 3);
+}
