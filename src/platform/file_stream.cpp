@@ -35,20 +35,25 @@ const char* StdioMode(const OpenMode mode) {
     return "rb";
 }
 
-// Open and prepared for the file's users, or -1.
-int OpenDescriptor(const std::string& path, const OpenMode mode, const FileSharing sharing) {
+struct OpenFile {
+    int fd = -1;
+    std::int64_t size = 0;
+};
+
+// Open and prepared for the file's users; fd -1 when the path is no file that can be opened so.
+OpenFile OpenDescriptor(const std::string& path, const OpenMode mode, const FileSharing sharing) {
     const int fd = ::open(path.c_str(), OpenFlags(mode, sharing), 0666);
     if (fd < 0)
-        return -1;
+        return {};
     struct stat info {};
     if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode)) {
         ::close(fd);
-        return -1;
+        return {};
     }
     // Another user's shared file keeps its mode: it was made readable and writable by all already.
     if (sharing == FileSharing::Shared && mode != OpenMode::Read)
         ::fchmod(fd, 0666);
-    return fd;
+    return {fd, std::int64_t(info.st_size)};
 }
 
 } // namespace
@@ -56,17 +61,15 @@ int OpenDescriptor(const std::string& path, const OpenMode mode, const FileShari
 std::unique_ptr<FileStream> FileStream::Open(std::string_view name, const OpenMode mode,
                                              const FileSharing sharing) {
     const StreamName parsed = ParseStreamName(name);
-    const int fd = OpenDescriptor(parsed.path, mode, sharing);
-    if (fd < 0)
+    const OpenFile opened = OpenDescriptor(parsed.path, mode, sharing);
+    if (opened.fd < 0)
         return nullptr;
-    struct stat info {};
-    ::fstat(fd, &info);
-    std::FILE* const file = ::fdopen(fd, StdioMode(mode));
+    std::FILE* const file = ::fdopen(opened.fd, StdioMode(mode));
     if (file == nullptr) {
-        ::close(fd);
+        ::close(opened.fd);
         return nullptr;
     }
-    return std::unique_ptr<FileStream>(new FileStream(file, std::int64_t(info.st_size), parsed.encoding));
+    return std::unique_ptr<FileStream>(new FileStream(file, opened.size, parsed.encoding));
 }
 
 FileStream::FileStream(std::FILE* file, const std::int64_t size, const TextEncoding encoding)

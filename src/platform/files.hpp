@@ -35,7 +35,7 @@ bool CopyFile(std::string_view from, std::string_view to, FileSharing sharing = 
 // Removes a file or an empty folder.
 bool RemoveFile(std::string_view path);
 bool RenameFile(std::string_view from, std::string_view to);
-// Never through a symbolic link: a link at the path is refused.
+// Never through a symbolic link: a link at the path is refused. The file must be readable by the user.
 bool SetFileMode(std::string_view path, unsigned mode);
 // Absolute, with every symbolic link, "." and ".." resolved; nothing when the path does not exist.
 std::optional<std::string> CanonicalPath(std::string_view path);
@@ -47,8 +47,8 @@ std::optional<std::string> LoadText(std::string_view path);
 
 // Writes the whole content to a new file beside the target, flushes it to disk and renames it over the
 // target, so an interrupted write or a full disk never leaves half a file: on false the old file is whole
-// and no temporary file is left. A shared file is made readable and writable by all, and a symbolic link
-// at the target is replaced, never followed; a per-user file keeps the user's umask.
+// and no temporary file is left. A symbolic link at the target is replaced, never followed. A shared file
+// is made readable and writable by all; a per-user file keeps the user's umask.
 bool WriteFileSafely(std::string_view path, std::span<const std::uint8_t> content,
                      FileSharing sharing = FileSharing::PerUser);
 bool WriteFileSafely(std::string_view path, std::string_view content,

@@ -37,7 +37,8 @@ struct StreamName {
 StreamName ParseStreamName(std::string_view name);
 
 // Bytes read and written at a position: the one face of files and memory blocks. Binary values are
-// little-endian. A line ends at LF, at a zero byte or at the end of the stream, and every CR in it is
+// little-endian. Text (characters, fixed strings, lines) is UTF-8 in memory and stored as the stream's
+// encoding says. A line ends at LF, at a zero byte or at the end of the stream, and every CR in it is
 // dropped; lines are written with CR LF.
 class Stream {
 public:
