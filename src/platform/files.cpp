@@ -1,0 +1,226 @@
+#include "platform/files.hpp"
+
+#include "platform/text.hpp"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <memory>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+// Closes a descriptor when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Get() const { return fd_; }
+    bool Valid() const { return fd_ >= 0; }
+    // Closes now, reporting whether everything written reached the file.
+    bool Close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return ::close(fd) == 0;
+    }
+
+private:
+    int fd_;
+};
+
+bool IsFolder(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool MakeOneFolder(const std::string& path, const FileSharing sharing) {
+    if (::mkdir(path.c_str(), 0777) == 0)
+        return sharing == FileSharing::PerUser || SetFileMode(path, 0777);
+    return IsFolder(path);
+}
+
+bool WriteWhole(const int fd, std::span<const std::uint8_t> content) {
+    while (!content.empty()) {
+        const ssize_t written = ::write(fd, content.data(), content.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        content = content.subspan(std::size_t(written));
+    }
+    return true;
+}
+
+struct PathParts {
+    std::string folder;
+    std::string name;
+};
+
+PathParts SplitPath(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return {".", path};
+    return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// A new, empty file beside the target that no one else can have prepared: never an existing file and
+// never a symbolic link. Its path goes to `tempPath`; -1 when none can be made.
+int CreateTemporary(const PathParts& parts, const FileSharing sharing, std::string& tempPath) {
+    static unsigned counter = 0;
+    constexpr int kAttempts = 100;
+    constexpr std::size_t kNameRoom = 200;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        tempPath = parts.folder + "/." + parts.name.substr(0, kNameRoom) + ".tmp" +
+                   std::to_string(::getpid()) + "-" + std::to_string(counter++);
+        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno == EEXIST)
+            continue;
+        if (fd >= 0 && sharing == FileSharing::Shared && ::fchmod(fd, 0666) != 0) {
+            ::close(fd);
+            ::unlink(tempPath.c_str());
+            return -1;
+        }
+        return fd;
+    }
+    return -1;
+}
+
+// So that the rename itself survives a crash.
+void SyncFolder(const std::string& folder) {
+    Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.Valid())
+        ::fsync(dir.Get());
+}
+
+} // namespace
+
+FileType GetFileType(std::string_view path) {
+    struct stat info {};
+    if (::stat(std::string(path).c_str(), &info) != 0)
+        return FileType::None;
+    return S_ISDIR(info.st_mode) ? FileType::Folder : FileType::File;
+}
+
+bool FileExists(std::string_view path) {
+    return GetFileType(path) != FileType::None;
+}
+
+std::optional<std::vector<std::string>> ListFolder(std::string_view path) {
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(std::string(path).c_str()), ::closedir);
+    if (!dir)
+        return std::nullopt;
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != "..")
+            names.emplace_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool CreateFolders(std::string_view path, const FileSharing sharing) {
+    const std::string full(path);
+    if (full.empty())
+        return false;
+    for (std::size_t slash = full.find('/', 1); slash != std::string::npos; slash = full.find('/', slash + 1))
+        if (full[slash - 1] != '/' && !MakeOneFolder(full.substr(0, slash), sharing))
+            return false;
+    return MakeOneFolder(full, sharing);
+}
+
+bool CreateEmptyFile(std::string_view path, const FileSharing sharing) {
+    return WriteFileSafely(path, std::string_view(), sharing);
+}
+
+bool CopyFile(std::string_view from, std::string_view to, const FileSharing sharing) {
+    const std::optional<std::vector<std::uint8_t>> content = ReadFileBytes(from);
+    return content && WriteFileSafely(to, *content, sharing);
+}
+
+bool RemoveFile(std::string_view path) {
+    return std::remove(std::string(path).c_str()) == 0;
+}
+
+bool RenameFile(std::string_view from, std::string_view to) {
+    return std::rename(std::string(from).c_str(), std::string(to).c_str()) == 0;
+}
+
+bool SetFileMode(std::string_view path, const unsigned mode) {
+    const Descriptor file(
+        ::open(std::string(path).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    return file.Valid() && ::fchmod(file.Get(), mode_t(mode)) == 0;
+}
+
+std::optional<std::string> CanonicalPath(std::string_view path) {
+    const std::unique_ptr<char, void (*)(void*)> resolved(::realpath(std::string(path).c_str(), nullptr),
+                                                          std::free);
+    if (!resolved)
+        return std::nullopt;
+    return std::string(resolved.get());
+}
+
+std::optional<std::vector<std::uint8_t>> ReadFileBytes(std::string_view path) {
+    const Descriptor file(::open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC));
+    struct stat info {};
+    if (!file.Valid() || ::fstat(file.Get(), &info) != 0 || S_ISDIR(info.st_mode))
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes;
+    std::uint8_t chunk[65536];
+    for (;;) {
+        const ssize_t count = ::read(file.Get(), chunk, sizeof chunk);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return std::nullopt;
+        if (count == 0)
+            return bytes;
+        bytes.insert(bytes.end(), chunk, chunk + count);
+    }
+}
+
+std::optional<std::string> LoadText(std::string_view path) {
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(path);
+    if (!bytes)
+        return std::nullopt;
+    return TextFromBytes({reinterpret_cast<const char*>(bytes->data()), bytes->size()});
+}
+
+bool WriteFileSafely(std::string_view path, std::span<const std::uint8_t> content,
+                     const FileSharing sharing) {
+    const std::string target(path);
+    const PathParts parts = SplitPath(target);
+    if (parts.name.empty())
+        return false;
+    std::string tempPath;
+    Descriptor temp(CreateTemporary(parts, sharing, tempPath));
+    if (!temp.Valid())
+        return false;
+    const bool written = WriteWhole(temp.Get(), content) && ::fsync(temp.Get()) == 0;
+    if (!temp.Close() || !written || ::rename(tempPath.c_str(), target.c_str()) != 0) {
+        ::unlink(tempPath.c_str());
+        return false;
+    }
+    SyncFolder(parts.folder);
+    return true;
+}
+
+bool WriteFileSafely(std::string_view path, std::string_view content, const FileSharing sharing) {
+    return WriteFileSafely(path, {reinterpret_cast<const std::uint8_t*>(content.data()), content.size()},
+                           sharing);
+}
+
+} // namespace platform
