@@ -34,7 +34,6 @@ public:
 
     // True while the sound is heard (also at volume 0); false when only cued, paused, ended or stopped.
     bool Playing() const;
-    bool Stopped() const { return stopped_; }
     float Volume() const { return volume_; }
     float Pan() const { return pan_; }
     float Rate() const { return rate_; }

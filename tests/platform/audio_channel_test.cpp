@@ -128,7 +128,6 @@ TEST(Channel, StopIsFinal) {
     ASSERT_TRUE(channel.Playing());
     channel.Stop();
     EXPECT_FALSE(channel.Playing());
-    EXPECT_TRUE(channel.Stopped());
     channel.Cue(sound);
     channel.Resume();
     EXPECT_FALSE(channel.Playing());
