@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/audio_channel.hpp"
+#include "platform/audio_sound.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The audio layer: the driver in use, and the sounds and channels made on it. Until a driver has started
+// (or after it failed or was closed) the layer is silent: sounds still load and channels take every call.
+// Sounds and channels stay tied to the driver in use when they were made, and fall silent when it closes.
+
+// Makes the OpenAL driver selectable; its name is "OpenAL".
+void EnableOpenALDrivers();
+// Closes the driver in use and starts the named one (compared without regard to case); true when it
+// started. Naming the driver already running keeps it as it is. On failure the layer is silent.
+bool SetAudioDriver(std::string_view name);
+// Ends all output and frees the device; the layer is silent afterwards.
+void CloseAudio();
+
+// Null when the file is missing or does not decode as WAV or Ogg Vorbis. flags: SOUND_LOOP or 0.
+std::shared_ptr<Sound> LoadSound(const std::string& path, int flags);
+std::shared_ptr<Sound> LoadSoundFromMemory(std::span<const std::uint8_t> bytes, int flags);
+
+// A new idle channel.
+std::shared_ptr<Channel> AllocChannel();
+// Cues the sound into the channel, or into a newly allocated one when none is given, and returns it.
+std::shared_ptr<Channel> CueSound(const Sound& sound, std::shared_ptr<Channel> channel = nullptr);
+
+} // namespace platform

@@ -1,0 +1,253 @@
+#include "platform/audio.hpp"
+
+#include "platform/audio_openal.hpp"
+#include "platform/audio_test_tones.hpp"
+#include "platform/audio_test_wav.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <thread>
+#include <unistd.h>
+
+using audio_test::MakeWav;
+using platform::AllocChannel;
+using platform::Channel;
+using platform::CueSound;
+using platform::LoadSound;
+using platform::LoadSoundFromMemory;
+using platform::SOUND_LOOP;
+
+namespace {
+
+// Waits for a condition that the mixer brings about in its own time; false after a generous bound.
+bool Eventually(const std::function<bool()>& condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+}
+
+std::vector<std::uint8_t> ShortWav() {
+    return MakeWav({.frames = 400});
+} // 50 ms
+
+std::vector<std::uint8_t> BlipWav() {
+    return MakeWav({.frames = 8});
+} // 1 ms
+
+std::vector<std::uint8_t> MonoOgg() {
+    return {std::begin(audio_test::kMonoToneOgg), std::end(audio_test::kMonoToneOgg)};
+}
+
+std::vector<std::uint8_t> StereoOgg() {
+    return {std::begin(audio_test::kStereoToneOgg), std::end(audio_test::kStereoToneOgg)};
+}
+
+// Each test starts and ends with the layer silent; OpenAL Soft plays into its null device, never into
+// sound hardware.
+class Audio : public testing::Test {
+protected:
+    void SetUp() override {
+        setenv("ALSOFT_DRIVERS", "null", 0);
+        platform::CloseAudio();
+    }
+    void TearDown() override { platform::CloseAudio(); }
+
+    static void StartOpenAL() {
+        platform::EnableOpenALDrivers();
+        ASSERT_TRUE(platform::SetAudioDriver("OpenAL"));
+    }
+};
+
+} // namespace
+
+TEST_F(Audio, StartsOnlyTheOpenALDriverOnceEnabled) {
+    EXPECT_FALSE(platform::SetAudioDriver("OpenAL")) << "not enabled yet";
+    platform::EnableOpenALDrivers();
+    const std::pair<const char*, bool> cases[] = {
+        {"OpenAL", true}, {"openal", true},          {"OPENAL", true}, {"FreeAudio", false},
+        {"None", false},  {"OpenAL Default", false}, {"", false},      {"OpenAL", true},
+    };
+    for (const auto& [name, started] : cases) {
+        EXPECT_EQ(platform::SetAudioDriver(name), started) << name;
+    }
+}
+
+TEST_F(Audio, SilentLayerHandsOutSoundsAndChannelsThatDoNothing) {
+    const auto sounds = {LoadSoundFromMemory(ShortWav(), 0), LoadSoundFromMemory(MonoOgg(), SOUND_LOOP)};
+    for (const auto& sound : sounds) {
+        ASSERT_TRUE(sound);
+        auto channel = CueSound(*sound);
+        ASSERT_TRUE(channel);
+        channel->SetVolume(0.5f);
+        channel->SetPan(-1.0f);
+        channel->SetRate(2.0f);
+        channel->Resume();
+        EXPECT_FALSE(channel->Playing());
+        channel->Pause();
+        channel->Stop();
+        channel->Resume();
+        EXPECT_FALSE(channel->Playing());
+    }
+}
+
+TEST_F(Audio, FailedDriverLeavesTheLayerSilent) {
+    StartOpenAL();
+    EXPECT_FALSE(platform::SetAudioDriver("FreeAudio"));
+    const auto sound = LoadSoundFromMemory(ShortWav(), SOUND_LOOP);
+    ASSERT_TRUE(sound);
+    const auto channel = CueSound(*sound);
+    channel->Resume();
+    EXPECT_FALSE(channel->Playing());
+}
+
+TEST_F(Audio, MissingOrCorruptDataLoadsNoSoundOnEitherOutput) {
+    auto corruptOgg = MonoOgg();
+    corruptOgg.resize(200);
+    for (const bool openAL : {false, true}) {
+        if (openAL) {
+            StartOpenAL();
+        }
+        EXPECT_FALSE(LoadSound("/nonexistent/folder/sound.wav", 0)) << openAL;
+        EXPECT_FALSE(LoadSoundFromMemory(corruptOgg, 0)) << openAL;
+        EXPECT_FALSE(LoadSoundFromMemory(std::vector<std::uint8_t>(100, 0xAB), 0)) << openAL;
+    }
+}
+
+TEST_F(Audio, LoadsASoundFileFromAPath) {
+    StartOpenAL();
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("glassfall-audio-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const auto path = folder / "tone.ogg";
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(audio_test::kStereoToneOgg), sizeof audio_test::kStereoToneOgg);
+    const auto sound = LoadSound(path.string(), SOUND_LOOP);
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(sound);
+    EXPECT_TRUE(sound->Loops());
+}
+
+TEST_F(Audio, PlayedShortSoundPlaysAndThenEnds) {
+    StartOpenAL();
+    for (const auto& bytes : {ShortWav(), MonoOgg(), StereoOgg()}) {
+        const auto sound = LoadSoundFromMemory(bytes, 0);
+        ASSERT_TRUE(sound);
+        const auto channel = CueSound(*sound);
+        EXPECT_FALSE(channel->Playing()) << "cued is not playing";
+        channel->Resume();
+        EXPECT_TRUE(channel->Playing());
+        EXPECT_TRUE(Eventually([&] { return !channel->Playing(); }));
+        channel->Resume();
+        EXPECT_FALSE(channel->Playing()) << "an ended sound does not start again";
+    }
+}
+
+TEST_F(Audio, PauseHoldsAndResumeContinuesALoopingSound) {
+    StartOpenAL();
+    const auto sound = LoadSoundFromMemory(ShortWav(), SOUND_LOOP);
+    ASSERT_TRUE(sound);
+    const auto channel = AllocChannel();
+    CueSound(*sound, channel);
+    channel->SetVolume(0.0f);
+    channel->Resume();
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    EXPECT_TRUE(channel->Playing()) << "a looping sound outlasts its length, also at volume 0";
+    channel->Pause();
+    EXPECT_FALSE(channel->Playing());
+    channel->Resume();
+    EXPECT_TRUE(channel->Playing());
+    channel->Stop();
+    EXPECT_FALSE(channel->Playing());
+    channel->Cue(*sound);
+    channel->Resume();
+    EXPECT_FALSE(channel->Playing()) << "a stopped channel stays stopped";
+}
+
+TEST_F(Audio, CueReplacesWhatTheChannelPlayed) {
+    StartOpenAL();
+    const auto looping = LoadSoundFromMemory(ShortWav(), SOUND_LOOP);
+    const auto blip = LoadSoundFromMemory(BlipWav(), 0);
+    const auto channel = CueSound(*looping);
+    channel->Resume();
+    CueSound(*blip, channel);
+    EXPECT_FALSE(channel->Playing()) << "cued again, paused at the start";
+    channel->Resume();
+    EXPECT_TRUE(Eventually([&] { return !channel->Playing(); })) << "the play-once sound replaced the loop";
+}
+
+TEST_F(Audio, TenThousandCuesAndStopsNeverRunOutOfSources) {
+    StartOpenAL();
+    const auto sound = LoadSoundFromMemory(ShortWav(), SOUND_LOOP);
+    ASSERT_TRUE(sound);
+    int played = 0;
+    for (int i = 0; i < 10000; ++i) {
+        const auto channel = CueSound(*sound);
+        channel->Resume();
+        played += channel->Playing() ? 1 : 0;
+        channel->Stop();
+        CueSound(*sound); // dropped unplayed, as a caller without a channel of its own does
+    }
+    EXPECT_EQ(played, 10000);
+}
+
+TEST_F(Audio, SourcesOfEndedSoundsServeNewOnes) {
+    StartOpenAL();
+    const auto blip = LoadSoundFromMemory(BlipWav(), 0);
+    ASSERT_TRUE(blip);
+    // Fire-and-forget effects, more than the output has sources: each must find one once the earlier
+    // ones have ended.
+    for (int round = 0; round < 3; ++round) {
+        std::shared_ptr<Channel> last;
+        for (int i = 0; i < platform::OpenALBackend::MAX_SOURCES; ++i) {
+            last = CueSound(*blip);
+            last->Resume();
+        }
+        EXPECT_TRUE(Eventually([&] { return !last->Playing(); }));
+    }
+    const auto looping = LoadSoundFromMemory(ShortWav(), SOUND_LOOP);
+    const auto channel = CueSound(*looping);
+    channel->Resume();
+    EXPECT_TRUE(channel->Playing());
+}
+
+TEST_F(Audio, OutOfRangeSettingsKeepAPlayingChannelPlaying) {
+    StartOpenAL();
+    const auto sound = LoadSoundFromMemory(MonoOgg(), SOUND_LOOP);
+    const auto channel = CueSound(*sound);
+    channel->Resume();
+    for (const float v : {0.0f, -1.0f, 5.0f, std::numeric_limits<float>::quiet_NaN()}) {
+        channel->SetVolume(v);
+        channel->SetPan(v);
+        channel->SetRate(v);
+        EXPECT_TRUE(channel->Playing()) << v;
+    }
+}
+
+TEST_F(Audio, ClosingSilencesSoundsAndChannelsStillHeld) {
+    StartOpenAL();
+    const auto sound = LoadSoundFromMemory(ShortWav(), SOUND_LOOP);
+    const auto channel = CueSound(*sound);
+    channel->Resume();
+    ASSERT_TRUE(channel->Playing());
+    platform::CloseAudio();
+    EXPECT_FALSE(channel->Playing());
+    channel->Resume();
+    channel->SetVolume(1.0f);
+    CueSound(*sound, channel);
+    EXPECT_FALSE(channel->Playing());
+
+    StartOpenAL();
+    const auto again = CueSound(*LoadSoundFromMemory(ShortWav(), SOUND_LOOP));
+    again->Resume();
+    EXPECT_TRUE(again->Playing()) << "the driver starts again after a close";
+}
