@@ -20,7 +20,7 @@ class TSprite;
 
 namespace platform {
 class Channel;
-class ImageFont;
+class Font;
 class Sound;
 } // namespace platform
 
@@ -167,7 +167,7 @@ public:
     // Scheduler and debug probes
     std::shared_ptr<TFixedRateLogic> FixedRateLogic;
     int Debug = 0; // the debug panel is shown
-    std::shared_ptr<platform::ImageFont> DebugImageFont;
+    std::shared_ptr<platform::Font> DebugImageFont;
     int DebugImageFontGap = 12;
     int DebugShadow = 1;
     int DebugShowFPSOnly = 0;
