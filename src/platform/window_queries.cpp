@@ -1,0 +1,93 @@
+#include "platform/window_queries.hpp"
+
+#include <SDL2/SDL.h>
+
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+constexpr int kScreenWidth = 800;
+constexpr int kScreenHeight = 600;
+
+SDL_Window* GameWindow() {
+    return CurrentWindowLink().window;
+}
+
+DesktopPoint WindowTopLeft(SDL_Window* const window) {
+    DesktopPoint topLeft;
+    SDL_GetWindowPosition(window, &topLeft.x, &topLeft.y);
+    return topLeft;
+}
+
+// Wayland tells a program nothing about the desktop, so there the pointer is known only inside the window;
+// elsewhere the global position minus the window's keeps it known outside the window too.
+DesktopPoint PointerInWindow(SDL_Window* const window) {
+    DesktopPoint pointer;
+    const char* const driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && std::strcmp(driver, "wayland") == 0) {
+        SDL_GetMouseState(&pointer.x, &pointer.y);
+        return pointer;
+    }
+    SDL_GetGlobalMouseState(&pointer.x, &pointer.y);
+    const DesktopPoint topLeft = WindowTopLeft(window);
+    return {pointer.x - topLeft.x, pointer.y - topLeft.y};
+}
+
+} // namespace
+
+// The game computes, from DesktopSize height H, a window origin (ox, oy) and a cursor (cx, cy):
+//   the picture's top-left  ClientX = ox, ClientY = H - (oy + 600) in a window, 600 - (oy + 600) in full
+//   screen the pointer             x = cx - ClientX, y = (H - cy) - ClientY
+// With the window's top-left (wx, wy) counted downwards, both modes get ClientX = wx and ClientY = wy from
+// oy = H - wy - 600 (a window) or oy = -wy (full screen); a cursor at (wx + lx, H - (wy + ly)) then gives
+// exactly the logical position (lx, ly), whatever the letterbox, because lx, ly were found through it.
+DesktopPoint CursorFromLogical(const LogicalPoint logical, const DesktopPoint windowTopLeft,
+                               const int desktopHeight) {
+    return {windowTopLeft.x + logical.x, desktopHeight - (windowTopLeft.y + logical.y)};
+}
+
+DesktopPoint OriginOfWindow(const DesktopPoint windowTopLeft, const int desktopHeight,
+                            const bool fullScreen) {
+    const int y = fullScreen ? -windowTopLeft.y : desktopHeight - windowTopLeft.y - kScreenHeight;
+    return {windowTopLeft.x, y};
+}
+
+int KeyWindow() {
+    SDL_Window* const window = GameWindow();
+    if (window == nullptr || SDL_GetKeyboardFocus() != window) {
+        return 0;
+    }
+    return int(SDL_GetWindowID(window));
+}
+
+// The first display stands for the desktop; what matters is that every query uses the same height.
+DesktopPoint DesktopSize() {
+    SDL_DisplayMode mode;
+    if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_GetDesktopDisplayMode(0, &mode) != 0) {
+        return {kScreenWidth, kScreenHeight};
+    }
+    return {mode.w, mode.h};
+}
+
+DesktopPoint WindowOrigin(int /*windowHandle*/) {
+    SDL_Window* const window = GameWindow();
+    if (window == nullptr) {
+        return {};
+    }
+    const bool fullScreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+    return OriginOfWindow(WindowTopLeft(window), DesktopSize().y, fullScreen);
+}
+
+std::optional<DesktopPoint> CursorPosition() {
+    SDL_Window* const window = GameWindow();
+    if (window == nullptr) {
+        return std::nullopt;
+    }
+    const DesktopPoint inWindow = PointerInWindow(window);
+    const LogicalPoint logical = WindowToLogical(float(inWindow.x), float(inWindow.y));
+    return CursorFromLogical(logical, WindowTopLeft(window), DesktopSize().y);
+}
+
+} // namespace platform
