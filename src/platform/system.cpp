@@ -4,10 +4,12 @@
 
 #include <SDL2/SDL.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -56,8 +58,22 @@ std::string FindProgram(const std::string& name) {
     return {};
 }
 
+// Only async-signal-safe calls here: this runs in a child forked from a program with threads.
+[[noreturn]] void ExecWithoutStreams(const char* program, char* const* argv) {
+    const int nothing = open("/dev/null", O_RDWR);
+    for (int stream = 0; stream <= 2 && nothing >= 0; ++stream) {
+        dup2(nothing, stream);
+    }
+    if (nothing > 2) {
+        close(nothing);
+    }
+    execv(program, argv);
+    _exit(127);
+}
+
 // Runs the program detached: a short-lived middle child starts it and leaves at once, so the browser
-// never becomes a zombie of the game, and the game only waits for that middle child.
+// never becomes a zombie of the game, and the game only waits for that middle child. The browser gets
+// none of the game's standard streams, whose readers would otherwise wait for it to end.
 void RunDetached(const std::string& program, const std::vector<std::string>& arguments) {
     std::vector<char*> argv;
     for (const std::string& argument : arguments) {
@@ -65,17 +81,14 @@ void RunDetached(const std::string& program, const std::vector<std::string>& arg
     }
     argv.push_back(nullptr);
     const pid_t middle = fork();
-    if (middle < 0) {
-        return;
-    }
     if (middle == 0) {
         if (fork() == 0) {
-            execv(program.c_str(), argv.data());
+            ExecWithoutStreams(program.c_str(), argv.data());
         }
         _exit(0);
     }
-    int status = 0;
-    waitpid(middle, &status, 0);
+    while (middle > 0 && waitpid(middle, nullptr, 0) < 0 && errno == EINTR) {
+    }
 }
 
 } // namespace

@@ -21,12 +21,21 @@ DesktopPoint WindowTopLeft(SDL_Window* const window) {
     return topLeft;
 }
 
-// Wayland tells a program nothing about the desktop, so there the pointer is known only inside the window;
-// elsewhere the global position minus the window's keeps it known outside the window too.
+bool OnWayland() {
+    const char* const driver = SDL_GetCurrentVideoDriver();
+    return driver != nullptr && std::strcmp(driver, "wayland") == 0;
+}
+
+bool FullScreen(SDL_Window* const window) {
+    return (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+// Over the window, or in full screen where it cannot leave it, SDL knows the pointer exactly. Off a window
+// the global position minus the window's gives it; Wayland tells a program nothing about the desktop, so
+// there the last position seen in the window serves.
 DesktopPoint PointerInWindow(SDL_Window* const window) {
     DesktopPoint pointer;
-    const char* const driver = SDL_GetCurrentVideoDriver();
-    if (driver != nullptr && std::strcmp(driver, "wayland") == 0) {
+    if (SDL_GetMouseFocus() == window || FullScreen(window) || OnWayland()) {
         SDL_GetMouseState(&pointer.x, &pointer.y);
         return pointer;
     }
@@ -76,8 +85,7 @@ DesktopPoint WindowOrigin(int /*windowHandle*/) {
     if (window == nullptr) {
         return {};
     }
-    const bool fullScreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
-    return OriginOfWindow(WindowTopLeft(window), DesktopSize().y, fullScreen);
+    return OriginOfWindow(WindowTopLeft(window), DesktopSize().y, FullScreen(window));
 }
 
 std::optional<DesktopPoint> CursorPosition() {
