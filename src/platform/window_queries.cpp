@@ -46,12 +46,12 @@ DesktopPoint PointerInWindow(SDL_Window* const window) {
 
 } // namespace
 
-// The game computes, from DesktopSize height H, a window origin (ox, oy) and a cursor (cx, cy):
-//   the picture's top-left  ClientX = ox, ClientY = H - (oy + 600) in a window, 600 - (oy + 600) in full
-//   screen the pointer             x = cx - ClientX, y = (H - cy) - ClientY
-// With the window's top-left (wx, wy) counted downwards, both modes get ClientX = wx and ClientY = wy from
-// oy = H - wy - 600 (a window) or oy = -wy (full screen); a cursor at (wx + lx, H - (wy + ly)) then gives
-// exactly the logical position (lx, ly), whatever the letterbox, because lx, ly were found through it.
+// The game takes the desktop height H, a window origin (ox, oy) and a cursor (cx, cy), all y upwards.
+// It finds the picture's top-left as ClientX = ox and ClientY = R - (oy + 600), with R = H in a window
+// and R = 600 in full screen, and then the pointer as x = cx - ClientX, y = (H - cy) - ClientY.
+// With the window's top-left (wx, wy) counted downwards, oy = H - wy - 600 (a window) or oy = -wy (full
+// screen) give ClientX = wx and ClientY = wy in both modes; a cursor at (wx + lx, H - (wy + ly)) then
+// gives exactly the logical position (lx, ly), whatever the letterbox, because lx, ly went through it.
 DesktopPoint CursorFromLogical(const LogicalPoint logical, const DesktopPoint windowTopLeft,
                                const int desktopHeight) {
     return {windowTopLeft.x + logical.x, desktopHeight - (windowTopLeft.y + logical.y)};
