@@ -1,0 +1,65 @@
+#include "platform/events.hpp"
+
+#include "platform/event_translation.hpp"
+#include "platform/input.hpp"
+#include "platform/window_link.hpp"
+
+#include <SDL2/SDL.h>
+
+#include <deque>
+
+namespace platform {
+
+namespace {
+
+std::deque<Event> queue;
+
+bool InFullScreen() {
+    SDL_Window* const window = CurrentWindowLink().window;
+    return window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+// The game only ever uses the latest pointer position, so a run of moves keeps just the last one; a long
+// blocking loop that never drains the queue then cannot pile up thousands of them.
+void Enqueue(const Event& event) {
+    if (event.kind == EventKind::MouseMove && !queue.empty() && queue.back().kind == EventKind::MouseMove) {
+        queue.back() = event;
+        return;
+    }
+    queue.push_back(event);
+}
+
+} // namespace
+
+void CollectSystemEvents() {
+    if (SDL_WasInit(SDL_INIT_EVENTS) == 0) {
+        return;
+    }
+    const bool confine = InFullScreen();
+    SDL_Event sdlEvent;
+    while (SDL_PollEvent(&sdlEvent) != 0) {
+        for (const Event& event : TranslateSdlEvent(sdlEvent, confine)) {
+            FeedPolledInput(event);
+            Enqueue(event);
+        }
+    }
+}
+
+bool PollEvent(Event& event) {
+    if (queue.empty()) {
+        CollectSystemEvents();
+    }
+    if (queue.empty()) {
+        return false;
+    }
+    event = queue.front();
+    queue.pop_front();
+    return true;
+}
+
+void DrainEvents() {
+    CollectSystemEvents();
+    queue.clear();
+}
+
+} // namespace platform

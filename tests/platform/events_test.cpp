@@ -1,0 +1,95 @@
+#include "platform/events.hpp"
+#include "platform/input.hpp"
+
+#include <SDL2/SDL.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+using platform::Event;
+using platform::EventKind;
+
+namespace {
+
+// The real SDL queue with the event subsystem alone: no video, no window.
+class EventQueue : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+        platform::DrainEvents();
+    }
+    void TearDown() override {
+        platform::DisablePolledInput();
+        platform::DrainEvents();
+        SDL_QuitSubSystem(SDL_INIT_EVENTS);
+    }
+    static void PushKey(const Uint32 type, const SDL_Scancode scancode) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.type = type;
+        e.key.keysym.scancode = scancode;
+        SDL_PushEvent(&e);
+    }
+    static void PushMotion(const int x, const int y) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = x;
+        e.motion.y = y;
+        SDL_PushEvent(&e);
+    }
+    static std::vector<Event> TakeAll() {
+        std::vector<Event> events;
+        Event event;
+        while (platform::PollEvent(event)) {
+            events.push_back(event);
+        }
+        return events;
+    }
+};
+
+} // namespace
+
+TEST_F(EventQueue, PollEventDrainsInArrivalOrderKeepingOnlyTheLastOfConsecutiveMoves) {
+    PushMotion(1, 1);
+    PushMotion(2, 2);
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_A);
+    PushMotion(3, 3);
+    PushMotion(4, 5);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    const auto events = TakeAll();
+    ASSERT_EQ(events.size(), 4u);
+    EXPECT_EQ(events[0].kind, EventKind::MouseMove);
+    EXPECT_EQ(events[0].x, 2);
+    EXPECT_EQ(events[1].kind, EventKind::KeyDown);
+    EXPECT_EQ(events[1].data, 65);
+    EXPECT_EQ(events[2].x, 4);
+    EXPECT_EQ(events[2].y, 5);
+    EXPECT_EQ(events[3].kind, EventKind::AppTerminate);
+}
+
+TEST_F(EventQueue, PolledInputSeesOnlyWhatHappensAfterItIsSwitchedOn) {
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_B);
+    platform::EnablePolledInput();
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_C);
+    EXPECT_EQ(platform::PolledKeyHit(66), 0);
+    EXPECT_EQ(platform::PolledKeyHit(67), 1);
+    EXPECT_TRUE(platform::PolledKeyDown(67));
+    EXPECT_EQ(TakeAll().size(), 2u);
+}
+
+TEST_F(EventQueue, DrainingAfterAPolledLoopLeavesNothingBehind) {
+    platform::EnablePolledInput();
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_RETURN);
+    EXPECT_EQ(platform::PolledKeyHit(13), 1);
+    PushKey(SDL_KEYUP, SDL_SCANCODE_RETURN);
+    platform::DisablePolledInput();
+    platform::DrainEvents();
+    Event event;
+    EXPECT_FALSE(platform::PollEvent(event));
+    EXPECT_EQ(platform::PolledKeyHit(13), 0);
+}
