@@ -2,6 +2,7 @@
 #include "platform/pixmap_convert.hpp"
 
 #include "platform/image_samples.hpp"
+#include "platform/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -19,26 +20,17 @@ using platform::Pixmap;
 
 namespace {
 
-namespace fs = std::filesystem;
 
 // A folder of its own for each test, removed afterwards.
 class ImageFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "glassfall-image-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(folder_); }
-
-    std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
+    std::string PathOf(const std::string& name) const { return folder_.Path(name); }
 
     void WriteFile(const std::string& name, std::span<const std::uint8_t> bytes) const {
-        std::ofstream out(PathOf(name), std::ios::binary);
-        out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+        folder_.Write(name, {reinterpret_cast<const char*>(bytes.data()), bytes.size()});
     }
 
-    fs::path folder_;
+    TempFolder folder_;
 };
 
 // Pseudo-random pixels: nothing for zlib to squeeze, so damage anywhere hits real image data.
@@ -189,7 +181,7 @@ TEST_F(ImageFileTest, FileNameDoesNotDecideTheFormat) {
 
 TEST_F(ImageFileTest, MissingFileOrFolderGivesNothing) {
     EXPECT_FALSE(LoadPixmapFile(PathOf("missing.png")));
-    EXPECT_FALSE(LoadPixmapFile(folder_.string()));
+    EXPECT_FALSE(LoadPixmapFile(folder_.Root()));
 }
 
 TEST(ImageFile, TruncatedPngFailsCleanly) {
