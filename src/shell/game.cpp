@@ -2,10 +2,13 @@
 
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/globals.hpp"
+#include "shell/mouse_pointer.hpp"
 
 // The member objects whose classes are still to be built (the settings file, the probes, the loading,
-// exit and fade screens, the mouse record) stay null until those classes exist.
-TGame::TGame() : VersionNumber(VERSION_NO), FixedRateLogic(std::make_shared<TFixedRateLogic>()) {}
+// exit and fade screens) stay null until those classes exist.
+TGame::TGame()
+    : VersionNumber(VERSION_NO), FixedRateLogic(std::make_shared<TFixedRateLogic>()),
+      Mouse(std::make_shared<TMousePointer>()) {}
 
 TGame::~TGame() = default;
 

@@ -1,0 +1,284 @@
+#include "common/input.hpp"
+
+#include "platform/clock.hpp"
+#include "platform/events.hpp"
+#include "platform/input.hpp"
+#include "platform/key_table.hpp"
+#include "shell/globals.hpp"
+#include "shell/mouse_pointer.hpp"
+#include "shell/vantorel_game.hpp"
+#include "ui/vl_mouse.hpp"
+
+#include <cstdint>
+
+std::array<int, ccKeyCount> Keys{};
+std::array<int, ccKeyCount> KeyStates{};
+std::array<int, ccCharQueueSize> charQueue{};
+int charGet = 0;
+int charPut = 0;
+int ccPolledInputState = 0;
+int MouseVisible = 0;
+std::function<void()> ccWaitIdle = [] { platform::Delay(1); };
+
+namespace {
+
+constexpr int kButtons[] = {1, 2, 3};
+
+bool IsKey(const int key) {
+    return key >= 0 && key < ccKeyCount;
+}
+
+bool PolledMode() {
+    return ccPolledInputState != 0;
+}
+
+// The slot of a ring counter.
+int Slot(const int counter) {
+    return counter & (ccCharQueueSize - 1);
+}
+
+TMousePointer* MouseRecord() {
+    return Game ? Game->Mouse.get() : nullptr;
+}
+
+// The waiting helpers get no input in table mode, where nothing runs the pump: they wait in polled mode.
+class PolledWhileWaiting {
+public:
+    PolledWhileWaiting() : switched(!PolledMode()) {
+        if (switched) {
+            ccEnablePolledInput();
+        }
+    }
+    ~PolledWhileWaiting() {
+        if (switched) {
+            ccDisablePolledInput();
+        }
+    }
+    PolledWhileWaiting(const PolledWhileWaiting&) = delete;
+    PolledWhileWaiting& operator=(const PolledWhileWaiting&) = delete;
+
+private:
+    const bool switched;
+};
+
+// Milliseconds since `start`, right across the clock's wrap.
+std::int32_t MillisecsSince(const std::int32_t start) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(platform::Millisecs()) -
+                                     static_cast<std::uint32_t>(start));
+}
+
+} // namespace
+
+int ccPutKeyDown(const int key) {
+    if (IsKey(key)) {
+        KeyStates[key] = 1;
+        ++Keys[key];
+    }
+    return 0;
+}
+
+int ccPutKeyUp(const int key) {
+    if (IsKey(key)) {
+        KeyStates[key] = 0;
+    }
+    return 0;
+}
+
+int ccPutChar(const int character) {
+    if (charPut - charGet < ccCharQueueSize) {
+        charQueue[Slot(charPut)] = character;
+        ++charPut;
+    }
+    return 0;
+}
+
+int KeyHit(const int key) {
+    if (PolledMode()) {
+        return platform::PolledKeyHit(key);
+    }
+    if (!IsKey(key) || Keys[key] == 0) {
+        return 0;
+    }
+    Keys[key] = 0;
+    return 1;
+}
+
+int KeyDown(const int key) {
+    if (PolledMode()) {
+        return platform::PolledKeyDown(key) ? 1 : 0;
+    }
+    return IsKey(key) ? KeyStates[key] : 0;
+}
+
+int GetChar() {
+    if (PolledMode()) {
+        return platform::PolledGetChar();
+    }
+    if (charGet == charPut) {
+        return 0;
+    }
+    const int character = charQueue[Slot(charGet)];
+    ++charGet;
+    return character;
+}
+
+int KeyPressed() {
+    for (int key = 0; key < ccKeyCount; ++key) {
+        if (Keys[key] == 1) {
+            return key;
+        }
+    }
+    return -1;
+}
+
+int AnyKeyPressed() {
+    return KeyPressed() >= 0 ? 1 : 0;
+}
+
+int FlushKeys() {
+    if (PolledMode()) {
+        platform::PolledFlushKeys();
+        return 0;
+    }
+    Keys.fill(0);
+    KeyStates.fill(0);
+    charGet = 0;
+    charPut = 0;
+    return 0;
+}
+
+int FlushKey(const int key) {
+    if (IsKey(key)) {
+        Keys[key] = 0;
+        KeyStates[key] = 0;
+    }
+    return 0;
+}
+
+int FlushMouse() {
+    if (PolledMode()) {
+        platform::PolledFlushMouse();
+        return 0;
+    }
+    if (TMousePointer* const mouse = MouseRecord()) {
+        mouse->ClearButtons();
+    }
+    return 0;
+}
+
+int ccEnablePolledInput() {
+    platform::EnablePolledInput();
+    ccPolledInputState = 1;
+    return 0;
+}
+
+int ccDisablePolledInput() {
+    platform::DisablePolledInput();
+    ccPolledInputState = 0;
+    platform::DrainEvents();
+    return 0;
+}
+
+int ccAnyKeyPressed() {
+    for (int key = 0; key < ccKeyCount; ++key) {
+        if (KeyHit(key) != 0) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int ccMouseHit() {
+    for (const int button : kButtons) {
+        if (platform::PolledMouseHit(button) != 0) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int ccMouseButtons() {
+    int hits = 0;
+    for (const int button : kButtons) {
+        hits += platform::PolledMouseHit(button);
+    }
+    return hits;
+}
+
+int ccMouseDown() {
+    for (const int button : kButtons) {
+        if (platform::PolledMouseDown(button)) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int ccMouseDownTotal() {
+    int held = 0;
+    for (const int button : kButtons) {
+        held += platform::PolledMouseDown(button) ? 1 : 0;
+    }
+    return held;
+}
+
+int ccAnyInput() {
+    return ccAnyKeyPressed() != 0 || ccMouseHit() != 0 ? 1 : 0;
+}
+
+int ccControlDown() {
+    const int left = KeyDown(platform::key::LeftControl);
+    return left != 0 ? left : KeyDown(platform::key::RightControl);
+}
+
+int ccShiftDown() {
+    const int left = KeyDown(platform::key::LeftShift);
+    return left != 0 ? left : KeyDown(platform::key::RightShift);
+}
+
+int IsMouseInside(const int left, const int top, const int right, const int bottom) {
+    const TMousePointer* const mouse = MouseRecord();
+    if (mouse == nullptr) {
+        return 0;
+    }
+    return left < mouse->x && mouse->x < right && top < mouse->y && mouse->y < bottom ? 1 : 0;
+}
+
+int vlCheckMouseOverPosition(const int x1, const int y1, const int x2, const int y2) {
+    return x1 <= vmouse.x && vmouse.x <= x2 && y1 <= vmouse.y && vmouse.y <= y2 ? 1 : 0;
+}
+
+int ccMouseShowHide() {
+    platform::Event event;
+    platform::PollEvent(event);
+    return 0;
+}
+
+int ccWaitForKeyOrMouse() {
+    const PolledWhileWaiting polled;
+    FlushKeys();
+    FlushMouse();
+    while (ccAnyKeyPressed() == 0 && ccMouseHit() == 0) {
+        ccWaitIdle();
+    }
+    FlushKeys();
+    FlushMouse();
+    return 0;
+}
+
+int ccWaitForTime(const float ms) {
+    if (ms < 0.0f) {
+        return 0;
+    }
+    const PolledWhileWaiting polled;
+    const std::int32_t start = platform::Millisecs();
+    float elapsed = 0.0f;
+    while (elapsed <= ms) {
+        elapsed = static_cast<float>(MillisecsSince(start));
+        if (ccMouseButtons() != 0 || ccAnyKeyPressed() != 0) {
+            return -1;
+        }
+        ccWaitIdle();
+    }
+    return 0;
+}
