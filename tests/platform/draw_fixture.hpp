@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-namespace platform::testing {
+namespace platform::test {
 
 // Fresh global drawing state and a recording backend for each test, headless again afterwards.
 class DrawTest : public ::testing::Test {
@@ -25,4 +25,4 @@ protected:
     RecordingBackend* recorder = nullptr;
 };
 
-} // namespace platform::testing
+} // namespace platform::test

@@ -7,7 +7,7 @@
 namespace {
 
 using namespace platform;
-using platform::testing::FakeFont;
+using platform::test::FakeFont;
 
 TEST(DecodeUtf8, DecodesAndReplacesMalformedSequences) {
     const struct {
@@ -62,7 +62,7 @@ TEST(LayoutText, GlyphImagesAreMadeOnceWithTheirHandleTopLeftEvenUnderTheMidHand
     EXPECT_EQ(first[0].glyph->image->HandleY(), 0.0f);
 }
 
-using TextMeasureTest = platform::testing::DrawTest;
+using TextMeasureTest = platform::test::DrawTest;
 
 TEST_F(TextMeasureTest, MeasuresInTheCurrentFontAndZeroWithoutOne) {
     EXPECT_EQ(TextWidth("abc"), 0);

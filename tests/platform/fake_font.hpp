@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-namespace platform::testing {
+namespace platform::test {
 
 // A face whose letters are solid blocks, for checking text placement without a TrueType file: every
 // character from '!' to '~' is a white block of BlockWidth x BlockHeight whose top stands on the line's top,
@@ -42,4 +42,4 @@ private:
     std::map<char32_t, Glyph> glyphs_;
 };
 
-} // namespace platform::testing
+} // namespace platform::test

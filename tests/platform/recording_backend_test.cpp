@@ -8,7 +8,7 @@
 namespace {
 
 using namespace platform;
-using platform::testing::DrawTest;
+using platform::test::DrawTest;
 
 using RecordingBackendTest = DrawTest;
 
