@@ -45,6 +45,34 @@ private:
     }
 };
 
+// A frame's texture in one OpenGL context: a cell of an atlas page, or a texture of its own.
+class GlTexture : public Texture {
+public:
+    GlTexture(int generation, int flags, int width, int height)
+        : generation_(generation), flags_(flags), width_(width), height_(height) {}
+    ~GlTexture() override { GlBackend::ReleaseTexture(*this); }
+    GlTexture(const GlTexture&) = delete;
+    GlTexture& operator=(const GlTexture&) = delete;
+
+    int Generation() const { return generation_; }
+    int Flags() const { return flags_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    unsigned Id() const { return slot ? slot->texture : ownId; }
+    float U(float u) const { return u0 + u * (u1 - u0); }
+    float V(float v) const { return v0 + v * (v1 - v0); }
+
+    std::optional<GlAtlas::Slot> slot;
+    unsigned ownId = 0;
+    float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
+
+private:
+    int generation_;
+    int flags_;
+    int width_;
+    int height_;
+};
+
 namespace {
 
 GlBackend* liveBackend = nullptr;
@@ -52,24 +80,6 @@ int nextGeneration = 0;
 
 constexpr int kOvalMinSegments = 12;
 constexpr int kOvalMaxSegments = 96;
-
-// A frame's texture in one OpenGL context.
-class GlTexture : public Texture {
-public:
-    GlTexture(int generation, int flags) : generation_(generation), flags_(flags) { glGenTextures(1, &id_); }
-    ~GlTexture() override { GlBackend::ReleaseTexture(id_, generation_); }
-    GlTexture(const GlTexture&) = delete;
-    GlTexture& operator=(const GlTexture&) = delete;
-
-    unsigned Id() const { return id_; }
-    int Generation() const { return generation_; }
-    int Flags() const { return flags_; }
-
-private:
-    unsigned id_ = 0;
-    int generation_;
-    int flags_;
-};
 
 std::uint8_t Byte(float unit) {
     return std::uint8_t(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255.0f));
@@ -104,7 +114,8 @@ void SetOrtho(int width, int height) {
 } // namespace
 
 GlBackend::GlBackend(SDL_Window* window)
-    : window_(window), generation_(++nextGeneration), gl_(std::make_unique<GlFunctions>()) {
+    : window_(window), generation_(++nextGeneration), gl_(std::make_unique<GlFunctions>()),
+      atlas_(std::make_unique<GlAtlas>()) {
     glGenTextures(1, &target_);
     glBindTexture(GL_TEXTURE_2D, target_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -142,20 +153,44 @@ GlBackend::~GlBackend() {
     liveBackend = nullptr;
 }
 
-void GlBackend::ReleaseTexture(unsigned id, int generation) {
-    if (!liveBackend || liveBackend->generation_ != generation)
+void GlBackend::ReleaseTexture(GlTexture& texture) {
+    if (!liveBackend || liveBackend->generation_ != texture.Generation())
         return;
     liveBackend->Flush();
-    glDeleteTextures(1, &id);
+    if (texture.slot)
+        liveBackend->atlas_->Release(*texture.slot);
+    else
+        glDeleteTextures(1, &texture.ownId);
+    texture.slot.reset();
+    texture.ownId = 0;
     liveBackend->appliedValid_ = false;
 }
 
 std::unique_ptr<Texture> GlBackend::CreateTexture(const Pixmap& pixels, int flags) {
-    Flush(); // the batch may still use the texture binding
-    auto texture = std::make_unique<GlTexture>(generation_, flags);
-    Upload(texture->Id(), pixels, flags);
-    appliedValid_ = false;
+    auto texture = std::make_unique<GlTexture>(generation_, flags, pixels.Width(), pixels.Height());
+    Store(*texture, pixels);
     return texture;
+}
+
+void GlBackend::Store(GlTexture& texture, const Pixmap& pixels) {
+    // A new texture or cell is not in the batch yet, so the batch goes on; only the binding must be made
+    // again.
+    appliedValid_ = false;
+    // Mipmaps would mix neighbours in an atlas page.
+    if ((texture.Flags() & kImageMipmapped) == 0)
+        texture.slot =
+            atlas_->Allocate(pixels.Width(), pixels.Height(), (texture.Flags() & kImageFiltered) != 0);
+    if (!texture.slot) {
+        glGenTextures(1, &texture.ownId);
+        Upload(texture.ownId, pixels, texture.Flags());
+        return;
+    }
+    atlas_->Upload(*texture.slot, pixels);
+    const float page = float(GlAtlas::kPageSize);
+    texture.u0 = float(texture.slot->x) / page;
+    texture.v0 = float(texture.slot->y) / page;
+    texture.u1 = float(texture.slot->x + pixels.Width()) / page;
+    texture.v1 = float(texture.slot->y + pixels.Height()) / page;
 }
 
 bool GlBackend::TextureUsable(const Texture& texture) const {
@@ -163,21 +198,24 @@ bool GlBackend::TextureUsable(const Texture& texture) const {
     return gl && gl->Generation() == generation_;
 }
 
-void GlBackend::UpdateTexture(Texture& texture, const Pixmap& pixels, int flags) {
+void GlBackend::UpdateTexture(Texture& texture, const Pixmap& pixels, int) {
+    auto& gl = static_cast<GlTexture&>(texture);
     Flush();
-    Upload(static_cast<GlTexture&>(texture).Id(), pixels, flags);
     appliedValid_ = false;
+    if (gl.slot && gl.Width() == pixels.Width() && gl.Height() == pixels.Height())
+        atlas_->Upload(*gl.slot, pixels);
+    else if (!gl.slot)
+        Upload(gl.ownId, pixels, gl.Flags());
 }
 
-unsigned GlBackend::TextureOf(Image& image, int frame) {
-    const Texture* texture = image.FrameTexture(frame, *this);
-    return texture ? static_cast<const GlTexture*>(texture)->Id() : 0;
+const GlTexture* GlBackend::TextureOf(Image& image, int frame) {
+    return static_cast<const GlTexture*>(image.FrameTexture(frame, *this));
 }
 
 void GlBackend::DrawImage(Image& image, int frame, float x, float y, const DrawState& state) {
-    const unsigned texture = TextureOf(image, frame);
-    Begin(Primitive::Triangles, texture, state);
-    PushQuad(ImageQuad(image, x, y, state), state);
+    const GlTexture* texture = TextureOf(image, frame);
+    Begin(Primitive::Triangles, texture->Id(), state);
+    PushQuad(ImageQuad(image, x, y, state), state, texture);
 }
 
 void GlBackend::DrawImageRect(Image& image, int frame, float x, float y, const Rect& source, Point handle,
@@ -185,9 +223,9 @@ void GlBackend::DrawImageRect(Image& image, int frame, float x, float y, const R
     const std::optional<Quad> quad = ImageRectQuad(image, x, y, source, handle, state);
     if (!quad)
         return;
-    const unsigned texture = TextureOf(image, frame);
-    Begin(Primitive::Triangles, texture, state);
-    PushQuad(*quad, state);
+    const GlTexture* texture = TextureOf(image, frame);
+    Begin(Primitive::Triangles, texture->Id(), state);
+    PushQuad(*quad, state, texture);
 }
 
 void GlBackend::DrawRect(float x, float y, float width, float height, bool filled, const DrawState& state) {
@@ -262,9 +300,9 @@ void GlBackend::DrawText(const std::string& utf8, float x, float y, const DrawSt
     if (!state.imageFont)
         return;
     for (const PlacedGlyph& placed : LayoutText(*state.imageFont, utf8, x, y, state)) {
-        const unsigned texture = TextureOf(*placed.glyph->image, 0);
-        Begin(Primitive::Triangles, texture, state);
-        PushQuad(placed.quad, state);
+        const GlTexture* texture = TextureOf(*placed.glyph->image, 0);
+        Begin(Primitive::Triangles, texture->Id(), state);
+        PushQuad(placed.quad, state, texture);
     }
 }
 
@@ -290,10 +328,15 @@ void GlBackend::PushVertex(float x, float y, float u, float v, const DrawState& 
                          std::uint8_t(state.color.blue), Byte(state.alpha)});
 }
 
-void GlBackend::PushQuad(const Quad& quad, const DrawState& state) {
+void GlBackend::PushQuad(const Quad& quad, const DrawState& state, const GlTexture* texture) {
     static constexpr int kCorners[] = {0, 1, 2, 0, 2, 3};
-    for (const int corner : kCorners)
-        PushVertex(quad[corner].x, quad[corner].y, quad[corner].u, quad[corner].v, state);
+    for (const int corner : kCorners) {
+        const Vertex& v = quad[std::size_t(corner)];
+        if (texture)
+            PushVertex(v.x, v.y, texture->U(v.u), texture->V(v.v), state);
+        else
+            PushVertex(v.x, v.y, v.u, v.v, state);
+    }
 }
 
 void GlBackend::Flush() {

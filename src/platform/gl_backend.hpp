@@ -2,6 +2,7 @@
 
 #include "platform/draw_backend.hpp"
 #include "platform/draw_geometry.hpp"
+#include "platform/gl_atlas.hpp"
 
 #include <cstdint>
 #include <memory>
@@ -12,6 +13,7 @@ struct SDL_Window;
 namespace platform {
 
 class GlFunctions;
+class GlTexture;
 
 // The OpenGL 2.1 backend: draws into an 800 x 600 off-screen target and scales it into the window at the
 // flip, so read-back always sees the logical picture. Consecutive draws that share texture and blend go out
@@ -42,9 +44,9 @@ public:
     Pixmap Grab(int x, int y, int width, int height) override;
     DrawStats Stats() const override { return lastFrame_; }
 
-    // Deletes a texture of the live context after drawing what is batched, which may still use it; a texture
-    // of an earlier context went with that context.
-    static void ReleaseTexture(unsigned id, int generation);
+    // Frees a texture of the live context after drawing what is batched, which may still use it; a texture of
+    // an earlier context went with that context.
+    static void ReleaseTexture(GlTexture& texture);
 
 private:
     enum class Primitive { Triangles, Lines, Points };
@@ -61,7 +63,9 @@ private:
     };
 
     void Begin(Primitive primitive, unsigned texture, const DrawState& state);
-    void PushQuad(const Quad& quad, const DrawState& state);
+    // Texture coordinates of the quad are over the frame; the texture says where the frame lies.
+    void PushQuad(const Quad& quad, const DrawState& state, const GlTexture* texture = nullptr);
+    void Store(GlTexture& texture, const Pixmap& pixels);
     void PushVertex(float x, float y, float u, float v, const DrawState& state);
     void Flush();
     void ApplyKey(const BatchKey& key);
@@ -72,11 +76,12 @@ private:
     void Present();
     void SetSync(int sync);
     void PaceToRefreshRate();
-    unsigned TextureOf(Image& image, int frame);
+    const GlTexture* TextureOf(Image& image, int frame);
 
     SDL_Window* window_;
     int generation_; // tells this context's textures from those of an earlier one
     std::unique_ptr<GlFunctions> gl_;
+    std::unique_ptr<GlAtlas> atlas_;
     unsigned framebuffer_ = 0;
     unsigned target_ = 0; // the logical screen's colour texture
     std::vector<BatchVertex> vertices_;

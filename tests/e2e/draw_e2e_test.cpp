@@ -164,19 +164,38 @@ TEST_F(DrawOnScreen, GrabbedImagesAreMaskedAndDrawable) {
     EXPECT_EQ(PixelAt(55, 51), Argb(255, 255, 0, 0));
 }
 
-TEST_F(DrawOnScreen, ConsecutiveDrawsOfOneTextureGoOutAsOneBatch) {
-    const auto marble = Solid(32, 32, Argb(255, 0, 0, 255));
-    const auto other = Solid(32, 32, Argb(255, 255, 0, 0));
+TEST_F(DrawOnScreen, ConsecutiveDrawsOfSmallPicturesGoOutAsOneBatchInTheirOrder) {
+    const auto blue = Solid(32, 32, Argb(255, 0, 0, 255));
+    const auto red = Solid(32, 32, Argb(255, 255, 0, 0));
+    const auto large = Solid(200, 200, Argb(255, 0, 255, 0)); // too large to share a texture
     SetBlend(BlendMode::Alpha);
     for (int i = 0; i < 100; ++i) {
-        SetColor(i, 255, 255); // colour changes do not break a batch
-        DrawImage(*marble, float(i), 0);
+        SetColor(255, 255, 255 - i); // colour changes do not break a batch
+        DrawImage(i % 2 ? *blue : *red, float(i), 0);
     }
-    DrawImage(*other, 0, 100);
-    DrawImage(*marble, 0, 200); // drawn after the other: the order stays
+    SetColor(255, 255, 255);
+    DrawImage(*large, 0, 100);
+    DrawImage(*blue, 0, 200);
+    DrawImage(*red, 10, 200); // drawn later, over the blue
     Flip(0);
     EXPECT_EQ(CurrentDrawBackend().Stats().drawCalls, 3 + 1) << "three batches and the present";
-    EXPECT_EQ(PixelAt(10, 210), Argb(255, 0, 0, 255));
+    EXPECT_EQ(PixelAt(5, 210), Argb(255, 0, 0, 255));
+    EXPECT_EQ(PixelAt(15, 210), Argb(255, 255, 0, 0));
+}
+
+TEST_F(DrawOnScreen, SmallPicturesSharingATextureDoNotBleedIntoEachOther) {
+    const auto red = Solid(16, 16, Argb(255, 255, 0, 0));
+    const auto green = Solid(16, 16, Argb(255, 0, 255, 0));
+    DrawImage(*green, 0, 0);
+    SetScale(3.3f, 3.3f);
+    SetRotation(10);
+    DrawImage(*red, 100, 100);
+    SetRotation(0);
+    DrawImageRect(*red, 300, 100, Rect{8, 0, 8, 16});
+    const Pixmap picture = GrabPixmap(80, 80, 300, 160);
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            ASSERT_EQ(GreenOf(picture.ReadPixel(x, y)), 0) << x + 80 << ", " << y + 80;
 }
 
 TEST_F(DrawOnScreen, FullScreenKeepsImagesAndReadBackGivesTheLogicalPicture) {
