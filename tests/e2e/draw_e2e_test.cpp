@@ -132,6 +132,58 @@ TEST_F(DrawOnScreen, SubRectangleShowsOnlyItsPartOfTheFrame) {
     EXPECT_EQ(PixelAt(304, 308), Argb(255, 0, 0, 0));
 }
 
+TEST_F(DrawOnScreen, ShapesCoverTheirPixelsInTheColour) {
+    constexpr std::uint32_t kWhite = Argb(255, 255, 255, 255);
+    constexpr std::uint32_t kBlack = Argb(255, 0, 0, 0);
+    DrawRect(10, 10, 5, 3);
+    DrawRect(30, 10, 5, 4, false);
+    DrawLine(50, 10, 59, 10);
+    Plot(70, 10);
+    DrawOval(100, 100, 40, 20);
+    DrawPoly(200, 100, {{0, 0}, {20, 0}, {0, 20}});
+    const struct {
+        int x, y;
+        std::uint32_t colour;
+        const char* what;
+    } cases[] = {
+        {10, 10, kWhite, "rectangle corner"},
+        {14, 12, kWhite, "rectangle far corner"},
+        {15, 12, kBlack, "right of it"},
+        {14, 13, kBlack, "below it"},
+        {30, 10, kWhite, "outline corner"},
+        {34, 13, kWhite, "outline far corner"},
+        {32, 12, kBlack, "inside outline"},
+        {50, 10, kWhite, "line start"},
+        {58, 10, kWhite, "line"},
+        {50, 11, kBlack, "below the line"},
+        {70, 10, kWhite, "plot"},
+        {71, 10, kBlack, "beside the plot"},
+        {120, 110, kWhite, "oval centre"},
+        {101, 101, kBlack, "oval's box corner"},
+        {203, 103, kWhite, "in the triangle"},
+        {217, 117, kBlack, "beyond its long side"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PixelAt(c.x, c.y), c.colour) << c.what;
+}
+
+TEST_F(DrawOnScreen, ViewportClipsAndOriginMovesDrawing) {
+    SetViewport(100, 100, 50, 50);
+    DrawRect(0, 0, 800, 600);
+    EXPECT_EQ(PixelAt(100, 100), Argb(255, 255, 255, 255));
+    EXPECT_EQ(PixelAt(149, 149), Argb(255, 255, 255, 255));
+    EXPECT_EQ(PixelAt(150, 120), Argb(255, 0, 0, 0));
+    EXPECT_EQ(PixelAt(99, 120), Argb(255, 0, 0, 0));
+    SetViewport(0, 0, 800, 600);
+    SetOrigin(300, 200);
+    SetColor(255, 0, 0);
+    DrawRect(0, 0, 2, 2);
+    EXPECT_EQ(PixelAt(301, 201), Argb(255, 255, 0, 0));
+    SetClearColor(0, 0, 255);
+    Cls();
+    EXPECT_EQ(PixelAt(0, 0), Argb(255, 0, 0, 255));
+}
+
 TEST_F(DrawOnScreen, TextIsDrawnInTheCurrentFontFromTheLineTop) {
     SetImageFont(std::make_shared<test::FakeFont>());
     SetBlend(BlendMode::Alpha);
