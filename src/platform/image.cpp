@@ -81,7 +81,9 @@ const Pixmap& Image::FramePixmap(int frame) const {
 }
 
 Pixmap& Image::LockPixmap(int frame) {
-    return const_cast<Pixmap&>(FramePixmap(frame));
+    if (!ValidFrame(frame))
+        throw std::out_of_range("image frame out of range");
+    return frames_[std::size_t(frame)].pixmap;
 }
 
 void Image::UnlockPixmap(int frame) {
