@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 
 using namespace platform;
@@ -108,6 +110,22 @@ TEST_F(ImageTest, MaskColourIsTheOneInForceWhenTheImageIsMade) {
     EXPECT_EQ(image->MaskColor(), (Rgb{255, 0, 0}));
     EXPECT_EQ(AlphaOf(image->FramePixmap(0).ReadPixel(0, 0)), 255);
     EXPECT_EQ(AlphaOf(image->FramePixmap(0).ReadPixel(1, 0)), 0);
+}
+
+TEST_F(ImageTest, AFramesPixmapMakesTheSameImageAgainWithoutASecondMasking) {
+    Pixmap picture(2, 1, kMask);
+    picture.WritePixel(1, 0, kRed);
+    picture.SetHasAlpha(false);
+    const auto image = Image::Create(picture);
+    const auto copy = Image::Create(image->FramePixmap(0));
+    EXPECT_EQ(copy->FramePixmap(0).ReadPixel(0, 0), image->FramePixmap(0).ReadPixel(0, 0));
+    EXPECT_EQ(AlphaOf(copy->FramePixmap(0).ReadPixel(0, 0)), 0);
+}
+
+TEST_F(ImageTest, PixelAccessToAMissingFrameIsAnError) {
+    const auto image = Image::Create(NumberedStrip(4, 1), 2);
+    EXPECT_THROW(image->LockPixmap(2), std::out_of_range);
+    EXPECT_THROW(image->FramePixmap(-1), std::out_of_range);
 }
 
 // Counts what the drawing layer asks of textures.
