@@ -1,0 +1,160 @@
+#include "platform/display.hpp"
+
+#include "platform/draw.hpp"
+#include "platform/gl_backend.hpp"
+#include "platform/window_link.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+namespace platform {
+
+namespace {
+
+struct DisplayState {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool videoStarted = false;
+    bool open = false;
+    bool fullScreen = false;
+};
+
+DisplayState display;
+
+bool StartVideo() {
+    if (!display.videoStarted)
+        display.videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    return display.videoStarted;
+}
+
+void DestroyWindow() {
+    if (display.context)
+        SDL_GL_DeleteContext(display.context);
+    if (display.window)
+        SDL_DestroyWindow(display.window);
+    display.context = nullptr;
+    display.window = nullptr;
+}
+
+bool CreateWindow(int width, int height) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    display.window =
+        SDL_CreateWindow("Glassfall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (display.window)
+        display.context = SDL_GL_CreateContext(display.window);
+    if (!display.context || SDL_GL_MakeCurrent(display.window, display.context) != 0) {
+        std::fprintf(stderr, "Glassfall: no OpenGL window: %s\n", SDL_GetError());
+        DestroyWindow();
+        return false;
+    }
+    try {
+        SetDrawBackend(std::make_unique<GlBackend>(display.window));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Glassfall: %s\n", error.what());
+        DestroyWindow();
+        return false;
+    }
+    return true;
+}
+
+int ModeDepth(Uint32 format) {
+    return SDL_BYTESPERPIXEL(format) == 4 ? 32 : int(SDL_BITSPERPIXEL(format));
+}
+
+} // namespace
+
+Letterbox FitLogicalScreen(int width, int height) {
+    if (width <= 0 || height <= 0)
+        return {};
+    const float scale = std::min(float(width) / float(kLogicalWidth), float(height) / float(kLogicalHeight));
+    return {(float(width) - float(kLogicalWidth) * scale) * 0.5f,
+            (float(height) - float(kLogicalHeight) * scale) * 0.5f, scale};
+}
+
+std::vector<GraphicsMode> GraphicsModes() {
+    std::vector<GraphicsMode> modes;
+    if (!StartVideo())
+        return modes;
+    const int count = SDL_GetNumDisplayModes(0);
+    for (int i = 0; i < count; ++i) {
+        SDL_DisplayMode mode{};
+        if (SDL_GetDisplayMode(0, i, &mode) == 0)
+            modes.push_back({mode.w, mode.h, ModeDepth(mode.format), mode.refresh_rate});
+    }
+    return modes;
+}
+
+bool GraphicsModeExists(int width, int height, int depth) {
+    const std::vector<GraphicsMode> modes = GraphicsModes();
+    return std::any_of(modes.begin(), modes.end(), [&](const GraphicsMode& mode) {
+        return mode.width >= width && mode.height >= height && mode.depth == depth;
+    });
+}
+
+bool OpenDisplay(int width, int height, int depth, int) {
+    CloseDisplay();
+    if (!StartVideo() || width < 1 || height < 1)
+        return false;
+    if (!display.window && !CreateWindow(width, height))
+        return false;
+    const bool fullScreen = depth != 0;
+    if (SDL_SetWindowFullscreen(display.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        return false;
+    if (!fullScreen) {
+        SDL_SetWindowSize(display.window, width, height);
+        SDL_SetWindowPosition(display.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
+    SDL_ShowWindow(display.window);
+    display.open = true;
+    display.fullScreen = fullScreen;
+    RefreshWindowLink();
+    return true;
+}
+
+void CloseDisplay() {
+    if (!display.open)
+        return;
+    SDL_SetWindowFullscreen(display.window, 0);
+    SDL_HideWindow(display.window);
+    display.open = false;
+    display.fullScreen = false;
+    RefreshWindowLink();
+}
+
+bool DisplayOpen() {
+    return display.open;
+}
+bool DisplayFullScreen() {
+    return display.fullScreen;
+}
+
+void ShutdownDisplay() {
+    CloseDisplay();
+    // The backend's textures and target belong to the context, which must still be current.
+    SetDrawBackend(nullptr);
+    DestroyWindow();
+    if (display.videoStarted)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    display.videoStarted = false;
+}
+
+void RefreshWindowLink() {
+    if (!display.open) {
+        SetWindowLink({});
+        return;
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(display.window, &width, &height);
+    const Letterbox box = FitLogicalScreen(width, height);
+    SetWindowLink({display.window, box.x, box.y, box.scale});
+}
+
+} // namespace platform

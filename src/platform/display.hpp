@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+namespace platform {
+
+// The game's window: windowed 800 x 600, or the desktop full screen with the logical screen scaled and
+// letterboxed. Switching between the two keeps the window's one OpenGL context, so every image survives.
+
+struct GraphicsMode {
+    int width = 0;
+    int height = 0;
+    int depth = 0; // bits per pixel; 32 for every four-byte format
+    int hertz = 0;
+};
+
+// Where the logical screen lies in a drawing area of the given size: its top-left corner and the scale
+// that fits it whole, centred, with bars on the long sides.
+struct Letterbox {
+    float x = 0.0f;
+    float y = 0.0f;
+    float scale = 1.0f;
+};
+Letterbox FitLogicalScreen(int width, int height);
+
+// The desktop's modes; empty when there is no video.
+std::vector<GraphicsMode> GraphicsModes();
+// Full screen scales the logical screen onto the desktop, so any mode at least this large serves.
+bool GraphicsModeExists(int width, int height, int depth);
+
+// Depth 0 opens a window of width x height; any other depth the desktop full screen. An open display is
+// closed first. The first opening makes the OpenGL backend current; false when nothing could be opened.
+bool OpenDisplay(int width, int height, int depth, int hertz);
+// Hides the window; its context and textures stay for the next opening.
+void CloseDisplay();
+bool DisplayOpen();
+bool DisplayFullScreen();
+// The end of the run: the headless backend returns and the window and its context go.
+void ShutdownDisplay();
+
+// Publishes the window and the letterbox for the pointer and the event pump; the flip calls it.
+void RefreshWindowLink();
+
+} // namespace platform

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/draw_backend.hpp"
+#include "platform/draw_state.hpp"
+#include "platform/pixmap.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Image;
+
+// The 2-D drawing layer: every screen, sprite, widget and the board draw through these calls, with the global
+// state of draw_state.hpp, into whichever backend runs (headless until a display opens).
+
+constexpr int kLogicalWidth = 800;
+constexpr int kLogicalHeight = 600;
+
+void SetDrawBackend(std::unique_ptr<DrawBackend> backend); // null installs the headless backend
+DrawBackend& CurrentDrawBackend();
+
+// A frame with its handle at (x, y), turned, scaled, tinted and blended by the state.
+void DrawImage(Image& image, float x, float y, int frame = 0);
+// The source rectangle (cut to the frame) with the point `handle` of that rectangle at (x, y); the texture is
+// the frame's own, so no picture is made per call.
+void DrawImageRect(Image& image, float x, float y, const Rect& source, int frame = 0, Point handle = {});
+void DrawRect(float x, float y, float width, float height, bool filled = true);
+void DrawLine(float x1, float y1, float x2, float y2);
+void DrawOval(float x, float y, float width, float height);
+// A convex polygon whose corners are relative to (x, y), turned and scaled about that point.
+void DrawPoly(float x, float y, const std::vector<Point>& corners);
+void Plot(float x, float y);
+// A line of UTF-8 text in the current image font, (x, y) its top-left corner.
+void DrawText(const std::string& utf8, float x, float y);
+// Unscaled measures of the current image font; 0 without one.
+int TextWidth(const std::string& utf8);
+int TextHeight();
+
+// Clears the logical screen to the clear colour.
+void Cls();
+void Flip(int sync);
+// Makes the textures of every frame now instead of at their first draw.
+void CreateFrames(Image& image);
+
+// Read-back of the logical picture (alpha 255, without an alpha channel of its own).
+Pixmap GrabPixmap(int x, int y, int width, int height);
+// Fills a frame of the image with the logical picture from (x, y), masked as a loaded picture is.
+void GrabImage(Image& image, int x, int y, int frame = 0);
+
+} // namespace platform

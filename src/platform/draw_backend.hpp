@@ -1,0 +1,65 @@
+#pragma once
+
+#include "platform/draw_state.hpp"
+#include "platform/pixmap.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Image;
+
+// A frame's picture as a backend keeps it for drawing.
+class Texture {
+public:
+    virtual ~Texture() = default;
+};
+
+struct Point {
+    float x = 0.0f;
+    float y = 0.0f;
+    friend bool operator==(const Point&, const Point&) = default;
+};
+
+// What one frame cost the backend: batches sent and state switches made.
+struct DrawStats {
+    int drawCalls = 0;
+    int stateChanges = 0;
+};
+
+// Where drawing goes: OpenGL, nowhere (headless) or a record for tests. Positions are logical, before the
+// state's origin is added; every call receives the state in force.
+class DrawBackend {
+public:
+    virtual ~DrawBackend() = default;
+
+    // Null when the backend keeps no textures.
+    virtual std::unique_ptr<Texture> CreateTexture(const Pixmap& pixels, int flags) = 0;
+    // False for a texture left over from a context that no longer exists.
+    virtual bool TextureUsable(const Texture& texture) const = 0;
+    virtual void UpdateTexture(Texture& texture, const Pixmap& pixels, int flags) = 0;
+
+    virtual void DrawImage(Image& image, int frame, float x, float y, const DrawState& state) = 0;
+    // The source rectangle of the frame, its handle given relative to that rectangle.
+    virtual void DrawImageRect(Image& image, int frame, float x, float y, const Rect& source, Point handle,
+                               const DrawState& state) = 0;
+    virtual void DrawRect(float x, float y, float width, float height, bool filled,
+                          const DrawState& state) = 0;
+    virtual void DrawLine(float x1, float y1, float x2, float y2, const DrawState& state) = 0;
+    virtual void DrawOval(float x, float y, float width, float height, const DrawState& state) = 0;
+    // Corners relative to (x, y), turned and scaled about it.
+    virtual void DrawPoly(float x, float y, const std::vector<Point>& corners, const DrawState& state) = 0;
+    virtual void Plot(float x, float y, const DrawState& state) = 0;
+    virtual void DrawText(const std::string& utf8, float x, float y, const DrawState& state) = 0;
+    virtual void Cls(const DrawState& state) = 0;
+    // 1 waits for the vertical blank, 0 shows at once, -1 paces to the display's refresh rate.
+    virtual void Flip(int sync) = 0;
+    // The logical picture's pixels, opaque, without alpha of their own.
+    virtual Pixmap Grab(int x, int y, int width, int height) = 0;
+    // Counts of the last shown frame.
+    virtual DrawStats Stats() const { return {}; }
+};
+
+} // namespace platform

@@ -1,0 +1,516 @@
+#include "platform/gl_backend.hpp"
+
+#include "platform/display.hpp"
+#include "platform/draw.hpp"
+#include "platform/draw_text.hpp"
+#include "platform/font.hpp"
+#include "platform/image.hpp"
+
+#include <SDL.h>
+#include <SDL_opengl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+namespace platform {
+
+// The framebuffer-object entry points, from GL 3.0, ARB_framebuffer_object or EXT_framebuffer_object.
+class GlFunctions {
+public:
+    GlFunctions() {
+        Load(genFramebuffers, "glGenFramebuffers");
+        Load(deleteFramebuffers, "glDeleteFramebuffers");
+        Load(bindFramebuffer, "glBindFramebuffer");
+        Load(framebufferTexture2D, "glFramebufferTexture2D");
+        Load(checkFramebufferStatus, "glCheckFramebufferStatus");
+        if (!genFramebuffers || !deleteFramebuffers || !bindFramebuffer || !framebufferTexture2D ||
+            !checkFramebufferStatus)
+            throw std::runtime_error("OpenGL off-screen targets (framebuffer objects) are not available");
+    }
+
+    PFNGLGENFRAMEBUFFERSPROC genFramebuffers = nullptr;
+    PFNGLDELETEFRAMEBUFFERSPROC deleteFramebuffers = nullptr;
+    PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
+    PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferTexture2D = nullptr;
+    PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
+
+private:
+    template <typename F> static void Load(F& function, const std::string& name) {
+        void* address = SDL_GL_GetProcAddress(name.c_str());
+        if (!address)
+            address = SDL_GL_GetProcAddress((name + "EXT").c_str());
+        function = reinterpret_cast<F>(address);
+    }
+};
+
+// A frame's texture in one OpenGL context: a cell of an atlas page, or a texture of its own.
+class GlTexture : public Texture {
+public:
+    GlTexture(int generation, int flags, int width, int height)
+        : generation_(generation), flags_(flags), width_(width), height_(height) {}
+    ~GlTexture() override { GlBackend::ReleaseTexture(*this); }
+    GlTexture(const GlTexture&) = delete;
+    GlTexture& operator=(const GlTexture&) = delete;
+
+    int Generation() const { return generation_; }
+    int Flags() const { return flags_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    unsigned Id() const { return slot ? slot->texture : ownId; }
+    float U(float u) const { return u0 + u * (u1 - u0); }
+    float V(float v) const { return v0 + v * (v1 - v0); }
+
+    std::optional<GlAtlas::Slot> slot;
+    unsigned ownId = 0;
+    float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
+
+private:
+    int generation_;
+    int flags_;
+    int width_;
+    int height_;
+};
+
+namespace {
+
+GlBackend* liveBackend = nullptr;
+int nextGeneration = 0;
+
+constexpr int kOvalMinSegments = 12;
+constexpr int kOvalMaxSegments = 96;
+
+std::uint8_t Byte(float unit) {
+    return std::uint8_t(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255.0f));
+}
+
+void Upload(unsigned id, const Pixmap& pixels, int flags) {
+    glBindTexture(GL_TEXTURE_2D, id);
+    const bool filtered = (flags & kImageFiltered) != 0;
+    const bool mipmapped = (flags & kImageMipmapped) != 0;
+    const GLint magnify = filtered ? GL_LINEAR : GL_NEAREST;
+    const GLint minify =
+        mipmapped ? (filtered ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST) : magnify;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_GENERATE_MIPMAP, mipmapped ? GL_TRUE : GL_FALSE);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    // The pixmap's 32-bit ARGB values are exactly BGRA 8-8-8-8 reversed, whatever the byte order.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.Width(), pixels.Height(), 0, GL_BGRA,
+                 GL_UNSIGNED_INT_8_8_8_8_REV, pixels.Data());
+}
+
+void SetOrtho(int width, int height) {
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0.0, width, height, 0.0, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+}
+
+} // namespace
+
+GlBackend::GlBackend(SDL_Window* window)
+    : window_(window), generation_(++nextGeneration), gl_(std::make_unique<GlFunctions>()),
+      atlas_(std::make_unique<GlAtlas>()) {
+    glGenTextures(1, &target_);
+    glBindTexture(GL_TEXTURE_2D, target_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kLogicalWidth, kLogicalHeight, 0, GL_BGRA,
+                 GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    gl_->genFramebuffers(1, &framebuffer_);
+    gl_->bindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    gl_->framebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target_, 0);
+    if (gl_->checkFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        gl_->bindFramebuffer(GL_FRAMEBUFFER, 0);
+        gl_->deleteFramebuffers(1, &framebuffer_);
+        glDeleteTextures(1, &target_);
+        throw std::runtime_error("OpenGL off-screen target of 800 x 600 is incomplete");
+    }
+    liveBackend = this;
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_TEXTURE_COORD_ARRAY);
+    glEnableClientState(GL_COLOR_ARRAY);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    vertices_.reserve(6 * 2048);
+    UseLogicalTarget();
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+GlBackend::~GlBackend() {
+    gl_->bindFramebuffer(GL_FRAMEBUFFER, 0);
+    gl_->deleteFramebuffers(1, &framebuffer_);
+    glDeleteTextures(1, &target_);
+    liveBackend = nullptr;
+}
+
+void GlBackend::ReleaseTexture(GlTexture& texture) {
+    if (!liveBackend || liveBackend->generation_ != texture.Generation())
+        return;
+    liveBackend->Flush();
+    if (texture.slot)
+        liveBackend->atlas_->Release(*texture.slot);
+    else
+        glDeleteTextures(1, &texture.ownId);
+    texture.slot.reset();
+    texture.ownId = 0;
+    liveBackend->appliedValid_ = false;
+}
+
+std::unique_ptr<Texture> GlBackend::CreateTexture(const Pixmap& pixels, int flags) {
+    auto texture = std::make_unique<GlTexture>(generation_, flags, pixels.Width(), pixels.Height());
+    Store(*texture, pixels);
+    return texture;
+}
+
+void GlBackend::Store(GlTexture& texture, const Pixmap& pixels) {
+    // A new texture or cell is not in the batch yet, so the batch goes on; only the binding must be made
+    // again.
+    appliedValid_ = false;
+    // Mipmaps would mix neighbours in an atlas page.
+    if ((texture.Flags() & kImageMipmapped) == 0)
+        texture.slot =
+            atlas_->Allocate(pixels.Width(), pixels.Height(), (texture.Flags() & kImageFiltered) != 0);
+    if (!texture.slot) {
+        glGenTextures(1, &texture.ownId);
+        Upload(texture.ownId, pixels, texture.Flags());
+        return;
+    }
+    atlas_->Upload(*texture.slot, pixels);
+    const float page = float(GlAtlas::kPageSize);
+    texture.u0 = float(texture.slot->x) / page;
+    texture.v0 = float(texture.slot->y) / page;
+    texture.u1 = float(texture.slot->x + pixels.Width()) / page;
+    texture.v1 = float(texture.slot->y + pixels.Height()) / page;
+}
+
+bool GlBackend::TextureUsable(const Texture& texture) const {
+    const auto* gl = dynamic_cast<const GlTexture*>(&texture);
+    return gl && gl->Generation() == generation_;
+}
+
+void GlBackend::UpdateTexture(Texture& texture, const Pixmap& pixels, int) {
+    auto& gl = static_cast<GlTexture&>(texture);
+    Flush();
+    appliedValid_ = false;
+    if (gl.slot && gl.Width() == pixels.Width() && gl.Height() == pixels.Height())
+        atlas_->Upload(*gl.slot, pixels);
+    else if (!gl.slot)
+        Upload(gl.ownId, pixels, gl.Flags());
+}
+
+const GlTexture* GlBackend::TextureOf(Image& image, int frame) {
+    return static_cast<const GlTexture*>(image.FrameTexture(frame, *this));
+}
+
+void GlBackend::DrawImage(Image& image, int frame, float x, float y, const DrawState& state) {
+    const GlTexture* texture = TextureOf(image, frame);
+    Begin(Primitive::Triangles, texture->Id(), state);
+    PushQuad(ImageQuad(image, x, y, state), state, texture);
+}
+
+void GlBackend::DrawImageRect(Image& image, int frame, float x, float y, const Rect& source, Point handle,
+                              const DrawState& state) {
+    const std::optional<Quad> quad = ImageRectQuad(image, x, y, source, handle, state);
+    if (!quad)
+        return;
+    const GlTexture* texture = TextureOf(image, frame);
+    Begin(Primitive::Triangles, texture->Id(), state);
+    PushQuad(*quad, state, texture);
+}
+
+void GlBackend::DrawRect(float x, float y, float width, float height, bool filled, const DrawState& state) {
+    const Placement placement(x, y, state);
+    if (filled) {
+        Begin(Primitive::Triangles, 0, state);
+        PushQuad(PlaceRect(placement, 0.0f, 0.0f, width, height), state);
+        return;
+    }
+    // Four one-pixel strips, which cover every border pixel exactly once whatever the rasteriser's line
+    // rules.
+    Begin(Primitive::Triangles, 0, state);
+    const float inner = std::max(height - 2.0f, 0.0f);
+    PushQuad(PlaceRect(placement, 0.0f, 0.0f, width, std::min(height, 1.0f)), state);
+    if (height > 1.0f)
+        PushQuad(PlaceRect(placement, 0.0f, height - 1.0f, width, height), state);
+    PushQuad(PlaceRect(placement, 0.0f, 1.0f, std::min(width, 1.0f), 1.0f + inner), state);
+    if (width > 1.0f)
+        PushQuad(PlaceRect(placement, width - 1.0f, 1.0f, width, 1.0f + inner), state);
+}
+
+void GlBackend::DrawLine(float x1, float y1, float x2, float y2, const DrawState& state) {
+    const Placement placement(x1, y1, state);
+    const Point from = placement.Apply(0.0f, 0.0f);
+    const Point to = placement.Apply(x2 - x1, y2 - y1);
+    Begin(Primitive::Lines, 0, state);
+    PushVertex(from.x + 0.5f, from.y + 0.5f, 0.0f, 0.0f, state);
+    PushVertex(to.x + 0.5f, to.y + 0.5f, 0.0f, 0.0f, state);
+}
+
+void GlBackend::DrawOval(float x, float y, float width, float height, const DrawState& state) {
+    const Placement placement(x, y, state);
+    const float rx = width * 0.5f;
+    const float ry = height * 0.5f;
+    const float extent = (std::abs(rx * state.scaleX) + std::abs(ry * state.scaleY));
+    const int segments = std::clamp(int(extent), kOvalMinSegments, kOvalMaxSegments);
+    const Point centre = placement.Apply(rx, ry);
+    Begin(Primitive::Triangles, 0, state);
+    Point previous = placement.Apply(rx + rx, ry);
+    for (int i = 1; i <= segments; ++i) {
+        const double angle = 2.0 * std::numbers::pi * i / segments;
+        const Point next =
+            placement.Apply(rx + rx * float(std::cos(angle)), ry + ry * float(std::sin(angle)));
+        PushVertex(centre.x, centre.y, 0.0f, 0.0f, state);
+        PushVertex(previous.x, previous.y, 0.0f, 0.0f, state);
+        PushVertex(next.x, next.y, 0.0f, 0.0f, state);
+        previous = next;
+    }
+}
+
+void GlBackend::DrawPoly(float x, float y, const std::vector<Point>& corners, const DrawState& state) {
+    const Placement placement(x, y, state);
+    const Point first = placement.Apply(corners[0].x, corners[0].y);
+    Begin(Primitive::Triangles, 0, state);
+    for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
+        const Point b = placement.Apply(corners[i].x, corners[i].y);
+        const Point c = placement.Apply(corners[i + 1].x, corners[i + 1].y);
+        PushVertex(first.x, first.y, 0.0f, 0.0f, state);
+        PushVertex(b.x, b.y, 0.0f, 0.0f, state);
+        PushVertex(c.x, c.y, 0.0f, 0.0f, state);
+    }
+}
+
+void GlBackend::Plot(float x, float y, const DrawState& state) {
+    const Point at = Placement(x, y, state).Apply(0.0f, 0.0f);
+    Begin(Primitive::Points, 0, state);
+    PushVertex(at.x + 0.5f, at.y + 0.5f, 0.0f, 0.0f, state);
+}
+
+void GlBackend::DrawText(const std::string& utf8, float x, float y, const DrawState& state) {
+    if (!state.imageFont)
+        return;
+    for (const PlacedGlyph& placed : LayoutText(*state.imageFont, utf8, x, y, state)) {
+        const GlTexture* texture = TextureOf(*placed.glyph->image, 0);
+        Begin(Primitive::Triangles, texture->Id(), state);
+        PushQuad(placed.quad, state, texture);
+    }
+}
+
+void GlBackend::Cls(const DrawState& state) {
+    Flush();
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(float(state.clearColor.red) / 255.0f, float(state.clearColor.green) / 255.0f,
+                 float(state.clearColor.blue) / 255.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+void GlBackend::Begin(Primitive primitive, unsigned texture, const DrawState& state) {
+    const BatchKey key{primitive, texture, state.blend, state.viewport};
+    if (key == batch_)
+        return;
+    Flush();
+    batch_ = key;
+}
+
+void GlBackend::PushVertex(float x, float y, float u, float v, const DrawState& state) {
+    vertices_.push_back({x, y, u, v, std::uint8_t(state.color.red), std::uint8_t(state.color.green),
+                         std::uint8_t(state.color.blue), Byte(state.alpha)});
+}
+
+void GlBackend::PushQuad(const Quad& quad, const DrawState& state, const GlTexture* texture) {
+    static constexpr int kCorners[] = {0, 1, 2, 0, 2, 3};
+    for (const int corner : kCorners) {
+        const Vertex& v = quad[std::size_t(corner)];
+        if (texture)
+            PushVertex(v.x, v.y, texture->U(v.u), texture->V(v.v), state);
+        else
+            PushVertex(v.x, v.y, v.u, v.v, state);
+    }
+}
+
+void GlBackend::Flush() {
+    if (vertices_.empty())
+        return;
+    ApplyKey(batch_);
+    const GLsizei stride = sizeof(BatchVertex);
+    glVertexPointer(2, GL_FLOAT, stride, &vertices_[0].x);
+    glTexCoordPointer(2, GL_FLOAT, stride, &vertices_[0].u);
+    glColorPointer(4, GL_UNSIGNED_BYTE, stride, &vertices_[0].r);
+    const GLenum mode = batch_.primitive == Primitive::Triangles ? GL_TRIANGLES
+                        : batch_.primitive == Primitive::Lines   ? GL_LINES
+                                                                 : GL_POINTS;
+    glDrawArrays(mode, 0, GLsizei(vertices_.size()));
+    ++frame_.drawCalls;
+    vertices_.clear();
+}
+
+void GlBackend::ApplyKey(const BatchKey& key) {
+    if (!appliedValid_ || applied_.texture != key.texture)
+        BindTexture(key.texture);
+    if (!appliedValid_ || applied_.blend != key.blend)
+        ApplyBlend(key.blend);
+    if (!appliedValid_ || applied_.viewport != key.viewport)
+        ApplyScissor(key.viewport);
+    applied_ = key;
+    appliedValid_ = true;
+}
+
+void GlBackend::BindTexture(unsigned texture) {
+    ++frame_.stateChanges;
+    if (texture == 0) {
+        glDisable(GL_TEXTURE_2D);
+        return;
+    }
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, texture);
+}
+
+void GlBackend::ApplyBlend(BlendMode mode) {
+    ++frame_.stateChanges;
+    glDisable(GL_ALPHA_TEST);
+    glDisable(GL_BLEND);
+    switch (mode) {
+    case BlendMode::Mask:
+        glEnable(GL_ALPHA_TEST);
+        glAlphaFunc(GL_GEQUAL, 0.5f);
+        break;
+    case BlendMode::Solid:
+        break;
+    case BlendMode::Alpha:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    case BlendMode::Light:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        break;
+    case BlendMode::Shade:
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_DST_COLOR, GL_ZERO);
+        break;
+    }
+}
+
+void GlBackend::ApplyScissor(const Rect& viewport) {
+    ++frame_.stateChanges;
+    // The target's rows run bottom-up.
+    const int left = int(std::floor(viewport.x));
+    const int top = int(std::floor(viewport.y));
+    const int width = int(std::ceil(viewport.width));
+    const int height = int(std::ceil(viewport.height));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(left, kLogicalHeight - top - height, std::max(width, 0), std::max(height, 0));
+}
+
+void GlBackend::UseLogicalTarget() {
+    gl_->bindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    glViewport(0, 0, kLogicalWidth, kLogicalHeight);
+    SetOrtho(kLogicalWidth, kLogicalHeight);
+    appliedValid_ = false;
+}
+
+void GlBackend::Flip(int sync) {
+    Flush();
+    Present();
+    SetSync(sync);
+    SDL_GL_SwapWindow(window_);
+    if (sync < 0)
+        PaceToRefreshRate();
+    UseLogicalTarget();
+    lastFrame_ = frame_;
+    frame_ = {};
+}
+
+void GlBackend::Present() {
+    gl_->bindFramebuffer(GL_FRAMEBUFFER, 0);
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window_, &width, &height);
+    const Letterbox box = FitLogicalScreen(width, height);
+    glViewport(0, 0, width, height);
+    SetOrtho(width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_ALPHA_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, target_);
+    const float left = box.x;
+    const float top = box.y;
+    const float right = box.x + float(kLogicalWidth) * box.scale;
+    const float bottom = box.y + float(kLogicalHeight) * box.scale;
+    // The target's first row is the logical screen's bottom row.
+    const BatchVertex corners[] = {
+        {left, top, 0, 1, 255, 255, 255, 255},     {right, top, 1, 1, 255, 255, 255, 255},
+        {right, bottom, 1, 0, 255, 255, 255, 255}, {left, top, 0, 1, 255, 255, 255, 255},
+        {right, bottom, 1, 0, 255, 255, 255, 255}, {left, bottom, 0, 0, 255, 255, 255, 255}};
+    const GLsizei stride = sizeof(BatchVertex);
+    glVertexPointer(2, GL_FLOAT, stride, &corners[0].x);
+    glTexCoordPointer(2, GL_FLOAT, stride, &corners[0].u);
+    glColorPointer(4, GL_UNSIGNED_BYTE, stride, &corners[0].r);
+    glDrawArrays(GL_TRIANGLES, 0, 6);
+    ++frame_.drawCalls;
+    RefreshWindowLink();
+}
+
+void GlBackend::SetSync(int sync) {
+    const int interval = sync > 0 ? 1 : 0;
+    if (interval == swapInterval_)
+        return;
+    SDL_GL_SetSwapInterval(interval);
+    swapInterval_ = interval;
+}
+
+void GlBackend::PaceToRefreshRate() {
+    SDL_DisplayMode mode{};
+    const int displayIndex = SDL_GetWindowDisplayIndex(window_);
+    const int hertz =
+        displayIndex >= 0 && SDL_GetCurrentDisplayMode(displayIndex, &mode) == 0 && mode.refresh_rate > 0
+            ? mode.refresh_rate
+            : 60;
+    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    const std::uint64_t period = frequency / std::uint64_t(hertz);
+    const std::uint64_t now = SDL_GetPerformanceCounter();
+    // After a stall the pace starts afresh instead of rushing to catch up.
+    if (nextPacedFlip_ < now || nextPacedFlip_ > now + period)
+        nextPacedFlip_ = now;
+    else
+        SDL_Delay(Uint32((nextPacedFlip_ - now) * 1000 / frequency));
+    nextPacedFlip_ += period;
+}
+
+Pixmap GlBackend::Grab(int x, int y, int width, int height) {
+    Pixmap pixels(width, height, Argb(255, 0, 0, 0));
+    pixels.SetHasAlpha(false);
+    const int left = std::max(x, 0);
+    const int top = std::max(y, 0);
+    const int right = std::min(x + width, kLogicalWidth);
+    const int bottom = std::min(y + height, kLogicalHeight);
+    if (right <= left || bottom <= top)
+        return pixels;
+    Flush();
+    const int columns = right - left;
+    std::vector<std::uint32_t> row(std::size_t(columns) * std::size_t(bottom - top));
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(left, kLogicalHeight - bottom, columns, bottom - top, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
+                 row.data());
+    for (int ty = top; ty < bottom; ++ty) {
+        const std::uint32_t* source = row.data() + std::size_t(bottom - 1 - ty) * std::size_t(columns);
+        for (int tx = left; tx < right; ++tx)
+            pixels.WritePixel(tx - x, ty - y, source[tx - left] | 0xFF000000u);
+    }
+    return pixels;
+}
+
+} // namespace platform

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "platform/draw_backend.hpp"
+#include "platform/draw_geometry.hpp"
+#include "platform/gl_atlas.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+struct SDL_Window;
+
+namespace platform {
+
+class GlFunctions;
+class GlTexture;
+
+// The OpenGL 2.1 backend: draws into an 800 x 600 off-screen target and scales it into the window at the
+// flip, so read-back always sees the logical picture. Consecutive draws that share texture and blend go out
+// as one batch; the order of drawing is never changed.
+class GlBackend : public DrawBackend {
+public:
+    // Needs the window's context current; throws std::runtime_error when off-screen targets are unsupported.
+    explicit GlBackend(SDL_Window* window);
+    ~GlBackend() override;
+    GlBackend(const GlBackend&) = delete;
+    GlBackend& operator=(const GlBackend&) = delete;
+
+    std::unique_ptr<Texture> CreateTexture(const Pixmap& pixels, int flags) override;
+    bool TextureUsable(const Texture& texture) const override;
+    void UpdateTexture(Texture& texture, const Pixmap& pixels, int flags) override;
+
+    void DrawImage(Image& image, int frame, float x, float y, const DrawState& state) override;
+    void DrawImageRect(Image& image, int frame, float x, float y, const Rect& source, Point handle,
+                       const DrawState& state) override;
+    void DrawRect(float x, float y, float width, float height, bool filled, const DrawState& state) override;
+    void DrawLine(float x1, float y1, float x2, float y2, const DrawState& state) override;
+    void DrawOval(float x, float y, float width, float height, const DrawState& state) override;
+    void DrawPoly(float x, float y, const std::vector<Point>& corners, const DrawState& state) override;
+    void Plot(float x, float y, const DrawState& state) override;
+    void DrawText(const std::string& utf8, float x, float y, const DrawState& state) override;
+    void Cls(const DrawState& state) override;
+    void Flip(int sync) override;
+    Pixmap Grab(int x, int y, int width, int height) override;
+    DrawStats Stats() const override { return lastFrame_; }
+
+    // Frees a texture of the live context after drawing what is batched, which may still use it; a texture of
+    // an earlier context went with that context.
+    static void ReleaseTexture(GlTexture& texture);
+
+private:
+    enum class Primitive { Triangles, Lines, Points };
+    struct BatchVertex {
+        float x, y, u, v;
+        std::uint8_t r, g, b, a;
+    };
+    struct BatchKey {
+        Primitive primitive = Primitive::Triangles;
+        unsigned texture = 0;
+        BlendMode blend = BlendMode::Solid;
+        Rect viewport;
+        friend bool operator==(const BatchKey&, const BatchKey&) = default;
+    };
+
+    void Begin(Primitive primitive, unsigned texture, const DrawState& state);
+    // Texture coordinates of the quad are over the frame; the texture says where the frame lies.
+    void PushQuad(const Quad& quad, const DrawState& state, const GlTexture* texture = nullptr);
+    void Store(GlTexture& texture, const Pixmap& pixels);
+    void PushVertex(float x, float y, float u, float v, const DrawState& state);
+    void Flush();
+    void ApplyKey(const BatchKey& key);
+    void ApplyBlend(BlendMode mode);
+    void ApplyScissor(const Rect& viewport);
+    void BindTexture(unsigned texture);
+    void UseLogicalTarget();
+    void Present();
+    void SetSync(int sync);
+    void PaceToRefreshRate();
+    const GlTexture* TextureOf(Image& image, int frame);
+
+    SDL_Window* window_;
+    int generation_; // tells this context's textures from those of an earlier one
+    std::unique_ptr<GlFunctions> gl_;
+    std::unique_ptr<GlAtlas> atlas_;
+    unsigned framebuffer_ = 0;
+    unsigned target_ = 0; // the logical screen's colour texture
+    std::vector<BatchVertex> vertices_;
+    BatchKey batch_;
+    BatchKey applied_;
+    bool appliedValid_ = false;
+    int swapInterval_ = -2; // not yet set
+    std::uint64_t nextPacedFlip_ = 0;
+    DrawStats frame_;
+    DrawStats lastFrame_;
+};
+
+} // namespace platform

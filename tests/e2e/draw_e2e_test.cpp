@@ -1,0 +1,283 @@
+#include "platform/display.hpp"
+#include "platform/draw.hpp"
+#include "platform/draw_state.hpp"
+#include "platform/fake_font.hpp"
+#include "platform/image.hpp"
+#include "platform/window_link.hpp"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+using namespace platform;
+
+constexpr std::uint32_t kGrey = Argb(255, 100, 100, 100);
+
+::testing::AssertionResult Near(std::uint32_t actual, int r, int g, int b, int tolerance = 2) {
+    const int dr = std::abs(RedOf(actual) - r);
+    const int dg = std::abs(GreenOf(actual) - g);
+    const int db = std::abs(BlueOf(actual) - b);
+    if (dr <= tolerance && dg <= tolerance && db <= tolerance)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "got (" << RedOf(actual) << ", " << GreenOf(actual) << ", " << BlueOf(actual) << "), wanted ("
+           << r << ", " << g << ", " << b << ")";
+}
+
+std::uint32_t PixelAt(int x, int y) {
+    return GrabPixmap(x, y, 1, 1).ReadPixel(0, 0);
+}
+
+std::shared_ptr<Image> Solid(int width, int height, std::uint32_t argb, int flags = kImageDefaultFlags) {
+    return Image::Create(Pixmap(width, height, argb), 1, flags);
+}
+
+// A real window under Xvfb with the OpenGL backend, the state fresh and the screen cleared to black.
+class DrawOnScreen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetDrawState();
+        ASSERT_TRUE(OpenDisplay(800, 600, 0, 60));
+        Cls();
+    }
+    void TearDown() override {
+        ShutdownDisplay();
+        ResetDrawState();
+    }
+};
+
+TEST_F(DrawOnScreen, EachBlendModeMeetsTheTargetAsDefined) {
+    // Left half alpha 160, right half alpha 100: the mask blend keeps only the left.
+    Pixmap picture(20, 10, Argb(160, 200, 50, 0));
+    for (int y = 0; y < 10; ++y)
+        for (int x = 10; x < 20; ++x)
+            picture.WritePixel(x, y, Argb(100, 200, 50, 0));
+    const auto image = Image::Create(picture);
+    const struct {
+        BlendMode mode;
+        int left[3];
+        int right[3];
+    } cases[] = {
+        {BlendMode::Solid, {200, 50, 0}, {200, 50, 0}},
+        {BlendMode::Mask, {200, 50, 0}, {100, 100, 100}},
+        {BlendMode::Alpha, {163, 70, 37}, {139, 80, 61}},
+        {BlendMode::Light, {225, 131, 100}, {178, 120, 100}},
+        {BlendMode::Shade, {78, 20, 0}, {78, 20, 0}},
+    };
+    int y = 0;
+    for (const auto& c : cases) {
+        SetBlend(BlendMode::Solid);
+        SetColor(100, 100, 100);
+        DrawRect(0, float(y), 40, 10);
+        SetColor(255, 255, 255);
+        SetBlend(c.mode);
+        DrawImage(*image, 0, float(y));
+        y += 20;
+    }
+    y = 0;
+    for (const auto& c : cases) {
+        EXPECT_TRUE(Near(PixelAt(5, y + 5), c.left[0], c.left[1], c.left[2])) << int(c.mode);
+        EXPECT_TRUE(Near(PixelAt(15, y + 5), c.right[0], c.right[1], c.right[2])) << int(c.mode);
+        EXPECT_EQ(PixelAt(25, y + 5), kGrey) << int(c.mode);
+        y += 20;
+    }
+}
+
+TEST_F(DrawOnScreen, ColourAndAlphaTintTheImage) {
+    const auto white = Solid(10, 10, Argb(255, 255, 255, 255));
+    SetBlend(BlendMode::Alpha);
+    SetColor(255, 128, 0);
+    SetAlpha(0.5f);
+    DrawImage(*white, 100, 100);
+    EXPECT_TRUE(Near(PixelAt(105, 105), 128, 64, 0));
+    EXPECT_EQ(PixelAt(110, 105), Argb(255, 0, 0, 0));
+}
+
+TEST_F(DrawOnScreen, ScaleAndRotationTurnAboutTheHandle) {
+    const auto bar = Solid(10, 20, Argb(255, 0, 255, 0));
+    SetScale(2, 1);
+    DrawImage(*bar, 100, 100);
+    EXPECT_EQ(PixelAt(119, 119), Argb(255, 0, 255, 0));
+    EXPECT_EQ(PixelAt(120, 110), Argb(255, 0, 0, 0));
+    SetScale(1, 1);
+    // A quarter turn clockwise about the top-left corner lays the 10 x 20 bar to the left of the point.
+    SetRotation(90);
+    DrawImage(*bar, 400, 100);
+    EXPECT_EQ(PixelAt(390, 105), Argb(255, 0, 255, 0));
+    EXPECT_EQ(PixelAt(381, 109), Argb(255, 0, 255, 0));
+    EXPECT_EQ(PixelAt(405, 105), Argb(255, 0, 0, 0));
+    EXPECT_EQ(PixelAt(390, 111), Argb(255, 0, 0, 0));
+}
+
+TEST_F(DrawOnScreen, SubRectangleShowsOnlyItsPartOfTheFrame) {
+    // Four 8-pixel columns: red, green, blue, white.
+    Pixmap picture(32, 8);
+    const std::uint32_t columns[] = {Argb(255, 255, 0, 0), Argb(255, 0, 255, 0), Argb(255, 0, 0, 255),
+                                     Argb(255, 255, 255, 255)};
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 32; ++x)
+            picture.WritePixel(x, y, columns[x / 8]);
+    SetAutoMidHandle(true);
+    const auto image = Image::Create(picture);
+    DrawImageRect(*image, 300, 300, Rect{8, 0, 16, 8});
+    EXPECT_EQ(PixelAt(299, 304), Argb(255, 0, 0, 0));
+    EXPECT_EQ(PixelAt(300, 304), columns[1]);
+    EXPECT_EQ(PixelAt(307, 304), columns[1]);
+    EXPECT_EQ(PixelAt(308, 304), columns[2]);
+    EXPECT_EQ(PixelAt(315, 307), columns[2]);
+    EXPECT_EQ(PixelAt(316, 304), Argb(255, 0, 0, 0));
+    EXPECT_EQ(PixelAt(304, 308), Argb(255, 0, 0, 0));
+}
+
+TEST_F(DrawOnScreen, ShapesCoverTheirPixelsInTheColour) {
+    constexpr std::uint32_t kWhite = Argb(255, 255, 255, 255);
+    constexpr std::uint32_t kBlack = Argb(255, 0, 0, 0);
+    DrawRect(10, 10, 5, 3);
+    DrawRect(30, 10, 5, 4, false);
+    DrawLine(50, 10, 59, 10);
+    Plot(70, 10);
+    DrawOval(100, 100, 40, 20);
+    DrawPoly(200, 100, {{0, 0}, {20, 0}, {0, 20}});
+    const struct {
+        int x, y;
+        std::uint32_t colour;
+        const char* what;
+    } cases[] = {
+        {10, 10, kWhite, "rectangle corner"},
+        {14, 12, kWhite, "rectangle far corner"},
+        {15, 12, kBlack, "right of it"},
+        {14, 13, kBlack, "below it"},
+        {30, 10, kWhite, "outline corner"},
+        {34, 13, kWhite, "outline far corner"},
+        {32, 12, kBlack, "inside outline"},
+        {50, 10, kWhite, "line start"},
+        {58, 10, kWhite, "line"},
+        {50, 11, kBlack, "below the line"},
+        {70, 10, kWhite, "plot"},
+        {71, 10, kBlack, "beside the plot"},
+        {120, 110, kWhite, "oval centre"},
+        {101, 101, kBlack, "oval's box corner"},
+        {203, 103, kWhite, "in the triangle"},
+        {217, 117, kBlack, "beyond its long side"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PixelAt(c.x, c.y), c.colour) << c.what;
+}
+
+TEST_F(DrawOnScreen, ViewportClipsAndOriginMovesDrawing) {
+    SetViewport(100, 100, 50, 50);
+    DrawRect(0, 0, 800, 600);
+    EXPECT_EQ(PixelAt(100, 100), Argb(255, 255, 255, 255));
+    EXPECT_EQ(PixelAt(149, 149), Argb(255, 255, 255, 255));
+    EXPECT_EQ(PixelAt(150, 120), Argb(255, 0, 0, 0));
+    EXPECT_EQ(PixelAt(99, 120), Argb(255, 0, 0, 0));
+    SetViewport(0, 0, 800, 600);
+    SetOrigin(300, 200);
+    SetColor(255, 0, 0);
+    DrawRect(0, 0, 2, 2);
+    EXPECT_EQ(PixelAt(301, 201), Argb(255, 255, 0, 0));
+    SetClearColor(0, 0, 255);
+    Cls();
+    EXPECT_EQ(PixelAt(0, 0), Argb(255, 0, 0, 255));
+}
+
+TEST_F(DrawOnScreen, TextIsDrawnInTheCurrentFontFromTheLineTop) {
+    SetImageFont(std::make_shared<test::FakeFont>());
+    SetBlend(BlendMode::Alpha);
+    SetColor(0, 255, 0);
+    DrawText("AB", 200, 200);
+    using F = test::FakeFont;
+    EXPECT_EQ(PixelAt(200 + F::kOffsetX, 200), Argb(255, 0, 255, 0));
+    EXPECT_EQ(PixelAt(200 + F::kOffsetX + F::kBlockWidth - 1, 200 + F::kBlockHeight - 1),
+              Argb(255, 0, 255, 0));
+    EXPECT_EQ(PixelAt(200 + F::kOffsetX + F::kBlockWidth, 205), Argb(255, 0, 0, 0));
+    EXPECT_EQ(PixelAt(200 + F::kAdvance + F::kOffsetX, 205), Argb(255, 0, 255, 0));
+    EXPECT_EQ(PixelAt(200, 200 + F::kBlockHeight), Argb(255, 0, 0, 0));
+}
+
+TEST_F(DrawOnScreen, GrabbedImagesAreMaskedAndDrawable) {
+    SetBlend(BlendMode::Solid);
+    SetColor(250, 95, 225);
+    DrawRect(0, 0, 4, 4);
+    SetColor(255, 0, 0);
+    DrawRect(4, 0, 4, 4);
+    const auto thumb = Image::CreateBlank(8, 4, 1, kImageMasked);
+    GrabImage(*thumb, 0, 0);
+    EXPECT_EQ(AlphaOf(thumb->FramePixmap(0).ReadPixel(1, 1)), 0);
+    EXPECT_EQ(thumb->FramePixmap(0).ReadPixel(5, 1), Argb(255, 255, 0, 0));
+    Cls();
+    SetColor(255, 255, 255);
+    SetBlend(BlendMode::Alpha);
+    DrawImage(*thumb, 50, 50);
+    EXPECT_EQ(PixelAt(51, 51), Argb(255, 0, 0, 0));
+    EXPECT_EQ(PixelAt(55, 51), Argb(255, 255, 0, 0));
+}
+
+TEST_F(DrawOnScreen, ConsecutiveDrawsOfSmallPicturesGoOutAsOneBatchInTheirOrder) {
+    const auto blue = Solid(32, 32, Argb(255, 0, 0, 255));
+    const auto red = Solid(32, 32, Argb(255, 255, 0, 0));
+    const auto large = Solid(200, 200, Argb(255, 0, 255, 0)); // too large to share a texture
+    SetBlend(BlendMode::Alpha);
+    for (int i = 0; i < 100; ++i) {
+        SetColor(255, 255, 255 - i); // colour changes do not break a batch
+        DrawImage(i % 2 ? *blue : *red, float(i), 0);
+    }
+    SetColor(255, 255, 255);
+    DrawImage(*large, 0, 100);
+    DrawImage(*blue, 0, 200);
+    DrawImage(*red, 10, 200); // drawn later, over the blue
+    Flip(0);
+    EXPECT_EQ(CurrentDrawBackend().Stats().drawCalls, 3 + 1) << "three batches and the present";
+    EXPECT_EQ(PixelAt(5, 210), Argb(255, 0, 0, 255));
+    EXPECT_EQ(PixelAt(15, 210), Argb(255, 255, 0, 0));
+}
+
+TEST_F(DrawOnScreen, SmallPicturesSharingATextureDoNotBleedIntoEachOther) {
+    const auto red = Solid(16, 16, Argb(255, 255, 0, 0));
+    const auto green = Solid(16, 16, Argb(255, 0, 255, 0));
+    DrawImage(*green, 0, 0);
+    SetScale(3.3f, 3.3f);
+    SetRotation(10);
+    DrawImage(*red, 100, 100);
+    SetRotation(0);
+    DrawImageRect(*red, 300, 100, Rect{8, 0, 8, 16});
+    const Pixmap picture = GrabPixmap(80, 80, 300, 160);
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            ASSERT_EQ(GreenOf(picture.ReadPixel(x, y)), 0) << x + 80 << ", " << y + 80;
+}
+
+TEST_F(DrawOnScreen, FullScreenKeepsImagesAndReadBackGivesTheLogicalPicture) {
+    const auto image = Solid(16, 16, Argb(255, 255, 255, 0));
+    DrawImage(*image, 10, 10);
+    Flip(0);
+    if (!GraphicsModeExists(800, 600, 32))
+        GTEST_SKIP() << "no full-screen mode";
+    ASSERT_TRUE(OpenDisplay(800, 600, 32, 60));
+    EXPECT_TRUE(DisplayFullScreen());
+    Cls();
+    DrawImage(*image, 700, 500);
+    Flip(0);
+    EXPECT_EQ(PixelAt(707, 507), Argb(255, 255, 255, 0));
+    EXPECT_EQ(PixelAt(10, 10), Argb(255, 0, 0, 0));
+    const WindowLink& link = CurrentWindowLink();
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(link.window, &width, &height);
+    SDL_DisplayMode desktop{};
+    ASSERT_EQ(SDL_GetDesktopDisplayMode(0, &desktop), 0);
+    EXPECT_EQ(width, desktop.w);
+    EXPECT_EQ(height, desktop.h);
+    const Letterbox box = FitLogicalScreen(width, height);
+    EXPECT_FLOAT_EQ(link.scale, box.scale);
+    EXPECT_FLOAT_EQ(link.originX, box.x);
+    ASSERT_TRUE(OpenDisplay(800, 600, 0, 60));
+    EXPECT_FALSE(DisplayFullScreen());
+    DrawImage(*image, 100, 100);
+    EXPECT_EQ(PixelAt(101, 101), Argb(255, 255, 255, 0));
+}
+
+} // namespace
