@@ -4,13 +4,13 @@
 #include "platform/display.hpp"
 #include "platform/draw.hpp"
 #include "platform/draw_state.hpp"
+#include "platform/files.hpp"
 #include "platform/font.hpp"
 #include "platform/image.hpp"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <map>
 #include <random>
 #include <string>
 #include <thread>
@@ -27,33 +27,11 @@ constexpr int kClippedMarbles = 200;
 constexpr int kParticles = 300;
 constexpr int kTextLines = 40;
 
-// A face of soft-edged 8 x 12 blocks, standing in for a rendered TrueType face of the same glyph size.
-class BlockFont : public Font {
-public:
-    Glyph* GlyphFor(char32_t code) override {
-        auto [it, added] = glyphs_.try_emplace(code);
-        if (added) {
-            it->second.advance = 9;
-            if (code != U' ') {
-                it->second.pixmap = Pixmap(8, 12);
-                for (int y = 0; y < 12; ++y)
-                    for (int x = 0; x < 8; ++x)
-                        it->second.pixmap.WritePixel(
-                            x, y, Argb((x * 31 + y * 17 + int(code)) & 255, 255, 255, 255));
-                it->second.offsetY = 14;
-            }
-        }
-        return &it->second;
-    }
-    int Ascender() const override { return 16; }
-    int Descender() const override { return -4; }
-    int LineHeight() const override { return 22; }
-    int Height() const override { return 20; }
-    int TextWidth(const std::string& utf8) const override { return int(utf8.size()) * 9; }
-
-private:
-    std::map<char32_t, Glyph> glyphs_;
-};
+// The game's TrueType face at the heads-up display's size; null when the font is not installed.
+std::shared_ptr<Font> GameFont() {
+    const auto bytes = ReadFileBytes("/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf");
+    return bytes ? LoadTrueTypeFont(*bytes, 20) : nullptr;
+}
 
 Pixmap Background() {
     Pixmap picture(kLogicalWidth, kLogicalHeight);
@@ -79,7 +57,7 @@ Pixmap Disc(int size, int red, int green, int blue, bool soft) {
 // The pictures and the board layout, made once with the display open.
 class Board {
 public:
-    Board() : font_(std::make_shared<BlockFont>()) {
+    Board() : font_(GameFont()) {
         SetAutoMidHandle(true);
         background_ = Image::Create(Background());
         background_->MidHandle(false);
@@ -148,6 +126,10 @@ private:
 };
 
 void BoardFrame(benchmark::State& state) {
+    if (!GameFont()) {
+        state.SkipWithError("the game's font is not installed");
+        return;
+    }
     if (!OpenDisplay(kLogicalWidth, kLogicalHeight, 0, 60)) {
         state.SkipWithError("no OpenGL display");
         return;

@@ -2,6 +2,7 @@
 
 #include "platform/draw.hpp"
 #include "platform/gl_backend.hpp"
+#include "platform/input.hpp"
 #include "platform/window_link.hpp"
 
 #include <SDL.h>
@@ -115,6 +116,9 @@ bool OpenDisplay(int width, int height, int depth, int) {
     display.open = true;
     display.fullScreen = fullScreen;
     RefreshWindowLink();
+    // A fresh display starts with polled input on, as the blocking loops that follow an opening expect;
+    // the shell switches it off once its own event pump takes over.
+    EnablePolledInput();
     return true;
 }
 

@@ -2,6 +2,8 @@
 #include "platform/draw.hpp"
 #include "platform/draw_state.hpp"
 #include "platform/fake_font.hpp"
+#include "platform/files.hpp"
+#include "platform/font.hpp"
 #include "platform/image.hpp"
 #include "platform/window_link.hpp"
 
@@ -278,6 +280,37 @@ TEST_F(DrawOnScreen, FullScreenKeepsImagesAndReadBackGivesTheLogicalPicture) {
     EXPECT_FALSE(DisplayFullScreen());
     DrawImage(*image, 100, 100);
     EXPECT_EQ(PixelAt(101, 101), Argb(255, 255, 255, 0));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DrawOnScreen, TrueTypeTextCoversItsMeasuredBoxOnly) {
+    const auto bytes = ReadFileBytes("/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf");
+    ASSERT_TRUE(bytes) << "the game's font is installed by tools/install-deps";
+    const std::shared_ptr<Font> font = LoadTrueTypeFont(*bytes, 25);
+    ASSERT_TRUE(font);
+    SetImageFont(font);
+    SetBlend(BlendMode::Alpha);
+    SetColor(255, 255, 255);
+    DrawText("Glassfall", 100, 100);
+
+    const int width = TextWidth("Glassfall");
+    const Pixmap shot = GrabPixmap(80, 80, width + 40, font->LineHeight() + 40);
+    int lit = 0;
+    int litOutside = 0;
+    for (int y = 0; y < shot.Height(); ++y) {
+        for (int x = 0; x < shot.Width(); ++x) {
+            if (RedOf(shot.ReadPixel(x, y)) < 128)
+                continue;
+            ++lit;
+            const bool inside = x >= 20 && x < 20 + width + 2 && y >= 20 && y < 20 + font->LineHeight();
+            litOutside += inside ? 0 : 1;
+        }
+    }
+    EXPECT_GT(lit, 100);
+    EXPECT_EQ(litOutside, 0);
 }
 
 } // namespace
