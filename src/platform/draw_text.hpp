@@ -16,9 +16,6 @@ struct PlacedGlyph {
     Quad quad;
 };
 
-// Code points of UTF-8 text; a malformed sequence gives U+FFFD and resynchronises on the next byte.
-std::u32string DecodeUtf8(const std::string& utf8);
-
 // Lays out a line with (x, y) the top-left corner of the line: pen advances and glyph offsets are turned and
 // scaled with the state. Characters the face lacks are skipped without advancing; glyphs without pixels
 // (a space) only advance.

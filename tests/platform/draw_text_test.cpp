@@ -9,23 +9,6 @@ namespace {
 using namespace platform;
 using platform::test::FakeFont;
 
-TEST(DecodeUtf8, DecodesAndReplacesMalformedSequences) {
-    const struct {
-        std::string text;
-        std::u32string codes;
-    } cases[] = {
-        {"Ab", U"Ab"},
-        {"\xC3\xA9t\xC3\xA9", U"\u00E9t\u00E9"},
-        {"\xE2\x82\xAC\xF0\x9F\x98\x80", U"\u20AC\U0001F600"},
-        {"a\xC3", U"a\uFFFD"},           // cut short
-        {"\xC0\xAF!", U"\uFFFD\uFFFD!"}, // overlong
-        {"\xED\xA0\x80", U"\uFFFD"},     // an encoded surrogate
-        {"\x80x", U"\uFFFDx"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(DecodeUtf8(c.text), c.codes) << c.text;
-}
-
 TEST(LayoutText, PutsGlyphsOnTheBaselineBelowTheLineTop) {
     FakeFont font;
     const std::vector<PlacedGlyph> glyphs = LayoutText(font, "A B", 100, 50, DrawState{});

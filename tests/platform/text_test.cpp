@@ -109,3 +109,24 @@ TEST(Text, ByteOrderMarkSelectsTheEncoding) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Text, DecodeReplacesEachMalformedByte) {
+    const struct {
+        std::string text;
+        std::u32string codes;
+    } cases[] = {
+        {"Ab", U"Ab"},
+        {"\xC3\xA9t\xC3\xA9", U"\u00E9t\u00E9"},
+        {"\xE2\x82\xAC\xF0\x9F\x98\x80", U"\u20AC\U0001F600"},
+        {"a\xC3", U"a\uFFFD"},                   // cut short
+        {"\xC0\xAF!", U"\uFFFD\uFFFD!"},         // overlong
+        {"\xED\xA0\x80", U"\uFFFD\uFFFD\uFFFD"}, // an encoded surrogate
+        {"\x80x", U"\uFFFDx"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(platform::DecodeUtf8(c.text), c.codes) << c.text;
+}
+
+} // namespace
