@@ -1,20 +1,42 @@
 #include "common/ini_lines.hpp"
 
-#include <stdexcept>
+#include "common/errors.hpp"
+#include "common/files.hpp"
+#include "platform/file_stream.hpp"
+#include "platform/files.hpp"
+#include "platform/memory_stream.hpp"
+#include "platform/text.hpp"
+
+#include <optional>
 
 namespace {
 
-std::string UpperAscii(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') {
-            c = char(c - 'a' + 'A');
-        }
+using platform::AsciiUpper;
+
+// Every line of the file; nothing when it cannot be opened.
+std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
+    const std::unique_ptr<platform::FileStream> file =
+        platform::FileStream::Open(vlUseUtf8() + path, platform::OpenMode::Read);
+    if (!file) {
+        return std::nullopt;
     }
-    return text;
+    std::vector<std::string> lines;
+    while (!file->Eof()) {
+        lines.push_back(file->ReadLine());
+    }
+    return lines;
+}
+
+bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+    platform::MemoryStream content(platform::TextEncoding::Utf8);
+    for (const std::string& line : lines) {
+        content.WriteLine(line);
+    }
+    return platform::WriteFileSafely(path, content.Bytes(), vlFileSharingFor(path));
 }
 
 bool KeyMatches(const std::string& line, const std::string& upperKey) {
-    return UpperAscii(ccIniFirstString(line)) == upperKey;
+    return AsciiUpper(ccIniFirstString(line)) == upperKey;
 }
 
 bool StartsSection(const std::string& line) {
@@ -37,11 +59,11 @@ std::string ccIniLastString(const std::string& line) {
 }
 
 std::string ccIniLine(const std::string& key, const std::string& value) {
-    return UpperAscii(key) + "=" + value;
+    return AsciiUpper(key) + "=" + value;
 }
 
 std::string ccReadIniLineFromArray(const std::vector<std::string>& lines, const std::string& key) {
-    const std::string upperKey = UpperAscii(key);
+    const std::string upperKey = AsciiUpper(key);
     for (const std::string& line : lines) {
         if (KeyMatches(line, upperKey)) {
             return ccIniLastString(line);
@@ -52,7 +74,7 @@ std::string ccReadIniLineFromArray(const std::vector<std::string>& lines, const 
 
 std::vector<std::string> ccWriteIniLineInArray(const std::vector<std::string>& lines, const std::string& key,
                                                const std::string& value) {
-    const std::string upperKey = UpperAscii(key);
+    const std::string upperKey = AsciiUpper(key);
     std::vector<std::string> written;
     written.reserve(lines.size());
     for (const std::string& line : lines) {
@@ -62,42 +84,37 @@ std::vector<std::string> ccWriteIniLineInArray(const std::vector<std::string>& l
 }
 
 // The file is only read, so a read-only settings file or an installed template still serves.
-std::string ccReadIniLine(const std::string& path, const std::string& key, const IniFileAccess& files) {
-    const std::optional<std::vector<std::string>> lines = files.readLines(path);
+std::string ccReadIniLine(const std::string& path, const std::string& key) {
+    const std::optional<std::vector<std::string>> lines = ReadLines(path);
     return lines ? ccReadIniLineFromArray(*lines, key) : std::string();
 }
 
 int ccWriteIniLine(const std::string& source, const std::string& destination, const std::string& key,
-                   const std::string& value, const IniFileAccess& files) {
-    const std::optional<std::vector<std::string>> lines = files.readLines(source);
+                   const std::string& value) {
+    const std::optional<std::vector<std::string>> lines = ReadLines(source);
     if (!lines) {
         return 0;
     }
-    return files.writeLines(destination, ccWriteIniLineInArray(*lines, key, value)) ? 1 : 0;
+    return WriteLines(destination, ccWriteIniLineInArray(*lines, key, value)) ? 1 : 0;
 }
 
-int ccWriteIniNumber(const IniStream& stream, const std::string& key, const int number) {
+int ccWriteIniNumber(platform::Stream& stream, const std::string& key, const int number) {
     return ccWriteIniString(stream, key, std::to_string(number));
 }
 
-int ccWriteIniString(const IniStream& stream, const std::string& key, const std::string& value) {
-    stream.writeLine(ccIniLine(key, value));
+int ccWriteIniString(platform::Stream& stream, const std::string& key, const std::string& value) {
+    stream.WriteLine(ccIniLine(key, value));
     return 0;
 }
 
 bool ccIsSectionHeader(const std::string& name, const std::string& line) {
-    return UpperAscii(line) == "[" + name + "]";
+    return AsciiUpper(line) == "[" + name + "]";
 }
 
-int ccTestSectionHeader(const std::string& name, const std::string& line, const IniFault& fault) {
-    if (ccIsSectionHeader(name, line)) {
-        return 0;
+int ccTestSectionHeader(const std::string& name, const std::string& line) {
+    if (!ccIsSectionHeader(name, line)) {
+        ccRunTimeError("[" + name + "] header hot found", 1);
     }
-    const std::string message = "[" + name + "] header hot found";
-    if (!fault) {
-        throw std::runtime_error(message);
-    }
-    fault(message, 1);
     return 0;
 }
 
@@ -110,12 +127,12 @@ std::vector<std::string> ccLoadSectionArrayFromArray(const std::vector<std::stri
     return section;
 }
 
-std::vector<std::string> ccLoadSectionArrayFromFile(const IniStream& stream, std::string& header) {
+std::vector<std::string> ccLoadSectionArrayFromFile(platform::Stream& stream, std::string& header) {
     std::vector<std::string> section;
-    std::string line = stream.readLine();
-    while (!StartsSection(line) && !stream.eof()) {
+    std::string line = stream.ReadLine();
+    while (!StartsSection(line) && !stream.Eof()) {
         section.push_back(line);
-        line = stream.readLine();
+        line = stream.ReadLine();
     }
     if (!line.empty() && !StartsSection(line)) {
         section.push_back(line);
@@ -130,8 +147,8 @@ std::string ccLoadSectionStringFromArray(const std::vector<std::string>& lines, 
     return line;
 }
 
-std::string ccLoadSectionStringFromFile(const IniStream& stream, std::string& nextLine) {
-    std::string line = stream.readLine();
-    nextLine = stream.readLine();
+std::string ccLoadSectionStringFromFile(platform::Stream& stream, std::string& nextLine) {
+    std::string line = stream.ReadLine();
+    nextLine = stream.ReadLine();
     return line;
 }

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
-#include <stdexcept>
+#include "common/error_hooks.hpp"
+#include "platform/memory_stream.hpp"
+#include "platform/temp_folder.hpp"
+
+#include <filesystem>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -57,74 +59,73 @@ TEST(IniLines, WriteReplacesEveryMatchingLineAndKeepsTheRest) {
     EXPECT_EQ(ccWriteIniLineInArray(lines, "absent", "v"), lines);
 }
 
-// Files held in memory; a path listed in `unwritable` refuses to be written.
+// Ini files in a temporary folder; "settings.ini" holds a UTF-8 value, "lf.ini" ends its lines with LF only.
 class IniFiles : public ::testing::Test {
 protected:
-    IniFileAccess Access() {
-        return {[this](const std::string& path) -> std::optional<Lines> {
-                    const auto found = files.find(path);
-                    return found == files.end() ? std::nullopt : std::optional<Lines>(found->second);
-                },
-                [this](const std::string& path, const Lines& lines) {
-                    if (path == unwritable) {
-                        return false;
-                    }
-                    files[path] = lines;
-                    return true;
-                }};
+    void SetUp() override {
+        folder.Write("default.ini", "Sound=1\r\nProfile Name=\r\nMusic=1\r\n");
+        folder.Write("settings.ini", "SOUND=0\r\nPROFILE NAME=Zo\xc3\xab\r\n");
+        folder.Write("lf.ini", "a=1\nb=2");
     }
 
-    std::map<std::string, Lines> files{{"default.ini", {"Sound=1", "Profile Name=", "Music=1"}},
-                                       {"settings.ini", {"SOUND=0", "PROFILE NAME=Anna"}}};
-    std::string unwritable = "locked.ini";
+    std::string Path(const std::string& name) const { return folder.Path(name); }
+
+    TempFolder folder;
 };
 
 TEST_F(IniFiles, ReadGivesTheValueOrEmptyForAMissingFileOrKey) {
-    EXPECT_EQ(ccReadIniLine("settings.ini", "profile name", Access()), "Anna");
-    EXPECT_EQ(ccReadIniLine("settings.ini", "music", Access()), "");
-    EXPECT_EQ(ccReadIniLine("nowhere.ini", "profile name", Access()), "");
+    EXPECT_EQ(ccReadIniLine(Path("settings.ini"), "profile name"), "Zo\xc3\xab");
+    EXPECT_EQ(ccReadIniLine(Path("settings.ini"), "music"), "");
+    EXPECT_EQ(ccReadIniLine(Path("nowhere.ini"), "profile name"), "");
+    EXPECT_EQ(ccReadIniLine(folder.Root(), "profile name"), "") << "a folder is no ini file";
+    EXPECT_EQ(ccReadIniLine(Path("lf.ini"), "B"), "2") << "a last line without LF is read";
 }
 
 TEST_F(IniFiles, WriteCopiesTheSourceWithTheKeyReplaced) {
-    EXPECT_EQ(ccWriteIniLine("default.ini", "settings.ini", "profile name", "Anna", Access()), 1);
-    EXPECT_EQ(files["settings.ini"], (Lines{"Sound=1", "PROFILE NAME=Anna", "Music=1"}));
-    EXPECT_EQ(files["default.ini"], (Lines{"Sound=1", "Profile Name=", "Music=1"}));
+    EXPECT_EQ(ccWriteIniLine(Path("default.ini"), Path("settings.ini"), "profile name",
+                             ccReadIniLine(Path("settings.ini"), "profile name")),
+              1);
+    EXPECT_EQ(folder.Read("settings.ini"), "Sound=1\r\nPROFILE NAME=Zo\xc3\xab\r\nMusic=1\r\n");
+    EXPECT_EQ(folder.Read("default.ini"), "Sound=1\r\nProfile Name=\r\nMusic=1\r\n");
+}
+
+TEST_F(IniFiles, WriteWithoutTheKeyCopiesTheLinesWithCrLf) {
+    EXPECT_EQ(ccWriteIniLine(Path("lf.ini"), Path("copy.ini"), "absent", "v"), 1);
+    EXPECT_EQ(folder.Read("copy.ini"), "a=1\r\nb=2\r\n");
 }
 
 TEST_F(IniFiles, WriteOverItsOwnSourceWorks) {
-    EXPECT_EQ(ccWriteIniLine("settings.ini", "settings.ini", "sound", "1", Access()), 1);
-    EXPECT_EQ(files["settings.ini"], (Lines{"SOUND=1", "PROFILE NAME=Anna"}));
+    EXPECT_EQ(ccWriteIniLine(Path("settings.ini"), Path("settings.ini"), "sound", "1"), 1);
+    EXPECT_EQ(folder.Read("settings.ini"), "SOUND=1\r\nPROFILE NAME=Zo\xc3\xab\r\n");
 }
 
 TEST_F(IniFiles, WriteFromAMissingSourceCreatesNothing) {
-    EXPECT_EQ(ccWriteIniLine("nowhere.ini", "new.ini", "sound", "1", Access()), 0);
-    EXPECT_EQ(files.count("new.ini"), 0u);
+    EXPECT_EQ(ccWriteIniLine(Path("nowhere.ini"), Path("new.ini"), "sound", "1"), 0);
+    EXPECT_FALSE(std::filesystem::exists(Path("new.ini")));
 }
 
 TEST_F(IniFiles, WriteThatCannotCreateTheDestinationFails) {
-    EXPECT_EQ(ccWriteIniLine("default.ini", "locked.ini", "sound", "0", Access()), 0);
+    EXPECT_EQ(ccWriteIniLine(Path("default.ini"), Path("missing/locked.ini"), "sound", "0"), 0);
 }
 
-// A stream over lines in memory: reads them in turn ("" past the end) and collects written lines.
-struct MemoryStream {
-    explicit MemoryStream(Lines lines = {}) : lines(std::move(lines)) {}
-
-    IniStream Stream() {
-        return {[this] { return position < lines.size() ? lines[position++] : std::string(); },
-                [this] { return position >= lines.size(); },
-                [this](const std::string& line) { written.push_back(line); }};
+// A memory stream holding the lines, each ended by CR LF.
+platform::MemoryStream StreamOf(const Lines& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += line + "\r\n";
     }
+    return platform::MemoryStream(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+}
 
-    Lines lines;
-    std::size_t position = 0;
-    Lines written;
-};
+std::string Text(const platform::MemoryStream& stream) {
+    return {stream.Bytes().begin(), stream.Bytes().end()};
+}
 
 TEST(IniLines, WriteIniNumberAndStringWriteUpperCasedLines) {
-    MemoryStream memory;
-    EXPECT_EQ(ccWriteIniNumber(memory.Stream(), "Sound Volume", -5), 0);
-    EXPECT_EQ(ccWriteIniString(memory.Stream(), "Profile Name", "Anna"), 0);
-    EXPECT_EQ(memory.written, (Lines{"SOUND VOLUME=-5", "PROFILE NAME=Anna"}));
+    platform::MemoryStream memory;
+    EXPECT_EQ(ccWriteIniNumber(memory, "Sound Volume", -5), 0);
+    EXPECT_EQ(ccWriteIniString(memory, "Profile Name", "Anna"), 0);
+    EXPECT_EQ(Text(memory), "SOUND VOLUME=-5\r\nPROFILE NAME=Anna\r\n");
 }
 
 TEST(Sections, HeaderMatchesInAnyCaseButExactly) {
@@ -139,21 +140,20 @@ TEST(Sections, HeaderMatchesInAnyCaseButExactly) {
 }
 
 TEST(Sections, MissingHeaderIsFatal) {
+    const ErrorHooks hooks;
+    const TempFolder logFolder;
+    ccErrorPath = logFolder.Root() + "/";
+    ccGraphicalErrors = 0;
     EXPECT_EQ(ccTestSectionHeader("TEXT", "[text]"), 0);
     try {
         ccTestSectionHeader("TEXT", "TEXT");
         FAIL() << "no error raised";
-    } catch (const std::runtime_error& error) {
+    } catch (const TRunTimeError& error) {
         EXPECT_STREQ(error.what(), "[TEXT] header hot found");
     }
-    std::string reported;
-    int endFlag = 0;
-    ccTestSectionHeader("TEXT", "[TEXT] ", [&](const std::string& message, const int end) {
-        reported = message;
-        endFlag = end;
-    });
-    EXPECT_EQ(reported, "[TEXT] header hot found");
-    EXPECT_EQ(endFlag, 1);
+    ccGraphicalErrors = 1;
+    EXPECT_THROW(ccTestSectionHeader("TEXT", "[TEXT] "), ProgramEnded) << "the end flag is set";
+    EXPECT_EQ(hooks.boxes, std::vector<std::string>{"[TEXT] header hot found"});
 }
 
 TEST(Sections, ArrayFromArrayCollectsUpToTheNextHeader) {
@@ -186,24 +186,24 @@ TEST(Sections, StringFromArrayAdvancesEvenPastTheEnd) {
 }
 
 TEST(Sections, ArrayFromFileLeavesTheNextHeaderOrTheLastLine) {
-    MemoryStream memory({"a", "", "b", "[NEXT]", "c"});
+    platform::MemoryStream memory = StreamOf({"a", "", "b", "[NEXT]", "c"});
     std::string header;
-    EXPECT_EQ(ccLoadSectionArrayFromFile(memory.Stream(), header), (Lines{"a", "", "b"}));
+    EXPECT_EQ(ccLoadSectionArrayFromFile(memory, header), (Lines{"a", "", "b"}));
     EXPECT_EQ(header, "[NEXT]");
-    EXPECT_EQ(ccLoadSectionArrayFromFile(memory.Stream(), header), Lines{"c"});
+    EXPECT_EQ(ccLoadSectionArrayFromFile(memory, header), Lines{"c"});
     EXPECT_EQ(header, "c");
 
-    MemoryStream endsEmpty({"x", ""});
-    EXPECT_EQ(ccLoadSectionArrayFromFile(endsEmpty.Stream(), header), Lines{"x"});
+    platform::MemoryStream endsEmpty = StreamOf({"x", ""});
+    EXPECT_EQ(ccLoadSectionArrayFromFile(endsEmpty, header), Lines{"x"});
     EXPECT_EQ(header, "");
 }
 
 TEST(Sections, StringFromFileReadsTwoLines) {
-    MemoryStream memory({"first", "second", "third"});
+    platform::MemoryStream memory = StreamOf({"first", "second", "third"});
     std::string next;
-    EXPECT_EQ(ccLoadSectionStringFromFile(memory.Stream(), next), "first");
+    EXPECT_EQ(ccLoadSectionStringFromFile(memory, next), "first");
     EXPECT_EQ(next, "second");
-    EXPECT_EQ(ccLoadSectionStringFromFile(memory.Stream(), next), "third");
+    EXPECT_EQ(ccLoadSectionStringFromFile(memory, next), "third");
     EXPECT_EQ(next, "");
 }
 

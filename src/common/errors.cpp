@@ -1,0 +1,100 @@
+#include "common/errors.hpp"
+
+#include "common/files.hpp"
+#include "platform/date_time.hpp"
+#include "platform/events.hpp"
+#include "platform/files.hpp"
+#include "platform/input.hpp"
+#include "platform/memory_stream.hpp"
+#include "platform/system.hpp"
+#include "shell/globals.hpp"
+
+#include <cstdlib>
+
+int ccGraphicalErrors = 1;
+int ccWriteErrors = 1;
+int ccRunTimeErrorDebugStop = 0;
+std::string ccErrorPath;
+
+TMessageHook ccShowAlertHook = platform::ShowAlert;
+TMessageHook ccErrorBoxHook;
+TExitHook ccExitHook = [](const int status) { std::exit(status); };
+std::function<void()> ccDebugStopHook;
+
+namespace {
+
+void ShowAlert(const std::string& message) {
+    if (ccShowAlertHook) {
+        ccShowAlertHook(message);
+    } else {
+        platform::ShowAlert(message);
+    }
+}
+
+// The box needs a display and the widgets; before either exists the player still sees the message.
+void ShowErrorBox(const std::string& message) {
+    if (ccErrorBoxHook) {
+        ccErrorBoxHook(message);
+    } else {
+        ShowAlert(message);
+    }
+}
+
+void RestorePolledInput(const bool wasEnabled) {
+    if (wasEnabled) {
+        platform::EnablePolledInput();
+        return;
+    }
+    platform::DisablePolledInput();
+    // What the player pressed to close the box must not reach the game.
+    platform::DrainEvents();
+}
+
+} // namespace
+
+int ccRunTimeError(const std::string& message, const int endFlag) {
+    const bool polledBefore = platform::PolledInputEnabled();
+    if (ccGraphicalErrors == 0) {
+        ShowAlert(message);
+        throw TRunTimeError(message);
+    }
+    platform::EnablePolledInput();
+    ShowErrorBox(message);
+    if (ccWriteErrors != 0) {
+        ccErrorLog(message);
+    }
+    if (ccRunTimeErrorDebugStop != 0 && ccDebugStopHook) {
+        ccDebugStopHook();
+    }
+    if (endFlag != 0) {
+        ccEndProgram(1);
+    }
+    RestorePolledInput(polledBefore);
+    return 0;
+}
+
+int ccErrorLog(const std::string& message) {
+    const std::tm now = platform::LocalTimeNow();
+    platform::MemoryStream log;
+    log.WriteLine("Date: " + platform::DateText(now));
+    log.WriteLine("Time: " + platform::TimeText(now));
+    log.WriteLine(message);
+    const std::string path = ccErrorPath + "ErrorLog.txt";
+    platform::WriteFileSafely(path, log.Bytes(), vlFileSharingFor(path));
+    return 0;
+}
+
+std::string ccFatalErrorText(const std::exception& error) {
+    const bool runTime = dynamic_cast<const TRunTimeError*>(&error) != nullptr;
+    if (runTime && DebugInt != 0) {
+        return "(" + std::to_string(DebugInt) + ") " + error.what();
+    }
+    return error.what();
+}
+
+void ccEndProgram(const int status) {
+    if (ccExitHook) {
+        ccExitHook(status);
+    }
+    std::exit(status);
+}

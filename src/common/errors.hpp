@@ -1,0 +1,57 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+// The one fatal-error path of the game: every failed load, failed save or impossible state ends here.
+
+// A fatal error on its way to the top-level handler; its text is the message the player is shown.
+class TRunTimeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// 1: errors are shown in the game's own error box; 0: in a system alert, raised as a TRunTimeError.
+// Start-up sets 0 once the game object is ready, and nothing sets it back.
+extern int ccGraphicalErrors;
+// 1: the error-box path also writes the error log.
+extern int ccWriteErrors;
+// 1: ccRunTimeError calls ccDebugStopHook after the report.
+extern int ccRunTimeErrorDebugStop;
+// The folder of "ErrorLog.txt", ending in "/"; empty (the current folder) until the game object has
+// chosen its writable folder.
+extern std::string ccErrorPath;
+
+// The steps of a report that leave the program, replaceable so tests can watch them. The defaults are
+// the real behaviour.
+using TMessageHook = std::function<void(const std::string& message)>;
+using TExitHook = std::function<void(int status)>;
+
+// Shows a system alert; default platform::ShowAlert.
+extern TMessageHook ccShowAlertHook;
+// Shows the game's error box and waits for a key or a click. Set by the widgets while a display is open;
+// while it is unset the error-box mode falls back to the system alert.
+extern TMessageHook ccErrorBoxHook;
+// Ends the process with the status; default std::exit. A hook that returns is followed by std::exit all
+// the same, so a test hook throws instead.
+extern TExitHook ccExitHook;
+// Called after a report while ccRunTimeErrorDebugStop is set; does nothing by default.
+extern std::function<void()> ccDebugStopHook;
+
+// Reports a fatal error. With ccGraphicalErrors 0 it shows the alert and throws TRunTimeError(message).
+// Otherwise it shows the error box, writes the log (ccWriteErrors), and with the end flag ends the program
+// with status 1; without it, it puts polled input back as it was and returns 0.
+int ccRunTimeError(const std::string& message, int endFlag);
+
+// Writes "ErrorLog.txt" in ccErrorPath anew: "Date: ", "Time: " and the message, one line each. A log
+// that cannot be written is skipped without a word.
+int ccErrorLog(const std::string& message);
+
+// The text a caught error is reported with: a TRunTimeError gets "(" + DebugInt + ") " in front while
+// DebugInt is not 0; any other error is its own text.
+std::string ccFatalErrorText(const std::exception& error);
+
+// Ends the program after a fatal error (status 1 unless given), through ccExitHook.
+[[noreturn]] void ccEndProgram(int status = 1);

@@ -1,0 +1,83 @@
+#include "common/web_links.hpp"
+
+#include "common/files.hpp"
+#include "platform/system.hpp"
+#include "shell/globals.hpp"
+#include "shell/vantorel_game.hpp"
+
+#include <stdexcept>
+
+std::function<void()> ccCloseDisplayHook;
+std::function<void(int saveProfile)> ccShutdownHook;
+std::function<void(const std::string& page)> vlOpenPageHook = platform::OpenLocalPage;
+
+namespace {
+
+bool InFullScreen() {
+    return Game && Game->FullScreen != 0;
+}
+
+// A data file's path; with no resource folder set, relative to the current folder.
+std::string DataFile(const std::string& name) {
+    const std::string folder = Game ? Game->DataPrefix : std::string();
+    return folder.empty() ? name : ccAddSlash(folder) + name;
+}
+
+void CloseDisplay() {
+    if (!ccCloseDisplayHook) {
+        throw std::logic_error("Cannot leave full screen for the browser: no ccCloseDisplayHook installed");
+    }
+    ccCloseDisplayHook();
+}
+
+void Shutdown() {
+    if (!ccShutdownHook) {
+        throw std::logic_error("Cannot end the game after opening the browser: no ccShutdownHook installed");
+    }
+    ccShutdownHook(1);
+}
+
+void OpenPage(const std::string& page) {
+    if (vlOpenPageHook) {
+        vlOpenPageHook(page);
+    } else {
+        platform::OpenLocalPage(page);
+    }
+}
+
+} // namespace
+
+std::string vlInstallationPage() {
+    return DataFile("data/welcome.html");
+}
+
+std::string vlVantorelWebsitePage() {
+    return DataFile("data/vantorel.html");
+}
+
+int vlOpenURL(const std::string& address) {
+    const bool fullScreen = InFullScreen();
+    if (fullScreen) {
+        CloseDisplay();
+    }
+    OpenPage(address);
+    if (fullScreen) {
+        Shutdown();
+    }
+    return 0;
+}
+
+int vlOpenVantorelWebsite() {
+    return vlOpenURL(vlVantorelWebsitePage());
+}
+
+int vlOpenInstallationUrl(const int flag) {
+    if (flag == 0) {
+        return 0;
+    }
+    if (InFullScreen()) {
+        CloseDisplay();
+    }
+    OpenPage(vlInstallationPage());
+    return 0;
+}

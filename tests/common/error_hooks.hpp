@@ -1,0 +1,48 @@
+#pragma once
+
+#include "common/errors.hpp"
+#include "shell/globals.hpp"
+#include "shell/vantorel_game.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Thrown by the tests' exit hook in place of ending the process.
+struct ProgramEnded {
+    int status;
+};
+
+// Catches what a fatal error would show or end: alerts and error boxes are recorded, the exit becomes
+// ProgramEnded. Every hook and global it touches is put back when it goes.
+class ErrorHooks {
+public:
+    ErrorHooks() {
+        ccShowAlertHook = [this](const std::string& message) { alerts.push_back(message); };
+        ccErrorBoxHook = [this](const std::string& message) { boxes.push_back(message); };
+        ccExitHook = [](const int status) { throw ProgramEnded{status}; };
+    }
+    ~ErrorHooks() {
+        ccShowAlertHook = savedAlert_;
+        ccErrorBoxHook = savedBox_;
+        ccExitHook = savedExit_;
+        ccGraphicalErrors = savedGraphical_;
+        ccErrorPath = savedPath_;
+        DebugInt = savedDebugInt_;
+        Game = savedGame_;
+    }
+    ErrorHooks(const ErrorHooks&) = delete;
+    ErrorHooks& operator=(const ErrorHooks&) = delete;
+
+    std::vector<std::string> alerts;
+    std::vector<std::string> boxes;
+
+private:
+    const TMessageHook savedAlert_ = ccShowAlertHook;
+    const TMessageHook savedBox_ = ccErrorBoxHook;
+    const TExitHook savedExit_ = ccExitHook;
+    const int savedGraphical_ = ccGraphicalErrors;
+    const std::string savedPath_ = ccErrorPath;
+    const int savedDebugInt_ = DebugInt;
+    const std::shared_ptr<TVantorelGame> savedGame_ = Game;
+};

@@ -1,0 +1,133 @@
+#include "common/errors.hpp"
+
+#include "common/error_hooks.hpp"
+#include "platform/input.hpp"
+#include "platform/stream.hpp"
+#include "platform/temp_folder.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+namespace {
+
+// A fatal error in a test: the error log goes to a temporary folder.
+class FatalError : public testing::Test {
+protected:
+    void SetUp() override { ccErrorPath = folder.Root() + "/"; }
+    void TearDown() override { platform::DisablePolledInput(); }
+
+    std::string Log() const { return folder.Read("ErrorLog.txt"); }
+
+    TempFolder folder;
+    ErrorHooks hooks;
+};
+
+const std::regex kLogForm("Date: \\d\\d (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) \\d{4}\r\n"
+                          "Time: ([01]\\d|2[0-3]):[0-5]\\d:[0-5]\\d\r\n"
+                          "(.*)\r\n");
+
+TEST_F(FatalError, AlertModeShowsTheMessageOnceAndThrowsItToTheHandler) {
+    ccGraphicalErrors = 0;
+    try {
+        ccRunTimeError("Error loading file data/text/gametext.txt", 1);
+        FAIL() << "no error raised";
+    } catch (const TRunTimeError& error) {
+        EXPECT_STREQ(error.what(), "Error loading file data/text/gametext.txt");
+    }
+    EXPECT_EQ(hooks.alerts, std::vector<std::string>{"Error loading file data/text/gametext.txt"});
+    EXPECT_TRUE(hooks.boxes.empty());
+    // The log is the top-level handler's to write, with the text it reports.
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("ErrorLog.txt")));
+}
+
+TEST_F(FatalError, HandlerTextCarriesTheProgressCodeOfRunTimeErrorsOnly) {
+    DebugInt = 0;
+    EXPECT_EQ(ccFatalErrorText(TRunTimeError("boom")), "boom");
+    DebugInt = 12;
+    EXPECT_EQ(ccFatalErrorText(TRunTimeError("boom")), "(12) boom");
+    EXPECT_EQ(ccFatalErrorText(platform::StreamError("Error reading from stream")),
+              "Error reading from stream");
+}
+
+TEST_F(FatalError, BoxModeWithEndFlagShowsTheBoxWritesTheLogAndExitsWithStatus1) {
+    ccGraphicalErrors = 1;
+    try {
+        ccRunTimeError("Cannot create shared data folder /var/games/x", 1);
+        FAIL() << "the program went on";
+    } catch (const ProgramEnded& ended) {
+        EXPECT_EQ(ended.status, 1);
+    }
+    EXPECT_EQ(hooks.boxes, std::vector<std::string>{"Cannot create shared data folder /var/games/x"});
+    std::smatch parts;
+    const std::string log = Log();
+    ASSERT_TRUE(std::regex_match(log, parts, kLogForm)) << log;
+    EXPECT_EQ(parts[3], "Cannot create shared data folder /var/games/x");
+}
+
+TEST_F(FatalError, BoxModeWithoutABoxFallsBackToTheAlert) {
+    ccGraphicalErrors = 1;
+    ccErrorBoxHook = nullptr;
+    EXPECT_THROW(ccRunTimeError("early", 1), ProgramEnded);
+    EXPECT_EQ(hooks.alerts, std::vector<std::string>{"early"});
+}
+
+TEST_F(FatalError, BoxModeWithoutEndFlagReturnsWithPolledInputAsItWas) {
+    ccGraphicalErrors = 1;
+    for (const bool polledBefore : {false, true}) {
+        if (polledBefore) {
+            platform::EnablePolledInput();
+        } else {
+            platform::DisablePolledInput();
+        }
+        bool polledDuringBox = false;
+        ccErrorBoxHook = [&](const std::string&) { polledDuringBox = platform::PolledInputEnabled(); };
+        EXPECT_EQ(ccRunTimeError("data.pak missing", 0), 0);
+        EXPECT_TRUE(polledDuringBox) << "the box reads the keys itself";
+        EXPECT_EQ(platform::PolledInputEnabled(), polledBefore);
+    }
+    EXPECT_TRUE(std::regex_match(Log(), kLogForm));
+}
+
+TEST_F(FatalError, ErrorLogIsRewrittenByEachReport) {
+    ccErrorLog("first");
+    ccErrorLog("second");
+    std::smatch parts;
+    const std::string log = Log();
+    ASSERT_TRUE(std::regex_match(log, parts, kLogForm)) << log;
+    EXPECT_EQ(parts[3], "second");
+}
+
+TEST_F(FatalError, ErrorLogWritesEightBitCharactersWhereTheyFit) {
+    ccErrorLog("Zo\xc3\xab");
+    EXPECT_TRUE(Log().ends_with("\r\nZo\xeb\r\n"));
+    ccErrorLog("\xe2\x82\xac");
+    EXPECT_TRUE(Log().ends_with("\r\n\xe2\x82\xac\r\n")) << "a character beyond Latin-1 stays UTF-8";
+}
+
+TEST_F(FatalError, ErrorLogNeverWritesThroughASymbolicLink) {
+    folder.Write("victim.txt", "keep");
+    std::filesystem::create_symlink(folder.Path("victim.txt"), folder.Path("ErrorLog.txt"));
+    ccErrorLog("message");
+    EXPECT_EQ(folder.Read("victim.txt"), "keep");
+    EXPECT_FALSE(std::filesystem::is_symlink(folder.Path("ErrorLog.txt")));
+}
+
+TEST_F(FatalError, ErrorLogThatCannotBeWrittenIsSkipped) {
+    ccErrorPath = folder.Path("missing/");
+    EXPECT_EQ(ccErrorLog("message"), 0);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("missing")));
+}
+
+TEST_F(FatalError, EndProgramPassesTheStatusToTheExitHook) {
+    int status = 0;
+    try {
+        ccEndProgram(3);
+    } catch (const ProgramEnded& ended) {
+        status = ended.status;
+    }
+    EXPECT_EQ(status, 3);
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+#include "common/web_links.hpp"
+
+#include "common/error_hooks.hpp"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+// Records the steps of opening a page in the order they happen; puts every hook back afterwards.
+class WebLinks : public testing::Test {
+protected:
+    void SetUp() override {
+        ccCloseDisplayHook = [this] { steps.push_back("close display"); };
+        ccShutdownHook = [this](const int save) { steps.push_back("shutdown " + std::to_string(save)); };
+        vlOpenPageHook = [this](const std::string& page) { steps.push_back("open " + page); };
+        Game = std::make_shared<TVantorelGame>();
+        Game->DataPrefix = "/opt/Glass Fall/";
+    }
+    void TearDown() override {
+        ccCloseDisplayHook = savedClose_;
+        ccShutdownHook = savedShutdown_;
+        vlOpenPageHook = savedOpen_;
+    }
+
+    std::vector<std::string> steps;
+    const ErrorHooks restoresGame;
+
+private:
+    const std::function<void()> savedClose_ = ccCloseDisplayHook;
+    const std::function<void(int)> savedShutdown_ = ccShutdownHook;
+    const std::function<void(const std::string&)> savedOpen_ = vlOpenPageHook;
+};
+
+using Steps = std::vector<std::string>;
+
+TEST_F(WebLinks, InstallationPageOpensOnlyWithTheFlagAndClosesTheDisplayInFullScreen) {
+    Game->FullScreen = 0;
+    vlOpenInstallationUrl(0);
+    EXPECT_EQ(steps, Steps{});
+    vlOpenInstallationUrl(1);
+    EXPECT_EQ(steps, Steps{"open /opt/Glass Fall/data/welcome.html"});
+    steps.clear();
+    Game->FullScreen = 1;
+    vlOpenInstallationUrl(1);
+    EXPECT_EQ(steps, (Steps{"close display", "open /opt/Glass Fall/data/welcome.html"}));
+}
+
+TEST_F(WebLinks, UrlInFullScreenClosesTheDisplayOpensThePageAndShutsDown) {
+    Game->FullScreen = 0;
+    vlOpenURL("https://example.org/");
+    EXPECT_EQ(steps, Steps{"open https://example.org/"});
+    steps.clear();
+    Game->FullScreen = 1;
+    vlOpenVantorelWebsite();
+    EXPECT_EQ(steps, (Steps{"close display", "open /opt/Glass Fall/data/vantorel.html", "shutdown 1"}));
+}
+
+TEST_F(WebLinks, MissingDisplayOrShutdownStepFailsLoudly) {
+    Game->FullScreen = 1;
+    ccCloseDisplayHook = nullptr;
+    EXPECT_THROW(vlOpenInstallationUrl(1), std::logic_error);
+    EXPECT_THROW(vlOpenURL("https://example.org/"), std::logic_error);
+    EXPECT_EQ(steps, Steps{});
+    ccCloseDisplayHook = [] {};
+    ccShutdownHook = nullptr;
+    EXPECT_THROW(vlOpenURL("https://example.org/"), std::logic_error);
+}
+
+} // namespace
