@@ -1,10 +1,9 @@
 #include "common/errors.hpp"
 
 #include "common/files.hpp"
+#include "common/input.hpp"
 #include "platform/date_time.hpp"
-#include "platform/events.hpp"
 #include "platform/files.hpp"
-#include "platform/input.hpp"
 #include "platform/memory_stream.hpp"
 #include "platform/system.hpp"
 #include "shell/globals.hpp"
@@ -40,25 +39,15 @@ void ShowErrorBox(const std::string& message) {
     }
 }
 
-void RestorePolledInput(const bool wasEnabled) {
-    if (wasEnabled) {
-        platform::EnablePolledInput();
-        return;
-    }
-    platform::DisablePolledInput();
-    // What the player pressed to close the box must not reach the game.
-    platform::DrainEvents();
-}
-
 } // namespace
 
 int ccRunTimeError(const std::string& message, const int endFlag) {
-    const bool polledBefore = platform::PolledInputEnabled();
+    const int polledBefore = ccPolledInputState;
     if (ccGraphicalErrors == 0) {
         ShowAlert(message);
         throw TRunTimeError(message);
     }
-    platform::EnablePolledInput();
+    ccEnablePolledInput();
     ShowErrorBox(message);
     if (ccWriteErrors != 0) {
         ccErrorLog(message);
@@ -69,7 +58,8 @@ int ccRunTimeError(const std::string& message, const int endFlag) {
     if (endFlag != 0) {
         ccEndProgram(1);
     }
-    RestorePolledInput(polledBefore);
+    // What the player pressed to close the box must not reach the game: switching off drains it.
+    polledBefore != 0 ? ccEnablePolledInput() : ccDisablePolledInput();
     return 0;
 }
 

@@ -1,22 +1,18 @@
 #include "common/value_list.hpp"
 
+#include "common/errors.hpp"
 #include "common/ini_lines.hpp"
 #include "common/numbers.hpp"
 #include "platform/file_stream.hpp"
 
 #include <iostream>
-#include <stdexcept>
 
 namespace {
-
-[[noreturn]] void Fail(const std::string& message) {
-    throw std::runtime_error(message);
-}
 
 std::unique_ptr<platform::FileStream> OpenForReading(const std::string& path) {
     std::unique_ptr<platform::FileStream> stream = platform::FileStream::Open(path, platform::OpenMode::Read);
     if (!stream) {
-        Fail("Error loading file " + path);
+        ccRunTimeError("Error loading file " + path, 1);
     }
     return stream;
 }

@@ -1,6 +1,7 @@
 #include "common/errors.hpp"
 
 #include "common/error_hooks.hpp"
+#include "common/input.hpp"
 #include "platform/input.hpp"
 #include "platform/stream.hpp"
 #include "platform/temp_folder.hpp"
@@ -76,11 +77,7 @@ TEST_F(FatalError, BoxModeWithoutABoxFallsBackToTheAlert) {
 TEST_F(FatalError, BoxModeWithoutEndFlagReturnsWithPolledInputAsItWas) {
     ccGraphicalErrors = 1;
     for (const bool polledBefore : {false, true}) {
-        if (polledBefore) {
-            platform::EnablePolledInput();
-        } else {
-            platform::DisablePolledInput();
-        }
+        polledBefore ? ccEnablePolledInput() : ccDisablePolledInput();
         bool polledDuringBox = false;
         ccErrorBoxHook = [&](const std::string&) { polledDuringBox = platform::PolledInputEnabled(); };
         EXPECT_EQ(ccRunTimeError("data.pak missing", 0), 0);

@@ -1,5 +1,7 @@
 #include "common/value_list.hpp"
 
+#include "common/error_hooks.hpp"
+
 #include "platform/temp_folder.hpp"
 
 #include <gtest/gtest.h>
@@ -52,11 +54,13 @@ TEST(ValueList, PrintsOneLinePerValue) {
 }
 
 TEST(ValueList, MissingFileIsFatal) {
+    const ErrorHooks hooks;
+    ccGraphicalErrors = 0;
     TempFolder folder;
     try {
         TValueList::Create(folder.Path("absent.ini"));
         FAIL() << "no error";
-    } catch (const std::runtime_error& error) {
+    } catch (const TRunTimeError& error) {
         EXPECT_EQ(std::string(error.what()), "Error loading file " + folder.Path("absent.ini"));
     }
 }
