@@ -22,8 +22,9 @@ build: configure
 
 # The application folder: the executable beside data/ and levels/.
 game: build
+	$(MAKE) --no-print-directory -f tools/data.mk BUILD=$(BUILD) -j $(JOBS)
 
-unit: 
+unit:
 	mkdir -p $(BUILD)/test-home
 	ctest --test-dir $(BUILD) -L unit -j $(JOBS) --output-on-failure
 
