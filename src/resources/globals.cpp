@@ -97,11 +97,11 @@ int VLGlobals::Load(const std::string& fileName) {
     }
     for (const KeyField& entry : KeyTable()) {
         if (const auto* field = std::get_if<int VLGlobals::*>(&entry.field)) {
-            this->** field = GetInt(entry.key);
+            this->*(*field) = GetInt(entry.key);
         } else if (const auto* field = std::get_if<float VLGlobals::*>(&entry.field)) {
-            this->** field = GetFloat(entry.key);
+            this->*(*field) = GetFloat(entry.key);
         } else if (const auto* field = std::get_if<std::string VLGlobals::*>(&entry.field)) {
-            this->** field = GetString(entry.key);
+            this->*(*field) = GetString(entry.key);
         }
     }
     return zz_Close();
