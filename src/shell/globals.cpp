@@ -5,3 +5,4 @@
 std::shared_ptr<TVantorelGame> Game;
 float Delta = 0.0f;
 int DebugInt = 0;
+std::string ResourcesPath;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 class TVantorelGame;
@@ -24,3 +25,7 @@ extern float Delta;
 // The progress code of start-up and of the settings-file writer, put in front of a fatal error's text
 // while it is not 0.
 extern int DebugInt;
+
+// The resource folder (DataPrefix + "data/resources/"), home of the resource packs, "imdb.ini" and
+// "globals.ini"; empty until start-up sets it, before any data file is read.
+extern std::string ResourcesPath;

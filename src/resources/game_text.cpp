@@ -1,0 +1,70 @@
+#include "resources/game_text.hpp"
+
+#include "common/errors.hpp"
+#include "common/files.hpp"
+#include "common/ini_lines.hpp"
+#include "common/strings.hpp"
+#include "platform/stream.hpp"
+#include "platform/text.hpp"
+#include "resources/resource_opener.hpp"
+#include "resources/text_decoding.hpp"
+#include "shell/globals.hpp"
+#include "shell/vantorel_game.hpp"
+
+std::shared_ptr<VLGameText> GameText;
+
+namespace {
+
+std::unique_ptr<platform::Stream> OpenText(const std::string& fileName, const int fromPack) {
+    if (fromPack == 0) {
+        return ccLoadFile(Game->TextPath + fileName);
+    }
+    std::unique_ptr<platform::Stream> stream = vlOpenResource(fileName);
+    if (!stream) {
+        ccRunTimeError("Could not read file '" + fileName + "'", 1);
+        ccEndProgram();
+    }
+    return stream;
+}
+
+} // namespace
+
+std::shared_ptr<VLGameText> VLGameText::Create(const std::string& fileName, const int fromPack) {
+    auto table = std::make_shared<VLGameText>();
+    table->Read(fileName, fromPack);
+    return table;
+}
+
+int VLGameText::Read(const std::string& fileName, const int fromPack) {
+    texts_.Clear();
+    const std::unique_ptr<platform::Stream> stream = OpenText(fileName, fromPack);
+    const Lines lines = ccSplitStringIntoLines(vlReadWholeText(*stream, TUnmarkedText::Latin1));
+    int index = 0;
+    while (index < int(lines.size())) {
+        ccTestSectionHeader("TEXT", lines[std::size_t(index)]);
+        ++index;
+        Lines block = ccLoadSectionArrayFromArray(lines, index);
+        // A header straight before another header or the end has no key to file the block under.
+        if (block.empty()) {
+            continue;
+        }
+        const std::string key = platform::AsciiUpper(block.front());
+        block.erase(block.begin());
+        texts_.Insert(key, std::make_shared<Lines>(std::move(block)));
+    }
+    return 0;
+}
+
+VLGameText::Lines VLGameText::Find(const std::string& key) const {
+    const std::shared_ptr<Lines> lines = texts_.Find(platform::AsciiUpper(key));
+    return lines ? *lines : Lines{};
+}
+
+std::string VLGameText::FindString(const std::string& key) const {
+    const Lines lines = Find(key);
+    std::string text;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        text += (i == 0 ? "" : "\r\n") + lines[i];
+    }
+    return text;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace platform {
+class Stream;
+}
+
+// Opens an item of the resource name space (packs and loose resource files) by name; null when the name
+// space holds no such item.
+using TResourceOpener = std::function<std::unique_ptr<platform::Stream>(const std::string& name)>;
+
+// How the loaders that read "from the pack" reach the resource name space. Start-up points it at the
+// name space once that exists; until then every item is absent.
+extern TResourceOpener vlResourceOpener;
+
+// The item through vlResourceOpener; null when it is absent or no opener is set.
+std::unique_ptr<platform::Stream> vlOpenResource(const std::string& name);
