@@ -44,6 +44,23 @@ void DrawPlainOrShadowed(const std::string& text, const float x, const float y, 
     }
 }
 
+// The top-left corner of the text centred on x under the drawing scale; under a vertical scale the
+// text's middle stays where the unscaled text's middle would be.
+platform::Point CentredOn(const std::string& text, const float x, const float y) {
+    float width = float(platform::TextWidth(text));
+    const float scaleX = platform::GetScaleX();
+    if (scaleX != 1.0f) {
+        width *= scaleX;
+    }
+    float top = y;
+    const float scaleY = platform::GetScaleY();
+    if (scaleY != 1.0f) {
+        const float height = float(platform::TextHeight());
+        top -= (height * scaleY - height) / 2.0f;
+    }
+    return {x - width / 2.0f, top};
+}
+
 // Draws each glyph picture of the text with ccDrawImageArea where the drawing layer would put it, the
 // character at index n moved n x spacing pixels right; `place` may adjust each glyph's corner.
 template <typename Place>
@@ -135,19 +152,10 @@ int ccDrawTextAligned(const std::string& text, const float x, const float y, con
     }
 }
 
-int ccDrawTextCentred(const std::string& text, float x, float y, const int shadow, const int wholePixel) {
-    float width = float(platform::TextWidth(text));
-    const float scaleX = platform::GetScaleX();
-    if (scaleX != 1.0f) {
-        width *= scaleX;
-    }
-    x -= width / 2.0f;
-    const float scaleY = platform::GetScaleY();
-    if (scaleY != 1.0f) {
-        const float height = float(platform::TextHeight());
-        y -= (height * scaleY - height) / 2.0f;
-    }
-    return ccDrawText(text, x, y, shadow, wholePixel);
+int ccDrawTextCentred(const std::string& text, const float x, const float y, const int shadow,
+                      const int wholePixel) {
+    const platform::Point at = CentredOn(text, x, y);
+    return ccDrawText(text, at.x, at.y, shadow, wholePixel);
 }
 
 int ccDrawTextCentre(const std::string& text, const float y, const int shadow, const int wholePixel) {
@@ -171,18 +179,8 @@ int ccDrawTextCentreAll(const std::string& text, const int shadow, int) {
 }
 
 int ccDrawTextCentredRoundX(const std::string& text, const float x, const float y, const int shadow) {
-    float width = float(platform::TextWidth(text));
-    const float scaleX = platform::GetScaleX();
-    if (scaleX != 1.0f) {
-        width *= scaleX;
-    }
-    float top = y;
-    const float scaleY = platform::GetScaleY();
-    if (scaleY != 1.0f) {
-        const float height = float(platform::TextHeight());
-        top -= (height * scaleY - height) / 2.0f;
-    }
-    DrawPlainOrShadowed(text, WholePixel(x - width / 2.0f), top, shadow);
+    const platform::Point at = CentredOn(text, x, y);
+    DrawPlainOrShadowed(text, WholePixel(at.x), at.y, shadow);
     return 0;
 }
 
