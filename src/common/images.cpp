@@ -1,6 +1,7 @@
 #include "common/images.hpp"
 
 #include "common/date_time_record.hpp"
+#include "common/drawing.hpp"
 #include "common/errors.hpp"
 #include "common/files.hpp"
 #include "platform/collision.hpp"
@@ -192,9 +193,8 @@ int ccClipImageToViewport(const std::shared_ptr<platform::Image>& image, const f
     const float top = std::max(0.0f, ry - y);
     const float right = std::max(0.0f, (x + width) - (rx + rw));
     const float bottom = std::max(0.0f, (y + height) - (ry + rh));
-    const platform::Rect area{left, top, width - left - right, height - top - bottom};
-    platform::DrawImageRect(*image, x + left + float(dx), y + top + float(dy), area, 0);
-    return 0;
+    return ccDrawImageArea(*image, x + left + float(dx), y + top + float(dy), left, top, width - left - right,
+                           height - top - bottom, 0);
 }
 
 int ccImageRectCollide(const std::shared_ptr<platform::Image>& image, const float x, const float y,
