@@ -61,14 +61,14 @@ std::optional<FontSheet> FontSheet::Pack(std::vector<SheetGlyph> glyphs, const L
                                          const int gap) {
     for (const auto& [width, height] : kPageSizes) {
         if (PlaceOnPage(glyphs, width, height, gap))
-            return FontSheet(std::move(glyphs), line, width, height);
+            return FontSheet(std::move(glyphs), line, gap, width, height);
     }
     return std::nullopt;
 }
 
-FontSheet::FontSheet(std::vector<SheetGlyph> glyphs, const LineMetrics line, const int pageWidth,
-                     const int pageHeight)
-    : glyphs_(std::move(glyphs)), line_(line), pageWidth_(pageWidth), pageHeight_(pageHeight) {}
+FontSheet::FontSheet(std::vector<SheetGlyph> glyphs, const LineMetrics line, const int gap,
+                     const int pageWidth, const int pageHeight)
+    : glyphs_(std::move(glyphs)), line_(line), gap_(gap), pageWidth_(pageWidth), pageHeight_(pageHeight) {}
 
 platform::Pixmap FontSheet::Page(const std::uint32_t clearColour) const {
     platform::Pixmap page(pageWidth_, pageHeight_, clearColour);
@@ -85,9 +85,8 @@ platform::Pixmap FontSheet::Page(const std::uint32_t clearColour) const {
 std::string FontSheet::Description(const std::string& face, const int size,
                                    const std::string& pageName) const {
     std::string text;
-    text += Format("info face=\"%s\" size=%d bold=0 italic=0 charset=\"\" unicode=1 stretchH=100 smooth=1 "
-                   "aa=1 padding=0,0,0,0 spacing=1,1\n",
-                   face.c_str(), size);
+    text += Format("info face=\"%s\" size=%d unicode=1 smooth=1 aa=1 padding=0,0,0,0 spacing=%d,%d\n",
+                   face.c_str(), size, gap_, gap_);
     text += Format("common lineHeight=%-3d base=%-3d scaleW=%-4d scaleH=%-4d pages=1 packed=0\n",
                    line_.height, line_.base, pageWidth_, pageHeight_);
     text += Format("page id=0 file=\"%s\"\n", pageName.c_str());

@@ -51,10 +51,11 @@ public:
     std::optional<std::string> FieldProblem() const;
 
 private:
-    FontSheet(std::vector<SheetGlyph> glyphs, LineMetrics line, int pageWidth, int pageHeight);
+    FontSheet(std::vector<SheetGlyph> glyphs, LineMetrics line, int gap, int pageWidth, int pageHeight);
 
     std::vector<SheetGlyph> glyphs_;
     LineMetrics line_;
+    int gap_ = 0;
     int pageWidth_ = 0;
     int pageHeight_ = 0;
 };
