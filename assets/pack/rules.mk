@@ -10,7 +10,8 @@ PACK_ITEMS = calibri.ttf=$(CARLITO_REGULAR) $(BACKGROUND_PACK_ITEMS) $(PARTICLE_
 
 pack_item_paths = $(foreach item,$(PACK_ITEMS),$(lastword $(subst =, ,$(item))))
 
-# The items' fragments may be read after this one: their paths are looked up once every fragment is in.
+# The pack is made only where the tree has the pack writer. The items' fragments may be read after this
+# one, so their paths are looked up once every fragment is in.
 ifneq ($(wildcard tools/pakwriter),)
 .SECONDEXPANSION:
 $(PACK): $$(pack_item_paths) $(TOOLS)/pakwriter assets/pack/rules.mk
