@@ -10,6 +10,8 @@ TOOLS := $(BUILD)
 
 DATA_TARGETS :=
 
+.DEFAULT_GOAL := data
+
 include $(sort $(wildcard assets/*/rules.mk))
 
 SHIPPED_TEXT := $(shell find data levels -type f 2>/dev/null)
