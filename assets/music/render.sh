@@ -23,8 +23,10 @@ abc2midi "$score" -o "$work/score.mid" -silent >/dev/null
 fluidsynth -n -i -q -F "$work/synth.wav" -T wav -O float -r "$rate" -g 0.5 \
     -R 1 -C 0 -o synth.reverb.room-size=0.75 -o synth.reverb.damp=0.4 -o synth.reverb.width=1.0 \
     -o synth.reverb.level=0.7 "$font" "$work/score.mid" >/dev/null
-length=$(soxi -V1 -D "$work/synth.wav")
-sox -R -V1 "$work/synth.wav" -b 16 "$work/master.wav" \
+# The synthesiser runs on after the last note has died away: that silence would only delay the next track.
+sox -V1 "$work/synth.wav" "$work/trimmed.wav" reverse silence 1 0.02 -65d reverse
+length=$(soxi -V1 -D "$work/trimmed.wav")
+sox -R -V1 "$work/trimmed.wav" -b 16 "$work/master.wav" \
     fade q "$fade_in" "$length" "$fade_out" gain -n "$peak_db"
 serial=$(basename "$out" | cksum | cut -d ' ' -f 1)
 oggenc -Q -q 5 --serial "$((serial % 2147483647))" -o "$out" "$work/master.wav"
