@@ -1,0 +1,32 @@
+#!/bin/sh
+# Renders an ABC score to the game's music: ABC -> MIDI (abc2midi) -> stereo audio through the General
+# MIDI sound font (fluidsynth) -> a soft start, a fade at the end and a set level (sox) -> Ogg Vorbis.
+# Every step runs with fixed settings and a fixed stream serial, so a score always gives the same file.
+# usage: render.sh SCORE.abc OUTPUT.ogg
+set -eu
+
+score=$1
+out=$2
+font=/usr/share/sounds/sf2/FluidR3_GM.sf2
+rate=44100
+# The game starts a track the moment the previous one ends: a short swell in, a long fade out.
+fade_in=2.5
+fade_out=8
+# Music plays at a quarter of full volume by default, so it is mastered near full scale; the margin keeps
+# the encoded stream below -1 dBFS.
+peak_db=-1.5
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+abc2midi "$score" -o "$work/score.mid" -silent >/dev/null
+fluidsynth -n -i -q -F "$work/synth.wav" -T wav -O float -r "$rate" -g 0.5 \
+    -R 1 -C 0 -o synth.reverb.room-size=0.75 -o synth.reverb.damp=0.4 -o synth.reverb.width=1.0 \
+    -o synth.reverb.level=0.7 "$font" "$work/score.mid" >/dev/null
+# The synthesiser runs on after the last note has died away: that silence would only delay the next track.
+sox -V1 "$work/synth.wav" "$work/trimmed.wav" reverse silence 1 0.02 -65d reverse
+length=$(soxi -V1 -D "$work/trimmed.wav")
+sox -R -V1 "$work/trimmed.wav" -b 16 "$work/master.wav" \
+    fade q "$fade_in" "$length" "$fade_out" gain -n "$peak_db"
+serial=$(basename "$out" | cksum | cut -d ' ' -f 1)
+oggenc -Q -q 5 --serial "$((serial % 2147483647))" -o "$out" "$work/master.wav"
