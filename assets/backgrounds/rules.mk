@@ -7,7 +7,6 @@ BACKGROUND_JPEGS := $(BACKGROUND_NAMES:%=$(BUILD)/data-work/pack/%.jpg)
 BACKGROUND_TOOLS := assets/backgrounds/png_to_ppm.py assets/backgrounds/check_no_mask.py
 
 PACK_ITEMS   += $(foreach n,$(BACKGROUND_NAMES),$(n).jpg=$(BUILD)/data-work/pack/$(n).jpg)
-PACK_INPUTS  += $(BACKGROUND_JPEGS)
 DATA_TARGETS += $(BACKGROUND_JPEGS)
 
 $(BUILD)/data-work/pack/%.jpg: assets/backgrounds/%.svg $(BACKGROUND_TOOLS)

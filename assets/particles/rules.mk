@@ -5,7 +5,6 @@ PARTICLE_NAMES := particle1 particle2
 PARTICLE_PNGS  := $(PARTICLE_NAMES:%=$(BUILD)/data-work/pack/%.png)
 
 PACK_ITEMS   += $(foreach n,$(PARTICLE_NAMES),$(n).png=$(BUILD)/data-work/pack/$(n).png)
-PACK_INPUTS  += $(PARTICLE_PNGS)
 DATA_TARGETS += $(PARTICLE_PNGS)
 
 $(BUILD)/data-work/pack/%.png: assets/particles/%.svg

@@ -20,6 +20,11 @@ struct WrapCase {
     Lines expected;
 };
 
+// Keeps test names free of the case's bytes, which hold addresses that change from run to run.
+void PrintTo(const WrapCase& wrapCase, std::ostream* out) {
+    *out << wrapCase.name;
+}
+
 // Every character of the fake bitmap font is 10 pixels wide, so "aaa bbb" measures 70.
 const WrapCase kCases[] = {
     {"BreaksBeforeTheWordThatWouldPassTheWidth", {"aaa bbb ccc"}, 100, 1.0f, {"aaa bbb", "ccc"}},

@@ -1,14 +1,18 @@
 #include "data/data_file_keys.hpp"
 #include "data/data_manifest.hpp"
 #include "data/font_description.hpp"
+#include "pakfile/pakfile.hpp"
+#include "pakfile/pakitem.hpp"
 
 #include "platform/audio_decode.hpp"
 #include "platform/files.hpp"
+#include "platform/font.hpp"
 #include "platform/image_file.hpp"
 #include "platform/text.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -94,14 +98,29 @@ public:
         else if (entry.kind == "music")
             CheckSound(entry, 2);
         else if (entry.kind == "pack")
-            EXPECT_TRUE(StartsWithBytes(ReadBytes(entry.path), "!PAK")) << "not a resource pack";
+            EXPECT_TRUE(TPakFile::Create(GamePath(entry.path))) << "not a resource pack";
         else
             EXPECT_FALSE(ReadBytes(entry.path).empty()) << "empty";
     }
 
+    // An item of the resource pack, read through the game's own pack reader.
+    void CheckPackItem(const ManifestEntry& entry, const TPakFile& pack) {
+        SCOPED_TRACE(entry.path);
+        const auto item = std::find_if(pack.Items.begin(), pack.Items.end(), [&](const auto& candidate) {
+            return platform::AsciiLower(candidate->Name) == entry.PackItemName();
+        });
+        ASSERT_NE(item, pack.Items.end()) << "not in the pack";
+        const std::vector<std::uint8_t>& bytes = *(*item)->Data;
+        if (entry.kind == "picture")
+            CheckPictureBytes(entry, bytes);
+        else if (entry.kind == "truetype")
+            EXPECT_TRUE(platform::LoadTrueTypeFont(bytes, 18)) << "does not open as a TrueType face";
+    }
+
 private:
-    void CheckPicture(const ManifestEntry& entry) {
-        const std::vector<std::uint8_t> bytes = ReadBytes(entry.path);
+    void CheckPicture(const ManifestEntry& entry) { CheckPictureBytes(entry, ReadBytes(entry.path)); }
+
+    void CheckPictureBytes(const ManifestEntry& entry, const std::vector<std::uint8_t>& bytes) {
         const std::optional<Pixmap> pixmap = platform::DecodePixmap(bytes);
         ASSERT_TRUE(pixmap) << "does not decode";
         // The mask colour turns transparent in every picture without alpha of its own.
@@ -192,9 +211,15 @@ protected:
 
 TEST_F(DataManifestTest, EveryShippedFileIsThereAndDecodesWithTheGamesLoaders) {
     EntryChecker checker;
+    const std::shared_ptr<TPakFile> pack = TPakFile::Create(GamePath("data/resources/data.pak"));
     for (const ManifestEntry& entry : manifest_.files) {
-        if (entry.InPack())
+        if (entry.InPack()) {
+            if (pack)
+                checker.CheckPackItem(entry, *pack);
+            else
+                EXPECT_NE(entry.status, EntryStatus::Shipped) << entry.path << " is missing";
             continue;
+        }
         if (Present(entry)) {
             checker.Check(entry);
         } else {
@@ -272,7 +297,7 @@ TEST_F(DataManifestTest, TheResourceFolderHoldsOnlyListedFiles) {
 TEST_F(DataManifestTest, ReportsWhatIsStillToCome) {
     std::vector<std::string> toCome;
     for (const ManifestEntry& entry : manifest_.files) {
-        if (entry.status == EntryStatus::StillToCome && (entry.InPack() || !Present(entry)))
+        if (entry.status == EntryStatus::StillToCome && !Present(entry))
             toCome.push_back(entry.path);
     }
     if (toCome.empty())
@@ -280,8 +305,7 @@ TEST_F(DataManifestTest, ReportsWhatIsStillToCome) {
     std::string list;
     for (const std::string& path : toCome)
         list += "\n  " + path;
-    GTEST_SKIP() << toCome.size() << " listed files are still to come (pack items are checked once the game "
-                 << "reads packs):" << list;
+    GTEST_SKIP() << toCome.size() << " listed files are still to come:" << list;
 }
 
 } // namespace
