@@ -45,6 +45,14 @@ public:
     // Milliseconds that a number of logic ticks lasts at the current speed, truncated.
     virtual int CalcMilliSecsFromFrames(int frames) const;
 
+    // Debug probes and panel
+    // Sets the scheduler's largest tick count to 0 and restarts the four probes.
+    virtual int DebugReset();
+    // Draws the debug panel while Debug is on: 1 after the frame-rate-only panel, else 0.
+    virtual int DebugPrint();
+    // Sets the placement tool's values.
+    virtual int SetGP(int x, int y);
+
     // Settings file, display and speed
     std::shared_ptr<TIniFile> Ini; // the settings file object
     std::string VersionNumber;     // the version text last read from the settings file

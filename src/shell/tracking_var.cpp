@@ -1,17 +1,7 @@
 #include "shell/tracking_var.hpp"
 
-namespace {
-
-// Zeros go in front up to the width; a longer number is never shortened.
-std::string PaddedNumber(const int value, const int width) {
-    std::string text = std::to_string(value);
-    if (static_cast<int>(text.size()) < width) {
-        text.insert(0, static_cast<std::size_t>(width) - text.size(), '0');
-    }
-    return text;
-}
-
-} // namespace
+#include "common/strings.hpp"
+#include "common/text_drawing.hpp"
 
 int TTrackingVar::Init() {
     Current = 0;
@@ -21,6 +11,11 @@ int TTrackingVar::Init() {
     return 0;
 }
 
+int TTrackingVar::Display(const int x, const int y) const {
+    return ccDrawText(GetDisplay(), static_cast<float>(x), static_cast<float>(y), 0, 0);
+}
+
 std::string TTrackingVar::GetDisplay() const {
-    return Label + PaddedNumber(Current, displayLimitChars) + "/" + PaddedNumber(maximum, displayLimitChars);
+    return Label + ccPadWithZeros(std::to_string(Current), displayLimitChars) + "/" +
+           ccPadWithZeros(std::to_string(maximum), displayLimitChars);
 }

@@ -9,6 +9,8 @@ public:
 
     // Starts counting afresh: latest and largest values 0, display width from the display limit.
     virtual int Init();
+    // Draws the text of GetDisplay at (x, y) in the current drawing state.
+    virtual int Display(int x, int y) const;
     // The label, then the latest and the largest value zero-padded to the display width, as "003/010".
     virtual std::string GetDisplay() const;
 

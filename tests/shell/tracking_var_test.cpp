@@ -1,5 +1,7 @@
 #include "shell/tracking_var.hpp"
 
+#include "shell/text_look_fixture.hpp"
+
 #include <gtest/gtest.h>
 
 TEST(TrackingVar, GetDisplayPadsBothValuesButNeverShortensThem) {
@@ -30,4 +32,27 @@ TEST(TrackingVar, InitClearsTheValuesAndRestoresTheDisplayWidth) {
     EXPECT_EQ(var.maximum, 0);
     EXPECT_EQ(var.displayLimit, 999);
     EXPECT_EQ(var.displayLimitChars, 3);
+}
+
+namespace {
+
+class TrackingVarDisplayTest : public shell::test::TextLookTest {};
+
+} // namespace
+
+TEST_F(TrackingVarDisplayTest, DisplayDrawsItsTextPlainlyInTheCurrentState) {
+    platform::SetColor(0, 255, 0);
+    platform::SetAlpha(0.5f);
+    TTrackingVar var;
+    var.Label = "Ticks   ";
+    var.Current = 3;
+    var.maximum = 10;
+    var.Display(40, 50);
+    const std::vector<platform::DrawCall> texts = CallsOf(platform::DrawOp::Text);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "Ticks   003/010");
+    EXPECT_EQ(texts[0].x, 40.0f);
+    EXPECT_EQ(texts[0].y, 50.0f);
+    EXPECT_EQ(texts[0].state.color, (platform::Rgb{0, 255, 0}));
+    EXPECT_FLOAT_EQ(texts[0].state.alpha, 0.5f);
 }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "common/text_drawing.hpp"
+#include "platform/draw_fixture.hpp"
+#include "platform/fake_font.hpp"
+
+#include <memory>
+#include <vector>
+
+namespace shell::test {
+
+// A recording backend with a fake font current and the game's own shadow settings; the text globals are
+// put back afterwards.
+class TextLookTest : public platform::test::DrawTest {
+protected:
+    void SetUp() override {
+        DrawTest::SetUp();
+        platform::SetImageFont(gameFont);
+        ccShadowTextSet(2.0f, 2.0f, 0.8f);
+        ccTextAlpha = 1.0f;
+    }
+    void TearDown() override {
+        ccShadowTextSet(saved[0], saved[1], saved[2]);
+        ccTextAlpha = saved[3];
+        DrawTest::TearDown();
+    }
+
+    // The drawing calls of one kind, in order.
+    std::vector<platform::DrawCall> CallsOf(const platform::DrawOp op) const {
+        std::vector<platform::DrawCall> calls;
+        for (const platform::DrawCall& call : recorder->Calls()) {
+            if (call.op == op) {
+                calls.push_back(call);
+            }
+        }
+        return calls;
+    }
+
+    const std::shared_ptr<platform::test::FakeFont> gameFont = std::make_shared<platform::test::FakeFont>();
+    const float saved[4] = {ccShadowTextDepthX, ccShadowTextDepthY, ccShadowTextAlpha, ccTextAlpha};
+};
+
+} // namespace shell::test
