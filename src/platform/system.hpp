@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -21,5 +22,8 @@ std::vector<std::string> BrowserCommand(const std::string& path);
 
 // Writes the text as one line to standard output.
 void ConsolePrint(const std::string& text);
+
+// The bytes the memory allocator has handed out and not yet taken back.
+std::size_t AllocatedBytes();
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "common/text_drawing.hpp"
 #include "common/window.hpp"
 #include "platform/draw_state.hpp"
+#include "platform/system.hpp"
 #include "shell/debug_var.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/fps_counter.hpp"
@@ -11,7 +12,6 @@
 #include "shell/mouse_pointer.hpp"
 #include "shell/text_cursor.hpp"
 
-#include <malloc.h>
 
 #include <cstdint>
 #include <memory>
@@ -56,8 +56,7 @@ std::string VolumeLine(const std::string& label, const int volume, const int on)
 
 // The bytes the allocator hands out at present, the nearest this program has to a collector's heap.
 std::string HeapBytes() {
-    const struct mallinfo2 info = mallinfo2();
-    return std::to_string(info.uordblks + info.hblkhd);
+    return std::to_string(platform::AllocatedBytes());
 }
 
 std::string MemoryLine() {
