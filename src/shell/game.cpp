@@ -2,13 +2,14 @@
 
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/globals.hpp"
+#include "shell/ini_file.hpp"
 #include "shell/mouse_pointer.hpp"
 
-// The member objects whose classes are still to be built (the settings file, the probes, the loading,
-// exit and fade screens) stay null until those classes exist.
+// The member objects whose classes are still to be built (the probes, the loading, exit and fade
+// screens) stay null until those classes exist.
 TGame::TGame()
-    : VersionNumber(VERSION_NO), FixedRateLogic(std::make_shared<TFixedRateLogic>()),
-      Mouse(std::make_shared<TMousePointer>()) {}
+    : Ini(std::make_shared<TIniFile>()), VersionNumber(VERSION_NO),
+      FixedRateLogic(std::make_shared<TFixedRateLogic>()), Mouse(std::make_shared<TMousePointer>()) {}
 
 TGame::~TGame() = default;
 
