@@ -127,14 +127,45 @@ void ShowNotice(const std::string& message) {
     ccShowAlertHook ? ccShowAlertHook(message) : platform::ShowAlert(message);
 }
 
-// The first choice of audio driver; the start then settles on "OpenAL" all the same.
-void ChooseFirstSoundDriver(TGame& game, const int choice) {
+// A first start finds no settings file: the shipped template stands in for it.
+void ReadSettingsFile(TGame& game) {
+    DebugInt = 3;
+    game.Ini->FileName = game.SubPath + kSettingsName;
+    DebugInt = 4;
+    game.IniFill();
+    DebugInt = 5;
+    const std::string settingsFile = game.Ini->FileName + ".ini";
+    const std::string templateFile = game.DataPrefix + kTemplate;
+    if (!ccFileExists(settingsFile) && ccFileExists(templateFile)) {
+        DebugInt = 5001;
+        platform::CopyFile(templateFile, settingsFile, vlFileSharingFor(settingsFile));
+    }
+    DebugInt = 5002;
+    game.Ini->Load();
+    DebugInt = 6;
+    game.IniExtract();
+}
+
+// A first choice of driver (by number, or the one the settings name), then "OpenAL" all the same.
+void SelectSoundDriver(TGame& game, const int choice) {
     static const char* const kNumbered[] = {"FreeAudio", "DirectSound", "OpenAL Generic Software"};
+    DebugInt = 8001;
     if (choice >= 1 && choice <= 3) {
         ChangeSoundDriverHook(game, kNumbered[choice - 1], 0);
     } else if (choice <= 0) {
         ChangeSoundDriverHook(game, game.SoundDriver == "None" ? "FreeAudio" : game.SoundDriver, 0);
     }
+    DebugInt = 8002;
+    game.SoundDriver = "OpenAL";
+    ChangeSoundDriverHook(game, game.SoundDriver, 0);
+}
+
+// The version written is always this program's, whatever the file held.
+std::string SettingText(const TGame& game, const Setting& setting) {
+    if (setting.text == &TGame::VersionNumber) {
+        return std::string(VERSION_NO);
+    }
+    return setting.text ? game.*setting.text : std::to_string(game.*setting.number);
 }
 
 } // namespace
@@ -144,34 +175,14 @@ int TGame::Init(const int soundDriverChoice, int /*unused*/) {
     platform::GameRandom().Seed(static_cast<std::int32_t>(ShellMillisecs()));
     FixedRateLogic->Label = "Ticks   ";
     LabelProbesHook(*this);
-
     DebugInt = 1001;
     EnsureFolder(SubPath, 1002, "Cannot create shared data folder ");
-    DebugInt = 3;
-    Ini->FileName = SubPath + kSettingsName;
-    DebugInt = 4;
-    IniFill();
-    DebugInt = 5;
-    const std::string settingsFile = Ini->FileName + ".ini";
-    const std::string templateFile = DataPrefix + kTemplate;
-    if (!ccFileExists(settingsFile) && ccFileExists(templateFile)) {
-        DebugInt = 5001;
-        platform::CopyFile(templateFile, settingsFile, vlFileSharingFor(settingsFile));
-    }
-    DebugInt = 5002;
-    Ini->Load();
-    DebugInt = 6;
-    IniExtract();
+    ReadSettingsFile(*this);
     DebugInt = 6001;
     EnsureFolder(ProfilePath, 6002, "Cannot create shared profiles folder ");
-
     DebugInt = 7;
     SetFlipSyncHook(*this);
-    DebugInt = 8001;
-    ChooseFirstSoundDriver(*this, soundDriverChoice);
-    DebugInt = 8002;
-    SoundDriver = "OpenAL";
-    ChangeSoundDriverHook(*this, SoundDriver, 0);
+    SelectSoundDriver(*this, soundDriverChoice);
     DebugInt = 8004;
     FixedRateLogic->Create();
     DebugInt = 2;
@@ -185,11 +196,7 @@ int TGame::Init(const int soundDriverChoice, int /*unused*/) {
 int TGame::IniFill() {
     Ini->Clear();
     for (const Setting& setting : kSettings) {
-        // The version written is always this program's, whatever the file held.
-        const std::string value = setting.text == &TGame::VersionNumber ? std::string(VERSION_NO)
-                                  : setting.text                        ? this->*setting.text
-                                                 : std::to_string(this->*setting.number);
-        Ini->Add(setting.key, value);
+        Ini->Add(setting.key, SettingText(*this, setting));
     }
     return 0;
 }
