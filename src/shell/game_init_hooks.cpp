@@ -4,8 +4,8 @@
 
 namespace {
 
-[[noreturn]] void Missing(const std::string& piece) {
-    throw std::logic_error(piece + " is not wired into the game object's start yet");
+[[noreturn]] void Missing(const std::string& step) {
+    throw std::logic_error(step + " is not wired into the game object's start yet");
 }
 
 } // namespace
