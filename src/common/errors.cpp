@@ -8,6 +8,7 @@
 #include "platform/system.hpp"
 #include "shell/globals.hpp"
 
+#include <cstdio>
 #include <cstdlib>
 
 int ccGraphicalErrors = 1;
@@ -64,6 +65,12 @@ int ccRunTimeError(const std::string& message, const int endFlag) {
 }
 
 int ccErrorLog(const std::string& message) {
+    // Until the writable folder is chosen the only folder at hand may be the install folder, which is
+    // no place for the log: the message goes to standard error alone.
+    if (ccErrorPath.empty()) {
+        std::fprintf(stderr, "Glassfall: %s\n", message.c_str());
+        return 0;
+    }
     const std::tm now = platform::LocalTimeNow();
     platform::MemoryStream log;
     log.WriteLine("Date: " + platform::DateText(now));

@@ -20,8 +20,8 @@ extern int ccGraphicalErrors;
 extern int ccWriteErrors;
 // 1: ccRunTimeError calls ccDebugStopHook after the report.
 extern int ccRunTimeErrorDebugStop;
-// The folder of "ErrorLog.txt", ending in "/"; empty (the current folder) until the game object has
-// chosen its writable folder.
+// The folder of "ErrorLog.txt", ending in "/"; empty until the game object has chosen its writable
+// folder, and while it is empty no log file is written.
 extern std::string ccErrorPath;
 
 // The steps of a report that leave the program, replaceable so tests can watch them. The defaults are
@@ -46,7 +46,8 @@ extern std::function<void()> ccDebugStopHook;
 int ccRunTimeError(const std::string& message, int endFlag);
 
 // Writes "ErrorLog.txt" in ccErrorPath anew: "Date: ", "Time: " and the message, one line each. A log
-// that cannot be written is skipped without a word.
+// that cannot be written is skipped without a word; while ccErrorPath is empty the message goes to
+// standard error instead.
 int ccErrorLog(const std::string& message);
 
 // The text a caught error is reported with: a TRunTimeError gets "(" + DebugInt + ") " in front while

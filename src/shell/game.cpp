@@ -4,15 +4,16 @@
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/fps_counter.hpp"
 #include "shell/globals.hpp"
+#include "shell/ini_file.hpp"
 #include "shell/mouse_pointer.hpp"
 
-// The member objects whose classes are still to be built (the settings file, the loading, exit and fade
-// screens) stay null until those classes exist.
+// The member objects whose classes are still to be built (the loading, exit and fade screens) stay null
+// until those classes exist.
 TGame::TGame()
-    : VersionNumber(VERSION_NO), FixedRateLogic(std::make_shared<TFixedRateLogic>()),
-      LogicTime(std::make_shared<TDebugVar>()), DrawTime(std::make_shared<TDebugVar>()),
-      CodeTime(std::make_shared<TDebugVar>()), FPS(std::make_shared<TFPSCounter>()),
-      Mouse(std::make_shared<TMousePointer>()) {}
+    : Ini(std::make_shared<TIniFile>()), VersionNumber(VERSION_NO),
+      FixedRateLogic(std::make_shared<TFixedRateLogic>()), LogicTime(std::make_shared<TDebugVar>()),
+      DrawTime(std::make_shared<TDebugVar>()), CodeTime(std::make_shared<TDebugVar>()),
+      FPS(std::make_shared<TFPSCounter>()), Mouse(std::make_shared<TMousePointer>()) {}
 
 TGame::~TGame() = default;
 

@@ -53,6 +53,43 @@ public:
     // Sets the placement tool's values.
     virtual int SetGP(int x, int y);
 
+    // Data folders, settings file and crash markers
+    // Makes the writable folders, reads the settings, selects the audio driver, sets up the scheduler and
+    // allocates the music, speech and escape channels. The second argument is not used.
+    virtual int Init(int soundDriverChoice, int unused);
+    // Registers the settings keys in Ini with the current field values.
+    virtual int IniFill();
+    // Copies the values of Ini into the fields; unknown keys change nothing.
+    virtual int IniExtract();
+    // Saves the settings file; with markChanged not 0 also writes the settings-changed marker.
+    virtual int IniUpdate(int markChanged);
+    // Writes the clean-exit marker of the global Game.
+    static int MakeGoodExit();
+    // After a run that saved a changed setting and then did not end in order, puts the shipped template in
+    // place of the settings file, keeping the player's name; deletes both markers.
+    virtual int CheckGoodExit();
+    // DataPrefix (the executable's folder when DataInAppBundle is 1) and the data paths below it.
+    virtual int SetDefaultPaths();
+    // The same for a given executable folder; an empty or relative one is fatal.
+    int SetDefaultPathsFor(const std::string& executableFolder);
+    // Chooses the writable folder SubPath, puts the profiles folder inside it and points the error log at
+    // it. No usable folder is fatal.
+    virtual int SetSubPath(const std::string& subPath, int perUser);
+    // The same against the given shared and per-user base folders.
+    int SetSubPathIn(const std::string& subPath, int perUser, const std::string& sharedBase,
+                     const std::string& perUserBase);
+    virtual int SetSubPathWrapper(const std::string& subPath, int perUser);
+    virtual int ApplySubPath();
+    // Each stores the path with a trailing "/" (unless it ends in "/" or "\" already).
+    virtual int SetImagePath(const std::string& path);
+    virtual int SetSoundPath(const std::string& path);
+    virtual int SetMusicPath(const std::string& path);
+    virtual int SetSpeechPath(const std::string& path);
+    virtual int SetMenuPath(const std::string& path);
+    virtual int SetProfilePath(const std::string& path);
+    virtual int SetTextPath(const std::string& path);
+    virtual int SetLevelsPath(const std::string& path);
+
     // Settings file, display and speed
     std::shared_ptr<TIniFile> Ini; // the settings file object
     std::string VersionNumber;     // the version text last read from the settings file

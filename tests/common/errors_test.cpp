@@ -117,6 +117,21 @@ TEST_F(FatalError, ErrorLogThatCannotBeWrittenIsSkipped) {
     EXPECT_FALSE(std::filesystem::exists(folder.Path("missing")));
 }
 
+TEST_F(FatalError, ErrorBeforeTheWritableFolderIsKnownGoesToStandardErrorOnly) {
+    // The working folder may be the install folder; the log must not land there.
+    const std::filesystem::path working = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Root());
+    ccErrorPath.clear();
+    ccErrorBoxHook = nullptr;
+    testing::internal::CaptureStderr();
+    EXPECT_THROW(ccRunTimeError("early", 1), ProgramEnded);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    std::filesystem::current_path(working);
+    EXPECT_EQ(hooks.alerts, std::vector<std::string>{"early"});
+    EXPECT_NE(printed.find("early"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.Root()));
+}
+
 TEST_F(FatalError, EndProgramPassesTheStatusToTheExitHook) {
     int status = 0;
     try {

@@ -1,0 +1,17 @@
+#include "shell/game_init_hooks.hpp"
+
+#include <stdexcept>
+
+namespace {
+
+[[noreturn]] void Missing(const std::string& step) {
+    throw std::logic_error(step + " is not wired into the game object's start yet");
+}
+
+} // namespace
+
+TSoundDriverHook ChangeSoundDriverHook = [](TGame&, const std::string&, int) -> int {
+    Missing("TGame::ChangeSoundDriver");
+};
+TGameStepHook SetFlipSyncHook = [](TGame&) -> int { Missing("TGame::SetFlipSync"); };
+TGameStepHook LabelProbesHook = [](TGame&) -> int { Missing("The labels of the timing probes"); };

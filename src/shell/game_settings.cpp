@@ -1,0 +1,247 @@
+#include "shell/game.hpp"
+
+#include "common/errors.hpp"
+#include "common/files.hpp"
+#include "common/ini_lines.hpp"
+#include "common/numbers.hpp"
+#include "platform/audio.hpp"
+#include "platform/file_stream.hpp"
+#include "platform/files.hpp"
+#include "platform/memory_stream.hpp"
+#include "platform/random.hpp"
+#include "platform/system.hpp"
+#include "platform/text.hpp"
+#include "shell/fixed_rate_logic.hpp"
+#include "shell/game_init_hooks.hpp"
+#include "shell/globals.hpp"
+#include "shell/ini_file.hpp"
+#include "shell/millisecond_clock.hpp"
+#include "shell/vantorel_game.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// The settings file is named after the game, in the writable folder.
+constexpr const char* kSettingsName = "Glassfall";
+constexpr const char* kTemplate = "data/default.ini";
+constexpr const char* kGoodExitMarker = "goodexit.dat";
+constexpr const char* kIniChangedMarker = "inichanged.dat";
+constexpr const char* kProfileNameKey = "PROFILE NAME";
+
+// One key of the settings file and the field it feeds: an int, or a text.
+struct Setting {
+    const char* key;
+    int TGame::*number;
+    std::string TGame::*text;
+};
+
+constexpr Setting kSettings[] = {
+    {"Version No", nullptr, &TGame::VersionNumber},
+    {"Full Screen", &TGame::FullScreen, nullptr},
+    {"Sound", &TGame::Sound, nullptr},
+    {"Music", &TGame::Music, nullptr},
+    {"Speech", &TGame::Speech, nullptr},
+    {"Sound Volume", &TGame::SoundVolume, nullptr},
+    {"Music Volume", &TGame::MusicVolume, nullptr},
+    {"Speech Volume", &TGame::SpeechVolume, nullptr},
+    {"Fade", &TGame::Fade, nullptr},
+    {"Particles", &TGame::Particles, nullptr},
+    {"Portal Splash", &TGame::PortalSplash, nullptr},
+    {"Portal Splash2", &TGame::PortalSplash2, nullptr},
+    {"Intro", &TGame::IntroShow, nullptr},
+    {"VSync", &TGame::VSync, nullptr},
+    {"Driver", &TGame::Driver, nullptr},
+    {"Sound Driver", nullptr, &TGame::SoundDriver},
+    {"Full Screen Process Priority", &TGame::FullScreenProcess, nullptr},
+    {"Full Screen Thread Priority", &TGame::FullScreenThread, nullptr},
+    {"Windowed Process Priority", &TGame::WindowedProcess, nullptr},
+    {"Windowed Thread Priority", &TGame::WindowedThread, nullptr},
+    {"Profile Name", nullptr, &TGame::ProfileName},
+    {"Region", &TGame::Region, nullptr},
+    {"Sub-Region", &TGame::SubRegion, nullptr},
+};
+
+[[noreturn]] void StartFailure(const std::string& message) {
+    ccRunTimeError(message, 1);
+    ccEndProgram();
+}
+
+// Makes the folder (with every missing one above it) unless it can be listed already.
+void EnsureFolder(const std::string& folder, const int missingCode, const std::string& failure) {
+    if (platform::ListFolder(folder)) {
+        return;
+    }
+    DebugInt = missingCode;
+    if (!platform::CreateFolders(folder, vlFileSharingFor(folder))) {
+        StartFailure(failure + folder);
+    }
+}
+
+void CreateMarker(const std::string& path) {
+    platform::CreateEmptyFile(path, vlFileSharingFor(path));
+}
+
+// Every line of a text file; nothing when it cannot be read.
+std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
+    const std::unique_ptr<platform::FileStream> file =
+        platform::FileStream::Open(vlUseUtf8() + path, platform::OpenMode::Read);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::vector<std::string> lines;
+    while (!file->Eof()) {
+        lines.push_back(file->ReadLine());
+    }
+    return lines;
+}
+
+bool HasKey(const std::vector<std::string>& lines, const std::string& key) {
+    return std::ranges::any_of(
+        lines, [&](const std::string& line) { return platform::AsciiUpper(ccIniFirstString(line)) == key; });
+}
+
+// The template with the player's name in it, in place of the settings file. False, with the settings
+// file as it was, when the template cannot be read or the new file cannot be written.
+bool RestoreSettings(const std::string& settingsFile, const std::string& templateFile) {
+    const std::optional<std::vector<std::string>> lines = ReadLines(templateFile);
+    if (!lines) {
+        return false;
+    }
+    const std::string name = ccReadIniLine(settingsFile, kProfileNameKey);
+    std::vector<std::string> restored = ccWriteIniLineInArray(*lines, kProfileNameKey, name);
+    // A template without the key would lose the player.
+    if (!HasKey(restored, kProfileNameKey)) {
+        restored.push_back(ccIniLine(kProfileNameKey, name));
+    }
+    platform::MemoryStream content(platform::TextEncoding::Utf8);
+    for (const std::string& line : restored) {
+        content.WriteLine(line);
+    }
+    return platform::WriteFileSafely(settingsFile, content.Bytes(), vlFileSharingFor(settingsFile));
+}
+
+void ShowNotice(const std::string& message) {
+    ccShowAlertHook ? ccShowAlertHook(message) : platform::ShowAlert(message);
+}
+
+// A first start finds no settings file: the shipped template stands in for it.
+void ReadSettingsFile(TGame& game) {
+    DebugInt = 3;
+    game.Ini->FileName = game.SubPath + kSettingsName;
+    DebugInt = 4;
+    game.IniFill();
+    DebugInt = 5;
+    const std::string settingsFile = game.Ini->FileName + ".ini";
+    const std::string templateFile = game.DataPrefix + kTemplate;
+    if (!ccFileExists(settingsFile) && ccFileExists(templateFile)) {
+        DebugInt = 5001;
+        platform::CopyFile(templateFile, settingsFile, vlFileSharingFor(settingsFile));
+    }
+    DebugInt = 5002;
+    game.Ini->Load();
+    DebugInt = 6;
+    game.IniExtract();
+}
+
+// A first choice of driver (by number, or the one the settings name), then "OpenAL" all the same.
+void SelectSoundDriver(TGame& game, const int choice) {
+    static const char* const kNumbered[] = {"FreeAudio", "DirectSound", "OpenAL Generic Software"};
+    DebugInt = 8001;
+    if (choice >= 1 && choice <= 3) {
+        ChangeSoundDriverHook(game, kNumbered[choice - 1], 0);
+    } else if (choice <= 0) {
+        ChangeSoundDriverHook(game, game.SoundDriver == "None" ? "FreeAudio" : game.SoundDriver, 0);
+    }
+    DebugInt = 8002;
+    game.SoundDriver = "OpenAL";
+    ChangeSoundDriverHook(game, game.SoundDriver, 0);
+}
+
+// The version written is always this program's, whatever the file held.
+std::string SettingText(const TGame& game, const Setting& setting) {
+    if (setting.text == &TGame::VersionNumber) {
+        return std::string(VERSION_NO);
+    }
+    return setting.text ? game.*setting.text : std::to_string(game.*setting.number);
+}
+
+} // namespace
+
+int TGame::Init(const int soundDriverChoice, int /*unused*/) {
+    DebugInt = 1;
+    platform::GameRandom().Seed(static_cast<std::int32_t>(ShellMillisecs()));
+    FixedRateLogic->Label = "Ticks   ";
+    LabelProbesHook(*this);
+    DebugInt = 1001;
+    EnsureFolder(SubPath, 1002, "Cannot create shared data folder ");
+    ReadSettingsFile(*this);
+    DebugInt = 6001;
+    EnsureFolder(ProfilePath, 6002, "Cannot create shared profiles folder ");
+    DebugInt = 7;
+    SetFlipSyncHook(*this);
+    SelectSoundDriver(*this, soundDriverChoice);
+    DebugInt = 8004;
+    FixedRateLogic->Create();
+    DebugInt = 2;
+    MusicChannel = platform::AllocChannel();
+    SpeechChannel = platform::AllocChannel();
+    EscapeChannel = platform::AllocChannel();
+    DebugInt = 9;
+    return 0;
+}
+
+int TGame::IniFill() {
+    Ini->Clear();
+    for (const Setting& setting : kSettings) {
+        Ini->Add(setting.key, SettingText(*this, setting));
+    }
+    return 0;
+}
+
+int TGame::IniExtract() {
+    for (const std::shared_ptr<TIniLine>& line : Ini->Elements()) {
+        for (const Setting& setting : kSettings) {
+            if (line->Name != platform::AsciiUpper(setting.key)) {
+                continue;
+            }
+            if (setting.text) {
+                this->*setting.text = line->Value;
+            } else {
+                this->*setting.number = ccTextToInt(line->Value);
+            }
+        }
+    }
+    return 0;
+}
+
+int TGame::IniUpdate(const int markChanged) {
+    IniFill();
+    Ini->Save();
+    if (markChanged != 0) {
+        CreateMarker(SubPath + kIniChangedMarker);
+    }
+    return 0;
+}
+
+int TGame::MakeGoodExit() {
+    if (Game) {
+        CreateMarker(Game->SubPath + kGoodExitMarker);
+    }
+    return 0;
+}
+
+int TGame::CheckGoodExit() {
+    const std::string goodExit = SubPath + kGoodExitMarker;
+    const std::string iniChanged = SubPath + kIniChangedMarker;
+    if (platform::FileExists(goodExit)) {
+        platform::RemoveFile(goodExit);
+    } else if (platform::FileExists(iniChanged) &&
+               RestoreSettings(SubPath + kSettingsName + ".ini", DataPrefix + kTemplate)) {
+        ShowNotice("Default ini file restored!");
+    }
+    platform::RemoveFile(iniChanged);
+    return 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/containers.hpp"
+#include "shell/ini_line.hpp"
+
+#include <string>
+
+// A flat settings file (settings, config, completed levels) whose keys are registered in advance with the
+// values that stand when the file lacks them; it is always written whole, in the order of registration.
+class TIniFile : public platform::List<TIniLine> {
+public:
+    // Registers the key, upper-cased, with its value as it stands; a key already registered is not looked
+    // for. Returns 0.
+    int Add(const std::string& name, const std::string& value);
+    // Gives each registered line the value of the last file line with its key, then saves. A missing or
+    // unreadable file leaves the registered values; only the save can fail. Returns 0.
+    int Load();
+    // Writes FileName + ".ini" anew as UTF-8, one "NAME=Value" line each, written whole or not at all with
+    // the sharing of its folder. A failure throws std::runtime_error "(code) Failed to save the file: " +
+    // the stream name, after ccRunTimeError has reported it. Returns 0.
+    int Save() const;
+
+    std::string FileName; // the path without ".ini"
+};

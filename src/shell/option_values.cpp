@@ -1,0 +1,3 @@
+#include "shell/option_values.hpp"
+
+TOptionValues OptionValues;

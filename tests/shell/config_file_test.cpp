@@ -1,0 +1,100 @@
+#include "shell/config_file.hpp"
+
+#include "common/error_hooks.hpp"
+#include "platform/temp_folder.hpp"
+#include "shell/ini_file.hpp"
+#include "shell/option_values.hpp"
+#include "shell/vantorel_game.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace {
+
+// The config globals as a fresh program has them, with the game's writable folder in a temporary folder;
+// all of it is put back afterwards.
+class ConfigFile : public testing::Test {
+protected:
+    ConfigFile() {
+        Game = std::make_shared<TVantorelGame>();
+        Game->SubPath = folder.Root() + "/";
+        ccErrorPath = Game->SubPath;
+        Reset();
+    }
+    ~ConfigFile() override { Reset(); }
+
+    static void Reset() {
+        ConfigIni.Clear();
+        ConfigIni.FileName.clear();
+        ShowTimer = 1;
+        FirstRun = 1;
+        OptionValues = TOptionValues();
+    }
+
+    ErrorHooks hooks;
+    TempFolder folder;
+};
+
+TEST_F(ConfigFile, StartReadsTheValuesAndRewritesTheFileWithTheThreeKeys) {
+    struct Case {
+        const char* what;
+        std::optional<std::string> content;
+        int showTimer;
+        int firstRun;
+        int colorBlind;
+        std::string rewritten;
+    };
+    const Case cases[] = {
+        {"first start", std::nullopt, 1, 1, 0, "SHOWTIMER=1\r\nFIRSTRUN=1\r\nCOLORBLIND=0\r\n"},
+        {"after the first run", "SHOWTIMER=1\r\nFIRSTRUN=0\r\nCOLORBLIND=1\r\n", 1, 0, 1,
+         "SHOWTIMER=1\r\nFIRSTRUN=0\r\nCOLORBLIND=1\r\n"},
+        // The file is rewritten before the values are taken, so the text stays until the next update.
+        {"a value without a number reads 0", "COLORBLIND=yes\r\n", 1, 1, 0,
+         "SHOWTIMER=1\r\nFIRSTRUN=1\r\nCOLORBLIND=yes\r\n"},
+        {"extra keys vanish, a missing FIRSTRUN stays 1, ShowTimer survives",
+         "colorblind=1\r\nVOLUME=3\r\nShowTimer=7\r\n", 7, 1, 1,
+         "SHOWTIMER=7\r\nFIRSTRUN=1\r\nCOLORBLIND=1\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        std::filesystem::remove(folder.Path("config.ini"));
+        if (c.content) {
+            folder.Write("config.ini", *c.content);
+        }
+        EXPECT_EQ(ConfigIniLoad(), 0);
+        EXPECT_EQ(ShowTimer, c.showTimer);
+        EXPECT_EQ(FirstRun, c.firstRun);
+        EXPECT_EQ(OptionValues.ColorBlind, c.colorBlind);
+        EXPECT_EQ(folder.Read("config.ini"), c.rewritten);
+    }
+}
+
+TEST_F(ConfigFile, UpdateWritesTheCurrentValues) {
+    ConfigIniLoad();
+    FirstRun = 0;
+    OptionValues.ColorBlind = 1;
+    OptionValues.ShowTimer = 5;
+    EXPECT_EQ(ConfigIniUpdate(), 0);
+    EXPECT_EQ(folder.Read("config.ini"), "SHOWTIMER=1\r\nFIRSTRUN=0\r\nCOLORBLIND=1\r\n");
+}
+
+TEST_F(ConfigFile, UpdateBeforeTheStartReadTheFileLeavesThePlayersFileAlone) {
+    folder.Write("config.ini", "SHOWTIMER=1\r\nFIRSTRUN=0\r\nCOLORBLIND=1\r\n");
+    EXPECT_EQ(ConfigIniUpdate(), 0);
+    EXPECT_EQ(folder.Read("config.ini"), "SHOWTIMER=1\r\nFIRSTRUN=0\r\nCOLORBLIND=1\r\n");
+    EXPECT_FALSE(std::filesystem::exists(".ini"));
+}
+
+TEST_F(ConfigFile, OptionValuesStartWithTheDefaultsOfARun) {
+    const TOptionValues options;
+    EXPECT_EQ(options.BackgroundType, 0);
+    EXPECT_EQ(options.ShowTimer, 0);
+    EXPECT_EQ(options.CurrentLevel, "");
+    EXPECT_EQ(options.ColorBlind, 0);
+}
+
+} // namespace

@@ -1,0 +1,224 @@
+#include "shell/game.hpp"
+
+#include "common/error_hooks.hpp"
+#include "platform/temp_folder.hpp"
+#include "shell/fixed_rate_logic.hpp"
+#include "shell/game_init_hooks.hpp"
+#include "shell/ini_file.hpp"
+#include "shell/millisecond_clock.hpp"
+#include "shell/vantorel_game.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A game object with an install folder and a writable folder of its own, and the steps that Init borrows
+// from the audio, display and probe code recorded instead of run.
+class GameSettings : public testing::Test {
+protected:
+    GameSettings() {
+        fs::create_directories(folder.Path("install/data"));
+        Game = std::make_shared<TVantorelGame>();
+        Game->DataPrefix = folder.Path("install/");
+        Game->SetProfilePath("profiles");
+        Game->SubPath = folder.Path("save/Vantorel Games/Glassfall/");
+        Game->ApplySubPath();
+        ccErrorPath = Game->SubPath;
+        ccErrorBoxHook = nullptr;
+        WireShellClock([] { return 4321u; });
+        ChangeSoundDriverHook = [this](TGame& game, const std::string& driver, int markChanged) {
+            drivers.push_back(driver);
+            EXPECT_EQ(markChanged, 0);
+            game.IniUpdate(0);
+            return 0;
+        };
+        SetFlipSyncHook = [this](TGame&) { return ++flipSyncs, 0; };
+        LabelProbesHook = [this](TGame&) { return ++probeLabels, 0; };
+    }
+    ~GameSettings() override {
+        ChangeSoundDriverHook = savedDriverHook;
+        SetFlipSyncHook = savedFlipHook;
+        LabelProbesHook = savedProbeHook;
+        WireShellClock({});
+    }
+
+    std::string Save(const std::string& name) const { return "save/Vantorel Games/Glassfall/" + name; }
+    void WriteSave(const std::string& name, const std::string& content) const {
+        fs::create_directories(folder.Path(Save("")));
+        folder.Write(Save(name), content);
+    }
+    bool SaveExists(const std::string& name) const { return fs::exists(folder.Path(Save(name))); }
+    std::string Settings() const { return folder.Read(Save("Glassfall.ini")); }
+
+    ErrorHooks hooks;
+    TempFolder folder;
+    std::vector<std::string> drivers;
+    int flipSyncs = 0;
+    int probeLabels = 0;
+    const TSoundDriverHook savedDriverHook = ChangeSoundDriverHook;
+    const TGameStepHook savedFlipHook = SetFlipSyncHook;
+    const TGameStepHook savedProbeHook = LabelProbesHook;
+};
+
+TEST_F(GameSettings, CrashMarkersDecideWhetherTheTemplateReplacesTheSettings) {
+    const std::string oldSettings = "SOUND=0\r\nPROFILE NAME=Zo\xC3\xAB\r\nMUSIC VOLUME=3\r\n";
+    const std::string withName = "Sound=1\r\nProfile Name=nobody\r\nMusic Volume=25\r\n";
+    struct Case {
+        const char* what;
+        bool goodExit;
+        bool iniChanged;
+        std::optional<std::string> templateText;
+        std::string settingsAfter;
+        bool notice;
+    };
+    const Case cases[] = {
+        {"both markers: an orderly end", true, true, withName, oldSettings, false},
+        {"only the clean-exit marker", true, false, withName, oldSettings, false},
+        {"no marker", false, false, withName, oldSettings, false},
+        {"only the changed marker: restored with the player's name", false, true, withName,
+         "Sound=1\r\nPROFILE NAME=Zo\xC3\xAB\r\nMusic Volume=25\r\n", true},
+        {"template without the name: the name is kept all the same", false, true, "SOUND=1\r\n",
+         "SOUND=1\r\nPROFILE NAME=Zo\xC3\xAB\r\n", true},
+        {"template missing: the old settings stay", false, true, std::nullopt, oldSettings, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder.Path("save"));
+        fs::remove(folder.Path("install/data/default.ini"));
+        WriteSave("Glassfall.ini", oldSettings);
+        if (c.goodExit) {
+            WriteSave("goodexit.dat", "");
+        }
+        if (c.iniChanged) {
+            WriteSave("inichanged.dat", "");
+        }
+        if (c.templateText) {
+            folder.Write("install/data/default.ini", *c.templateText);
+        }
+        hooks.alerts.clear();
+
+        EXPECT_EQ(Game->CheckGoodExit(), 0);
+        EXPECT_EQ(Settings(), c.settingsAfter);
+        EXPECT_EQ(hooks.alerts, c.notice ? std::vector<std::string>{"Default ini file restored!"}
+                                         : std::vector<std::string>{});
+        EXPECT_FALSE(SaveExists("goodexit.dat"));
+        EXPECT_FALSE(SaveExists("inichanged.dat"));
+    }
+}
+
+TEST_F(GameSettings, FirstRunMakesTheFoldersAndWritesTheTemplateBackInKeyOrder) {
+    folder.Write("install/data/default.ini", "music volume=40\r\nParticles=50\r\nUNKNOWN=1\r\n");
+    EXPECT_EQ(Game->Init(0, 0), 0);
+
+    EXPECT_TRUE(fs::is_directory(folder.Path(Save("profiles"))));
+    EXPECT_EQ(Settings(), "VERSION NO=0.1\r\nFULL SCREEN=1\r\nSOUND=1\r\nMUSIC=1\r\nSPEECH=1\r\n"
+                          "SOUND VOLUME=100\r\nMUSIC VOLUME=40\r\nSPEECH VOLUME=100\r\nFADE=1\r\n"
+                          "PARTICLES=50\r\nPORTAL SPLASH=0\r\nPORTAL SPLASH2=0\r\nINTRO=0\r\nVSYNC=1\r\n"
+                          "DRIVER=0\r\nSOUND DRIVER=OpenAL\r\nFULL SCREEN PROCESS PRIORITY=0\r\n"
+                          "FULL SCREEN THREAD PRIORITY=0\r\nWINDOWED PROCESS PRIORITY=0\r\n"
+                          "WINDOWED THREAD PRIORITY=0\r\nPROFILE NAME=\r\nREGION=0\r\nSUB-REGION=0\r\n");
+    EXPECT_EQ(Game->MusicVolume, 40);
+    EXPECT_EQ(Game->Particles, 50);
+    EXPECT_EQ(Game->SoundDriver, "OpenAL");
+    EXPECT_EQ(drivers, (std::vector<std::string>{"FreeAudio", "OpenAL"}));
+    EXPECT_EQ(flipSyncs, 1);
+    EXPECT_EQ(probeLabels, 1);
+    EXPECT_EQ(Game->FixedRateLogic->Label, "Ticks   ");
+    EXPECT_EQ(Game->FixedRateLogic->History.size(), 50u);
+    EXPECT_NE(Game->MusicChannel, nullptr);
+    EXPECT_NE(Game->SpeechChannel, nullptr);
+    EXPECT_NE(Game->EscapeChannel, nullptr);
+    EXPECT_EQ(DebugInt, 9);
+}
+
+TEST_F(GameSettings, SettingsValuesReachTheFieldsByTheTextToIntRule) {
+    WriteSave("Glassfall.ini",
+              "Version No=0.0.7\r\nSOUND VOLUME=  42abc\r\nMUSIC VOLUME=-5\r\nSPEECH VOLUME=$1F\r\n"
+              "FADE=off\r\nPARTICLES=250\r\nPROFILE NAME=Zo\xC3\xAB\r\nSOUND DRIVER=None\r\n");
+    Game->Init(0, 0);
+    EXPECT_EQ(Game->VersionNumber, "0.0.7");
+    EXPECT_EQ(Game->SoundVolume, 42);
+    EXPECT_EQ(Game->MusicVolume, -5);
+    EXPECT_EQ(Game->SpeechVolume, 31);
+    EXPECT_EQ(Game->Fade, 0);
+    EXPECT_EQ(Game->Particles, 250);
+    EXPECT_EQ(Game->ProfileName, "Zo\xC3\xAB");
+    // A driver that failed before is not asked for again first.
+    EXPECT_EQ(drivers, (std::vector<std::string>{"FreeAudio", "OpenAL"}));
+    // The version written is always this program's.
+    EXPECT_EQ(Settings().substr(0, 16), "VERSION NO=0.1\r\n");
+}
+
+TEST_F(GameSettings, DriverChoiceNamesTheFirstDriverTried) {
+    const struct {
+        int choice;
+        std::vector<std::string> drivers;
+    } cases[] = {{1, {"FreeAudio", "OpenAL"}},
+                 {2, {"DirectSound", "OpenAL"}},
+                 {3, {"OpenAL Generic Software", "OpenAL"}},
+                 {4, {"OpenAL"}},
+                 {-1, {"SDL", "OpenAL"}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.choice);
+        drivers.clear();
+        Game->SoundDriver = "SDL";
+        WriteSave("Glassfall.ini", "SOUND DRIVER=SDL\r\n");
+        Game->Init(c.choice, 0);
+        EXPECT_EQ(drivers, c.drivers);
+    }
+}
+
+TEST_F(GameSettings, FoldersThatCannotBeMadeEndTheStart) {
+    struct Case {
+        const char* what;
+        std::string blocker; // a file where a folder must go
+        std::string message;
+    };
+    const Case cases[] = {
+        {"writable folder", "save", "Cannot create shared data folder " + Game->SubPath},
+        {"profiles folder", Save("profiles"), "Cannot create shared profiles folder " + Game->ProfilePath},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder.Path("save"));
+        fs::create_directories(fs::path(folder.Path(c.blocker)).parent_path());
+        folder.Write(c.blocker, "");
+        hooks.alerts.clear();
+        EXPECT_THROW(Game->Init(0, 0), ProgramEnded);
+        EXPECT_EQ(hooks.alerts, std::vector<std::string>{c.message});
+    }
+}
+
+TEST_F(GameSettings, OnlyChangedSettingsWriteTheChangedMarker) {
+    fs::create_directories(folder.Path(Save("")));
+    Game->Ini->FileName = Game->SubPath + "Glassfall";
+    Game->SoundVolume = 70;
+    Game->IniUpdate(0);
+    EXPECT_FALSE(SaveExists("inichanged.dat"));
+    EXPECT_NE(Settings().find("SOUND VOLUME=70\r\n"), std::string::npos);
+    Game->IniUpdate(1);
+    EXPECT_TRUE(SaveExists("inichanged.dat"));
+}
+
+TEST_F(GameSettings, OrderlyEndWritesTheCleanExitMarker) {
+    fs::create_directories(folder.Path(Save("")));
+    EXPECT_EQ(TGame::MakeGoodExit(), 0);
+    EXPECT_TRUE(SaveExists("goodexit.dat"));
+}
+
+TEST_F(GameSettings, UnwiredStepsOfTheStartFailLoudly) {
+    TGame game;
+    EXPECT_THROW(savedDriverHook(game, "OpenAL", 0), std::logic_error);
+    EXPECT_THROW(savedFlipHook(game), std::logic_error);
+    EXPECT_THROW(savedProbeHook(game), std::logic_error);
+}
+
+} // namespace
