@@ -14,4 +14,3 @@ TSoundDriverHook ChangeSoundDriverHook = [](TGame&, const std::string&, int) -> 
     Missing("TGame::ChangeSoundDriver");
 };
 TGameStepHook SetFlipSyncHook = [](TGame&) -> int { Missing("TGame::SetFlipSync"); };
-TGameStepHook LabelProbesHook = [](TGame&) -> int { Missing("The labels of the timing probes"); };

@@ -5,7 +5,7 @@
 
 class TGame;
 
-// The steps of TGame::Init that the game object's audio, display and probe code carry out. Until that code
+// The steps of TGame::Init that the game object's audio and display code carry out. Until that code
 // is wired in here, each of them throws std::logic_error naming what is missing.
 
 // TGame::ChangeSoundDriver: selects the audio driver by name, saves the settings (marking them changed when
@@ -17,5 +17,3 @@ using TGameStepHook = std::function<int(TGame& game)>;
 extern TSoundDriverHook ChangeSoundDriverHook;
 // TGame::SetFlipSync: the page flip follows VSync.
 extern TGameStepHook SetFlipSyncHook;
-// Gives the probes LogicTime, DrawTime, CodeTime and FPS their panel labels.
-extern TGameStepHook LabelProbesHook;

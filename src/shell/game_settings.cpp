@@ -11,7 +11,9 @@
 #include "platform/random.hpp"
 #include "platform/system.hpp"
 #include "platform/text.hpp"
+#include "shell/debug_var.hpp"
 #include "shell/fixed_rate_logic.hpp"
+#include "shell/fps_counter.hpp"
 #include "shell/game_init_hooks.hpp"
 #include "shell/globals.hpp"
 #include "shell/ini_file.hpp"
@@ -174,7 +176,10 @@ int TGame::Init(const int soundDriverChoice, int /*unused*/) {
     DebugInt = 1;
     platform::GameRandom().Seed(static_cast<std::int32_t>(ShellMillisecs()));
     FixedRateLogic->Label = "Ticks   ";
-    LabelProbesHook(*this);
+    LogicTime->Label = "Logic   ";
+    DrawTime->Label = "Draw    ";
+    CodeTime->Label = "Code    ";
+    FPS->Label = "FPS     ";
     DebugInt = 1001;
     EnsureFolder(SubPath, 1002, "Cannot create shared data folder ");
     ReadSettingsFile(*this);

@@ -2,7 +2,9 @@
 
 #include "common/error_hooks.hpp"
 #include "platform/temp_folder.hpp"
+#include "shell/debug_var.hpp"
 #include "shell/fixed_rate_logic.hpp"
+#include "shell/fps_counter.hpp"
 #include "shell/game_init_hooks.hpp"
 #include "shell/ini_file.hpp"
 #include "shell/millisecond_clock.hpp"
@@ -41,12 +43,10 @@ protected:
             return 0;
         };
         SetFlipSyncHook = [this](TGame&) { return ++flipSyncs, 0; };
-        LabelProbesHook = [this](TGame&) { return ++probeLabels, 0; };
     }
     ~GameSettings() override {
         ChangeSoundDriverHook = savedDriverHook;
         SetFlipSyncHook = savedFlipHook;
-        LabelProbesHook = savedProbeHook;
         WireShellClock({});
     }
 
@@ -62,10 +62,8 @@ protected:
     TempFolder folder;
     std::vector<std::string> drivers;
     int flipSyncs = 0;
-    int probeLabels = 0;
     const TSoundDriverHook savedDriverHook = ChangeSoundDriverHook;
     const TGameStepHook savedFlipHook = SetFlipSyncHook;
-    const TGameStepHook savedProbeHook = LabelProbesHook;
 };
 
 TEST_F(GameSettings, CrashMarkersDecideWhetherTheTemplateReplacesTheSettings) {
@@ -130,8 +128,9 @@ TEST_F(GameSettings, FirstRunMakesTheFoldersAndWritesTheTemplateBackInKeyOrder) 
     EXPECT_EQ(Game->SoundDriver, "OpenAL");
     EXPECT_EQ(drivers, (std::vector<std::string>{"FreeAudio", "OpenAL"}));
     EXPECT_EQ(flipSyncs, 1);
-    EXPECT_EQ(probeLabels, 1);
     EXPECT_EQ(Game->FixedRateLogic->Label, "Ticks   ");
+    EXPECT_EQ(Game->LogicTime->Label, "Logic   ");
+    EXPECT_EQ(Game->FPS->Label, "FPS     ");
     EXPECT_EQ(Game->FixedRateLogic->History.size(), 50u);
     EXPECT_NE(Game->MusicChannel, nullptr);
     EXPECT_NE(Game->SpeechChannel, nullptr);
@@ -218,7 +217,6 @@ TEST_F(GameSettings, UnwiredStepsOfTheStartFailLoudly) {
     TGame game;
     EXPECT_THROW(savedDriverHook(game, "OpenAL", 0), std::logic_error);
     EXPECT_THROW(savedFlipHook(game), std::logic_error);
-    EXPECT_THROW(savedProbeHook(game), std::logic_error);
 }
 
 } // namespace
