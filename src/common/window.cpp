@@ -11,6 +11,7 @@
 namespace {
 
 TDisplayModeQuery displayModes;
+TCursorPosQuery cursorPos;
 
 std::shared_ptr<TPoint> NewPoint(const int x, const int y) {
     auto point = std::make_shared<TPoint>();
@@ -35,7 +36,14 @@ int ccGetActiveWindowOSX() {
     return platform::KeyWindow();
 }
 
+void WireCursorPos(TCursorPosQuery query) {
+    cursorPos = std::move(query);
+}
+
 std::shared_ptr<TPoint> ccGetCursorPosOSX() {
+    if (cursorPos) {
+        return cursorPos();
+    }
     const std::optional<platform::DesktopPoint> cursor = platform::CursorPosition();
     if (!cursor) {
         return nullptr;

@@ -106,6 +106,11 @@ using TDisplayModeQuery = std::function<std::vector<TDisplayModeInfo>()>;
 // empty query unwires it, and while none is wired the mode questions throw std::logic_error.
 void WireDisplayModes(TDisplayModeQuery query);
 
+// What ccGetCursorPosOSX answers; tests wire a fake pointer in, and an empty query puts the platform's
+// pointer back.
+using TCursorPosQuery = std::function<std::shared_ptr<TPoint>()>;
+void WireCursorPos(TCursorPosQuery query);
+
 // The game's window while it has the input focus, else 0.
 int ccGetActiveWindowOSX();
 // The pointer on the desktop; null while there is no display to ask.

@@ -1,8 +1,9 @@
 #include "gfx/game_sound.hpp"
 
 #include "common/sound.hpp"
-#include "gfx/sound_play.hpp"
 #include "platform/text.hpp"
+#include "shell/globals.hpp"
+#include "shell/vantorel_game.hpp"
 
 namespace {
 
@@ -28,5 +29,5 @@ int TGameSound::Load(const std::string& path, const int flags) {
 }
 
 int TGameSound::PlayInChannel(const std::shared_ptr<platform::Channel>& channel, const float pan) const {
-    return GameSoundPlay(channel, *this, pan);
+    return Game->GameSoundPlay(channel, *this, pan);
 }

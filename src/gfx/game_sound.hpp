@@ -17,7 +17,8 @@ public:
     // Names the sound after the file (upper-cased, without folder and extension) and loads it; a sound
     // that cannot be loaded is fatal. pitch and volume are left as they are.
     int Load(const std::string& path, int flags);
-    // Plays the sound on the channel held by `channel` (none plays nothing) at the given pan.
+    // Plays the sound on the channel held by `channel` (none plays nothing) at the given pan, through
+    // Game->GameSoundPlay.
     int PlayInChannel(const std::shared_ptr<platform::Channel>& channel, float pan) const;
 
     std::string name;

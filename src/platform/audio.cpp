@@ -74,6 +74,13 @@ void CloseAudio() {
     layer.openALRunning = false;
 }
 
+void SetAudioBackend(std::shared_ptr<AudioBackend> backend) {
+    CloseAudio();
+    if (backend) {
+        Layer().backend = std::move(backend);
+    }
+}
+
 std::shared_ptr<Sound> LoadSound(const std::string& path, const int flags) {
     return LoadSoundFromMemory(ReadWholeFile(path), flags);
 }

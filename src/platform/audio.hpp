@@ -22,6 +22,9 @@ void EnableOpenALDrivers();
 bool SetAudioDriver(std::string_view name);
 // Ends all output and frees the device; the layer is silent afterwards.
 void CloseAudio();
+// Closes the driver in use and sends every sound and channel made from now on to `backend`; null makes
+// the layer silent. Tests put a fake output in this way.
+void SetAudioBackend(std::shared_ptr<AudioBackend> backend);
 
 // Null when the file is missing or does not decode as WAV or Ogg Vorbis. flags: SOUND_LOOP or 0.
 std::shared_ptr<Sound> LoadSound(const std::string& path, int flags);

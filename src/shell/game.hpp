@@ -90,6 +90,45 @@ public:
     virtual int SetTextPath(const std::string& path);
     virtual int SetLevelsPath(const std::string& path);
 
+    // Sound effects, speech and their channels
+    // A pool of `count` channels whose MaxVol is `count`, so it never turns a sound down while one is free.
+    virtual int ChannelsCreate(int count);
+    // Stops and drops the pool; nothing without one.
+    virtual int ChannelsKill();
+    // Starts the named audio driver; SoundDriver becomes the name, or "None" when it could not start and
+    // the game runs silent. Writes the settings file, the settings-changed marker only with markChanged.
+    virtual int ChangeSoundDriver(const std::string& name, int markChanged);
+    // A one-shot effect at the sound-effects volume on a channel of its own that nothing keeps.
+    virtual int SoundPlay(const std::shared_ptr<platform::Sound>& sound);
+    virtual int SoundPlaySameChannel(const std::shared_ptr<platform::Channel>& channel,
+                                     const std::shared_ptr<platform::Sound>& sound);
+    // Plays on a new channel put into `channel` at the rate; an old channel still sounding is turned down.
+    virtual int SoundPlayReturnChannel(std::shared_ptr<platform::Channel>& channel,
+                                       const std::shared_ptr<platform::Sound>& sound, float rate);
+    // The one road of every named sound to a channel: under the sound switch, the sound-effects volume, the
+    // sound's own volume and pitch and the screen fade. The channel is never replaced; none plays nothing.
+    virtual int GameSoundPlay(const std::shared_ptr<platform::Channel>& channel, const TGameSound& sound,
+                              float pan);
+    // Volumes are clamped to 0..100; save 1 writes the settings and the changed marker.
+    virtual int SoundSetVolume(int volume, int save);
+    virtual int SoundChangeVolume(int delta);
+    virtual int ToggleSound();
+    virtual int SoundOff();
+    virtual int SoundOn();
+    virtual int SpeechStop();
+    // Plays unless speech is off or still talking; interrupt cuts the speech that plays.
+    virtual int SpeechPlay(const TGameSound& sound, int interrupt);
+    virtual int SpeechSetVolume(int volume, int save);
+    virtual int SpeechChangeVolume(int delta);
+    virtual int SpeechOff();
+    // 1 when speech was off and is now on, else 0.
+    virtual int SpeechOn();
+    // Fresh music and speech channels in place of the old ones, which are stopped.
+    virtual int StopChannels();
+    // Loads the click of the Escape key from the sound folder; a missing file is fatal.
+    virtual int SetEscapeSound(const std::string& name);
+    virtual int EscapeSoundPlay();
+
     // Settings file, display and speed
     std::shared_ptr<TIniFile> Ini; // the settings file object
     std::string VersionNumber;     // the version text last read from the settings file

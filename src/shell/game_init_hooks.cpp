@@ -10,7 +10,4 @@ namespace {
 
 } // namespace
 
-TSoundDriverHook ChangeSoundDriverHook = [](TGame&, const std::string&, int) -> int {
-    Missing("TGame::ChangeSoundDriver");
-};
 TGameStepHook SetFlipSyncHook = [](TGame&) -> int { Missing("TGame::SetFlipSync"); };

@@ -153,13 +153,13 @@ void SelectSoundDriver(TGame& game, const int choice) {
     static const char* const kNumbered[] = {"FreeAudio", "DirectSound", "OpenAL Generic Software"};
     DebugInt = 8001;
     if (choice >= 1 && choice <= 3) {
-        ChangeSoundDriverHook(game, kNumbered[choice - 1], 0);
+        game.ChangeSoundDriver(kNumbered[choice - 1], 0);
     } else if (choice <= 0) {
-        ChangeSoundDriverHook(game, game.SoundDriver == "None" ? "FreeAudio" : game.SoundDriver, 0);
+        game.ChangeSoundDriver(game.SoundDriver == "None" ? "FreeAudio" : game.SoundDriver, 0);
     }
     DebugInt = 8002;
     game.SoundDriver = "OpenAL";
-    ChangeSoundDriverHook(game, game.SoundDriver, 0);
+    game.ChangeSoundDriver(game.SoundDriver, 0);
 }
 
 // The version written is always this program's, whatever the file held.

@@ -1,7 +1,93 @@
 #include "shell/mouse_pointer.hpp"
 
+#include "common/images.hpp"
+#include "common/numbers.hpp"
+#include "common/window.hpp"
+#include "platform/draw.hpp"
+#include "platform/draw_state.hpp"
+#include "platform/image.hpp"
+#include "platform/input.hpp"
+#include "shell/globals.hpp"
+#include "shell/vantorel_game.hpp"
+
+#include <stdexcept>
+
+std::function<int()> ClientCoordsHook;
+
+namespace {
+
+// The trail's sparkles live in the sprites' particle list; until that list exists no record can hold one,
+// and a record that did must not be passed over in silence.
+void RequireNoTrail(const std::shared_ptr<TParticleList>& list, const char* operation) {
+    if (list) {
+        throw std::logic_error(std::string("TParticleList::") + operation + " not built");
+    }
+}
+
+int SetClientCoords() {
+    if (!ClientCoordsHook) {
+        throw std::logic_error("TGame::SetClientCoords not wired");
+    }
+    return ClientCoordsHook();
+}
+
+} // namespace
+
 int TMousePointer::On() {
     Active = 1;
+    return 0;
+}
+
+int TMousePointer::Off() {
+    Active = 0;
+    RequireNoTrail(ParticleList, "Clear");
+    return 0;
+}
+
+int TMousePointer::Load(const std::string& name) {
+    Image = ccLoadBitmap(Game->ImagePath + name + Ext, platform::kImageDefaultFlags);
+    Image->SetHandle(float(offsetx), float(offsety));
+    return CalcSize();
+}
+
+int TMousePointer::CalcSize() {
+    w = Image ? Image->Width() : 0;
+    h = Image ? Image->Height() : 0;
+    return 0;
+}
+
+int TMousePointer::Update() {
+    x = platform::PolledMouseX();
+    y = platform::PolledMouseY();
+    b1 = platform::PolledMouseDown(1) ? 1 : 0;
+    b2 = platform::PolledMouseDown(2) ? 1 : 0;
+    b3 = platform::PolledMouseDown(3) ? 1 : 0;
+    h1 = platform::PolledMouseHit(1);
+    h2 = platform::PolledMouseHit(2);
+    h3 = platform::PolledMouseHit(3);
+    return CalcButtonTotals();
+}
+
+int TMousePointer::Manage() {
+    if (Active == 0) {
+        return 0;
+    }
+    if (ParticleFunc) {
+        ParticleFunc();
+        RequireNoTrail(ParticleList, "Manage");
+    }
+    return 1;
+}
+
+int TMousePointer::UpdateCoords() {
+    const std::shared_ptr<TPoint> cursor = ccGetCursorPosOSX();
+    if (!cursor) {
+        return 0;
+    }
+    const int desktopY = Game->DesktopHeight - cursor->Y;
+    SetClientCoords();
+    x = cursor->X - Game->ClientX;
+    y = desktopY - Game->ClientY;
     return 0;
 }
 
@@ -36,5 +122,32 @@ int TMousePointer::GetMh(const int clear) {
 int TMousePointer::CalcButtonTotals() {
     mb = b1 + b2 + b3;
     mh = h1 + h2 + h3;
+    return 0;
+}
+
+int TMousePointer::Draw() {
+    if (Game->FullScreen == 0) {
+        UpdateCoords();
+    }
+    if (Active == 0) {
+        return 0;
+    }
+    RequireNoTrail(ParticleList, "Draw");
+    platform::SetBlend(platform::BlendMode::Alpha);
+    platform::SetRotation(float(Rotation));
+    if (Image2) {
+        platform::SetScale(Image2Scale, Image2Scale);
+        platform::DrawImage(*Image2, float(x + Image2xoff), float(y + Image2yoff), Image2Frame);
+        platform::SetScale(1.0f, 1.0f);
+    }
+    if (Image) {
+        platform::DrawImage(*Image, float(x), float(y), ImageFrame);
+    } else {
+        platform::Plot(float(x), float(y));
+    }
+    platform::SetRotation(0.0f);
+    if (UserDraw) {
+        UserDraw(x, y);
+    }
     return 0;
 }

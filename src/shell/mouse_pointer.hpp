@@ -10,6 +10,11 @@ namespace platform {
 class Image;
 } // namespace platform
 
+// Brings Game's ClientX and ClientY (where the logical screen's top-left lies on the desktop) up to date
+// before UpdateCoords places the pointer; the display wires in TGame::SetClientCoords. Unwired,
+// UpdateCoords throws std::logic_error.
+extern std::function<int()> ClientCoordsHook;
+
 // The game's mouse record: pointer position, held buttons and presses as the event pump delivers them,
 // and the game's own pointer picture with its optional sparkle trail.
 class TMousePointer {
@@ -25,6 +30,19 @@ public:
     TMousePointer& operator=(const TMousePointer&) = delete;
 
     virtual int On();
+    // Hides the pointer and stops its trail, whose sparkles are gone at once.
+    virtual int Off();
+    // Loads ImagePath + name + Ext as the pointer; its top-left corner is the hot spot. A missing picture
+    // is fatal.
+    virtual int Load(const std::string& name);
+    virtual int CalcSize();
+    // Position and buttons from the platform's polled mouse, for loops that run without the event pump.
+    virtual int Update();
+    // One logic tick of the trail: the trail hook, then the sparkles. 0 while the pointer is off, else 1.
+    virtual int Manage();
+    // The position from the desktop pointer, relative to the logical screen's top-left; neither scaled nor
+    // clamped, so outside the window it leaves 0..799 and 0..599. Unchanged when the platform gives none.
+    virtual int UpdateCoords();
     // Releases every held button and forgets the presses.
     virtual int ClearButtons();
     virtual int ClearMouseHit();
@@ -32,6 +50,9 @@ public:
     // The presses of this tick; with `clear` set they are taken, so one press reaches one reader only.
     virtual int GetMh(int clear);
     virtual int CalcButtonTotals();
+    // The trail and the pointer in the drawing state's colour and alpha; in a window the position is first
+    // taken from the desktop pointer, also while the pointer is off.
+    virtual int Draw();
 
     int Active = 1;
     std::shared_ptr<platform::Image> Image;

@@ -23,12 +23,27 @@ namespace fs = std::filesystem;
 namespace {
 
 // A game object with an install folder and a writable folder of its own, and the steps that Init borrows
+// A game whose audio driver choice is only recorded; the settings are saved as the real choice saves them.
+class DriverRecordingGame : public TVantorelGame {
+public:
+    explicit DriverRecordingGame(std::vector<std::string>& drivers) : drivers_(drivers) {}
+
+    int ChangeSoundDriver(const std::string& driver, const int markChanged) override {
+        drivers_.push_back(driver);
+        EXPECT_EQ(markChanged, 0);
+        return IniUpdate(0);
+    }
+
+private:
+    std::vector<std::string>& drivers_;
+};
+
 // from the audio, display and probe code recorded instead of run.
 class GameSettings : public testing::Test {
 protected:
     GameSettings() {
         fs::create_directories(folder.Path("install/data"));
-        Game = std::make_shared<TVantorelGame>();
+        Game = std::make_shared<DriverRecordingGame>(drivers);
         Game->DataPrefix = folder.Path("install/");
         Game->SetProfilePath("profiles");
         Game->SubPath = folder.Path("save/Vantorel Games/Glassfall/");
@@ -36,16 +51,9 @@ protected:
         ccErrorPath = Game->SubPath;
         ccErrorBoxHook = nullptr;
         WireShellClock([] { return 4321u; });
-        ChangeSoundDriverHook = [this](TGame& game, const std::string& driver, int markChanged) {
-            drivers.push_back(driver);
-            EXPECT_EQ(markChanged, 0);
-            game.IniUpdate(0);
-            return 0;
-        };
         SetFlipSyncHook = [this](TGame&) { return ++flipSyncs, 0; };
     }
     ~GameSettings() override {
-        ChangeSoundDriverHook = savedDriverHook;
         SetFlipSyncHook = savedFlipHook;
         WireShellClock({});
     }
@@ -62,7 +70,6 @@ protected:
     TempFolder folder;
     std::vector<std::string> drivers;
     int flipSyncs = 0;
-    const TSoundDriverHook savedDriverHook = ChangeSoundDriverHook;
     const TGameStepHook savedFlipHook = SetFlipSyncHook;
 };
 
@@ -215,7 +222,6 @@ TEST_F(GameSettings, OrderlyEndWritesTheCleanExitMarker) {
 
 TEST_F(GameSettings, UnwiredStepsOfTheStartFailLoudly) {
     TGame game;
-    EXPECT_THROW(savedDriverHook(game, "OpenAL", 0), std::logic_error);
     EXPECT_THROW(savedFlipHook(game), std::logic_error);
 }
 

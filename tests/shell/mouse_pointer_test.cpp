@@ -1,10 +1,28 @@
 #include "shell/mouse_pointer.hpp"
 
+#include "common/error_hooks.hpp"
+#include "common/numbers.hpp"
+#include "common/window.hpp"
+#include "gfx/game_fixture.hpp"
+#include "platform/draw.hpp"
+#include "platform/image.hpp"
+#include "platform/image_file.hpp"
+#include "platform/input.hpp"
+#include "platform/recording_backend.hpp"
+#include "platform/temp_folder.hpp"
+#include "platform/window_link.hpp"
+#include "platform/window_queries.hpp"
 #include "shell/vantorel_game.hpp"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <stdexcept>
+#include <vector>
+
 namespace {
+
+using platform::DrawOp;
 
 // A record with a held left button and one press of the right button.
 class MousePointerTest : public ::testing::Test {
@@ -15,6 +33,94 @@ protected:
         mouse.CalcButtonTotals();
     }
     TMousePointer mouse;
+};
+
+// Where a fake display shows the game: the window's top-left on the desktop (counted downwards), the
+// desktop's height, and the letterbox that places the logical screen inside the window.
+struct FakeDisplay {
+    platform::DesktopPoint windowTopLeft;
+    int desktopHeight = 1080;
+    bool fullScreen = false;
+    platform::WindowLink letterbox;
+};
+
+// The game's mouse record on a fake display: the desktop pointer is wherever PointAt puts it, the
+// client origin is brought up to date as the display does it, and drawing is recorded.
+class MouseRecord : public GameFixture {
+protected:
+    MouseRecord() {
+        platform::ResetDrawState();
+        auto backend = std::make_unique<platform::RecordingBackend>();
+        recorder = backend.get();
+        platform::SetDrawBackend(std::move(backend));
+        WireCursorPos([this] { return cursor; });
+        ClientCoordsHook = [this] { return FakeSetClientCoords(); };
+        Show(FakeDisplay{{320, 200}, 1080, false, {}});
+    }
+    ~MouseRecord() override {
+        WireCursorPos(nullptr);
+        ClientCoordsHook = nullptr;
+        platform::SetWindowLink({});
+        platform::SetDrawBackend(nullptr);
+        platform::ResetDrawState();
+    }
+
+    void Show(const FakeDisplay& shown) {
+        display = shown;
+        Game->FullScreen = shown.fullScreen ? 1 : 0;
+        Game->DesktopHeight = shown.desktopHeight;
+        platform::SetWindowLink(shown.letterbox);
+    }
+
+    // Puts the desktop pointer over the given pixel of the window, reported as the platform reports it.
+    void PointAt(const float windowX, const float windowY) {
+        const platform::LogicalPoint logical = platform::WindowToLogical(windowX, windowY);
+        const platform::DesktopPoint desktop =
+            platform::CursorFromLogical(logical, display.windowTopLeft, display.desktopHeight);
+        cursor = std::make_shared<TPoint>();
+        cursor->Set(desktop.x, desktop.y);
+    }
+
+    int FakeSetClientCoords() {
+        ++clientUpdates;
+        const platform::DesktopPoint origin =
+            platform::OriginOfWindow(display.windowTopLeft, display.desktopHeight, display.fullScreen);
+        Game->ClientX = origin.x;
+        Game->ClientY = ccFixMacWindowY(origin.y, display.fullScreen ? ScreenHeight : Game->DesktopHeight);
+        return 0;
+    }
+
+    std::vector<DrawOp> Ops() const {
+        std::vector<DrawOp> ops;
+        for (const platform::DrawCall& call : recorder->Calls()) {
+            ops.push_back(call.op);
+        }
+        return ops;
+    }
+
+    TMousePointer& mouse = *Game->Mouse;
+    FakeDisplay display;
+    std::shared_ptr<TPoint> cursor;
+    int clientUpdates = 0;
+    platform::RecordingBackend* recorder = nullptr;
+};
+
+// A resource folder with the pointer picture in its graphics folder.
+class PointerLoad : public GameFixture {
+protected:
+    PointerLoad() {
+        std::filesystem::create_directories(folder.Path("data/graphics"));
+        const std::vector<std::uint8_t> png = platform::EncodePng(platform::Pixmap(12, 20), 1);
+        folder.Write("data/graphics/pointer.png", {reinterpret_cast<const char*>(png.data()), png.size()});
+        Game->DataPrefix = folder.Root() + "/";
+        Game->ImagePath = Game->DataPrefix + "data/graphics/";
+        ccErrorPath = Game->DataPrefix;
+        platform::ResetDrawState();
+    }
+    ~PointerLoad() override { platform::ResetDrawState(); }
+
+    ErrorHooks hooks;
+    TempFolder folder;
 };
 
 } // namespace
@@ -63,4 +169,161 @@ TEST_F(MousePointerTest, ClearButtonsReleasesEverything) {
     EXPECT_EQ(mouse.mb, 0);
     EXPECT_EQ(mouse.h2, 0);
     EXPECT_EQ(mouse.mh, 0);
+}
+
+TEST_F(MousePointerTest, UpdateTakesPositionHeldButtonsAndPressesFromThePolledMouse) {
+    using platform::EventKind;
+    platform::EnablePolledInput();
+    platform::PolledFlushMouse();
+    for (const platform::Event& event :
+         {platform::Event{EventKind::MouseDown, 3, 5, 6}, platform::Event{EventKind::MouseDown, 1, 7, 8},
+          platform::Event{EventKind::MouseUp, 1, 9, 10},
+          platform::Event{EventKind::MouseMove, 0, 640, 480}}) {
+        platform::FeedPolledInput(event);
+    }
+    mouse.Update();
+    platform::DisablePolledInput();
+    EXPECT_EQ(mouse.x, 640);
+    EXPECT_EQ(mouse.y, 480);
+    EXPECT_EQ(std::vector<int>({mouse.b1, mouse.b2, mouse.b3, mouse.mb}), std::vector<int>({0, 0, 1, 1}));
+    EXPECT_EQ(std::vector<int>({mouse.h1, mouse.h2, mouse.h3, mouse.mh}), std::vector<int>({1, 0, 1, 2}));
+}
+
+TEST_F(MouseRecord, PositionIsLogicalThroughTheLetterboxAndLeavesTheScreenOutsideIt) {
+    // 1920 x 1080 full screen: the logical screen scaled by 1.8 between black bars 240 pixels wide.
+    const FakeDisplay letterboxed{{0, 0}, 1080, true, {nullptr, 240.0f, 0.0f, 1.8f}};
+    const FakeDisplay window{{320, 200}, 1080, false, {}};
+    const struct {
+        FakeDisplay display;
+        float windowX;
+        float windowY;
+        int x;
+        int y;
+    } cases[] = {
+        {letterboxed, 240, 0, 0, 0},       {letterboxed, 1679, 1079, 799, 599},
+        {letterboxed, 960, 540, 400, 300}, {letterboxed, 100, 540, -78, 300},
+        {window, 10, 20, 10, 20},          {window, -15, 650, -15, 650},
+    };
+    for (const auto& c : cases) {
+        Show(c.display);
+        PointAt(c.windowX, c.windowY);
+        mouse.UpdateCoords();
+        EXPECT_EQ(mouse.x, c.x) << c.windowX << "," << c.windowY;
+        EXPECT_EQ(mouse.y, c.y) << c.windowX << "," << c.windowY;
+    }
+}
+
+TEST_F(MouseRecord, WithoutADesktopPointerThePositionStays) {
+    mouse.x = 12;
+    mouse.y = 34;
+    cursor = nullptr;
+    mouse.UpdateCoords();
+    EXPECT_EQ(mouse.x, 12);
+    EXPECT_EQ(mouse.y, 34);
+    EXPECT_EQ(clientUpdates, 0);
+}
+
+TEST_F(MouseRecord, UnwiredClientOriginFailsLoudly) {
+    ClientCoordsHook = nullptr;
+    PointAt(1, 1);
+    EXPECT_THROW(mouse.UpdateCoords(), std::logic_error);
+}
+
+TEST_F(MouseRecord, DrawTakesTheDesktopPointerOnlyInAWindowAlsoWhileOff) {
+    const struct {
+        bool fullScreen;
+        int active;
+        int x; // after Draw, from a record at 5 and a pointer over window pixel 50
+        std::vector<DrawOp> ops;
+    } cases[] = {
+        {false, 1, 50, {DrawOp::Plot}},
+        {false, 0, 50, {}},
+        {true, 1, 5, {DrawOp::Plot}},
+        {true, 0, 5, {}},
+    };
+    for (const auto& c : cases) {
+        Show(FakeDisplay{{0, 0}, 1080, c.fullScreen, {}});
+        recorder->Clear();
+        mouse.x = 5;
+        mouse.Active = c.active;
+        PointAt(50, 60);
+        mouse.Draw();
+        EXPECT_EQ(mouse.x, c.x) << c.fullScreen << c.active;
+        EXPECT_EQ(Ops(), c.ops) << c.fullScreen << c.active;
+    }
+}
+
+TEST_F(MouseRecord, DrawsBothPicturesAtThePointerThenTheUserHook) {
+    Game->FullScreen = 1;
+    mouse.x = 100;
+    mouse.y = 200;
+    mouse.Image = platform::Image::CreateBlank(16, 16);
+    mouse.Image2 = platform::Image::CreateBlank(8, 8, 2);
+    mouse.Image2Frame = 1;
+    mouse.Image2xoff = -3;
+    mouse.Image2yoff = 4;
+    mouse.Image2Scale = 2.0f;
+    mouse.Rotation = 30;
+    std::vector<int> userDraws;
+    mouse.UserDraw = [&](const int x, const int y) {
+        userDraws = {x, y, int(recorder->Calls().size())};
+        return 0;
+    };
+    mouse.Draw();
+
+    const std::vector<platform::DrawCall>& calls = recorder->Calls();
+    ASSERT_EQ(calls.size(), 2u);
+    const platform::DrawCall& under = calls[0];
+    EXPECT_EQ(under.image, mouse.Image2.get());
+    EXPECT_EQ(under.frame, 1);
+    EXPECT_EQ(under.x, 97.0f);
+    EXPECT_EQ(under.y, 204.0f);
+    EXPECT_EQ(under.state.scaleX, 2.0f);
+    const platform::DrawCall& pointer = calls[1];
+    EXPECT_EQ(pointer.image, mouse.Image.get());
+    EXPECT_EQ(pointer.x, 100.0f);
+    EXPECT_EQ(pointer.y, 200.0f);
+    EXPECT_EQ(pointer.state.scaleX, 1.0f);
+    for (const platform::DrawCall& call : calls) {
+        EXPECT_EQ(call.state.blend, platform::BlendMode::Alpha);
+        EXPECT_EQ(call.state.rotation, 30.0f);
+    }
+    EXPECT_EQ(platform::GetRotation(), 0.0f);
+    EXPECT_EQ(userDraws, std::vector<int>({100, 200, 2}));
+}
+
+TEST_F(MouseRecord, ManageRunsTheTrailHookOnlyWhileOn) {
+    int runs = 0;
+    EXPECT_EQ(mouse.Manage(), 1) << "no hook";
+    mouse.ParticleFunc = [&runs] { return ++runs; };
+    EXPECT_EQ(mouse.Manage(), 1);
+    mouse.Off();
+    EXPECT_EQ(mouse.Active, 0);
+    EXPECT_EQ(mouse.Manage(), 0);
+    mouse.On();
+    EXPECT_EQ(mouse.Manage(), 1);
+    EXPECT_EQ(runs, 2);
+}
+
+TEST_F(PointerLoad, LoadsThePictureWithItsTopLeftAsTheHotSpot) {
+    platform::SetAutoMidHandle(true);
+    TMousePointer mouse;
+    mouse.Load("pointer");
+    ASSERT_NE(mouse.Image, nullptr);
+    EXPECT_EQ(mouse.Image->HandleX(), 0.0f);
+    EXPECT_EQ(mouse.Image->HandleY(), 0.0f);
+    EXPECT_EQ(mouse.w, 12);
+    EXPECT_EQ(mouse.h, 20);
+}
+
+TEST_F(PointerLoad, MissingPictureIsFatal) {
+    ccGraphicalErrors = 0;
+    TMousePointer mouse;
+    mouse.Ext = ".jpg";
+    try {
+        mouse.Load("pointer");
+        FAIL() << "no error raised";
+    } catch (const TRunTimeError& error) {
+        EXPECT_EQ(error.what(), "Error loading bitmap " + Game->ImagePath + "pointer.jpg");
+    }
 }
