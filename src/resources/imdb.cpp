@@ -52,7 +52,7 @@ int FlagOf(const std::string& line) {
 // at the longest one.
 int MillisecondsOf(const std::string& line) {
     const double ms = std::trunc(ccTextToFloat(ValueOf(line)) * 1000.0);
-    return ms >= double(INT_MAX) ? INT_MAX : ms <= double(INT_MIN) ? INT_MIN : int(ms);
+    return int(std::clamp(ms, double(INT_MIN), double(INT_MAX)));
 }
 
 // Frame indices split at every single blank; two blanks give an empty part, which reads 0.
