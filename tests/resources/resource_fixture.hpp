@@ -1,0 +1,106 @@
+#pragma once
+
+#include "common/error_hooks.hpp"
+#include "platform/audio_test_wav.hpp"
+#include "platform/draw.hpp"
+#include "platform/draw_state.hpp"
+#include "platform/image_file.hpp"
+#include "platform/pixmap.hpp"
+#include "platform/recording_backend.hpp"
+#include "platform/temp_folder.hpp"
+#include "resources/game_text.hpp"
+#include "resources/image_bank.hpp"
+#include "resources/imdb.hpp"
+#include "resources/pak_file_manager.hpp"
+#include "resources/resource_opener.hpp"
+#include "resources/sound_bank.hpp"
+#include "resources/startup_loading.hpp"
+#include "shell/globals.hpp"
+#include "shell/vantorel_game.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+// A resource folder of the game's shape in a temporary folder, a fresh game object pointing at it, fatal
+// errors raised as TRunTimeError, and every global the loaders touch put back afterwards.
+class ResourceFixture : public testing::Test {
+protected:
+    ResourceFixture() {
+        for (const char* sub : {"data/graphics", "data/sound", "data/music", "data/text", "data/resources"}) {
+            std::filesystem::create_directories(folder.Path(sub));
+        }
+        Game = std::make_shared<TVantorelGame>();
+        Game->DataPrefix = folder.Root() + "/";
+        Game->ImagePath = Game->DataPrefix + "data/graphics/";
+        Game->SoundPath = Game->DataPrefix + "data/sound/";
+        Game->MusicPath = Game->DataPrefix + "data/music/";
+        Game->TextPath = Game->DataPrefix + "data/text/";
+        ResourcesPath = Game->DataPrefix + "data/resources/";
+        ccErrorPath = Game->DataPrefix;
+        ccGraphicalErrors = 0;
+        platform::ResetDrawState();
+    }
+    ~ResourceFixture() override {
+        platform::SetDrawBackend(nullptr);
+        platform::ResetDrawState();
+        ResourcesPath = savedResourcesPath_;
+        images = savedImages_;
+        sounds = savedSounds_;
+        music = savedMusic_;
+        imdb = savedImdb_;
+        pakManager = savedPakManager_;
+        vlResourceOpener = savedOpener_;
+        vlStartupHooks = savedHooks_;
+        GameText = savedText_;
+        loadingIMageBackground = savedBackground_;
+        loadingImage = savedLoading_;
+    }
+
+    // A w x h PNG at the path below the temporary folder.
+    void WritePng(const std::string& name, const int w = 4, const int h = 2) const {
+        folder.Write(name, Text(platform::EncodePng(platform::Pixmap(w, h, 0xFF102030u), 1)));
+    }
+    void WriteWav(const std::string& name) const {
+        folder.Write(name, Text(audio_test::MakeWav({.frames = 8})));
+    }
+    static std::string Text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+
+    // Every draw from here on is recorded; the headless backend comes back when the test ends.
+    platform::RecordingBackend& Record() {
+        auto backend = std::make_unique<platform::RecordingBackend>();
+        platform::RecordingBackend& recorder = *backend;
+        platform::SetDrawBackend(std::move(backend));
+        return recorder;
+    }
+
+    // The text of the fatal error the call raises; "" when it raises none.
+    static std::string FatalMessage(const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const TRunTimeError& error) {
+            return error.what();
+        }
+        return "";
+    }
+
+    TempFolder folder;
+    ErrorHooks hooks;
+
+private:
+    const std::string savedResourcesPath_ = ResourcesPath;
+    const std::shared_ptr<TImageBank> savedImages_ = images;
+    const std::shared_ptr<TSoundBank> savedSounds_ = sounds;
+    const std::shared_ptr<TSoundBank> savedMusic_ = music;
+    const std::shared_ptr<VLIMDB> savedImdb_ = imdb;
+    const std::shared_ptr<TPakFileManager> savedPakManager_ = pakManager;
+    const TResourceOpener savedOpener_ = vlResourceOpener;
+    const TStartupHooks savedHooks_ = vlStartupHooks;
+    const std::shared_ptr<VLGameText> savedText_ = GameText;
+    const std::shared_ptr<platform::Image> savedBackground_ = loadingIMageBackground;
+    const std::shared_ptr<platform::Image> savedLoading_ = loadingImage;
+};
