@@ -3,7 +3,7 @@ BUILD  ?= build
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: play test deps configure build game unit e2e bench format clean
+.PHONY: play test deps configure build game contact-sheet unit e2e bench format clean
 
 play: game
 	cd $(BUILD)/game && ./glassfall
@@ -23,6 +23,10 @@ build: configure
 # The application folder: the executable beside data/ and levels/.
 game: build
 	$(MAKE) --no-print-directory -f tools/data.mk BUILD=$(BUILD) -j $(JOBS)
+
+# Every picture of the game at its real size on the backgrounds, to review the set: $(BUILD)/contact-sheet/.
+contact-sheet: game
+	python3 tools/contact_sheet.py $(BUILD)/game assets/backgrounds $(BUILD)/contact-sheet
 
 unit:
 	mkdir -p $(BUILD)/test-home
