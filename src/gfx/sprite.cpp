@@ -108,7 +108,9 @@ int TSprite::Centre() {
 }
 
 int TSprite::CentreX(const int py) {
-    image->MidHandle(1);
+    if (image) {
+        image->MidHandle(1);
+    }
     x = float(ScreenWidth / 2);
     y = float(py);
     return 0;
@@ -396,7 +398,7 @@ int TSprite::MoveUp() {
 int TSprite::OutOfBounds() const {
     const auto width = float(ScreenWidth);
     const auto height = float(ScreenHeight);
-    if (image->midhandled != 0) {
+    if (image && image->midhandled != 0) {
         return x < -w2 || x > width + w2 || y < -h2 || y > height + h2 ? 1 : 0;
     }
     return x < -float(w) || x > width || y < -float(h) || y > height ? 1 : 0;

@@ -81,7 +81,8 @@ public:
     virtual int MoveOriginalCoords();
     virtual int MoveRight();
     virtual int MoveUp();
-    // 1 when the sprite lies wholly outside the screen; the limits count as inside.
+    // 1 when the sprite lies wholly outside the screen; the limits count as inside. Without a picture the
+    // sprite counts as drawn from its top-left corner.
     virtual int OutOfBounds() const;
     virtual int RandomiseAnimPos();
     virtual int ScaleOriginalCoords();
