@@ -1,0 +1,36 @@
+#pragma once
+
+#include "gfx/game_fixture.hpp"
+#include "platform/draw.hpp"
+#include "platform/image.hpp"
+#include "platform/recording_backend.hpp"
+#include "resources/game_image.hpp"
+
+#include <memory>
+#include <vector>
+
+// A game at speed 1 with whole ticks and a recording drawing backend, for objects that move and draw.
+class SpriteFixture : public GameFixture {
+protected:
+    void SetUp() override {
+        platform::ResetDrawState();
+        auto backend = std::make_unique<platform::RecordingBackend>();
+        recorder = backend.get();
+        platform::SetDrawBackend(std::move(backend));
+    }
+    void TearDown() override {
+        platform::SetDrawBackend(nullptr);
+        platform::ResetDrawState();
+    }
+
+    // A white picture of `frames` frames of w x h, its handle at the centre unless `midHandle` is 0.
+    static std::shared_ptr<TGameImage> Picture(const int w, const int h, const int frames = 1,
+                                               const int midHandle = 1) {
+        auto image = platform::Image::Create(platform::Pixmap(w * frames, h, 0xFFFFFFFFu), frames);
+        return TGameImage::CreateFromImage(std::move(image), "PICTURE", midHandle);
+    }
+
+    const std::vector<platform::DrawCall>& Calls() const { return recorder->Calls(); }
+
+    platform::RecordingBackend* recorder = nullptr;
+};
