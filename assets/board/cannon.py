@@ -24,12 +24,12 @@ RAMP_AT = (29.0, 37.0)
 BASE_AT = (26.0, 55.0)
 
 
-def shaded(normal, base, shine=1.0):
+def shaded(normal, base):
     lambert = max(0.0, dot(normal, LIGHT))
     colour = mix3(GLASS_DEEP, base, 0.2 + 0.8 * lambert)
     colour = mix3(colour, GLASS_LIT, 0.55 * smoothstep(0.6, 1.0, lambert))
     spec = max(0.0, dot(normal, HALF)) ** 30
-    return mix3(colour, (1.0, 1.0, 1.0), 0.75 * spec * shine)
+    return mix3(colour, (1.0, 1.0, 1.0), 0.75 * spec)
 
 
 def cylinder_normal(c, across):
@@ -48,7 +48,7 @@ def barrel():
         if y < 3.0 or y > foot:
             return CLEAR
         t = clamp((foot - y) / (foot - 3.0))
-        half = 11.0 - 2.5 * t
+        half = 12.0 - 2.5 * t
         c = (x - cx) / half
         if abs(c) > 1.0:
             return CLEAR
@@ -82,8 +82,8 @@ def barrel():
 
     def paint(x, y):
         out = body(x, y)
-        out = over(out, band(x, y, 5.0, 12.5, 4.0))
-        out = over(out, band(x, y, foot - 2.0, 12.0, 3.0))
+        out = over(out, band(x, y, 5.5, 13.5, 4.5))
+        out = over(out, band(x, y, foot - 2.0, 13.0, 3.0))
         return over(out, socket(x, y))
 
     return paint
@@ -120,7 +120,8 @@ def path_distance(x, y):
     """Distance from the curve of the rolling marble, and the direction from it."""
     best, bx, by = float("inf"), 0.0, 0.0
     for (ax, ay), (cx, cy) in zip(PATH, PATH[1:]):
-        if min(ax, cx) - x > best or x - max(ax, cx) > best or min(ay, cy) - y > best or y - max(ay, cy) > best:
+        if (min(ax, cx) - x > best or x - max(ax, cx) > best or
+                min(ay, cy) - y > best or y - max(ay, cy) > best):
             continue
         dx, dy = cx - ax, cy - ay
         t = clamp(((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy))

@@ -86,7 +86,8 @@ class Canvas:
         out = Canvas(w * zoom, h * zoom, bytes(4 * w * h * zoom * zoom))
         for py in range(h * zoom):
             for px in range(w * zoom):
-                out.pixels[py * w * zoom + px] = list(self.pixels[(y + py // zoom) * self.width + x + px // zoom])
+                source = (y + py // zoom) * self.width + x + px // zoom
+                out.pixels[py * w * zoom + px] = list(self.pixels[source])
         return out
 
     def rgba(self):
@@ -150,8 +151,10 @@ def edge_picture(x, y):
 
 
 def corner_pictures(x, y):
-    rules = (((-1, 0), (0, 1), (-1, 1), "levelcornerbottomleft"), ((1, 0), (0, -1), (1, -1), "levelcornertopright"),
-             ((1, 0), (0, 1), (1, 1), "levelcornerbottomright"), ((-1, 0), (0, -1), (-1, -1), "levelcornertopleft"))
+    rules = (((-1, 0), (0, 1), (-1, 1), "levelcornerbottomleft"),
+             ((1, 0), (0, -1), (1, -1), "levelcornertopright"),
+             ((1, 0), (0, 1), (1, 1), "levelcornerbottomright"),
+             ((-1, 0), (0, -1), (-1, -1), "levelcornertopleft"))
     return [name for a, b, diagonal, name in rules
             if is_wall(x + a[0], y + a[1]) and is_wall(x + b[0], y + b[1])
             and not is_wall(x + diagonal[0], y + diagonal[1])]
@@ -180,7 +183,8 @@ def draw_board(canvas, pictures, balls, aim, pointer):
     for mx, my, colour in wall_marbles:
         canvas.draw(pictures[balls[colour - 1]], mx, my)
     blocking = wall_marbles[-3]
-    canvas.draw(pictures["levelball7"], blocking[0], blocking[1], tint=(1.0, 180 / 255, 180 / 255), additive=True)
+    canvas.draw(pictures["levelball7"], blocking[0], blocking[1], tint=(1.0, 180 / 255, 180 / 255),
+                additive=True)
 
     cx, cy = centre(11, 15)
     a = math.radians(aim)
@@ -195,6 +199,9 @@ def draw_board(canvas, pictures, balls, aim, pointer):
             canvas.draw(pictures["levelwallbottom"], px, py)
     canvas.draw(pictures[balls[1]], 560, 420)
     canvas.draw(pictures[balls[4]], 250, 300)
+    # Marbles at the point where they rebound: 9 pixels from a face, or 7 on a diagonal probe.
+    canvas.draw(pictures[balls[3]], 64 + 9, 300)
+    canvas.draw(pictures[balls[5]], 64 + 7, 340)
 
 
 # Per wall side: turn, ramp offset, base offset, back offset, waiting place (as the game places them).

@@ -29,9 +29,6 @@ def scale3(c, k):
     return (c[0] * k, c[1] * k, c[2] * k)
 
 
-def add3(c1, c2):
-    return (c1[0] + c2[0], c1[1] + c2[1], c1[2] + c2[2])
-
 
 def smoothstep(e0, e1, v):
     t = clamp((v - e0) / (e1 - e0))
@@ -64,15 +61,6 @@ def over(dst, src):
     return ((src[0] * sa + dst[0] * da) / a, (src[1] * sa + dst[1] * da) / a,
             (src[2] * sa + dst[2] * da) / a, a)
 
-
-def layers(*painters):
-    """One painter from several, each laid over the ones before it."""
-    def paint(x, y):
-        out = CLEAR
-        for p in painters:
-            out = over(out, p(x, y))
-        return out
-    return paint
 
 
 def render(width, height, painter, supersample=SUPERSAMPLE):
@@ -202,16 +190,6 @@ def sd_polygon(x, y, points):
     return -d if inside else d
 
 
-def fill(sd, edge=0.0):
-    """Coverage of a point for a distance value; edge > 0 gives a soft edge of that width."""
-    if edge <= 0.0:
-        return 1.0 if sd <= 0.0 else 0.0
+def fill(sd, edge):
+    """Coverage of a point for a distance value, with a soft edge of the given width."""
     return clamp(0.5 - sd / edge)
-
-
-def rotate(x, y, cx, cy, degrees):
-    """The point turned about (cx, cy); positive turns clockwise on the screen."""
-    a = math.radians(degrees)
-    c, s = math.cos(a), math.sin(a)
-    dx, dy = x - cx, y - cy
-    return cx + dx * c - dy * s, cy + dx * s + dy * c

@@ -1,8 +1,9 @@
 """The board tiles: the floor, the rim that lines every wall face turned to the play area (straight edges,
 outer corners, inner corners), the solid wall of the level thumbnails and the collision-mask wall.
 
-The rim is a bevelled lip of frosted glass along the wall side of a face: marbles bounce only when they
-reach into the wall tile by a few pixels, so they come to rest on the lip rather than on a hard line. The
+The rim is a bevelled lip of frosted glass along the wall side of a face: marbles bounce only once they
+reach 6 to 9 pixels into the wall tile, so the lip's outer slope is that wide and its crest lies just
+beyond: a marble at the wall leans on the slope instead of crossing a hard line. The
 rest of a wall tile stays see-through: the background shows inside the walls. Every piece is shaded in
 screen space (light from the top left), so the lip reads the same on all faces and joins without seams.
 """
@@ -11,7 +12,7 @@ import math
 from raster import CLEAR, clamp, dot, hex_colour, mix3, normalize, over, smoothstep
 
 TILE = 32.0
-LIP = 11.0          # width of the lip measured from the face into the wall
+LIP = 12.0          # width of the lip measured from the face into the wall
 SHADOW = 5.0        # soft shade behind the lip, inside the wall
 ROUND = 4.0         # rounding of the outer corners
 LIGHT = normalize((-0.45, -0.65, 0.62))
@@ -67,12 +68,12 @@ def inner_corner(horizontal, vertical):
 
 def lip_normal(s, towards):
     """Surface normal across the lip at s = 0 (the face) .. 1 (the wall side)."""
-    if s < 0.42:
-        tilt = 72.0 * (1.0 - smoothstep(0.0, 0.42, s)) ** 1.4
-    elif s < 0.72:
+    if s < 0.6:
+        tilt = 70.0 * (1.0 - smoothstep(0.0, 0.6, s)) ** 1.3
+    elif s < 0.8:
         tilt = 0.0
     else:
-        tilt = -58.0 * smoothstep(0.72, 1.0, s)
+        tilt = -58.0 * smoothstep(0.8, 1.0, s)
     t = math.radians(tilt)
     return (towards[0] * math.sin(t), towards[1] * math.sin(t), math.cos(t))
 
@@ -92,7 +93,7 @@ def rim(geometry):
         colour = mix3(colour, GLASS_LIT, 0.6 * smoothstep(0.55, 1.0, lambert))
         spec = max(0.0, dot(normal, HALF)) ** 24
         colour = mix3(colour, (1.0, 1.0, 1.0), 0.7 * spec)
-        crest = math.exp(-((s - 0.44) / 0.07) ** 2)
+        crest = math.exp(-((s - 0.64) / 0.06) ** 2)
         colour = mix3(colour, CREST, 0.55 * crest)
         alpha = 0.94
         # A dark seam where the lip meets the floor keeps the face crisp.
