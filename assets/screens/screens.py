@@ -26,7 +26,6 @@ HUES = {
     "green": ("#34c24a", "#07481a", "#c4ff8c"),
     "magenta": ("#d448cc", "#4c0a5a", "#ffb4f4"),
     "aqua": ("#3cd6e2", "#075868", "#d2fffa"),
-    "silver": ("#d4dae4", "#6e7888", "#ffffff"),
 }
 
 # Panel looks: body gradient (top, bottom) with opacities, frost, gloss, caustic, edge (top, bottom).
@@ -42,16 +41,12 @@ PANELS = {
               "caustic": ("#6fc8ff", 0.10), "edge": (("#dce8ff", 0.70), ("#7f9ee0", 0.35))},
     "highlight": {"body": (("#2c86c4", 0.74), ("#0a2e60", 0.84)), "frost": 0.16, "gloss": 0.18,
                   "caustic": ("#8ff0ff", 0.30), "edge": (("#ffffff", 1.0), ("#9ff0ff", 0.85))},
-    # The top bar of the play screen.
-    "bar": {"body": (("#34488e", 0.70), ("#0c1444", 0.82)), "frost": 0.14, "gloss": 0.16,
-            "caustic": ("#6fc8ff", 0.12), "edge": (("#eaf4ff", 0.70), ("#a8ccff", 0.85))},
 }
 
 # Lettering fills: stops of a vertical gradient over the letters' height, and the rim colour.
 INKS = {
     "ice": ([(0, "#eef6ff"), (0.46, "#cfe6ff"), (0.54, "#8cc4f4"), (1, "#b8dcff")], "#0a1642"),
     "gold": ([(0, "#fff6d0"), (0.46, "#ffe08a"), (0.54, "#f0a830"), (1, "#ffcf6a")], "#3a1a04"),
-    "pale": ([(0, "#f4f8ff"), (1, "#d4e4ff")], "#0a1642"),
 }
 
 
@@ -299,6 +294,7 @@ class Face:
         return total * size / self.units + spacing * len(text)
 
 
+# Carlito Bold, read once by main.
 BOLD = None
 
 
@@ -322,7 +318,7 @@ def logo(svg):
         return left + BOLD.width(text[:index], size, spacing) + BOLD.width(text[index], size) / 2
 
     # Marbles behind the word, so their trails start inside the letters they fall from.
-    drops = [(6, 153, 13, "yellow"), (7, 167, 10, "aqua"), (8, 150, 14, "magenta")]
+    drops = [(6, 152, 13, "yellow"), (7, 161, 10, "aqua"), (8, 148, 14, "magenta")]
     for index, y, r, hue in drops:
         x = letter_centre(index)
         svg.add('<path d="M%s %s L%s %s L%s %s Z" fill="%s"/>'
@@ -512,7 +508,7 @@ def slider(svg):
     for i in range(11):
         x = 22 + (w - 44) * i / 10.0
         svg.add('<rect x="%s" y="%s" width="1" height="3" fill="#cfe2ff" fill-opacity="0.5"/>'
-                % (fmt(round(x) - 0.5 + 0.5), fmt(h - 4)))
+                % (fmt(round(x)), fmt(h - 4)))
     svg.add(rect(3, 1.5, w - 6, h * 0.3, h * 0.15, 'fill="#ffffff" fill-opacity="0.16"'))
     svg.add(rect(0.5, 0.5, w - 1, h - 1, h / 2 - 0.5, 'fill="none" stroke-width="1" stroke="%s"' % svg.gradient(
         [(0, "#000008", 0.6), (0.5, "#8fb4ff", 0.5), (1, "#eaf4ff", 0.9)])))
@@ -520,7 +516,8 @@ def slider(svg):
 
 def marker(svg):
     """The slider knob: a glass pin whose body covers the bar and whose tip points at the value."""
-    shape = "M3.5 0.5 L16.5 0.5 Q19.5 0.5 19.5 3.5 L19.5 13 Q19.5 15.5 17.5 17 L10 23.5 L2.5 17 Q0.5 15.5 0.5 13 L0.5 3.5 Q0.5 0.5 3.5 0.5 Z"
+    shape = ("M3.5 0.5 L16.5 0.5 Q19.5 0.5 19.5 3.5 L19.5 13 Q19.5 15.5 17.5 17 L10 23.5 L2.5 17 "
+             "Q0.5 15.5 0.5 13 L0.5 3.5 Q0.5 0.5 3.5 0.5 Z")
     svg.add('<path d="%s" fill="%s" stroke="#0a1036" stroke-width="1"/>' % (shape, svg.gradient(
         [(0, "#f2faff"), (0.45, "#9fdcff"), (0.55, "#4aa8f0"), (1, "#2a5fd0")])))
     svg.add('<path d="M3.5 2.5 L16.5 2.5 Q17.5 2.5 17.5 4 L17.5 7.5 L2.5 7.5 L2.5 4 Q2.5 2.5 3.5 2.5 Z" '
@@ -664,8 +661,7 @@ def help_image(svg):
             marble(svg, ox + 24 + 24 * i, oy + 26, 11, hue)
     svg.add('<circle cx="%s" cy="%s" r="10" fill="none" stroke="#dff2ff" stroke-opacity="0.6" '
             'stroke-width="1.2" stroke-dasharray="3 3"/>' % (fmt(ox + 72), fmt(oy + 26)))
-    for x, y, hue, drop in ((ox + 60, oy + 76, "magenta", 1), (ox + 84, oy + 98, "magenta", 1),
-                            (ox + 72, oy + 120, "green", 1)):
+    for x, y, hue in ((ox + 60, oy + 76, "magenta"), (ox + 84, oy + 98, "magenta"), (ox + 72, oy + 120, "green")):
         svg.add('<rect x="%s" y="%s" width="8" height="26" rx="4" fill="%s"/>'
                 % (fmt(x - 4), fmt(y - 30), svg.gradient([(0, "#bfe6ff", 0), (1, "#bfe6ff", 0.5)])))
         marble(svg, x, y, 10, hue)
