@@ -202,6 +202,18 @@ def check_board(level):
         level.fault(level.line_of(*cell), "free cell (%d, %d) is cut off from the rest of the play area" % cell)
 
 
+def check_wall_thickness(level):
+    """The wall pictures draw one face per tile, so a wall must be at least two tiles thick wherever free
+    tiles lie on both sides of it; a one-tile pillar or partition would show only one of its faces."""
+    for (c, r), code in sorted(level.cells.items(), key=lambda item: (item[0][1], item[0][0])):
+        if code != TILE_WALL:
+            continue
+        if (level.is_free(c - 1, r) and level.is_free(c + 1, r)) or (level.is_free(c, r - 1) and
+                                                                   level.is_free(c, r + 1)):
+            level.fault(level.line_of(c, r), "wall cell (%d, %d) is one tile thick between free tiles; walls "
+                        "inside the play area must be at least two tiles thick" % (c, r))
+
+
 def check_cannon(level):
     cannons = sorted((cell for cell, code in level.cells.items() if code == TILE_CANNON),
                      key=lambda cell: (cell[1], cell[0]))
@@ -345,6 +357,7 @@ def check_level(path, geometry, report):
     if len(level.cells) != level.width * level.height:
         return
     check_board(level)
+    check_wall_thickness(level)
     check_cannon(level)
     wall = check_ball_wall(level)
     check_x_block(level)

@@ -17,6 +17,7 @@ EXPECTED = {
     "stray_character": ("001.ini:4:", "unexpected character 'a' in the tile grid"),
     "open_edge": ("001.ini:8:", "cell (0, 7) on the edge of the board is not a wall"),
     "two_cannons": ("001.ini:16:", "the board holds 2 cannon tiles"),
+    "thin_wall": ("001.ini:8:", "wall cell (10, 7) is one tile thick between free tiles"),
     "cannon_two_sides": ("001.ini:16:", "finds a wall on right, below"),
     "cannon_no_wall": ("001.ini:9:", "finds a wall on no side"),
     "broken_ball_wall": ("001.ini:1:", "do not form one unbroken run"),
