@@ -22,6 +22,7 @@ SHEET_W = 1600
 TILE_W, TILE_H = 800, 600
 GAP = 18
 LABEL_H = 16
+LABEL_CHAR_W = 6  # a generous width of one 12 px Carlito character
 STATE_GAP = 8
 # Board, marble and cannon pictures: the ones the play field draws, shown over the in-game backgrounds.
 BOARD_PREFIXES = ("level", "ball", "wall", "masklevel", "topmenu", "paused")
@@ -65,7 +66,9 @@ class Item:
         self.name = name
         self.paths = paths
         self.sizes = [picture_size(p) for p in paths]
-        self.width = sum(w for w, _ in self.sizes) + STATE_GAP * (len(paths) - 1)
+        pictures_width = sum(w for w, _ in self.sizes) + STATE_GAP * (len(paths) - 1)
+        # Small pictures are spread out to the width of their label, so labels never run into each other.
+        self.width = max(pictures_width, len(self.label()) * LABEL_CHAR_W)
         self.height = max(h for _, h in self.sizes) + LABEL_H
 
     def label(self):
