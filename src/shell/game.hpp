@@ -9,6 +9,7 @@ class TDebugVar;
 class TFPSCounter;
 class TFixedRateLogic;
 class TGameFade;
+class TGameImage;
 class TGameSound;
 class THighScoreList;
 class TIniFile;
@@ -44,6 +45,74 @@ public:
     virtual float CalcAnimLengthFromFloat(float ms) const;
     // Milliseconds that a number of logic ticks lasts at the current speed, truncated.
     virtual int CalcMilliSecsFromFrames(int frames) const;
+
+    // Display mode, window and focus; global keys, pause and game speed; music
+    // Opens the display: full screen when FullScreen is set and a mode serves (else the window, and full
+    // screen is refused from then on), or the 800 x 600 window. Failures that leave no display are fatal.
+    virtual int GraphicsCreate();
+    virtual int GetActiveWindowSafe();
+    // Asks for the priorities of the mode in force; this system has none to give.
+    virtual int SetPriority();
+    // Between window and full screen; nothing while ForceWindowedMode holds the window. Saves the setting.
+    virtual int ToggleFullScreen();
+    virtual int ToggleVSync();
+    // Reopens the display when the driver choice changes: 1 then, else 0.
+    virtual int SetDriver(int driver);
+    // Once per logic tick: a quit request first (-1 when accepted), then the loss or return of the focus,
+    // the end of a play-once track and the music fades. 1 unless quitting.
+    virtual int CheckWindow();
+    virtual int SetWindowCoords();
+    // ClientX and ClientY: where the logical screen's top-left lies on the desktop.
+    virtual int SetClientCoords();
+    // Takes a quit request up: -1 when accepted (InstantExit is then set), else 1.
+    virtual int GameTerminated();
+    // SpritePaused becomes the image, centred on the logical screen.
+    virtual int SpritePausedCreate(const std::shared_ptr<TGameImage>& image);
+    // While paused or inactive: the dimmed screen and the pause picture.
+    virtual int ShowPaused();
+    // Once per logic tick: the focus check, resume by click, P, Escape, Alt+Return and the screen's own
+    // keys. 1 normally, 0 when BlockKeys stopped it, -1 when a quit ends the game at once.
+    virtual int ReadKeys();
+    virtual int TogglePause();
+    virtual int FastOn();
+    virtual int FastOff();
+    virtual int SlowMotionOn();
+    virtual int SlowMotionOff();
+    // The page flip waits for the vertical blank exactly when VSync is set.
+    virtual int SetFlipSync();
+    // Silence music and speech, remembering what was on; neither changes Paused.
+    virtual int Pause();
+    // Restore what Pause silenced; the paused time is not caught up.
+    virtual int UnPause();
+    // With music on, loads MusicPath + fileName (fatal when missing); always makes it the track to start.
+    virtual int MusicLoad(const std::string& fileName, int looped);
+    virtual int MusicSet(const std::shared_ptr<platform::Sound>& sample, const std::string& fileName,
+                         int looped);
+    virtual int MusicStop();
+    // Starts MusicSample on the music channel while music is on; silent starts it at volume 0.
+    virtual int MusicPlay(int fadeIn, int customVolume, int silent);
+    virtual int MusicNone();
+    // MusicVolume scaled by the track's own percentage, 0..100.
+    virtual int GetMusicVolume();
+    virtual float MusicFadeInCalc();
+    virtual float MusicFadeOutCalc();
+    virtual int MusicFadeInApply();
+    virtual int MusicFadeOutApply();
+    virtual int MusicFadeInManage();
+    virtual int MusicFadeOutManage();
+    // Fades the music out to silence over ms milliseconds.
+    virtual int MusicFadeOutSet(int ms);
+    // Clamps to 0..100 and applies at once; save 1 writes the settings and the changed marker.
+    virtual int MusicSetVolume(int volume, int save);
+    virtual int MusicChangeVolume(int delta);
+    virtual int ToggleMusic();
+    // Music off and its channel paused: 1. Always leaves Music at 0.
+    virtual int MusicOff();
+    // 0 when music was on already; else 1, the track resumed or started anew.
+    virtual int MusicOn();
+    virtual float PauseFadeCalc();
+    virtual int PauseFadeApply();
+    virtual int PauseFadeManage();
 
     // Debug probes and panel
     // Sets the scheduler's largest tick count to 0 and restarts the four probes.

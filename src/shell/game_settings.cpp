@@ -14,7 +14,6 @@
 #include "shell/debug_var.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/fps_counter.hpp"
-#include "shell/game_init_hooks.hpp"
 #include "shell/globals.hpp"
 #include "shell/ini_file.hpp"
 #include "shell/millisecond_clock.hpp"
@@ -186,7 +185,7 @@ int TGame::Init(const int soundDriverChoice, int /*unused*/) {
     DebugInt = 6001;
     EnsureFolder(ProfilePath, 6002, "Cannot create shared profiles folder ");
     DebugInt = 7;
-    SetFlipSyncHook(*this);
+    SetFlipSync();
     SelectSoundDriver(*this, soundDriverChoice);
     DebugInt = 8004;
     FixedRateLogic->Create();

@@ -12,8 +12,6 @@
 
 #include <stdexcept>
 
-std::function<int()> ClientCoordsHook;
-
 namespace {
 
 // The trail's sparkles live in the sprites' particle list; until that list exists no record can hold one,
@@ -22,13 +20,6 @@ void RequireNoTrail(const std::shared_ptr<TParticleList>& list, const char* oper
     if (list) {
         throw std::logic_error(std::string("TParticleList::") + operation + " not built");
     }
-}
-
-int SetClientCoords() {
-    if (!ClientCoordsHook) {
-        throw std::logic_error("TGame::SetClientCoords not wired");
-    }
-    return ClientCoordsHook();
 }
 
 } // namespace
@@ -85,7 +76,7 @@ int TMousePointer::UpdateCoords() {
         return 0;
     }
     const int desktopY = Game->DesktopHeight - cursor->Y;
-    SetClientCoords();
+    Game->SetClientCoords();
     x = cursor->X - Game->ClientX;
     y = desktopY - Game->ClientY;
     return 0;

@@ -10,11 +10,6 @@ namespace platform {
 class Image;
 } // namespace platform
 
-// Brings Game's ClientX and ClientY (where the logical screen's top-left lies on the desktop) up to date
-// before UpdateCoords places the pointer; the display wires in TGame::SetClientCoords. Unwired,
-// UpdateCoords throws std::logic_error.
-extern std::function<int()> ClientCoordsHook;
-
 // The game's mouse record: pointer position, held buttons and presses as the event pump delivers them,
 // and the game's own pointer picture with its optional sparkle trail.
 class TMousePointer {

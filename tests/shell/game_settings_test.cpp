@@ -5,7 +5,6 @@
 #include "shell/debug_var.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/fps_counter.hpp"
-#include "shell/game_init_hooks.hpp"
 #include "shell/ini_file.hpp"
 #include "shell/millisecond_clock.hpp"
 #include "shell/vantorel_game.hpp"
@@ -23,19 +22,26 @@ namespace fs = std::filesystem;
 namespace {
 
 // A game object with an install folder and a writable folder of its own, and the steps that Init borrows
-// A game whose audio driver choice is only recorded; the settings are saved as the real choice saves them.
+// A game whose audio driver choice and flip pacing are only recorded; the settings are saved as the real
+// choice saves them.
 class DriverRecordingGame : public TVantorelGame {
 public:
-    explicit DriverRecordingGame(std::vector<std::string>& drivers) : drivers_(drivers) {}
+    DriverRecordingGame(std::vector<std::string>& drivers, int& flipSyncs)
+        : drivers_(drivers), flipSyncs_(flipSyncs) {}
 
     int ChangeSoundDriver(const std::string& driver, const int markChanged) override {
         drivers_.push_back(driver);
         EXPECT_EQ(markChanged, 0);
         return IniUpdate(0);
     }
+    int SetFlipSync() override {
+        ++flipSyncs_;
+        return 0;
+    }
 
 private:
     std::vector<std::string>& drivers_;
+    int& flipSyncs_;
 };
 
 // from the audio, display and probe code recorded instead of run.
@@ -43,7 +49,7 @@ class GameSettings : public testing::Test {
 protected:
     GameSettings() {
         fs::create_directories(folder.Path("install/data"));
-        Game = std::make_shared<DriverRecordingGame>(drivers);
+        Game = std::make_shared<DriverRecordingGame>(drivers, flipSyncs);
         Game->DataPrefix = folder.Path("install/");
         Game->SetProfilePath("profiles");
         Game->SubPath = folder.Path("save/Vantorel Games/Glassfall/");
@@ -51,12 +57,8 @@ protected:
         ccErrorPath = Game->SubPath;
         ccErrorBoxHook = nullptr;
         WireShellClock([] { return 4321u; });
-        SetFlipSyncHook = [this](TGame&) { return ++flipSyncs, 0; };
     }
-    ~GameSettings() override {
-        SetFlipSyncHook = savedFlipHook;
-        WireShellClock({});
-    }
+    ~GameSettings() override { WireShellClock({}); }
 
     std::string Save(const std::string& name) const { return "save/Vantorel Games/Glassfall/" + name; }
     void WriteSave(const std::string& name, const std::string& content) const {
@@ -70,7 +72,6 @@ protected:
     TempFolder folder;
     std::vector<std::string> drivers;
     int flipSyncs = 0;
-    const TGameStepHook savedFlipHook = SetFlipSyncHook;
 };
 
 TEST_F(GameSettings, CrashMarkersDecideWhetherTheTemplateReplacesTheSettings) {
@@ -218,11 +219,6 @@ TEST_F(GameSettings, OrderlyEndWritesTheCleanExitMarker) {
     fs::create_directories(folder.Path(Save("")));
     EXPECT_EQ(TGame::MakeGoodExit(), 0);
     EXPECT_TRUE(SaveExists("goodexit.dat"));
-}
-
-TEST_F(GameSettings, UnwiredStepsOfTheStartFailLoudly) {
-    TGame game;
-    EXPECT_THROW(savedFlipHook(game), std::logic_error);
 }
 
 } // namespace

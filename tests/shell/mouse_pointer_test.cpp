@@ -12,6 +12,7 @@
 #include "platform/temp_folder.hpp"
 #include "platform/window_link.hpp"
 #include "platform/window_queries.hpp"
+#include "shell/fake_display.hpp"
 #include "shell/vantorel_game.hpp"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ protected:
 
 // Where a fake display shows the game: the window's top-left on the desktop (counted downwards), the
 // desktop's height, and the letterbox that places the logical screen inside the window.
-struct FakeDisplay {
+struct ShownDisplay {
     platform::DesktopPoint windowTopLeft;
     int desktopHeight = 1080;
     bool fullScreen = false;
@@ -54,22 +55,22 @@ protected:
         recorder = backend.get();
         platform::SetDrawBackend(std::move(backend));
         WireCursorPos([this] { return cursor; });
-        ClientCoordsHook = [this] { return FakeSetClientCoords(); };
-        Show(FakeDisplay{{320, 200}, 1080, false, {}});
+        Show(ShownDisplay{{320, 200}, 1080, false, {}});
     }
     ~MouseRecord() override {
         WireCursorPos(nullptr);
-        ClientCoordsHook = nullptr;
         platform::SetWindowLink({});
         platform::SetDrawBackend(nullptr);
         platform::ResetDrawState();
     }
 
-    void Show(const FakeDisplay& shown) {
+    void Show(const ShownDisplay& shown) {
         display = shown;
         Game->FullScreen = shown.fullScreen ? 1 : 0;
         Game->DesktopHeight = shown.desktopHeight;
         platform::SetWindowLink(shown.letterbox);
+        fake.display->origin =
+            platform::OriginOfWindow(shown.windowTopLeft, shown.desktopHeight, shown.fullScreen);
     }
 
     // Puts the desktop pointer over the given pixel of the window, reported as the platform reports it.
@@ -81,15 +82,6 @@ protected:
         cursor->Set(desktop.x, desktop.y);
     }
 
-    int FakeSetClientCoords() {
-        ++clientUpdates;
-        const platform::DesktopPoint origin =
-            platform::OriginOfWindow(display.windowTopLeft, display.desktopHeight, display.fullScreen);
-        Game->ClientX = origin.x;
-        Game->ClientY = ccFixMacWindowY(origin.y, display.fullScreen ? ScreenHeight : Game->DesktopHeight);
-        return 0;
-    }
-
     std::vector<DrawOp> Ops() const {
         std::vector<DrawOp> ops;
         for (const platform::DrawCall& call : recorder->Calls()) {
@@ -99,9 +91,9 @@ protected:
     }
 
     TMousePointer& mouse = *Game->Mouse;
-    FakeDisplay display;
+    FakeDisplayInUse fake;
+    ShownDisplay display;
     std::shared_ptr<TPoint> cursor;
-    int clientUpdates = 0;
     platform::RecordingBackend* recorder = nullptr;
 };
 
@@ -191,10 +183,10 @@ TEST_F(MousePointerTest, UpdateTakesPositionHeldButtonsAndPressesFromThePolledMo
 
 TEST_F(MouseRecord, PositionIsLogicalThroughTheLetterboxAndLeavesTheScreenOutsideIt) {
     // 1920 x 1080 full screen: the logical screen scaled by 1.8 between black bars 240 pixels wide.
-    const FakeDisplay letterboxed{{0, 0}, 1080, true, {nullptr, 240.0f, 0.0f, 1.8f}};
-    const FakeDisplay window{{320, 200}, 1080, false, {}};
+    const ShownDisplay letterboxed{{0, 0}, 1080, true, {nullptr, 240.0f, 0.0f, 1.8f}};
+    const ShownDisplay window{{320, 200}, 1080, false, {}};
     const struct {
-        FakeDisplay display;
+        ShownDisplay display;
         float windowX;
         float windowY;
         int x;
@@ -220,13 +212,7 @@ TEST_F(MouseRecord, WithoutADesktopPointerThePositionStays) {
     mouse.UpdateCoords();
     EXPECT_EQ(mouse.x, 12);
     EXPECT_EQ(mouse.y, 34);
-    EXPECT_EQ(clientUpdates, 0);
-}
-
-TEST_F(MouseRecord, UnwiredClientOriginFailsLoudly) {
-    ClientCoordsHook = nullptr;
-    PointAt(1, 1);
-    EXPECT_THROW(mouse.UpdateCoords(), std::logic_error);
+    EXPECT_EQ(fake.display->originQueries, 0);
 }
 
 TEST_F(MouseRecord, DrawTakesTheDesktopPointerOnlyInAWindowAlsoWhileOff) {
@@ -242,7 +228,7 @@ TEST_F(MouseRecord, DrawTakesTheDesktopPointerOnlyInAWindowAlsoWhileOff) {
         {true, 0, 5, {}},
     };
     for (const auto& c : cases) {
-        Show(FakeDisplay{{0, 0}, 1080, c.fullScreen, {}});
+        Show(ShownDisplay{{0, 0}, 1080, c.fullScreen, {}});
         recorder->Clear();
         mouse.x = 5;
         mouse.Active = c.active;

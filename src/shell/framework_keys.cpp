@@ -1,0 +1,3 @@
+#include "shell/framework_keys.hpp"
+
+int FRAMEWORK_PAUSE_KEY = 80;

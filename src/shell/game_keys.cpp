@@ -1,0 +1,172 @@
+#include "common/drawing.hpp"
+#include "common/input.hpp"
+#include "common/window.hpp"
+#include "shell/fixed_rate_logic.hpp"
+#include "shell/framework_keys.hpp"
+#include "shell/game_links.hpp"
+#include "shell/mouse_pointer.hpp"
+#include "shell/vantorel_game.hpp"
+
+namespace {
+
+// The length in ms of the fade-outs that Escape and a quit request start.
+constexpr int kFadeSpeed = 500;
+
+constexpr int kEscapeKey = 27;
+constexpr int kReturnKey = 13;
+constexpr int kLeftAltKey = 164;
+constexpr int kRightAltKey = 165;
+
+void QuitWithFade(TGame& game) {
+    game.InstantExit = 0;
+    GameLinks.StartFadeOut(game, kFadeSpeed, game.MusicChannel);
+    game.DestinationTScreen = game.ExitScreen;
+}
+
+void LeaveScreenByEscape(TGame& game) {
+    game.EscapeSoundPlay();
+    int ms = GameLinks.SetEscDestination(game);
+    if (ms == 0) {
+        ms = kFadeSpeed;
+    }
+    if (game.FadeMusic != 0) {
+        GameLinks.StartFadeOut(game, ms, game.MusicChannel);
+    } else {
+        GameLinks.StartFadeOut(game, ms, nullptr);
+        game.FadeMusic = 1;
+    }
+}
+
+void Escape(TGame& game) {
+    if (GameLinks.Fading(game) != 0) {
+        GameLinks.EndFadeByEscape(game);
+    } else if (game.Paused == 1) {
+        game.Paused = 0;
+        game.UnPause();
+        ccFlushAll();
+    } else if (game.IgnoreEscapeKey == 0) {
+        LeaveScreenByEscape(game);
+    } else {
+        // Handed on: the screen or dialog that handles Escape itself reads it later in this tick.
+        Keys[kEscapeKey] = 1;
+    }
+}
+
+bool FullScreenKeysHeld() {
+    return (KeyDown(kLeftAltKey) != 0 || KeyDown(kRightAltKey) != 0) && KeyDown(kReturnKey) != 0;
+}
+
+} // namespace
+
+int TGame::ReadKeys() {
+    if (CheckWindow() == -1) {
+        // Paused or inactive, the logic tick never runs the fade, so the exit could not come after one.
+        if (FadeOnExit == 0 || Paused != 0 || Suspended != 0) {
+            return -1;
+        }
+        QuitWithFade(*this);
+    }
+    if (Paused == 1 && Mouse->GetMh(1) != 0) {
+        TogglePause();
+    }
+    if (BlockKeys == 1) {
+        return 0;
+    }
+    if (IgnorePauseKey == 0 && KeyHit(FRAMEWORK_PAUSE_KEY) != 0) {
+        TogglePause();
+    }
+    if (KeyHit(kEscapeKey) != 0) {
+        Escape(*this);
+    }
+    if (FullScreenKeysHeld()) {
+        ToggleFullScreen();
+        // Clears the held state too, so keys still held do not switch back.
+        FlushKeys();
+    }
+    if (Paused == 0 && Suspended == 0) {
+        GameLinks.SpecificKeys(*this);
+    }
+    return 1;
+}
+
+int TGame::TogglePause() {
+    Paused = 1 - Paused;
+    if (Paused == 1) {
+        Pause();
+    } else {
+        UnPause();
+    }
+    ccFlushAll();
+    return 0;
+}
+
+int TGame::Pause() {
+    PausedMusicState = Music;
+    PausedSpeechState = Speech;
+    if (Music == 1) {
+        MusicOff();
+    }
+    if (Speech == 1) {
+        SpeechOff();
+    }
+    if (PausedUserFunction) {
+        PausedUserFunction();
+    }
+    ccSetPriority(0, 0);
+    return 0;
+}
+
+int TGame::UnPause() {
+    if (PausedMusicState == 1) {
+        MusicOn();
+    }
+    if (PausedSpeechState == 1) {
+        SpeechOn();
+    }
+    SetPriority();
+    FixedRateLogic->Init();
+    return 0;
+}
+
+int TGame::SetFlipSync() {
+    ccFlipSync = VSync == 1 ? 1 : 0;
+    return 0;
+}
+
+int TGame::FastOn() {
+    Fast = 1;
+    LastFlipSync = ccFlipSync;
+    ccFlipSync = 0;
+    FixedRateLogic->Init();
+    FixedRateLogic->HistoryClear();
+    return 0;
+}
+
+int TGame::FastOff() {
+    if (Fast != 1) {
+        return 0;
+    }
+    Fast = 0;
+    ccFlipSync = LastFlipSync;
+    FixedRateLogic->Init();
+    FixedRateLogic->HistoryClear();
+    return 0;
+}
+
+int TGame::SlowMotionOn() {
+    SlowMotion = 1;
+    CurrentSpeed = SlowMotionSpeed;
+    FixedRateLogic->Framerate = float(FixedRateLogic->FramerateDefault) * SlowMotionSpeed;
+    FixedRateLogic->CalcMS();
+    FixedRateLogic->Init();
+    return 0;
+}
+
+int TGame::SlowMotionOff() {
+    SlowMotion = 0;
+    CurrentSpeed = 1.0f;
+    FixedRateLogic->Framerate = float(FixedRateLogic->FramerateDefault);
+    FixedRateLogic->CalcMS();
+    FixedRateLogic->Init();
+    return 0;
+}

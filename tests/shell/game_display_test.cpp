@@ -1,0 +1,304 @@
+#include "common/error_hooks.hpp"
+#include "common/window.hpp"
+#include "shell/shell_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+class DisplayAndFocus : public ShellFixture {
+protected:
+    // Keys and buttons that a change of display or focus must not carry over.
+    static void HoldInput() {
+        ccPutKeyDown('A');
+        Click(1);
+        Game->Mouse->b1 = 1;
+    }
+    static bool InputCleared() {
+        return Keys['A'] == 0 && KeyStates['A'] == 0 && Game->Mouse->mh == 0 && Game->Mouse->b1 == 0;
+    }
+};
+
+TEST_F(DisplayAndFocus, OpeningTriesFullScreenDepthsInTurnAndFallsBackToTheWindow) {
+    using Modes = std::vector<platform::GraphicsMode>;
+    const Modes all{{1920, 1080, 32, 60}, {1920, 1080, 24, 60}, {1920, 1080, 16, 60}};
+    const struct Case {
+        const char* what;
+        int fullScreen;
+        Modes modes;
+        std::set<int> failing;
+        Log log;
+        int fullScreenAfter;
+        int forceWindowed;
+        int depth;
+        int windowHandle;
+    } cases[] = {
+        {"32 bits", 1, all, {}, {"open 10x10x0@60", "close", "open 800x600x32@60"}, 1, 0, 32, 0},
+        {"no 32 bits",
+         1,
+         {{1920, 1080, 24, 60}},
+         {},
+         {"open 10x10x0@60", "close", "open 800x600x24@60"},
+         1,
+         0,
+         24,
+         0},
+        {"32 fails to open",
+         1,
+         all,
+         {32},
+         {"open 10x10x0@60", "close", "open 800x600x32@60", "open 800x600x24@60"},
+         1,
+         0,
+         24,
+         0},
+        {"desktop too small",
+         1,
+         {{640, 480, 32, 60}},
+         {},
+         {"open 10x10x0@60", "close", "open 800x600x0@60"},
+         0,
+         1,
+         0,
+         7},
+        {"every depth fails",
+         1,
+         all,
+         {32, 24, 16},
+         {"open 10x10x0@60", "close", "open 800x600x32@60", "open 800x600x24@60", "open 800x600x16@60",
+          "open 800x600x0@60"},
+         0,
+         1,
+         0,
+         7},
+        {"window", 0, all, {}, {"open 800x600x0@60"}, 0, 0, 0, 7},
+    };
+    for (const Case& c : cases) {
+        Game = std::make_shared<SaveRecordingGame>(saves);
+        saves.clear();
+        display.log.clear();
+        display.modes = c.modes;
+        display.failingDepths = c.failing;
+        Game->FullScreen = c.fullScreen;
+
+        EXPECT_EQ(Game->GraphicsCreate(), 0) << c.what;
+        EXPECT_EQ(display.log, c.log) << c.what;
+        EXPECT_EQ(Game->FullScreen, c.fullScreenAfter) << c.what;
+        EXPECT_EQ(Game->ForceWindowedMode, c.forceWindowed) << c.what;
+        EXPECT_EQ(Game->Depth, c.depth) << c.what;
+        EXPECT_EQ(Game->WindowHandle, c.windowHandle) << c.what;
+        EXPECT_EQ(Game->Driver, 1) << c.what;
+        EXPECT_EQ(saves, std::vector<int>{0}) << c.what;
+        EXPECT_EQ(Game->GameRefreshRate, -1) << c.what;
+        EXPECT_EQ(Game->DesktopRefreshRate, 60) << c.what;
+        EXPECT_EQ(Game->DesktopWidth, 1920) << c.what;
+        EXPECT_EQ(Game->DesktopHeight, 1080) << c.what;
+        EXPECT_EQ(DebugInt, 139) << c.what;
+    }
+}
+
+TEST_F(DisplayAndFocus, FailuresWithoutADisplayAreFatalBehindTheirStepCode) {
+    const struct Case {
+        const char* what;
+        std::vector<platform::GraphicsMode> modes;
+        bool openGL;
+        std::set<int> failing;
+        const char* shown;
+    } cases[] = {
+        {"no modes", {}, true, {}, "(100) No 3D Hardware Found (could not count graphics modes.)"},
+        {"no OpenGL", {{1920, 1080, 32, 60}}, false, {}, "(111) No DirectX or OpenGL 3D Drivers Found!"},
+        {"no window",
+         {{1920, 1080, 32, 60}},
+         true,
+         {0, 32},
+         "(11801) Cannot create Windowed Mode at 800x600 60Hz"},
+    };
+    for (const Case& c : cases) {
+        ErrorHooks hooks;
+        ccGraphicalErrors = 0;
+        Game = std::make_shared<SaveRecordingGame>(saves);
+        display.modes = c.modes;
+        display.openGL = c.openGL;
+        display.failingDepths = c.failing;
+        try {
+            Game->GraphicsCreate();
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const TRunTimeError& error) {
+            EXPECT_EQ(ccFatalErrorText(error), c.shown) << c.what;
+        }
+    }
+}
+
+TEST_F(DisplayAndFocus, ToggleSwitchesModesKeepingNoInputAndNoTimeAndSavesTheSetting) {
+    Game->FullScreen = 0;
+    Game->GraphicsCreate();
+    const struct Step {
+        Log log;
+        int fullScreen;
+    } steps[] = {
+        {{"hide pointer", "open 800x600x32@60"}, 1},
+        {{"close", "events", "open 800x600x0@60"}, 0},
+    };
+    for (const Step& step : steps) {
+        display.log.clear();
+        calls.clear();
+        saves.clear();
+        Game->FixedRateLogic->First = 0;
+        HoldInput();
+
+        EXPECT_EQ(Game->ToggleFullScreen(), 0);
+        EXPECT_EQ(display.log, step.log);
+        EXPECT_EQ(Game->FullScreen, step.fullScreen);
+        EXPECT_EQ(calls, Log{"restore pointer"});
+        EXPECT_EQ(saves, (std::vector<int>{0, 1}));
+        EXPECT_TRUE(SchedulerReset());
+        EXPECT_EQ(Game->Mouse->mh, 0);
+        EXPECT_EQ(Game->Mouse->b1, 0);
+    }
+}
+
+TEST_F(DisplayAndFocus, WithoutAFullScreenModeTheWindowIsFinal) {
+    display.modes = {{640, 480, 32, 60}};
+    Game->GraphicsCreate();
+    display.log.clear();
+
+    EXPECT_EQ(Game->ToggleFullScreen(), 0);
+    EXPECT_EQ(Game->FullScreen, 0);
+    EXPECT_TRUE(display.log.empty());
+    EXPECT_TRUE(saves.size() == 1 && calls.empty());
+}
+
+TEST_F(DisplayAndFocus, OriginsAreTurnedToTopDownWithTheHeightOfTheMode) {
+    const struct Case {
+        int fullScreen;
+        platform::DesktopPoint origin;
+        int windowY;
+        int clientY;
+    } cases[] = {
+        {0, {320, 280}, 200, 200}, // 800 x 600 with its top 200 pixels down a 1080-high desktop
+        {1, {0, 0}, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Game->FullScreen = c.fullScreen;
+        Game->DesktopHeight = 1080;
+        display.origin = c.origin;
+        Game->SetWindowCoords();
+        Game->SetClientCoords();
+        EXPECT_EQ(Game->WindowX, c.origin.x);
+        EXPECT_EQ(Game->ClientX, c.origin.x);
+        EXPECT_EQ(Game->WindowY, c.windowY);
+        EXPECT_EQ(Game->ClientY, c.clientY);
+    }
+}
+
+TEST_F(DisplayAndFocus, FocusLossSilencesOrPausesAndItsReturnRestoresWhatWasOn) {
+    const struct Case {
+        const char* what;
+        int fullScreen;
+        int pausedByPlayer;
+        int music;
+        int speech;
+        int pausedWhileAway;
+        int musicBack;
+        int speechBack;
+    } cases[] = {
+        {"window", 0, 0, 1, 1, 0, 1, 1},
+        {"window, music off", 0, 0, 0, 1, 0, 0, 1},
+        {"full screen pauses", 1, 0, 1, 1, 1, 0, 0},
+        {"already paused", 0, 1, 1, 0, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        Game = std::make_shared<SaveRecordingGame>(saves);
+        Game->MusicChannel = platform::AllocChannel();
+        Game->PauseOnLossOfFullScreenFocus = 1;
+        Game->FullScreen = c.fullScreen;
+        Game->Music = c.music;
+        Game->Speech = c.speech;
+        if (c.pausedByPlayer != 0) {
+            Game->TogglePause();
+        }
+        const int savedMusicState = Game->PausedMusicState;
+        display.log.clear();
+
+        Game->SuspendedEvent = 1;
+        EXPECT_EQ(Game->CheckWindow(), 1) << c.what;
+        EXPECT_EQ(Game->Suspended, 1) << c.what;
+        EXPECT_EQ(Game->Paused, c.pausedWhileAway) << c.what;
+        EXPECT_EQ(Game->Music, 0) << c.what;
+        EXPECT_EQ(Game->Speech, 0) << c.what;
+        EXPECT_EQ(display.log, Log{"show pointer"}) << c.what;
+        if (c.pausedByPlayer != 0) {
+            EXPECT_EQ(Game->PausedMusicState, savedMusicState) << c.what << ": saved again";
+        }
+
+        Game->FixedRateLogic->First = 0;
+        HoldInput();
+        Game->SuspendedEvent = 0;
+        EXPECT_EQ(Game->CheckWindow(), 1) << c.what;
+        EXPECT_EQ(Game->Suspended, 0) << c.what;
+        EXPECT_EQ(Game->Paused, c.pausedWhileAway) << c.what;
+        EXPECT_EQ(Game->Music, c.musicBack) << c.what;
+        EXPECT_EQ(Game->Speech, c.speechBack) << c.what;
+        EXPECT_EQ(display.log, (Log{"show pointer", "hide pointer"})) << c.what;
+        EXPECT_TRUE(SchedulerReset()) << c.what;
+        EXPECT_TRUE(InputCleared()) << c.what;
+    }
+}
+
+TEST_F(DisplayAndFocus, QuitRequestComesFirstAndTheHookMayRefuseIt) {
+    const struct Case {
+        int refuse;
+        int result;
+        int instantExit;
+    } cases[] = {{0, -1, 1}, {1, 1, 0}};
+    for (const Case& c : cases) {
+        Game->InstantExit = 0;
+        Game->Suspended = 0;
+        Game->TerminatedUserFunction = [&c] { return c.refuse; };
+        Game->TerminatedEvent = 1;
+        Game->SuspendedEvent = 1;
+        EXPECT_EQ(Game->CheckWindow(), c.result);
+        EXPECT_EQ(Game->InstantExit, c.instantExit);
+        EXPECT_EQ(Game->TerminatedEvent, 0);
+        EXPECT_EQ(Game->Suspended, c.refuse) << "the focus is handled only when the game goes on";
+    }
+}
+
+TEST_F(DisplayAndFocus, PlayOnceTrackEndIsSeenOnlyWhileActiveAndUnpaused) {
+    const struct Case {
+        int looped;
+        int paused;
+        bool ended;
+        int stopped;
+    } cases[] = {{0, 0, true, 1}, {0, 0, false, 0}, {1, 0, true, 0}, {0, 1, true, 0}};
+    for (const Case& c : cases) {
+        PlayTrack();
+        Game->MusicLooped = c.looped;
+        Game->Paused = c.paused;
+        if (c.ended) {
+            voices->states.back() = platform::VoiceState::Ended;
+        }
+        Game->CheckWindow();
+        EXPECT_EQ(Game->MusicStopped, c.stopped) << c.looped << c.paused << c.ended;
+    }
+}
+
+TEST_F(DisplayAndFocus, UnwiredPauseSpriteFailsLoudly) {
+    GameLinks = UnwiredGameLinks();
+    EXPECT_THROW(Game->SpritePausedCreate(nullptr), std::logic_error);
+}
+
+TEST_F(DisplayAndFocus, ModeQuestionsOfTheWindowHelpersAskTheDisplayInUse) {
+    display.modes = {{800, 600, 32, 75}};
+    EXPECT_EQ(ccFindScreenRes(800, 600, 32, 75), 1);
+    EXPECT_EQ(ccFindScreenRes(800, 600, 32, 60), 0);
+}
+
+} // namespace

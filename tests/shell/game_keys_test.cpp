@@ -1,0 +1,243 @@
+#include "shell/framework_keys.hpp"
+#include "shell/shell_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+constexpr int kEscape = 27;
+constexpr int kReturn = 13;
+constexpr int kLeftAlt = 164;
+constexpr int kRightAlt = 165;
+
+class GlobalKeys : public ShellFixture {
+protected:
+    GlobalKeys() {
+        Game->FullScreen = 0;
+        Game->GraphicsCreate();
+        display.log.clear();
+        saves.clear();
+    }
+
+    int FullScreenSwitches() const {
+        int switches = 0;
+        for (const std::string& entry : display.log) {
+            switches += entry.starts_with("open 800x600") ? 1 : 0;
+        }
+        return switches;
+    }
+};
+
+TEST_F(GlobalKeys, PTogglesThePauseOncePerTickHoweverOftenPressed) {
+    Press('P');
+    Press('P');
+    EXPECT_EQ(Game->ReadKeys(), 1);
+    EXPECT_EQ(Game->Paused, 1);
+    EXPECT_EQ(Game->Music, 0);
+    EXPECT_EQ(Game->ReadKeys(), 1);
+    EXPECT_EQ(Game->Paused, 1);
+
+    Press(FRAMEWORK_PAUSE_KEY);
+    Game->FixedRateLogic->First = 0;
+    Game->ReadKeys();
+    EXPECT_EQ(Game->Paused, 0);
+    EXPECT_EQ(Game->Music, 1);
+    EXPECT_TRUE(SchedulerReset());
+}
+
+TEST_F(GlobalKeys, AClickResumesEvenWithKeysBlockedAndIsConsumed) {
+    for (const int blocked : {0, 1}) {
+        Game->TogglePause();
+        Game->BlockKeys = blocked;
+        Click(2);
+        EXPECT_EQ(Game->ReadKeys(), blocked == 1 ? 0 : 1);
+        EXPECT_EQ(Game->Paused, 0) << blocked;
+        EXPECT_EQ(Game->Mouse->GetMh(0), 0) << blocked;
+    }
+}
+
+TEST_F(GlobalKeys, EscapeEndsAFadeOrResumesOrLeavesOrIsHandedOn) {
+    const struct Case {
+        const char* what;
+        int fading;
+        int paused;
+        int ignoreEscape;
+        int fadeMusic;
+        int escapeFadeMs;
+        Log calls;
+        int pausedAfter;
+        int handedOn;
+    } cases[] = {
+        {"fade runs", 1, 1, 0, 1, 0, {"end fade"}, 1, 0},
+        {"paused", 0, 1, 0, 1, 0, {"screen keys"}, 0, 0},
+        {"leaves with music",
+         0,
+         0,
+         0,
+         1,
+         0,
+         {"escape destination", "fade out 500 music", "screen keys"},
+         0,
+         0},
+        {"leaves, music plays on",
+         0,
+         0,
+         0,
+         0,
+         300,
+         {"escape destination", "fade out 300", "screen keys"},
+         0,
+         0},
+        {"screen handles it", 0, 0, 1, 1, 0, {"screen keys"}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        fading = c.fading;
+        Game->Paused = c.paused;
+        Game->IgnoreEscapeKey = c.ignoreEscape;
+        Game->FadeMusic = c.fadeMusic;
+        escapeFadeMs = c.escapeFadeMs;
+        FlushKeys();
+        Press(kEscape);
+
+        Game->ReadKeys();
+        EXPECT_EQ(calls, c.calls) << c.what;
+        EXPECT_EQ(Game->Paused, c.pausedAfter) << c.what;
+        EXPECT_EQ(Game->FadeMusic, 1) << c.what;
+        EXPECT_EQ(Keys[kEscape], c.handedOn) << c.what;
+        EXPECT_EQ(KeyStates[kEscape], c.paused == 1 && c.fading == 0 ? 0 : 1) << c.what;
+    }
+}
+
+TEST_F(GlobalKeys, AltReturnSwitchesOnceWhileHeld) {
+    const struct Case {
+        std::vector<int> keys;
+        int switches;
+    } cases[] = {
+        {{kLeftAlt, kReturn}, 1},
+        {{kRightAlt, kReturn}, 1},
+        {{kReturn}, 0},
+        {{kLeftAlt}, 0},
+    };
+    for (const Case& c : cases) {
+        display.log.clear();
+        FlushKeys();
+        for (const int key : c.keys) {
+            Press(key);
+        }
+        Game->ReadKeys();
+        Game->ReadKeys();
+        EXPECT_EQ(FullScreenSwitches(), c.switches) << c.keys.size();
+    }
+}
+
+TEST_F(GlobalKeys, BlockedKeysLeavePEscapeAndAltReturnToTheTextField) {
+    Game->BlockKeys = 1;
+    for (const int key : {int('P'), kEscape, kLeftAlt, kReturn}) {
+        Press(key);
+    }
+    EXPECT_EQ(Game->ReadKeys(), 0);
+    EXPECT_EQ(Game->Paused, 0);
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(FullScreenSwitches(), 0);
+    EXPECT_EQ(Keys['P'], 1);
+    EXPECT_EQ(Keys[kEscape], 1);
+}
+
+TEST_F(GlobalKeys, ScreenKeysRunOnlyWhileActiveAndUnpaused) {
+    const struct Case {
+        int paused;
+        int suspendedEvent;
+        bool screenKeys;
+    } cases[] = {{0, 0, true}, {1, 0, false}, {0, 1, false}};
+    for (const Case& c : cases) {
+        calls.clear();
+        Game->Paused = c.paused;
+        Game->SuspendedEvent = c.suspendedEvent;
+        Game->ReadKeys();
+        EXPECT_EQ(!calls.empty(), c.screenKeys) << c.paused << c.suspendedEvent;
+        Game->SuspendedEvent = 0;
+        Game->ReadKeys();
+    }
+}
+
+TEST_F(GlobalKeys, QuitFadesOutToTheExitScreenUnlessTheFadeCannotRun) {
+    const struct Case {
+        const char* what;
+        int fadeOnExit;
+        int paused;
+        int suspendedEvent;
+        int result;
+        int instantExit;
+        bool fadesOut;
+    } cases[] = {
+        {"playing", 1, 0, 0, 1, 0, true},
+        {"no fade on exit", 0, 0, 0, -1, 1, false},
+        {"paused", 1, 1, 0, -1, 1, false},
+        {"inactive", 1, 0, 1, -1, 1, false},
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        Game->InstantExit = 0;
+        Game->FadeOnExit = c.fadeOnExit;
+        Game->Paused = c.paused;
+        Game->Suspended = c.suspendedEvent;
+        Game->SuspendedEvent = c.suspendedEvent;
+        Game->TerminatedEvent = 1;
+        EXPECT_EQ(Game->ReadKeys(), c.result) << c.what;
+        EXPECT_EQ(Game->InstantExit, c.instantExit) << c.what;
+        EXPECT_EQ(!calls.empty() && calls.front() == "fade out 500 music", c.fadesOut) << c.what;
+    }
+}
+
+TEST_F(GlobalKeys, ResumingRestoresOnlyWhatThePauseSilenced) {
+    const struct Case {
+        int music;
+        int speech;
+    } cases[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+    for (const Case& c : cases) {
+        Game->Music = c.music;
+        Game->Speech = c.speech;
+        Game->TogglePause();
+        EXPECT_EQ(Game->Music + Game->Speech, 0);
+        Game->TogglePause();
+        EXPECT_EQ(Game->Music, c.music);
+        EXPECT_EQ(Game->Speech, c.speech);
+    }
+}
+
+TEST_F(GlobalKeys, FlipSyncFollowsVSyncAndFastModeLiftsItUntilOff) {
+    for (const int vsync : {1, 0}) {
+        Game->VSync = vsync;
+        Game->SetFlipSync();
+        EXPECT_EQ(ccFlipSync, vsync);
+    }
+    Game->VSync = 1;
+    Game->SetFlipSync();
+    Game->FastOn();
+    EXPECT_EQ(ccFlipSync, 0);
+    EXPECT_TRUE(SchedulerReset());
+    Game->FastOff();
+    EXPECT_EQ(ccFlipSync, 1);
+    ccFlipSync = -1;
+    Game->FastOff();
+    EXPECT_EQ(ccFlipSync, -1) << "off while not fast changes nothing";
+}
+
+TEST_F(GlobalKeys, SlowMotionKeepsTickCountsAtAQuarterOfTheRate) {
+    Game->FixedRateLogic->CalcMS();
+    Game->SlowMotionOn();
+    EXPECT_FLOAT_EQ(Game->FixedRateLogic->Framerate, 50.0f);
+    EXPECT_FLOAT_EQ(Game->FixedRateLogic->MS, 20.0f);
+    EXPECT_FLOAT_EQ(Game->CalcAnimLength(500), 100.0f);
+    Game->SlowMotionOff();
+    EXPECT_FLOAT_EQ(Game->FixedRateLogic->MS, 5.0f);
+    EXPECT_FLOAT_EQ(Game->CurrentSpeed, 1.0f);
+}
+
+} // namespace
