@@ -1,0 +1,18 @@
+#include "gfx/transition_effect.hpp"
+
+#include "common/numbers.hpp"
+#include "shell/globals.hpp"
+#include "shell/vantorel_game.hpp"
+
+std::shared_ptr<TTransitionEffect> TTransitionEffect::Create(const int kind, const int ms) {
+    auto effect = std::make_shared<TTransitionEffect>();
+    effect->EffectType = kind;
+    effect->Length = ccTrunc(Game->CalcAnimLength(ms));
+    return effect;
+}
+
+std::shared_ptr<TTransitionEffect> TTransitionEffect::CreateCopy() const {
+    auto copy = std::make_shared<TTransitionEffect>();
+    *copy = *this;
+    return copy;
+}
