@@ -3,6 +3,7 @@
 #include "common/images.hpp"
 #include "common/numbers.hpp"
 #include "common/window.hpp"
+#include "gfx/particle_list.hpp"
 #include "platform/draw.hpp"
 #include "platform/draw_state.hpp"
 #include "platform/image.hpp"
@@ -10,19 +11,8 @@
 #include "shell/globals.hpp"
 #include "shell/vantorel_game.hpp"
 
-#include <stdexcept>
 
-namespace {
-
-// The trail's sparkles live in the sprites' particle list; until that list exists no record can hold one,
-// and a record that did must not be passed over in silence.
-void RequireNoTrail(const std::shared_ptr<TParticleList>& list, const char* operation) {
-    if (list) {
-        throw std::logic_error(std::string("TParticleList::") + operation + " not built");
-    }
-}
-
-} // namespace
+TMousePointer::TMousePointer() : ParticleList(std::make_shared<TParticleList>()) {}
 
 int TMousePointer::On() {
     Active = 1;
@@ -31,7 +21,9 @@ int TMousePointer::On() {
 
 int TMousePointer::Off() {
     Active = 0;
-    RequireNoTrail(ParticleList, "Clear");
+    if (ParticleList) {
+        ParticleList->Clear();
+    }
     return 0;
 }
 
@@ -65,7 +57,9 @@ int TMousePointer::Manage() {
     }
     if (ParticleFunc) {
         ParticleFunc();
-        RequireNoTrail(ParticleList, "Manage");
+        if (ParticleList) {
+            ParticleList->Manage();
+        }
     }
     return 1;
 }
@@ -123,7 +117,9 @@ int TMousePointer::Draw() {
     if (Active == 0) {
         return 0;
     }
-    RequireNoTrail(ParticleList, "Draw");
+    if (ParticleList) {
+        ParticleList->Draw();
+    }
     platform::SetBlend(platform::BlendMode::Alpha);
     platform::SetRotation(float(Rotation));
     if (Image2) {

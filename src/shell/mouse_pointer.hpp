@@ -19,7 +19,8 @@ public:
     // Drawing hook run after the pointer, with the pointer position.
     using UserDrawFunction = std::function<int(int x, int y)>;
 
-    TMousePointer() = default;
+    // Starts with an empty trail.
+    TMousePointer();
     virtual ~TMousePointer() = default;
     TMousePointer(const TMousePointer&) = delete;
     TMousePointer& operator=(const TMousePointer&) = delete;

@@ -4,6 +4,8 @@
 #include "common/numbers.hpp"
 #include "common/window.hpp"
 #include "gfx/game_fixture.hpp"
+#include "gfx/particle.hpp"
+#include "gfx/particle_list.hpp"
 #include "platform/draw.hpp"
 #include "platform/image.hpp"
 #include "platform/image_file.hpp"
@@ -12,6 +14,7 @@
 #include "platform/temp_folder.hpp"
 #include "platform/window_link.hpp"
 #include "platform/window_queries.hpp"
+#include "resources/game_image.hpp"
 #include "shell/fake_display.hpp"
 #include "shell/vantorel_game.hpp"
 
@@ -117,8 +120,10 @@ protected:
 
 } // namespace
 
-TEST(MousePointer, StartsActiveWithoutPictureOrTrail) {
+TEST(MousePointer, StartsActiveWithoutPictureAndWithAnEmptyTrail) {
     const TMousePointer mouse;
+    ASSERT_NE(mouse.ParticleList, nullptr);
+    EXPECT_TRUE(mouse.ParticleList->IsEmpty());
     EXPECT_EQ(mouse.Active, 1);
     EXPECT_EQ(mouse.Image, nullptr);
     EXPECT_EQ(mouse.Ext, ".png");
@@ -289,6 +294,39 @@ TEST_F(MouseRecord, ManageRunsTheTrailHookOnlyWhileOn) {
     mouse.On();
     EXPECT_EQ(mouse.Manage(), 1);
     EXPECT_EQ(runs, 2);
+}
+
+TEST_F(MouseRecord, TrailRunsAfterItsHookAndIsDrawnUnderThePointerUntilOff) {
+    Game->FullScreen = 1;
+    mouse.x = 100;
+    mouse.y = 200;
+    mouse.w = 32;
+    mouse.h = 32;
+    mouse.Image = platform::Image::CreateBlank(16, 16);
+    const std::shared_ptr<TGameImage> spark =
+        TGameImage::CreateFromImage(platform::Image::CreateBlank(8, 8), "SPARK", 1);
+    mouse.ParticleFunc = [&] {
+        const std::size_t sparks = mouse.ParticleList->Count();
+        mouse.ParticleList->AddNew(mouse.x, mouse.y, spark, 1.0f, 0, 0, 1000.0f, 0, 0, 0, 1.0f, 0, 0, 0);
+        EXPECT_EQ(mouse.ParticleList->Count(), sparks + 1);
+        return 0;
+    };
+    mouse.Manage();
+    mouse.Manage();
+    ASSERT_EQ(mouse.ParticleList->Count(), 2u);
+    EXPECT_EQ(mouse.ParticleList->First()->x, 102.0f) << "moved in both ticks, after the hook made it";
+    EXPECT_EQ(mouse.ParticleList->Last()->x, 101.0f);
+
+    mouse.Draw();
+    EXPECT_EQ(Ops(), std::vector<DrawOp>({DrawOp::Image, DrawOp::Image, DrawOp::Image}));
+    EXPECT_EQ(recorder->Calls()[0].image, spark->image.get());
+    EXPECT_EQ(recorder->Calls()[2].image, mouse.Image.get());
+
+    mouse.Off();
+    EXPECT_TRUE(mouse.ParticleList->IsEmpty());
+    recorder->Clear();
+    mouse.Draw();
+    EXPECT_TRUE(Ops().empty());
 }
 
 TEST_F(PointerLoad, LoadsThePictureWithItsTopLeftAsTheHotSpot) {
