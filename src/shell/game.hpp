@@ -62,7 +62,8 @@ public:
     virtual int ScreenDraw();
     // Flips with the flip synchronisation in force, then rests 3 ms.
     virtual int PostDraw();
-    // Once a fade-out has ended, kills the current screen and brings in DestinationTScreen.
+    // Once a fade-out has ended, kills the current screen and brings in DestinationTScreen; once a fade-in
+    // has ended, starts the fade-out of a quit that arrived during it.
     virtual int ScreenChange();
     // Particles clamped to 0..100; save 1 writes the settings with the changed marker.
     virtual int ParticlesSet(int amount, int save);
@@ -75,7 +76,6 @@ protected:
     int TickScreens(int startGrace, int clickTracker);
 
 public:
-
     // Debug probes and panel
     // Sets the scheduler's largest tick count to 0 and restarts the four probes.
     virtual int DebugReset();
