@@ -92,6 +92,7 @@ protected:
             return 0;
         };
         MusicVolumeHook = [](TGame& game) { return game.MusicVolume; };
+        ccPolledInputState = 0; // an earlier test's fatal error may have left the platform's input polled
         FlushKeys();
         vmouse = VLMouse();
         Game->FixedRateLogic->Init();
@@ -104,6 +105,7 @@ protected:
         ReadKeysHook = savedReadKeys_;
         ShowPausedHook = savedShowPaused_;
         MusicVolumeHook = savedMusicVolume_;
+        ccPolledInputState = savedPolled_;
         WireShellClock(nullptr);
     }
 
@@ -152,4 +154,5 @@ private:
     const TGameStepHook savedReadKeys_ = ReadKeysHook;
     const TGameStepHook savedShowPaused_ = ShowPausedHook;
     const TGameStepHook savedMusicVolume_ = MusicVolumeHook;
+    const int savedPolled_ = ccPolledInputState;
 };

@@ -41,11 +41,13 @@ class ClickUpdates : public GameFixture {
 protected:
     ClickUpdates() {
         WireShellClock([this] { return now; });
+        ccPolledInputState = 0; // the tracker reads the key tables
         FlushKeys();
         tracker._milliCounter = int(now);
     }
     ~ClickUpdates() override {
         FlushKeys();
+        ccPolledInputState = savedPolled_;
         WireShellClock(nullptr);
     }
 
@@ -61,6 +63,9 @@ protected:
 
     std::uint32_t now = 50000;
     VLMouse tracker;
+
+private:
+    const int savedPolled_ = ccPolledInputState;
 };
 
 TEST_F(ClickUpdates, HeldButtonsCountTicksAndDropToZeroOnRelease) {
