@@ -177,9 +177,10 @@ int TGame::TickScreens(const int startGrace, const int clickTracker) {
     if (clickTracker != 0) {
         vmouse.UpdateMouseClicks();
     }
-    if (LogicFix == 0 || (LogicFix == 1 && (Fading() == 0 || GameFade->AllowAnim != 0))) {
-        CurrentScreen(*this).Logic();
-    }
+    // With LogicFix 0 the screen's logic runs in every tick that gets this far, also in the tick whose
+    // change has just started the new screen's fade-in.
+    static_assert(LogicFix == 0);
+    CurrentScreen(*this).Logic();
     if (Fade == 0) {
         ScreenChange();
     }
