@@ -1,19 +1,25 @@
 #include "shell/game.hpp"
 
+#include "gfx/sound_play.hpp"
 #include "shell/debug_var.hpp"
+#include "shell/exit_screen.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/fps_counter.hpp"
+#include "shell/game_fade.hpp"
 #include "shell/globals.hpp"
 #include "shell/ini_file.hpp"
 #include "shell/mouse_pointer.hpp"
 
-// The member objects whose classes are still to be built (the loading, exit and fade screens) stay null
-// until those classes exist.
+// The loading screen stays null until its class exists. Sounds started while a screen fades are faded with
+// it, through whichever game object is the global one.
 TGame::TGame()
     : Ini(std::make_shared<TIniFile>()), VersionNumber(VERSION_NO),
       FixedRateLogic(std::make_shared<TFixedRateLogic>()), LogicTime(std::make_shared<TDebugVar>()),
       DrawTime(std::make_shared<TDebugVar>()), CodeTime(std::make_shared<TDebugVar>()),
-      FPS(std::make_shared<TFPSCounter>()), Mouse(std::make_shared<TMousePointer>()) {}
+      FPS(std::make_shared<TFPSCounter>()), ExitScreen(std::make_shared<TExitScreen>()),
+      GameFade(std::make_shared<TGameFade>()), Mouse(std::make_shared<TMousePointer>()) {
+    ScreenFadeVolumeHook = GameFadeVolumeShare;
+}
 
 TGame::~TGame() = default;
 

@@ -114,6 +114,37 @@ public:
     virtual int PauseFadeApply();
     virtual int PauseFadeManage();
 
+    // Main loop pass, logic tick and screen switching
+    // Runs the logic ticks that are due in this pass: 1, or -1 as soon as a tick asks to end the game.
+    virtual int MainLogicLoop();
+    // One logic tick: -1 end the game, 0 stopped by a pause or an inactive window, else 1.
+    virtual int LogicWrapper();
+    // Drains the system's events into the key, character and mouse tables; returns 0.
+    virtual int DoPeekEvent();
+    // Whether the screen fade runs.
+    virtual int Fading();
+    // The next fade completes at once.
+    virtual int FadeOff();
+    // Advances the loading screen's bar, draws it and flips.
+    virtual int MoveBar();
+    // Draws one frame: screen, pause picture, pointer and fade veil; then PostDraw.
+    virtual int ScreenDraw();
+    // Flips with the flip synchronisation in force, then rests 3 ms.
+    virtual int PostDraw();
+    // Once a fade-out has ended, kills the current screen and brings in DestinationTScreen; once a fade-in
+    // has ended, starts the fade-out of a quit that arrived during it.
+    virtual int ScreenChange();
+    // Particles clamped to 0..100; save 1 writes the settings with the changed marker.
+    virtual int ParticlesSet(int amount, int save);
+    virtual int ParticlesChange(int step);
+
+protected:
+    // Steps of one logic tick shared by the base tick and the game's own: the mouse record, the event
+    // pump and the global keys; then, after the caller's own checks, the fade, the change and the logic.
+    int TickInput();
+    int TickScreens(int startGrace, int clickTracker);
+
+public:
     // Debug probes and panel
     // Sets the scheduler's largest tick count to 0 and restarts the four probes.
     virtual int DebugReset();

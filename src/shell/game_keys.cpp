@@ -3,14 +3,12 @@
 #include "common/window.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/framework_keys.hpp"
+#include "shell/game_fade.hpp"
 #include "shell/game_links.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/vantorel_game.hpp"
 
 namespace {
-
-// The length in ms of the fade-outs that Escape and a quit request start.
-constexpr int kFadeSpeed = 500;
 
 constexpr int kEscapeKey = 27;
 constexpr int kReturnKey = 13;
@@ -19,7 +17,7 @@ constexpr int kRightAltKey = 165;
 
 void QuitWithFade(TGame& game) {
     game.InstantExit = 0;
-    GameLinks.StartFadeOut(game, kFadeSpeed, game.MusicChannel);
+    GameLinks.StartFadeOut(game, FADE_SPEED, game.MusicChannel);
     game.DestinationTScreen = game.ExitScreen;
 }
 
@@ -27,7 +25,7 @@ void LeaveScreenByEscape(TGame& game) {
     game.EscapeSoundPlay();
     int ms = GameLinks.SetEscDestination(game);
     if (ms == 0) {
-        ms = kFadeSpeed;
+        ms = FADE_SPEED;
     }
     if (game.FadeMusic != 0) {
         GameLinks.StartFadeOut(game, ms, game.MusicChannel);

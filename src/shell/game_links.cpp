@@ -1,5 +1,10 @@
 #include "shell/game_links.hpp"
 
+#include "gfx/sprite.hpp"
+#include "shell/game.hpp"
+#include "shell/game_fade.hpp"
+#include "shell/screen.hpp"
+
 #include <stdexcept>
 #include <string>
 
@@ -28,4 +33,36 @@ TGameLinks UnwiredGameLinks() {
     return links;
 }
 
-TGameLinks GameLinks = UnwiredGameLinks();
+namespace {
+
+// The fade-in is marked as cut short by Escape before it ends, so the screen knows why.
+void EndFadeByEscape(TGame& game) {
+    TGameFade& fade = *game.GameFade;
+    if (fade.Out == 0) {
+        fade.FadeInAborted = 1;
+        fade.AbortKey = 0;
+    }
+    fade.Finish();
+}
+
+TGameLinks WiredGameLinks() {
+    TGameLinks links = UnwiredGameLinks();
+    links.Fading = [](TGame& game) { return game.Fading(); };
+    links.EndFadeByEscape = EndFadeByEscape;
+    links.StartFadeOut = [](TGame& game, const int ms, const std::shared_ptr<platform::Channel>& channel) {
+        game.GameFade->Init(float(ms), 1, channel, 1, 0, nullptr);
+    };
+    links.SetEscDestination = [](TGame& game) { return game.CurrentTScreen->SetEscDestination(); };
+    links.SpecificKeys = [](TGame& game) { return game.CurrentTScreen->SpecificKeys(); };
+    links.CentredSprite = [](const std::shared_ptr<TGameImage>& image) {
+        std::shared_ptr<TSprite> sprite = TSprite::Create(image, 0.0f, 0.0f);
+        sprite->Centre();
+        return sprite;
+    };
+    links.DrawSprite = [](TSprite& sprite) { return sprite.Draw(); };
+    return links;
+}
+
+} // namespace
+
+TGameLinks GameLinks = WiredGameLinks();

@@ -11,9 +11,9 @@ namespace platform {
 class Channel;
 } // namespace platform
 
-// The game object's calls into the shared fade, the screens, the sprites and the tear-down, which are
-// built apart from the display, keys and music code. Until a call is wired in, it throws
-// std::logic_error naming what is missing.
+// The game object's calls into the shared fade, the screens, the sprites and the tear-down, kept apart
+// from the display, keys and music code so their tests can record them. Each is wired to the real call;
+// one whose operation is not built yet throws std::logic_error naming what is missing.
 struct TGameLinks {
     // Whether the shared fade runs (TGame::Fading: GameFade->Active).
     std::function<int(TGame& game)> Fading;

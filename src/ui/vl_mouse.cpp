@@ -1,6 +1,32 @@
 #include "ui/vl_mouse.hpp"
 
+#include "common/input.hpp"
+#include "shell/globals.hpp"
+#include "shell/millisecond_clock.hpp"
+#include "shell/mouse_pointer.hpp"
+#include "shell/vantorel_game.hpp"
+
+#include <cstdlib>
+
 VLMouse vmouse;
+
+namespace {
+
+// A longer gap between two updates is a stall (a pause, a dialog), which must not close the window.
+constexpr int kLongestCountedGapMs = 1000;
+
+bool ControlHeld() {
+    return KeyDown(162) != 0 || KeyDown(163) != 0;
+}
+
+bool InsideSquare(const VLMouse& mouse) {
+    return mouse.DoubleClickX - mouse.DoubleClickSquare < mouse.x &&
+           mouse.x < mouse.DoubleClickX + mouse.DoubleClickSquare &&
+           mouse.DoubleClickY - mouse.DoubleClickSquare < mouse.y &&
+           mouse.y < mouse.DoubleClickY + mouse.DoubleClickSquare;
+}
+
+} // namespace
 
 int VLMouse::LeftClick() const {
     return MBL;
@@ -12,4 +38,58 @@ int VLMouse::RightClick() const {
 
 int VLMouse::DoubleClick() const {
     return MBLDC;
+}
+
+int VLMouse::Drag() {
+    if (IsDragging != 0) {
+        return 1;
+    }
+    if (LeftClick() > 0 && DragStartX == -1) {
+        DragStartX = x;
+        DragStartY = y;
+        return 0;
+    }
+    if (LeftClick() > 1 && std::abs(DragStartX - x) + std::abs(DragStartY - y) > DraggingPixels) {
+        IsDragging = 1;
+        return 1;
+    }
+    return 0;
+}
+
+int VLMouse::UpdateMouseClicks() {
+    const TMousePointer& mouse = *Game->Mouse;
+    x = mouse.x;
+    y = mouse.y;
+    const int now = int(ShellMillisecs());
+    int elapsed = now - _milliCounter;
+    if (elapsed > kLongestCountedGapMs) {
+        elapsed = 0;
+    }
+    _milliCounter = now;
+    const bool control = ControlHeld();
+    MBR = mouse.b2 == 1 || (mouse.b1 == 1 && control) ? MBR + 1 : 0;
+    if (mouse.b1 != 0 && !control) {
+        ++MBL;
+    } else {
+        MBL = 0;
+        DragStartX = -1;
+        DragStartY = -1;
+        IsDragging = 0;
+    }
+    MBLDC = 0;
+    if (MBL == 1) {
+        // A completed double click closes its window, so a quick third press starts afresh.
+        if (DoubleClickCounter > 0.0f && InsideSquare(*this)) {
+            MBLDC = 1;
+            DoubleClickCounter = 0.0f;
+        } else {
+            DoubleClickX = x;
+            DoubleClickY = y;
+            DoubleClickCounter = DoubleClickTime;
+        }
+    }
+    if (DoubleClickCounter > 0.0f) {
+        DoubleClickCounter -= float(elapsed);
+    }
+    return 0;
 }

@@ -11,6 +11,11 @@ public:
     virtual int RightClick() const;
     // 1 on the tick whose left press completes a double click.
     virtual int DoubleClick() const;
+    // 1 while the current left press has moved far enough from where Drag first saw it; callers that
+    // want drags ask on every tick.
+    virtual int Drag();
+    // One logic tick's look at the game's mouse record. Returns 0.
+    virtual int UpdateMouseClicks();
 
     int MBL = 0;
     int MBR = 0;

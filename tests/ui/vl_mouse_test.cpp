@@ -1,6 +1,14 @@
 #include "ui/vl_mouse.hpp"
 
+#include "common/input.hpp"
+#include "gfx/game_fixture.hpp"
+#include "shell/millisecond_clock.hpp"
+#include "shell/mouse_pointer.hpp"
+
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
 
 TEST(ClickTracker, StartsWithNoClickAndNoDoubleClickWindow) {
     const VLMouse tracker;
@@ -25,3 +33,108 @@ TEST(ClickTracker, ReadersGiveTheCounts) {
     EXPECT_EQ(tracker.RightClick(), 1);
     EXPECT_EQ(tracker.DoubleClick(), 1);
 }
+
+namespace {
+
+// The tracker reading the game's mouse record on a fake clock; `Step` holds the buttons for one update.
+class ClickUpdates : public GameFixture {
+protected:
+    ClickUpdates() {
+        WireShellClock([this] { return now; });
+        ccPolledInputState = 0; // the tracker reads the key tables
+        FlushKeys();
+        tracker._milliCounter = int(now);
+    }
+    ~ClickUpdates() override {
+        FlushKeys();
+        ccPolledInputState = savedPolled_;
+        WireShellClock(nullptr);
+    }
+
+    void Step(const int left, const int right, const std::uint32_t ms = 5, const int x = 100,
+              const int y = 100) {
+        now += ms;
+        Game->Mouse->b1 = left;
+        Game->Mouse->b2 = right;
+        Game->Mouse->x = x;
+        Game->Mouse->y = y;
+        tracker.UpdateMouseClicks();
+    }
+
+    std::uint32_t now = 50000;
+    VLMouse tracker;
+
+private:
+    const int savedPolled_ = ccPolledInputState;
+};
+
+TEST_F(ClickUpdates, HeldButtonsCountTicksAndDropToZeroOnRelease) {
+    std::vector<int> left;
+    for (const int held : {1, 1, 1, 0}) {
+        Step(held, 0);
+        left.push_back(tracker.LeftClick());
+    }
+    EXPECT_EQ(left, (std::vector<int>{1, 2, 3, 0}));
+    Step(1, 1);
+    EXPECT_EQ(tracker.LeftClick(), 1);
+    EXPECT_EQ(tracker.RightClick(), 1);
+}
+
+TEST_F(ClickUpdates, SecondPressNearAndSoonIsADoubleClick) {
+    struct Case {
+        const char* name;
+        int releasedTicks; // of 5 ms each
+        std::uint32_t stallMs;
+        int dx;
+        int doubleClick;
+    };
+    const Case cases[] = {
+        {"300 ms, 10 px", 60, 0, 10, 1},
+        {"300 ms, 30 px", 60, 0, 30, 0},
+        {"600 ms", 120, 0, 0, 0},
+        {"a stall over a second does not count", 20, 1500, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tracker = VLMouse();
+        tracker._milliCounter = int(now);
+        Step(1, 0);
+        EXPECT_EQ(tracker.DoubleClick(), 0);
+        for (int tick = 0; tick < c.releasedTicks; ++tick) {
+            Step(0, 0);
+        }
+        Step(1, 0, 5 + c.stallMs, 100 + c.dx);
+        EXPECT_EQ(tracker.LeftClick(), 1);
+        EXPECT_EQ(tracker.DoubleClick(), c.doubleClick);
+        Step(1, 0);
+        EXPECT_EQ(tracker.DoubleClick(), 0);
+    }
+}
+
+TEST_F(ClickUpdates, LeftPressWithControlCountsAsRight) {
+    ccPutKeyDown(162);
+    Step(1, 0);
+    Step(1, 0);
+    EXPECT_EQ(tracker.RightClick(), 2);
+    EXPECT_EQ(tracker.LeftClick(), 0);
+    ccPutKeyUp(162);
+    Step(1, 0);
+    EXPECT_EQ(tracker.RightClick(), 0);
+    EXPECT_EQ(tracker.LeftClick(), 1);
+}
+
+TEST_F(ClickUpdates, DragNeedsMoreThanFourPixelsAndLastsUntilTheRelease) {
+    Step(1, 0, 5, 100, 100);
+    EXPECT_EQ(tracker.Drag(), 0);
+    Step(1, 0, 5, 103, 101);
+    EXPECT_EQ(tracker.Drag(), 0);
+    Step(1, 0, 5, 103, 102);
+    EXPECT_EQ(tracker.Drag(), 1);
+    Step(1, 0, 5, 100, 100);
+    EXPECT_EQ(tracker.Drag(), 1);
+    Step(0, 0);
+    EXPECT_EQ(tracker.Drag(), 0);
+    EXPECT_EQ(tracker.DragStartX, -1);
+}
+
+} // namespace

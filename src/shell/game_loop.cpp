@@ -1,0 +1,226 @@
+#include "shell/game_loop.hpp"
+
+#include "common/drawing.hpp"
+#include "common/input.hpp"
+#include "platform/events.hpp"
+#include "shell/debug_var.hpp"
+#include "shell/fixed_rate_logic.hpp"
+#include "shell/game_fade.hpp"
+#include "shell/globals.hpp"
+#include "shell/loop_hooks.hpp"
+#include "shell/millisecond_clock.hpp"
+#include "shell/mouse_pointer.hpp"
+#include "shell/screen.hpp"
+#include "shell/screen_part_hooks.hpp"
+#include "shell/vantorel_game.hpp"
+#include "ui/vl_mouse.hpp"
+
+#include <cmath>
+#include <cstdint>
+#include <stdexcept>
+
+int StartTime = 0;
+TEventSource GameEventSource = platform::PollEvent;
+
+namespace {
+
+constexpr std::uint32_t kStartGraceMs = 5000;
+constexpr int kKeyQ = 81;
+// Command is the Super key here; Control+Q quits too, as it does in other programs on this desktop.
+constexpr int kQuitModifiers[] = {91, 92, 162, 163};
+
+bool StartGraceOver() {
+    return ShellMillisecs() - static_cast<std::uint32_t>(StartTime) > kStartGraceMs;
+}
+
+// A quit is on its way to the exit screen; it goes on while the game is paused or inactive, or the request
+// would wait for the player to come back.
+bool ExitUnderWay(const TGame& game) {
+    return game.ExitScreen && game.DestinationTScreen == game.ExitScreen &&
+           game.CurrentTScreen != game.ExitScreen;
+}
+
+TScreen& CurrentScreen(const TGame& game) {
+    if (!game.CurrentTScreen) {
+        throw std::logic_error("the main loop runs without a current screen");
+    }
+    return *game.CurrentTScreen;
+}
+
+void Press(TMousePointer& mouse, const int button) {
+    mouse.ClearMouseHit();
+    if (button == 1) {
+        mouse.b1 = 1;
+        ++mouse.h1;
+    } else if (button == 2) {
+        mouse.b2 = 1;
+        ++mouse.h2;
+    } else if (button == 3) {
+        mouse.b3 = 1;
+        ++mouse.h3;
+    }
+    mouse.CalcButtonTotals();
+}
+
+void Release(TMousePointer& mouse, const int button) {
+    if (button == 1) {
+        mouse.b1 = 0;
+    } else if (button == 2) {
+        mouse.b2 = 0;
+    } else if (button == 3) {
+        mouse.b3 = 0;
+    }
+    mouse.CalcButtonTotals();
+}
+
+void Take(TGame& game, const platform::Event& event) {
+    TMousePointer& mouse = *game.Mouse;
+    switch (event.kind) {
+    case platform::EventKind::AppSuspend:
+        game.SuspendedEvent = 1;
+        break;
+    case platform::EventKind::AppResume:
+        game.SuspendedEvent = 0;
+        break;
+    case platform::EventKind::AppTerminate:
+        game.TerminatedEvent = 1;
+        break;
+    case platform::EventKind::KeyDown:
+        ccPutKeyDown(event.data);
+        break;
+    case platform::EventKind::KeyUp:
+        ccPutKeyUp(event.data);
+        break;
+    case platform::EventKind::KeyRepeat:
+        break;
+    case platform::EventKind::KeyChar:
+        ccPutChar(event.data);
+        break;
+    case platform::EventKind::MouseDown:
+        Press(mouse, event.data);
+        break;
+    case platform::EventKind::MouseUp:
+        Release(mouse, event.data);
+        break;
+    case platform::EventKind::MouseMove:
+        mouse.x = event.x;
+        mouse.y = event.y;
+        break;
+    case platform::EventKind::MouseWheel:
+        mouse.z += event.data;
+        break;
+    }
+}
+
+} // namespace
+
+int TGame::MainLogicLoop() {
+    FixedRateLogic->Calc(*this);
+    if (NoTiming != 0) {
+        FixedRateLogic->NumTicks = NoTimingTicks;
+    }
+    LogicTime->Start();
+    const double due = FixedRateLogic->NumTicks;
+    const int whole = int(std::floor(due));
+    for (int tick = 0; tick < whole; ++tick) {
+        FixedRateLogic->SetDelta(1.0f);
+        if (LogicWrapper() == -1) {
+            return -1;
+        }
+    }
+    const double fraction = std::fmod(due, 1.0);
+    if (fraction > 0.0) {
+        FixedRateLogic->SetDelta(float(fraction));
+        if (LogicWrapper() == -1) {
+            return -1;
+        }
+    }
+    LogicTime->Calc();
+    return 1;
+}
+
+int TGame::LogicWrapper() {
+    TickInput();
+    return TickScreens(0, 0);
+}
+
+int TVantorelGame::LogicWrapper() {
+    TickInput();
+    CheckCommandQForMac();
+    return TickScreens(1, 1);
+}
+
+int TGame::TickInput() {
+    Mouse->ClearMouseHit();
+    Mouse->Manage();
+    DoPeekEvent();
+    ReadKeysHook(*this);
+    return 0;
+}
+
+int TGame::TickScreens(const int startGrace, const int clickTracker) {
+    if (InstantExit != 0) {
+        return -1;
+    }
+    if ((Paused != 0 || Suspended != 0) && (startGrace == 0 || StartGraceOver())) {
+        if (ExitUnderWay(*this)) {
+            GameFade->Manage();
+            ScreenChange();
+        }
+        return 0;
+    }
+    GameFade->Manage();
+    if (Fading() != 0 && GameFade->AllowAnim == 0) {
+        return 1;
+    }
+    ScreenChange();
+    if (clickTracker != 0) {
+        vmouse.UpdateMouseClicks();
+    }
+    // With LogicFix 0 the screen's logic runs in every tick that gets this far, also in the tick whose
+    // change has just started the new screen's fade-in.
+    static_assert(LogicFix == 0);
+    CurrentScreen(*this).Logic();
+    if (Fade == 0) {
+        ScreenChange();
+    }
+    return 1;
+}
+
+int TGame::DoPeekEvent() {
+    platform::Event event;
+    while (GameEventSource(event)) {
+        Take(*this, event);
+    }
+    return 0;
+}
+
+int TVantorelGame::CheckCommandQForMac() {
+    for (const int modifier : kQuitModifiers) {
+        if (KeyDown(modifier) != 0) {
+            if (KeyHit(kKeyQ) != 0) {
+                TerminatedEvent = 1;
+            }
+            return 0;
+        }
+    }
+    return 0;
+}
+
+int TGame::Fading() {
+    return GameFade->Active;
+}
+
+int TGame::FadeOff() {
+    NoFade = 1;
+    return 0;
+}
+
+int TGame::MoveBar() {
+    if (!LoadingScreen) {
+        throw std::logic_error("TGame::MoveBar needs the loading screen");
+    }
+    LoadingScreenStepHook(*LoadingScreen);
+    ccFlip();
+    return 0;
+}

@@ -1,0 +1,118 @@
+#include "common/drawing.hpp"
+#include "common/errors.hpp"
+#include "common/numbers.hpp"
+#include "platform/clock.hpp"
+#include "shell/debug_var.hpp"
+#include "shell/fixed_rate_logic.hpp"
+#include "shell/game.hpp"
+#include "shell/game_fade.hpp"
+#include "shell/loop_hooks.hpp"
+#include "shell/mouse_pointer.hpp"
+#include "shell/screen.hpp"
+
+#include <stdexcept>
+
+namespace {
+
+constexpr int kFrameRestMs = 3;
+
+TScreen& CurrentScreen(const TGame& game) {
+    if (!game.CurrentTScreen) {
+        throw std::logic_error("a frame is drawn without a current screen");
+    }
+    return *game.CurrentTScreen;
+}
+
+// A quit that arrived while a fade-in ran could not start its fade-out then; it starts once the fade-in is
+// over, so the request is never lost.
+void StartPendingQuit(TGame& game) {
+    if (game.ExitScreen && game.DestinationTScreen == game.ExitScreen &&
+        game.CurrentTScreen != game.ExitScreen) {
+        game.GameFade->Init(float(FADE_SPEED), 1, game.MusicChannel, 1, 0, nullptr);
+    }
+}
+
+std::string MissingDestinationText(const TScreen* screen) {
+    return "Screen '" + (screen != nullptr ? screen->name : std::string()) +
+           "' does not have a destination screen set!";
+}
+
+} // namespace
+
+int TGame::ScreenChange() {
+    if (GameFade->GetDone() == 0) {
+        return 0;
+    }
+    if (GameFade->Out != 1) {
+        StartPendingQuit(*this);
+        return 0;
+    }
+    const std::shared_ptr<TScreen> outgoing = CurrentTScreen;
+    if (outgoing && outgoing->StopKill == 0) {
+        outgoing->Kill();
+    }
+    const std::shared_ptr<TScreen> incoming = DestinationTScreen;
+    if (!incoming) {
+        ccRunTimeError(MissingDestinationText(outgoing.get()), 1);
+        return 0;
+    }
+    LastTScreen = outgoing;
+    if (incoming == ExitScreen) {
+        InstantExit = 1;
+        CurrentTScreen = ExitScreen;
+    } else {
+        incoming->PreStart();
+    }
+    ccFlushAll();
+    return 0;
+}
+
+int TGame::ScreenDraw() {
+    DrawTime->Start();
+    if (NoDraw != 0) {
+        NoDraw = 0;
+        return 0;
+    }
+    CurrentScreen(*this).Draw();
+    // While a fade runs the pause picture goes over the veil, so the veil does not darken it.
+    if (GameFade->Active == 0) {
+        ShowPausedHook(*this);
+    }
+    if (FadeMouse == 1) {
+        Mouse->Draw();
+    }
+    GameFade->Draw();
+    if (GameFade->Active != 0) {
+        ShowPausedHook(*this);
+    }
+    if (FadeMouse == 0) {
+        Mouse->Draw();
+    }
+    DrawTime->Calc();
+    DebugPrint();
+    return PostDraw();
+}
+
+int TGame::PostDraw() {
+    ccFlip();
+    platform::Delay(kFrameRestMs);
+    return 0;
+}
+
+int TGame::ParticlesSet(const int amount, const int save) {
+    Particles = amount;
+    ccRangeCheck100(Particles);
+    if (save == 1) {
+        IniUpdate(1);
+        FixedRateLogic->Init();
+    }
+    return 0;
+}
+
+int TGame::ParticlesChange(const int step) {
+    Particles += step;
+    ccRangeCheck100(Particles);
+    IniUpdate(1);
+    FixedRateLogic->Init();
+    return 0;
+}

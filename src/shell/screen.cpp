@@ -1,0 +1,118 @@
+#include "shell/screen.hpp"
+
+#include "common/drawing.hpp"
+#include "common/images.hpp"
+#include "platform/draw.hpp"
+#include "platform/draw_state.hpp"
+#include "platform/image.hpp"
+#include "resources/game_image.hpp"
+#include "shell/fixed_rate_logic.hpp"
+#include "shell/mouse_pointer.hpp"
+#include "shell/globals.hpp"
+#include "shell/screen_part_hooks.hpp"
+#include "shell/vantorel_game.hpp"
+
+int TScreen::ImageLoad(const std::string& file, const int flags, const int prepareFrames) {
+    Image = ccLoadBitmap(Game->ImagePath + file, flags);
+    Image->SetHandle(0.0f, 0.0f);
+    if (prepareFrames != 0) {
+        ccCreateFrames(Image);
+    }
+    return 0;
+}
+
+int TScreen::HeaderLoad(const std::string& file, const float x, const float y, const int prepareFrames) {
+    const std::shared_ptr<TGameImage> picture = TGameImage::Create(Game->ImagePath + file + Ext, -1, 1);
+    Header = SpriteCreateHook(picture, x, y);
+    if (prepareFrames != 0) {
+        ccCreateFrames(picture->image);
+    }
+    return 0;
+}
+
+int TScreen::PreStart() {
+    if (StopInit != 0) {
+        return CoreStart();
+    }
+    Load();
+    Start();
+    return 0;
+}
+
+int TScreen::ResetStops() {
+    StopKill = 0;
+    StopInit = 0;
+    return 0;
+}
+
+int TScreen::Load() {
+    return 0;
+}
+
+int TScreen::Start() {
+    Game->Mouse->On();
+    Game->IgnoreEscapeKey = 0;
+    return CoreStart();
+}
+
+int TScreen::CoreStart() {
+    Game->CurrentTScreen = shared_from_this();
+    if (Menu) {
+        MenuManageNoSoundHook(*Menu, 0.0f, 0.0f);
+    }
+    ccFlushAll();
+    Game->Mouse->ClearButtons();
+    Game->FixedRateLogic->Init();
+    return 0;
+}
+
+int TScreen::PostFadeIn() {
+    return 0;
+}
+
+int TScreen::PostFadeOut() {
+    return 0;
+}
+
+int TScreen::Kill() {
+    Image = nullptr;
+    Header = nullptr;
+    if (Menu) {
+        MenuKillHook(*Menu);
+        Menu = nullptr;
+    }
+    return 0;
+}
+
+int TScreen::Logic() {
+    if (Menu) {
+        MenuManageHook(*Menu, 0.0f, 0.0f);
+    }
+    return 0;
+}
+
+int TScreen::Draw() {
+    if (Image) {
+        platform::SetBlend(platform::BlendMode::Solid);
+        platform::DrawImage(*Image, 0.0f, 0.0f, 0);
+    } else {
+        platform::Cls();
+    }
+    if (Header) {
+        platform::SetBlend(platform::BlendMode::Alpha);
+        SpriteDrawHook(*Header);
+    }
+    if (Menu) {
+        MenuDrawHook(*Menu, 0.0f, 0.0f);
+    }
+    return 0;
+}
+
+int TScreen::SetEscDestination() {
+    Game->DestinationTScreen = Game->ExitScreen;
+    return 0;
+}
+
+int TScreen::SpecificKeys() {
+    return 0;
+}

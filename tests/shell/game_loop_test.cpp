@@ -1,0 +1,373 @@
+#include "loop_fixture.hpp"
+
+#include "common/input.hpp"
+#include "shell/mouse_pointer.hpp"
+#include "shell/vantorel_game.hpp"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+using platform::EventKind;
+using Log = std::vector<std::string>;
+
+constexpr int kKeyQ = 81;
+
+class LogicTick : public LoopFixture {
+protected:
+    LogicTick() {
+        Arrive(screen);
+        Game->DestinationTScreen = screen;
+    }
+    std::shared_ptr<LoggedScreen> screen = MakeScreen("A");
+};
+
+TEST_F(LogicTick, ReadsEventsBeforeTheKeysAndFeedsTheClickTrackerBeforeTheLogic) {
+    Feed(EventKind::KeyDown, 'P');
+    Feed(EventKind::MouseDown, 1);
+    Game->Mouse->h2 = 1; // a press left from the last tick
+    int keysSeenByReadKeys = -1;
+    int clickSeenByLogic = -1;
+    ReadKeysHook = [&](TGame&) {
+        log.push_back("ReadKeys");
+        keysSeenByReadKeys = Keys['P'];
+        return 1;
+    };
+    struct Watching : LoggedScreen {
+        using LoggedScreen::LoggedScreen;
+        int Logic() override {
+            *seen = vmouse.LeftClick();
+            return LoggedScreen::Logic();
+        }
+        int* seen = nullptr;
+    };
+    auto watching = std::make_shared<Watching>("B", log, false);
+    watching->seen = &clickSeenByLogic;
+    Arrive(watching);
+
+    EXPECT_EQ(Tick(), 1);
+    EXPECT_EQ(log, (Log{"ReadKeys", "B.Logic"}));
+    EXPECT_EQ(keysSeenByReadKeys, 1);
+    EXPECT_EQ(clickSeenByLogic, 1);
+    EXPECT_EQ(Game->Mouse->h2, 0);
+    EXPECT_EQ(Game->Mouse->h1, 1);
+}
+
+TEST_F(LogicTick, PausedOrInactiveGameRunsItsLogicOnlyDuringTheStartGrace) {
+    struct Case {
+        int paused;
+        int suspended;
+        std::uint32_t msSinceStart;
+        int result;
+        bool logicRuns;
+    };
+    const Case cases[] = {
+        {1, 0, 3000, 1, true}, {1, 0, 5000, 1, true},  {1, 0, 5001, 0, false},
+        {0, 1, 4999, 1, true}, {0, 1, 9000, 0, false}, {0, 0, 9000, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "paused " << c.paused << ", suspended " << c.suspended << ", "
+                                        << c.msSinceStart << " ms");
+        StartTime = 20000;
+        now = StartTime + c.msSinceStart;
+        Game->Paused = c.paused;
+        Game->Suspended = c.suspended;
+        log.clear();
+        EXPECT_EQ(Tick(), c.result);
+        EXPECT_EQ(log, (c.logicRuns ? Log{"ReadKeys", "A.Logic"} : Log{"ReadKeys"}));
+    }
+}
+
+TEST_F(LogicTick, FadeInHoldsTheLogicWhileFadeOutLetsItRun) {
+    Game->GameFade->Init(float(FADE_SPEED), 0, nullptr, 0, 0, nullptr);
+    EXPECT_EQ(Tick(), 1);
+    EXPECT_EQ(Tick(), 1);
+    EXPECT_EQ(log, (Log{"ReadKeys", "ReadKeys"}));
+
+    Game->GameFade->Active = 0;
+    Game->GameFade->Init(float(FADE_SPEED), 1, nullptr, 1, 0, nullptr);
+    log.clear();
+    EXPECT_EQ(Tick(), 1);
+    EXPECT_EQ(log, (Log{"ReadKeys", "A.Logic"}));
+}
+
+TEST_F(LogicTick, ArrivingScreenRunsItsLogicOnceInTheTickOfTheChangeThenWaitsForItsFadeIn) {
+    const auto next = MakeScreen("B");
+    screen->LeaveFor(next);
+    for (int tick = 1; tick < 100; ++tick) {
+        Tick();
+    }
+    log.clear();
+    Tick();
+    EXPECT_EQ(log,
+              (Log{"ReadKeys", "A.PostFadeOut", "A.Kill", "B.Load", "B.Start", "B.CoreStart", "B.Logic"}));
+    log.clear();
+    Tick();
+    EXPECT_EQ(log, (Log{"ReadKeys"}));
+    EXPECT_EQ(Game->CurrentTScreen, next);
+    EXPECT_EQ(Game->LastTScreen, screen);
+}
+
+TEST_F(LogicTick, WithFadesOffTheChangeFollowsTheOutgoingLogicInTheSameTick) {
+    Game->Fade = 0;
+    const auto next = MakeScreen("B");
+    struct Leaving : LoggedScreen {
+        using LoggedScreen::LoggedScreen;
+        int Logic() override {
+            LoggedScreen::Logic();
+            LeaveFor(next);
+            return 0;
+        }
+        std::shared_ptr<TScreen> next;
+    };
+    auto leaving = std::make_shared<Leaving>("A", log);
+    leaving->next = next;
+    Arrive(leaving);
+
+    Tick();
+    EXPECT_EQ(log, (Log{"ReadKeys", "A.Logic", "A.PostFadeOut", "A.Kill", "B.Load", "B.Start", "B.CoreStart",
+                        "B.PostFadeIn"}));
+    EXPECT_EQ(Game->CurrentTScreen, next);
+    EXPECT_EQ(Game->Fading(), 0);
+}
+
+TEST_F(LogicTick, BaseTickHasNoStartGraceAndNoCommandQ) {
+    TGame& base = *Game;
+    Game->Paused = 1;
+    now = StartTime + 1000;
+    EXPECT_EQ(base.TGame::LogicWrapper(), 0);
+    Feed(EventKind::KeyDown, 91);
+    Feed(EventKind::KeyDown, kKeyQ);
+    Game->Paused = 0;
+    base.TGame::LogicWrapper();
+    EXPECT_EQ(Game->TerminatedEvent, 0);
+}
+
+TEST_F(LogicTick, WithoutACurrentScreenTheTickFailsLoudly) {
+    Game->CurrentTScreen = nullptr;
+    EXPECT_THROW(Tick(), std::logic_error);
+}
+
+TEST_F(LogicTick, UnwiredGlobalKeysFailLoudly) {
+    ReadKeysHook = TGameStepHook([](TGame&) -> int { throw std::logic_error("TGame::ReadKeys"); });
+    EXPECT_THROW(Tick(), std::logic_error);
+}
+
+class MainLoopPass : public LogicTick {
+protected:
+    MainLoopPass() {
+        Game->FixedRateLogic->JitterCorrection = 0;
+        Game->FixedRateLogic->Init();
+        ReadKeysHook = [this](TGame&) {
+            deltas.push_back(Delta);
+            return 1;
+        };
+    }
+    std::vector<float> deltas;
+};
+
+TEST_F(MainLoopPass, RunsTheWholeTicksThenTheFraction) {
+    now += 17; // 3.4 ticks of 5 ms
+    EXPECT_EQ(Game->MainLogicLoop(), 1);
+    ASSERT_EQ(deltas.size(), 4u);
+    EXPECT_FLOAT_EQ(deltas[0], 1.0f);
+    EXPECT_FLOAT_EQ(deltas[2], 1.0f);
+    EXPECT_NEAR(deltas[3], 0.4f, 1e-4);
+}
+
+TEST_F(MainLoopPass, NoTimeNoTicksAndNoEventsDrained) {
+    Feed(EventKind::KeyDown, 'A');
+    EXPECT_EQ(Game->MainLogicLoop(), 1);
+    EXPECT_TRUE(deltas.empty());
+    EXPECT_EQ(events.size(), 1u);
+}
+
+TEST_F(MainLoopPass, EndsAtOnceWhenATickAsksToEndTheGame) {
+    now += 20;
+    Game->InstantExit = 1;
+    EXPECT_EQ(Game->MainLogicLoop(), -1);
+    EXPECT_EQ(deltas.size(), 1u);
+}
+
+TEST_F(MainLoopPass, NoTimingRunsItsFixedTickCount) {
+    Game->NoTiming = 1;
+    Game->NoTimingTicks = 3;
+    EXPECT_EQ(Game->MainLogicLoop(), 1);
+    EXPECT_EQ(deltas.size(), 3u);
+}
+
+// The event pump on its own: what a batch of events leaves in the tables and the mouse record.
+class EventPump : public LoopFixture {};
+
+TEST_F(EventPump, KeysCountPressesAndDropRepeatsAndUnmappedCodes) {
+    struct Case {
+        const char* name;
+        std::vector<platform::Event> batch;
+        int key;
+        int hits;
+        int held;
+    };
+    const Case cases[] = {
+        {"two presses in one tick",
+         {{EventKind::KeyDown, 'P'}, {EventKind::KeyUp, 'P'}, {EventKind::KeyDown, 'P'}},
+         'P',
+         2,
+         1},
+        {"repeats are no presses",
+         {{EventKind::KeyDown, 37}, {EventKind::KeyRepeat, 37}, {EventKind::KeyRepeat, 37}},
+         37,
+         1,
+         1},
+        {"released", {{EventKind::KeyDown, 13}, {EventKind::KeyUp, 13}}, 13, 1, 0},
+        {"code past the table", {{EventKind::KeyDown, 300}, {EventKind::KeyDown, -5}}, 255, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FlushKeys();
+        events.assign(c.batch.begin(), c.batch.end());
+        EXPECT_EQ(Game->DoPeekEvent(), 0);
+        EXPECT_TRUE(events.empty());
+        EXPECT_EQ(Keys[std::size_t(c.key)], c.hits);
+        EXPECT_EQ(KeyStates[std::size_t(c.key)], c.held);
+    }
+}
+
+TEST_F(EventPump, EachPressStartsTheTicksPressCountsAfresh) {
+    struct Case {
+        const char* name;
+        std::vector<platform::Event> batch;
+        int b1, b2, b3, h1, h2, h3;
+    };
+    const Case cases[] = {
+        {"left pressed and released", {{EventKind::MouseDown, 1}, {EventKind::MouseUp, 1}}, 0, 0, 0, 1, 0, 0},
+        {"left then right", {{EventKind::MouseDown, 1}, {EventKind::MouseDown, 2}}, 1, 1, 0, 0, 1, 0},
+        {"right", {{EventKind::MouseDown, 2}}, 0, 1, 0, 0, 1, 0},
+        {"middle", {{EventKind::MouseDown, 3}, {EventKind::MouseUp, 3}}, 0, 0, 0, 0, 0, 1},
+        {"no such button", {{EventKind::MouseDown, 4}}, 0, 0, 0, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game->Mouse->ClearButtons();
+        events.assign(c.batch.begin(), c.batch.end());
+        Game->DoPeekEvent();
+        const TMousePointer& m = *Game->Mouse;
+        EXPECT_EQ((std::vector<int>{m.b1, m.b2, m.b3, m.h1, m.h2, m.h3}),
+                  (std::vector<int>{c.b1, c.b2, c.b3, c.h1, c.h2, c.h3}));
+        EXPECT_EQ(m.mb, c.b1 + c.b2 + c.b3);
+        EXPECT_EQ(m.mh, c.h1 + c.h2 + c.h3);
+    }
+}
+
+TEST_F(EventPump, MovesWheelAndWindowEventsReachTheRecordAndTheFlags) {
+    Feed(EventKind::MouseMove, 0, 120, 340);
+    Feed(EventKind::MouseWheel, 2);
+    Feed(EventKind::MouseWheel, -3);
+    Feed(EventKind::AppSuspend);
+    Feed(EventKind::AppTerminate);
+    Game->DoPeekEvent();
+    EXPECT_EQ(Game->Mouse->x, 120);
+    EXPECT_EQ(Game->Mouse->y, 340);
+    EXPECT_EQ(Game->Mouse->z, -1);
+    EXPECT_EQ(Game->SuspendedEvent, 1);
+    EXPECT_EQ(Game->TerminatedEvent, 1);
+    Feed(EventKind::AppResume);
+    Game->DoPeekEvent();
+    EXPECT_EQ(Game->SuspendedEvent, 0);
+}
+
+TEST_F(EventPump, TypedCharactersBeyondAFullRingAreLost) {
+    for (int i = 0; i < 300; ++i) {
+        Feed(EventKind::KeyChar, 'a' + i % 26);
+    }
+    Game->DoPeekEvent();
+    EXPECT_EQ(charPut, 256);
+    EXPECT_EQ(GetChar(), 'a');
+}
+
+// Quit requests end the game through the fade-out to the exit screen, whatever state the game is in.
+class QuitPath : public LogicTick {};
+
+TEST_F(QuitPath, EveryQuitRequestEndsTheGameAfterTheFadeOut) {
+    struct Case {
+        const char* name;
+        std::vector<platform::Event> request;
+        int paused;
+        int suspended;
+        int ticks; // until the game ends
+    };
+    const Case cases[] = {
+        {"window closed", {{EventKind::AppTerminate}}, 0, 0, 101},
+        {"Super+Q", {{EventKind::KeyDown, 91}, {EventKind::KeyDown, kKeyQ}}, 0, 0, 102},
+        {"right Super+Q", {{EventKind::KeyDown, 92}, {EventKind::KeyDown, kKeyQ}}, 0, 0, 102},
+        {"Ctrl+Q", {{EventKind::KeyDown, 162}, {EventKind::KeyDown, kKeyQ}}, 0, 0, 102},
+        {"right Ctrl+Q", {{EventKind::KeyDown, 163}, {EventKind::KeyDown, kKeyQ}}, 0, 0, 102},
+        {"window closed while paused", {{EventKind::AppTerminate}}, 1, 0, 101},
+        {"Super+Q while inactive", {{EventKind::KeyDown, 91}, {EventKind::KeyDown, kKeyQ}}, 0, 1, 102},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Arrive(screen);
+        FlushKeys();
+        Game->InstantExit = 0;
+        Game->GameFade->Active = 0;
+        Game->DestinationTScreen = screen;
+        Game->Paused = c.paused;
+        Game->Suspended = c.suspended;
+        events.assign(c.request.begin(), c.request.end());
+        EXPECT_EQ(TicksToEnd(200), c.ticks);
+        EXPECT_EQ(Game->CurrentTScreen, Game->ExitScreen);
+        EXPECT_EQ(Game->LastTScreen, screen);
+    }
+}
+
+TEST_F(QuitPath, CommandQIsTakenUpAtTheNextTicksWindowCheck) {
+    Feed(EventKind::KeyDown, 91);
+    Feed(EventKind::KeyDown, kKeyQ);
+    Tick();
+    EXPECT_EQ(Game->TerminatedEvent, 1);
+    EXPECT_EQ(Game->Fading(), 0);
+    EXPECT_EQ(log, (Log{"ReadKeys", "A.Logic"}));
+    Tick();
+    EXPECT_EQ(Game->Fading(), 1);
+    EXPECT_EQ(Game->DestinationTScreen, Game->ExitScreen);
+}
+
+TEST_F(QuitPath, QAloneIsLeftForTheScreen) {
+    Feed(EventKind::KeyDown, kKeyQ);
+    Tick();
+    EXPECT_EQ(Game->TerminatedEvent, 0);
+    EXPECT_EQ(Keys[kKeyQ], 1);
+}
+
+TEST_F(QuitPath, AQuitDuringAFadeInIsCarriedOutAfterIt) {
+    Game->GameFade->Init(float(FADE_SPEED), 0, nullptr, 0, 0, nullptr);
+    Feed(EventKind::AppTerminate);
+    Tick();
+    EXPECT_EQ(Game->GameFade->Out, 0);
+    // 99 more ticks end the fade-in, 100 the quit's fade-out, and the tick after the change ends the game.
+    EXPECT_EQ(TicksToEnd(300), 99 + 100 + 1);
+    EXPECT_EQ(Game->CurrentTScreen, Game->ExitScreen);
+}
+
+TEST_F(QuitPath, AQuitDuringAFadeInThatAKeyCutsShortFollowsAtOnce) {
+    Game->GameFade->Init(float(FADE_SPEED), 0, nullptr, 0, 0, nullptr);
+    Feed(EventKind::AppTerminate);
+    Tick();
+    Feed(EventKind::KeyDown, 32);
+    Tick();
+    EXPECT_EQ(Game->Fading(), 1);
+    EXPECT_EQ(Game->GameFade->Out, 1);
+}
+
+TEST_F(QuitPath, AQuitWhilePausedWithFadesOffEndsAtTheNextTick) {
+    Game->Fade = 0;
+    Game->Paused = 1;
+    Feed(EventKind::AppTerminate);
+    EXPECT_EQ(Tick(), 0);
+    EXPECT_EQ(Game->InstantExit, 1);
+    EXPECT_EQ(Tick(), -1);
+}
+
+} // namespace

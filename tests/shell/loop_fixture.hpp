@@ -1,0 +1,158 @@
+#pragma once
+
+#include "common/input.hpp"
+#include "gfx/game_fixture.hpp"
+#include "platform/draw.hpp"
+#include "platform/events.hpp"
+#include "shell/fixed_rate_logic.hpp"
+#include "shell/game_fade.hpp"
+#include "shell/game_loop.hpp"
+#include "shell/loop_hooks.hpp"
+#include "shell/millisecond_clock.hpp"
+#include "shell/screen.hpp"
+#include "ui/vl_mouse.hpp"
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+// A screen that writes each of its life-cycle calls into a shared log as "label.Call". Arriving, it
+// fades in as the game's screens do, unless told not to.
+class LoggedScreen : public TScreen {
+public:
+    LoggedScreen(std::string label, std::vector<std::string>& log, const bool fadesIn = true)
+        : label_(std::move(label)), log_(log), fadesIn_(fadesIn) {}
+
+    int Load() override { return Note("Load"); }
+    int Start() override {
+        Note("Start");
+        TScreen::Start();
+        if (fadesIn_) {
+            Game->GameFade->Init(float(FADE_SPEED), 0, nullptr, 0, 0, nullptr);
+        }
+        return 0;
+    }
+    int CoreStart() override {
+        Note("CoreStart");
+        return TScreen::CoreStart();
+    }
+    int Kill() override {
+        Note("Kill");
+        return TScreen::Kill();
+    }
+    int Logic() override { return Note("Logic"); }
+    int Draw() override {
+        Note("Draw");
+        return TScreen::Draw();
+    }
+    int PostFadeIn() override { return Note("PostFadeIn"); }
+    int PostFadeOut() override { return Note("PostFadeOut"); }
+
+    // Leaves for `next` as a screen's button does: the fade-out, and the destination named.
+    void LeaveFor(std::shared_ptr<TScreen> next) {
+        Game->GameFade->Init(float(FADE_SPEED), 1, nullptr, 1, 0, nullptr);
+        Game->DestinationTScreen = std::move(next);
+    }
+
+private:
+    int Note(const std::string& call) {
+        log_.push_back(label_ + "." + call);
+        return 0;
+    }
+
+    std::string label_;
+    std::vector<std::string>& log_;
+    bool fadesIn_;
+};
+
+// The game object on a fake clock (10 s after start-up, past the start grace) with a fed event queue and
+// fakes of the global keys, the pause picture and the music volume. The fake global keys log "ReadKeys"
+// and turn a quit request into the fade-out to the exit screen, as the window check does; the pause
+// picture logs "ShowPaused" and marks its place in the drawing with a plot. Everything is put back after.
+class LoopFixture : public GameFixture {
+protected:
+    LoopFixture() {
+        WireShellClock([this] { return now; });
+        StartTime = 0;
+        GameEventSource = [this](platform::Event& event) {
+            if (events.empty()) {
+                return false;
+            }
+            event = events.front();
+            events.pop_front();
+            return true;
+        };
+        ReadKeysHook = [this](TGame& game) { return FakeReadKeys(game); };
+        ShowPausedHook = [this](TGame&) {
+            log.push_back("ShowPaused");
+            platform::Plot(0.0f, 0.0f);
+            return 0;
+        };
+        MusicVolumeHook = [](TGame& game) { return game.MusicVolume; };
+        ccPolledInputState = 0; // an earlier test's fatal error may have left the platform's input polled
+        FlushKeys();
+        vmouse = VLMouse();
+        Game->FixedRateLogic->Init();
+    }
+    ~LoopFixture() override {
+        FlushKeys();
+        vmouse = VLMouse();
+        StartTime = 0;
+        GameEventSource = savedSource_;
+        ReadKeysHook = savedReadKeys_;
+        ShowPausedHook = savedShowPaused_;
+        MusicVolumeHook = savedMusicVolume_;
+        ccPolledInputState = savedPolled_;
+        WireShellClock(nullptr);
+    }
+
+    std::shared_ptr<LoggedScreen> MakeScreen(const std::string& label, const bool fadesIn = true) {
+        return std::make_shared<LoggedScreen>(label, log, fadesIn);
+    }
+
+    // Makes the screen current directly, as start-up does with the first one, and starts a clean log.
+    void Arrive(const std::shared_ptr<TScreen>& screen) {
+        screen->CoreStart();
+        log.clear();
+    }
+
+    void Feed(const platform::EventKind kind, const int data = 0, const int x = 0, const int y = 0) {
+        events.push_back({kind, data, x, y});
+    }
+
+    int Tick() { return Game->LogicWrapper(); }
+
+    // Ticks until one asks to end the game; the number of ticks that took, or 0 when none did within `most`.
+    int TicksToEnd(const int most) {
+        for (int tick = 1; tick <= most; ++tick) {
+            if (Tick() == -1) {
+                return tick;
+            }
+        }
+        return 0;
+    }
+
+    std::uint32_t now = 10000;
+    std::deque<platform::Event> events;
+    std::vector<std::string> log;
+
+private:
+    int FakeReadKeys(TGame& game) {
+        log.push_back("ReadKeys");
+        if (game.TerminatedEvent != 0) {
+            game.TerminatedEvent = 0;
+            game.GameFade->Init(float(FADE_SPEED), 1, game.MusicChannel, 1, 0, nullptr);
+            game.DestinationTScreen = game.ExitScreen;
+        }
+        return 1;
+    }
+
+    const TEventSource savedSource_ = GameEventSource;
+    const TGameStepHook savedReadKeys_ = ReadKeysHook;
+    const TGameStepHook savedShowPaused_ = ShowPausedHook;
+    const TGameStepHook savedMusicVolume_ = MusicVolumeHook;
+    const int savedPolled_ = ccPolledInputState;
+};
