@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/errors.hpp"
+#include "common/input.hpp"
 #include "shell/globals.hpp"
 #include "shell/vantorel_game.hpp"
 
@@ -30,6 +31,9 @@ public:
         ccErrorPath = savedPath_;
         DebugInt = savedDebugInt_;
         Game = savedGame_;
+        // A fatal error in box mode switches polled input on and a test's exit hook leaves before it is
+        // switched back.
+        ccPolledInputState = savedPolled_;
     }
     ErrorHooks(const ErrorHooks&) = delete;
     ErrorHooks& operator=(const ErrorHooks&) = delete;
@@ -45,4 +49,5 @@ private:
     const std::string savedPath_ = ccErrorPath;
     const int savedDebugInt_ = DebugInt;
     const std::shared_ptr<TVantorelGame> savedGame_ = Game;
+    const int savedPolled_ = ccPolledInputState;
 };
