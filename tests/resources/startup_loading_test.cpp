@@ -17,7 +17,7 @@ using testing::HasSubstr;
 
 namespace {
 
-std::vector<std::string> Keys(const auto& bank) {
+std::vector<std::string> NamesIn(const auto& bank) {
     std::vector<std::string> keys;
     for (const auto& [key, entry] : bank) {
         keys.push_back(key);
@@ -32,7 +32,7 @@ using StartupLoading = StartupData;
 TEST_F(StartupLoading, LoadDataPreloadsThePicturesThenEntersTheLoadScreen) {
     LoadData();
     EXPECT_THAT(log, ElementsAre("pointer pointer", "paused sprite PAUSED", "load screen"));
-    EXPECT_THAT(Keys(*images), ElementsAre("BLACKBACK", "GAMESCREEN1", "GAMESCREEN2", "GAMESCREEN3",
+    EXPECT_THAT(NamesIn(*images), ElementsAre("BLACKBACK", "GAMESCREEN1", "GAMESCREEN2", "GAMESCREEN3",
                                            "GAMESCREEN4", "GAMESCREEN5", "INPUT", "INPUTLONG", "PARTICLE1",
                                            "PARTICLE2", "PAUSED", "TITLESCREEN"));
     const auto title = images->Find("titlescreen");
@@ -61,9 +61,9 @@ TEST_F(StartupLoading, LoadersFillTheBanksBehindElevenBarSteps) {
     EXPECT_THAT(log, ElementsAre("bar 2 12 0", "bar 4 12 0", "bar 8 12 0", "bar 8 12 0", "bar 8 16 0 imdb",
                                  "bar 8 16 1 imdb", "bar 8 16 1 imdb", "bar 8 16 1 imdb", "bar 8 16 2 imdb",
                                  "bar 8 16 2 imdb", "bar 8 16 2 imdb"));
-    EXPECT_THAT(Keys(*sounds), ElementsAre("BIGBREAK", "BIGCHAIN", "BUTTONCLICK", "BUTTONMO", "COMBO",
+    EXPECT_THAT(NamesIn(*sounds), ElementsAre("BIGBREAK", "BIGCHAIN", "BUTTONCLICK", "BUTTONMO", "COMBO",
                                            "DEADLOCK", "HITBALL", "SHOOT"));
-    EXPECT_THAT(Keys(*music), ElementsAre("MUSIC1", "MUSIC2"));
+    EXPECT_THAT(NamesIn(*music), ElementsAre("MUSIC1", "MUSIC2"));
     EXPECT_EQ(music->Find("music1")->pitch, 0.0f);
     EXPECT_EQ(sounds->Find("shoot")->pitch, 1.0f);
     for (const char* key : {"HELPIMAGE", "LEVELHIGHLIGHT", "LEVELBACK", "HIGHSCORESHEADER"}) {
