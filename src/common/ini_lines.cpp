@@ -13,20 +13,6 @@ namespace {
 
 using platform::AsciiUpper;
 
-// Every line of the file; nothing when it cannot be opened.
-std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
-    const std::unique_ptr<platform::FileStream> file =
-        platform::FileStream::Open(vlUseUtf8() + path, platform::OpenMode::Read);
-    if (!file) {
-        return std::nullopt;
-    }
-    std::vector<std::string> lines;
-    while (!file->Eof()) {
-        lines.push_back(file->ReadLine());
-    }
-    return lines;
-}
-
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {
     platform::MemoryStream content(platform::TextEncoding::Utf8);
     for (const std::string& line : lines) {
@@ -48,6 +34,19 @@ bool InRange(const std::vector<std::string>& lines, const int index) {
 }
 
 } // namespace
+
+std::optional<std::vector<std::string>> vlReadIniFileLines(const std::string& path) {
+    const std::unique_ptr<platform::FileStream> file =
+        platform::FileStream::Open(vlUseUtf8() + path, platform::OpenMode::Read);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::vector<std::string> lines;
+    while (!file->Eof()) {
+        lines.push_back(file->ReadLine());
+    }
+    return lines;
+}
 
 std::string ccIniFirstString(const std::string& line) {
     return line.substr(0, line.find('='));
@@ -85,13 +84,13 @@ std::vector<std::string> ccWriteIniLineInArray(const std::vector<std::string>& l
 
 // The file is only read, so a read-only settings file or an installed template still serves.
 std::string ccReadIniLine(const std::string& path, const std::string& key) {
-    const std::optional<std::vector<std::string>> lines = ReadLines(path);
+    const std::optional<std::vector<std::string>> lines = vlReadIniFileLines(path);
     return lines ? ccReadIniLineFromArray(*lines, key) : std::string();
 }
 
 int ccWriteIniLine(const std::string& source, const std::string& destination, const std::string& key,
                    const std::string& value) {
-    const std::optional<std::vector<std::string>> lines = ReadLines(source);
+    const std::optional<std::vector<std::string>> lines = vlReadIniFileLines(source);
     if (!lines) {
         return 0;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ class Stream;
 
 // Ini files are read and written as UTF-8 text ("utf8::" streams), so every byte of a value passes through
 // a read and a write unchanged.
+
+// Every line of an ini file, read as UTF-8 text; nothing when it cannot be opened.
+std::optional<std::vector<std::string>> vlReadIniFileLines(const std::string& path);
 
 std::string ccIniFirstString(const std::string& line);
 std::string ccIniLastString(const std::string& line);

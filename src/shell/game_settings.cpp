@@ -85,20 +85,6 @@ void CreateMarker(const std::string& path) {
     platform::CreateEmptyFile(path, vlFileSharingFor(path));
 }
 
-// Every line of a text file; nothing when it cannot be read.
-std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
-    const std::unique_ptr<platform::FileStream> file =
-        platform::FileStream::Open(vlUseUtf8() + path, platform::OpenMode::Read);
-    if (!file) {
-        return std::nullopt;
-    }
-    std::vector<std::string> lines;
-    while (!file->Eof()) {
-        lines.push_back(file->ReadLine());
-    }
-    return lines;
-}
-
 bool HasKey(const std::vector<std::string>& lines, const std::string& key) {
     return std::ranges::any_of(
         lines, [&](const std::string& line) { return platform::AsciiUpper(ccIniFirstString(line)) == key; });
@@ -107,7 +93,7 @@ bool HasKey(const std::vector<std::string>& lines, const std::string& key) {
 // The template with the player's name in it, in place of the settings file. False, with the settings
 // file as it was, when the template cannot be read or the new file cannot be written.
 bool RestoreSettings(const std::string& settingsFile, const std::string& templateFile) {
-    const std::optional<std::vector<std::string>> lines = ReadLines(templateFile);
+    const std::optional<std::vector<std::string>> lines = vlReadIniFileLines(templateFile);
     if (!lines) {
         return false;
     }
