@@ -8,6 +8,7 @@
 #include "platform/temp_folder.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/millisecond_clock.hpp"
+#include "shell/shell_fixture.hpp"
 #include "shell/vantorel_game.hpp"
 
 #include <gtest/gtest.h>
@@ -20,20 +21,6 @@
 #include <vector>
 
 namespace {
-
-// A game whose settings saves are only recorded.
-class SaveRecordingGame : public TVantorelGame {
-public:
-    explicit SaveRecordingGame(std::vector<int>& saves) : saves_(saves) {}
-
-    int IniUpdate(const int markChanged) override {
-        saves_.push_back(markChanged);
-        return 0;
-    }
-
-private:
-    std::vector<int>& saves_;
-};
 
 // A game whose audio layer is a fake output and whose settings saves are recorded; OpenAL Soft, should a
 // test start it, never reaches sound hardware. The scheduler runs on

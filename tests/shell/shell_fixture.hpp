@@ -47,7 +47,7 @@ protected:
         RecordLinks();
     }
     ~ShellFixture() override {
-        GameLinks = UnwiredGameLinks();
+        GameLinks = savedLinks_;
         FlushKeys();
         ccFlipSync = savedFlipSync_;
         WireShellClock({});
@@ -105,4 +105,5 @@ private:
     }
 
     const int savedFlipSync_ = ccFlipSync;
+    const TGameLinks savedLinks_ = GameLinks;
 };
