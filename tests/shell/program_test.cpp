@@ -16,7 +16,8 @@
 
 namespace {
 
-// A screen of the test's own: it notes its calls and asks to quit, as closing the window does, after `quitAfter` frames. A run that does not end gives up.
+// A screen of the test's own: it notes its calls and asks to quit, as closing the window does, after
+// `quitAfter` frames. A run that does not end gives up.
 class PassScreen : public TScreen {
 public:
     PassScreen(std::vector<std::string>& log, std::deque<platform::Event>& events)
@@ -122,6 +123,30 @@ TEST_F(OuterLoop, AnErrorInPlayTakesThePathOfAStartUpErrorAndSavesNoPlay) {
     EXPECT_EQ(hooks.alerts, std::vector<std::string>{"(9) Lost the board"});
     EXPECT_EQ(record, std::vector<std::string>{});
     EXPECT_TRUE(Exists(folder.Path("goodexit.dat")));
+}
+
+class ReloadKey : public ProgramFixture {};
+
+TEST_F(ReloadKey, F5HeldReadsTheTuningValuesAndTheGameTextAgain) {
+    const std::string game = BuiltGameFolder();
+    if (game.empty()) {
+        GTEST_SKIP() << "no data in " << GLASSFALL_GAME_DIR << ": run the data build (make game) first";
+    }
+    Game = std::make_shared<TVantorelGame>();
+    Game->TextPath = game + "/data/text/";
+    ResourcesPath = game + "/data/resources/";
+    globals->Load("globals.ini");
+    const int tileWidth = globals->TileWidth;
+    GameText = nullptr;
+
+    for (const int held : {0, 1}) {
+        SCOPED_TRACE(held);
+        globals->TileWidth = -1;
+        KeyStates[116] = held;
+        EXPECT_EQ(DebugStuff(), 0);
+        EXPECT_EQ(globals->TileWidth, held ? tileWidth : -1);
+        EXPECT_EQ(GameText != nullptr, held == 1);
+    }
 }
 
 } // namespace
