@@ -97,16 +97,15 @@ void SetTimeFromText(TDateTime& date, const std::string& text) {
 
 int TDateTime::Language = TDateTime::lngEnglish;
 
-// The French names stand as the game has always shown them, a blank where an accented letter belongs.
 const TDateTime::NameTable<12> TDateTime::txtMonth_Abbrv = {{
     {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"},
-    {"Janv", "F vr", "Mars", "Avr", "Mai", "Juin", "Juil", "Ao t", "Sept", "Oct", "Nov", "D c"},
+    {"Janv", "Févr", "Mars", "Avr", "Mai", "Juin", "Juil", "Août", "Sept", "Oct", "Nov", "Déc"},
 }};
 const TDateTime::NameTable<12> TDateTime::txtMonth_Full = {{
     {"January", "February", "March", "April", "May", "June", "July", "August", "September", "October",
      "November", "December"},
-    {"Janvier", "F vrier", "Mars", "Avril", "Mai", "Juin", "Juillet", "Ao t", "Septembre", "Octobre",
-     "Novembre", "D cembre"},
+    {"Janvier", "Février", "Mars", "Avril", "Mai", "Juin", "Juillet", "Août", "Septembre", "Octobre",
+     "Novembre", "Décembre"},
 }};
 const TDateTime::NameTable<7> TDateTime::txtDay_Abbrv = {{
     {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"},

@@ -46,6 +46,20 @@ public:
     // Milliseconds that a number of logic ticks lasts at the current speed, truncated.
     virtual int CalcMilliSecsFromFrames(int frames) const;
 
+    // Tear-down and side tools
+    // Stops and drops the music, speech and Escape channels and the pool of effect channels.
+    virtual int Kill();
+    // After the display has been made anew: in full screen the mouse record is clamped to the logical
+    // screen; in either mode the system pointer goes to the record's position.
+    virtual int RestoreMouseCoords();
+    // A PNG of the screen in the writable folder (UseCorrectPath) or the current one; keys flushed and
+    // the scheduler restarted after it.
+    virtual int TakeScreenshot();
+    // Deletes every ".dat" file of the profiles folder.
+    virtual int DeleteAllProfiles();
+    // 1 when the profiles folder holds a ".dat" file, else 0; a folder that cannot be read is fatal.
+    virtual int ProfileFolderInUse();
+
     // Display mode, window and focus; global keys, pause and game speed; music
     // Opens the display: full screen when FullScreen is set and a mode serves (else the window, and full
     // screen is refused from then on), or the 800 x 600 window. Failures that leave no display are fatal.

@@ -60,6 +60,7 @@ TGameLinks WiredGameLinks() {
         return sprite;
     };
     links.DrawSprite = [](TSprite& sprite) { return sprite.Draw(); };
+    links.RestoreMouseCoords = [](TGame& game) { return game.RestoreMouseCoords(); };
     return links;
 }
 

@@ -47,7 +47,7 @@ TEST(DateTimeRecord, WritesPatternsRunByRun) {
 TEST(DateTimeRecord, NamesFollowTheLanguageAndOutOfRangeFieldsNameNothing) {
     const TDateTime date = Date(2027, 2, 14);
     TDateTime::Language = TDateTime::lngFrench;
-    EXPECT_EQ(TDateTime::Get_String(date, "DDDD DD MMMM"), "Dimanche 14 F vrier");
+    EXPECT_EQ(TDateTime::Get_String(date, "DDDD DD MMMM"), "Dimanche 14 Février");
     TDateTime::Language = TDateTime::lngEnglish;
     EXPECT_EQ(TDateTime::Get_String(date, "DDDD DD MMMM"), "Sunday 14 February");
     EXPECT_EQ(TDateTime::Get_String(Date(2027, 13, 1), "MMM|MMMM"), "|");

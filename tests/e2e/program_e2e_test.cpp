@@ -1,3 +1,5 @@
+#include "platform/temp_folder.hpp"
+
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -7,11 +9,31 @@
 
 namespace {
 
-TEST(Program, OpensItsWindowAndEndsCleanly) {
-    const std::string command = "cd '" GLASSFALL_GAME_DIR "' && ./glassfall 2>/dev/null";
+const std::string kStop =
+    "The game's screens are not built yet: start-up stops at the bitmap fonts (TBitmapFont).";
+
+// The real program starts with its real data as far as the parts that exist take it, then stops at the
+// first one still to come: the message on standard error, the error log in the writable folder, status 1.
+// The alert goes to standard error because the run has no display; a message box would wait for a player.
+TEST(Program, StartsUpToTheFirstPartNotBuiltAndEndsWithItsMessageAndStatusOne) {
+    const TempFolder home;
+    const std::string command = "cd '" GLASSFALL_GAME_DIR "' && env -u DISPLAY -u WAYLAND_DISPLAY HOME='" +
+                                home.Root() + "' XDG_DATA_HOME='" + home.Path("share") +
+                                "' ALSOFT_DRIVERS=null timeout 60 ./glassfall 2>'" + home.Path("stderr.txt") +
+                                "'";
     const int status = std::system(command.c_str());
+
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(home.Read("stderr.txt"), "Glassfall: " + kStop + "\n");
+    const std::string writable = "share/Vantorel Games/Glassfall/";
+    const std::string log = home.Read(writable + "ErrorLog.txt");
+    EXPECT_TRUE(log.starts_with("Date: ")) << log;
+    EXPECT_TRUE(log.ends_with("\r\n" + kStop + "\r\n")) << log;
+    EXPECT_NE(home.Read(writable + "Glassfall.ini").find("FULL SCREEN="), std::string::npos);
+    EXPECT_EQ(home.Read(writable + "goodexit.dat"), "");
+    // The config file is never read before the stop, so the first run is not over.
+    EXPECT_EQ(home.Read(writable + "config.ini"), "");
 }
 
 } // namespace

@@ -1,0 +1,65 @@
+#include "shell/game_end.hpp"
+
+#include "common/errors.hpp"
+#include "common/web_links.hpp"
+#include "platform/system.hpp"
+#include "shell/config_file.hpp"
+#include "shell/display_device.hpp"
+#include "shell/globals.hpp"
+#include "shell/vantorel_game.hpp"
+
+std::function<void()> SaveUnsavedPlayHook;
+int ConfigFileRead = 0;
+
+namespace {
+
+void ShowAlert(const std::string& message) {
+    if (ccShowAlertHook) {
+        ccShowAlertHook(message);
+    } else {
+        platform::ShowAlert(message);
+    }
+}
+
+// The first run is over once the game has ended after reading its config file: the getting-started page
+// opens this once, and the file remembers it.
+void EndFirstRun() {
+    if (ConfigFileRead == 0) {
+        return;
+    }
+    vlOpenInstallationUrl(FirstRun);
+    FirstRun = 0;
+    ConfigIniUpdate();
+}
+
+} // namespace
+
+void Shutdown(const int flag) {
+    if (flag != 0 && SaveUnsavedPlayHook) {
+        SaveUnsavedPlayHook();
+    }
+    TGame::MakeGoodExit();
+    if (Game) {
+        Game->Kill();
+    }
+    GameDisplay().ShowPointer();
+    EndFirstRun();
+    ccEndProgram(flag != 0 ? 0 : 1);
+}
+
+int HandleGeneralError(const std::exception& error) {
+    GameDisplay().CloseDisplay();
+    GameDisplay().ShowPointer();
+    const std::string message = ccFatalErrorText(error);
+    ShowAlert(message);
+    ccErrorLog(message);
+    return 0;
+}
+
+int WindowCloseClicked() {
+    return 0;
+}
+
+int DeleteImages(TScreen& /*screen*/) {
+    return 0;
+}

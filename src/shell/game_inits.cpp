@@ -1,0 +1,175 @@
+#include "shell/game_inits.hpp"
+
+#include "common/drawing.hpp"
+#include "common/errors.hpp"
+#include "common/text_drawing.hpp"
+#include "gfx/channel_array.hpp"
+#include "platform/draw_state.hpp"
+#include "platform/files.hpp"
+#include "platform/font.hpp"
+#include "resources/globals.hpp"
+#include "resources/image_bank.hpp"
+#include "resources/pak_file_manager.hpp"
+#include "resources/sound_bank.hpp"
+#include "resources/startup_checks.hpp"
+#include "resources/startup_loading.hpp"
+#include "shell/config_file.hpp"
+#include "shell/display_device.hpp"
+#include "shell/fixed_rate_logic.hpp"
+#include "shell/game_end.hpp"
+#include "shell/game_loop.hpp"
+#include "shell/globals.hpp"
+#include "shell/image_fonts.hpp"
+#include "shell/millisecond_clock.hpp"
+#include "shell/vantorel_game.hpp"
+
+#include <stdexcept>
+#include <string>
+
+std::shared_ptr<platform::TrueTypeFont> FontCalibri16;
+std::shared_ptr<platform::TrueTypeFont> FontCalibri20;
+std::shared_ptr<platform::TrueTypeFont> FontCalibri25;
+
+std::function<std::shared_ptr<TVantorelGame>()> MakeGameObject;
+
+namespace {
+
+constexpr const char* kWritableSubPath = "Vantorel Games/Glassfall";
+constexpr const char* kResourceFolder = "data/resources/";
+constexpr const char* kResourcePack = "data.pak";
+constexpr const char* kFontItem = "calibri.ttf";
+constexpr int kSmoothFont = 4;
+constexpr int kEffectChannels = 16;
+
+// The part of the game that a step needs has not been put in: the start cannot go on without it.
+std::function<void()> NotBuilt(const std::string& step) {
+    return [step] {
+        throw std::logic_error("The game's screens are not built yet: start-up stops at " + step + ".");
+    };
+}
+
+std::shared_ptr<TVantorelGame> NewGame() {
+    return MakeGameObject ? MakeGameObject() : std::make_shared<TVantorelGame>();
+}
+
+void StartUpValues(TVantorelGame& game) {
+    game.FullScreen = 1;
+    // The volumes that stand where the settings file does not give its own.
+    game.MusicSetVolume(25, 0);
+    game.SoundSetVolume(60, 0);
+    game.SpeechSetVolume(80, 0);
+    game.TerminatedUserFunction = WindowCloseClicked;
+    game.DataInAppBundle = 1;
+}
+
+void FoldersAndSettings(TVantorelGame& game) {
+    game.SetSubPathWrapper(kWritableSubPath, 0);
+    game.CheckGoodExit();
+    game.Init(0, 0);
+}
+
+void SoundAndSwitches(TVantorelGame& game) {
+    game.ChannelsCreate(kEffectChannels);
+    game.Channels->MaxVol = float(kEffectChannels);
+    game.SetEscapeSound("buttonclick");
+    game.IgnoreDebugKey = 1;
+    game.IgnoreFrameworkKeys = 1;
+    StartTime = static_cast<int>(ShellMillisecs());
+    game.FadeMouse = 1;
+    game.FixedRateLogic->JitterCorrection = 0;
+    game.MusicFadeIn = 0.0f;
+    game.PauseOnLossOfFullScreenFocus = 1;
+    music->SetPath(game.MusicPath);
+}
+
+// A folder of that name is no pack either.
+void RequireResourcePack() {
+    if (platform::GetFileType(ResourcesPath + kResourcePack) != platform::FileType::File) {
+        ccRunTimeError("Error: Did not find 'data/resources/data.pak' file. Please re-install the game.", 0);
+    }
+}
+
+// What start-up and the load screen take for granted is checked as soon as the name space can be asked,
+// so a missing piece is named now rather than crashing the game later.
+void CheckResources() {
+    vlCheckFontItem();
+    vlCheckPackPictures();
+    vlCheckImageDatabase();
+    vlCheckLoadingPicture();
+}
+
+void ImageFonts() {
+    FontCalibri16 = pakManager->GetImageFont(kFontItem, 18, kSmoothFont);
+    FontCalibri20 = pakManager->GetImageFont(kFontItem, 20, kSmoothFont);
+    FontCalibri25 = pakManager->GetImageFont(kFontItem, 25, kSmoothFont);
+}
+
+void Resources(TVantorelGame& game) {
+    ccGraphicalErrors = 0;
+    ResourcesPath = game.DataPrefix + kResourceFolder;
+    RequireResourcePack();
+    pakManager = TPakFileManager::Create(ResourcesPath, ".pak");
+    vlUsePakManagerForResources();
+    CheckResources();
+    LoadParticleEffects();
+    MakeTextClass();
+    ccShadowTextSet(2.0f, 2.0f, 0.8f);
+    ImageFonts();
+    StartupParts.MakeBitmapFonts();
+    images->SetPath(game.ImagePath);
+    sounds->SetPath(game.SoundPath);
+}
+
+void ConfigFile() {
+    ConfigIniLoad();
+    ConfigFileRead = 1;
+}
+
+// The splash pictures keep their handle at the top-left corner; everything loaded after is centred.
+void DisplayAndSplash(TVantorelGame& game) {
+    game.GraphicsCreate();
+    GameDisplay().HidePointer();
+    game.PortalSplash = 0;
+    platform::SetAutoMidHandle(false);
+    if (game.Fade != 0) {
+        StartupParts.Splash(game.Sound, 0);
+    }
+    platform::SetAutoMidHandle(true);
+}
+
+void FirstScreenAndData() {
+    LoadData();
+    ccFlushAll();
+    StartupParts.MakeStates();
+    globals->Load("globals.ini");
+    globals->RequireComplete();
+    StartupParts.CountLevels();
+}
+
+} // namespace
+
+TStartupParts UnwiredStartupParts() {
+    TStartupParts parts;
+    parts.MakeBitmapFonts = NotBuilt("the bitmap fonts (TBitmapFont)");
+    parts.Splash = [splash = NotBuilt("the splash (VantorelSplash)")](int, int) { splash(); };
+    parts.MakeStates = NotBuilt("the in-game flags (TState)");
+    parts.CountLevels = NotBuilt("the level count (CountNumberOfLevels)");
+    return parts;
+}
+
+TStartupParts StartupParts = UnwiredStartupParts();
+
+int GameInits() {
+    // Pixels of this colour are transparent in every picture loaded from now on.
+    platform::SetMaskColor(250, 95, 225);
+    Game = NewGame();
+    TVantorelGame& game = *Game;
+    StartUpValues(game);
+    FoldersAndSettings(game);
+    SoundAndSwitches(game);
+    Resources(game);
+    ConfigFile();
+    DisplayAndSplash(game);
+    FirstScreenAndData();
+    return 0;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class TVantorelGame;
+
+// What the program's start needs of the bitmap fonts, the screens, the in-game flags and the levels,
+// which other parts of the game build and put in here. A step still empty when start-up reaches it stops
+// the start with a clear message naming it; only the screens' maker may stay empty, because without the
+// screens there is nothing to make and every step that needs one stops on its own.
+struct TStartupParts {
+    // The loading screen and the six screens, each made with its plain constructor.
+    std::function<void()> MakeScreens;
+    // BitMapFont13, BitMapFont16, BitMapFont20, BitMapFont25 and BitMapFontPrice from ResourcesPath.
+    std::function<void()> MakeBitmapFonts;
+    // The maker's logo splash (VantorelSplash with the sound and background flags); returns when it ends.
+    std::function<void(int sound, int background)> Splash;
+    // The in-game flags: states becomes a new TState with every flag cleared.
+    std::function<void()> MakeStates;
+    // gameNumLevels becomes CountNumberOfLevels().
+    std::function<void()> CountLevels;
+};
+
+extern TStartupParts StartupParts;
+// Every step empty again, as the program starts.
+TStartupParts UnwiredStartupParts();
+
+// Makes the game object of the start: a plain TVantorelGame, unless a test gives one whose data lie
+// elsewhere. Empty means the plain one.
+extern std::function<std::shared_ptr<TVantorelGame>()> MakeGameObject;
+
+// The start-up sequence: the game object with its folders, settings and channels, the resource pack and
+// name space, text and fonts, the config file, the display and the splash, the first screen, the tuning
+// values and the level count. Returns 0 when every step has run; a failing step raises its error, or
+// ends the program itself while errors still end it at once.
+int GameInits();

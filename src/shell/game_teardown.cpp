@@ -1,0 +1,88 @@
+#include "shell/game_teardown.hpp"
+
+#include "common/errors.hpp"
+#include "common/images.hpp"
+#include "common/input.hpp"
+#include "platform/audio_channel.hpp"
+#include "platform/files.hpp"
+#include "platform/system.hpp"
+#include "shell/fixed_rate_logic.hpp"
+#include "shell/game.hpp"
+#include "shell/globals.hpp"
+#include "shell/mouse_pointer.hpp"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+std::function<void(int x, int y)> MovePointerHook = platform::MovePointer;
+
+namespace {
+
+constexpr const char* kProfileExtension = ".dat";
+
+void StopAndDrop(std::shared_ptr<platform::Channel>& channel) {
+    if (channel) {
+        channel->Stop();
+    }
+    channel = nullptr;
+}
+
+// A profile file is a player's name followed by ".dat"; the bare ".dat" belongs to no player.
+bool IsProfileFile(const std::string& name) {
+    const std::string extension = kProfileExtension;
+    return name.size() > extension.size() && name.ends_with(extension);
+}
+
+// Nothing when the folder cannot be listed.
+std::optional<std::vector<std::string>> ProfileFiles(const std::string& folder) {
+    std::optional<std::vector<std::string>> entries = platform::ListFolder(folder);
+    if (entries) {
+        std::erase_if(*entries, [](const std::string& name) { return !IsProfileFile(name); });
+    }
+    return entries;
+}
+
+} // namespace
+
+int TGame::Kill() {
+    StopAndDrop(MusicChannel);
+    StopAndDrop(SpeechChannel);
+    StopAndDrop(EscapeChannel);
+    return ChannelsKill();
+}
+
+int TGame::RestoreMouseCoords() {
+    if (FullScreen == 1) {
+        Mouse->x = std::clamp(Mouse->x, 0, ScreenWidth - 1);
+        Mouse->y = std::clamp(Mouse->y, 0, ScreenHeight - 1);
+    }
+    const auto move = MovePointerHook ? MovePointerHook : platform::MovePointer;
+    move(Mouse->x, Mouse->y);
+    return 0;
+}
+
+int TGame::TakeScreenshot() {
+    ccScreenShot(UseCorrectPath != 0 ? SubPath : std::string());
+    FlushKeys();
+    FixedRateLogic->Init();
+    return 0;
+}
+
+int TGame::DeleteAllProfiles() {
+    for (const std::string& file : ProfileFiles(ProfilePath).value_or(std::vector<std::string>{})) {
+        platform::RemoveFile(ProfilePath + file);
+    }
+    return 0;
+}
+
+int TGame::ProfileFolderInUse() {
+    const std::optional<std::vector<std::string>> profiles = ProfileFiles(ProfilePath);
+    if (!profiles) {
+        ccRunTimeError("Failed to read directory '" + ProfilePath + "'", 1);
+        ccEndProgram();
+    }
+    return profiles->empty() ? 0 : 1;
+}

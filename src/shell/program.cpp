@@ -1,0 +1,137 @@
+#include "shell/program.hpp"
+
+#include "common/errors.hpp"
+#include "common/input.hpp"
+#include "common/web_links.hpp"
+#include "common/window.hpp"
+#include "platform/clock.hpp"
+#include "platform/random.hpp"
+#include "platform/system.hpp"
+#include "resources/game_image.hpp"
+#include "resources/globals.hpp"
+#include "resources/image_bank.hpp"
+#include "resources/imdb.hpp"
+#include "resources/sound_bank.hpp"
+#include "resources/startup_loading.hpp"
+#include "shell/config_file.hpp"
+#include "shell/display_device.hpp"
+#include "shell/fixed_rate_logic.hpp"
+#include "shell/framework_keys.hpp"
+#include "shell/game_end.hpp"
+#include "shell/game_inits.hpp"
+#include "shell/globals.hpp"
+#include "shell/ini_file.hpp"
+#include "shell/millisecond_clock.hpp"
+#include "shell/mouse_pointer.hpp"
+#include "shell/music_rotation.hpp"
+#include "shell/option_values.hpp"
+#include "shell/vantorel_game.hpp"
+#include "ui/vl_mouse.hpp"
+
+#include <cstdint>
+
+namespace {
+
+constexpr const char* kApplicationTitle = "Glassfall";
+constexpr int kPauseKey = 80;    // P
+constexpr int kReloadKey = 116;  // F5
+constexpr int kUntimedTicks = 3; // per pass, in the untimed debug mode
+
+void MakeSingleInstances() {
+    ConfigIni.Clear();
+    ConfigIni.FileName.clear();
+    vmouse = VLMouse();
+    globals = std::make_unique<VLGlobals>();
+    images = std::make_shared<TImageBank>();
+    sounds = std::make_shared<TSoundBank>();
+    music = std::make_shared<TSoundBank>();
+    if (StartupParts.MakeScreens) {
+        StartupParts.MakeScreens();
+    }
+    OptionValues = TOptionValues();
+}
+
+// The steps of the other parts that belong to the shell: the orderly end after the browser has taken
+// over full screen, leaving full screen, and the start-up loader's pointer and pause picture.
+void WireShellLinks() {
+    ccShutdownHook = [](const int flag) { Shutdown(flag); };
+    ccCloseDisplayHook = [] { GameDisplay().CloseDisplay(); };
+    vlStartupHooks.loadPointer = [](const std::string& name) { Game->Mouse->Load(name); };
+    vlStartupHooks.makePausedSprite = [](const std::shared_ptr<TGameImage>& image) {
+        Game->SpritePausedCreate(image);
+    };
+}
+
+void ShowAlert(const std::string& message) {
+    if (ccShowAlertHook) {
+        ccShowAlertHook(message);
+    } else {
+        platform::ShowAlert(message);
+    }
+}
+
+// Reporting the error, or the end after it, can fail in turn (a config file that still cannot be
+// written); nothing can end in order any more, but the player still learns why.
+[[noreturn]] void EndAfterError(const std::exception& error) {
+    try {
+        HandleGeneralError(error);
+        Shutdown(0);
+    } catch (const std::exception& later) {
+        ShowAlert(later.what());
+    }
+    ccEndProgram(1);
+}
+
+} // namespace
+
+int StaticSetUp() {
+    WireShellClock([] { return static_cast<std::uint32_t>(platform::Millisecs()); });
+    FlushKeys();
+    FRAMEWORK_PAUSE_KEY = kPauseKey;
+    MakeSingleInstances();
+    WireShellLinks();
+    ccCreateMutex(kApplicationTitle);
+    platform::GameRandom().Seed(static_cast<std::int32_t>(ShellMillisecs()));
+    return 0;
+}
+
+void RunProtected(const std::function<int()>& startUp) {
+    try {
+        startUp();
+        Game->FixedRateLogic->Init();
+        Game->NoTimingTicks = kUntimedTicks;
+        for (;;) {
+            OuterLoopPass();
+        }
+    } catch (const std::exception& error) {
+        EndAfterError(error);
+    }
+}
+
+int OuterLoopPass() {
+    DebugStuff();
+    if (Game->MainLogicLoop() == -1) {
+        Shutdown(1);
+    }
+    Game->ScreenDraw();
+    CheckPlayNextSong(0);
+    return 0;
+}
+
+int DebugStuff() {
+    if (KeyDown(kReloadKey) != 1) {
+        return 0;
+    }
+    globals->Load("");
+    // The database is made by the load screen's first frame; before it there is nothing to reload.
+    if (imdb) {
+        imdb->Reload(1, 1);
+    }
+    MakeTextClass();
+    return 0;
+}
+
+void RunGame() {
+    StaticSetUp();
+    RunProtected(GameInits);
+}

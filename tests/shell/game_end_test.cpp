@@ -1,0 +1,134 @@
+#include "shell/game_end.hpp"
+
+#include "gfx/channel_array.hpp"
+#include "platform/audio.hpp"
+#include "shell/program.hpp"
+#include "shell/program_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A game past start-up: its writable folder is the test's folder, its channels are allocated and the
+// config file has been read there.
+class GameEnd : public ProgramFixture {
+protected:
+    GameEnd() {
+        Game = std::make_shared<TVantorelGame>();
+        Game->SubPath = folder.Root() + "/";
+        ccErrorPath = Game->SubPath;
+        Game->DataPrefix = "/opt/glassfall/";
+        Game->MusicChannel = platform::AllocChannel();
+        Game->SpeechChannel = platform::AllocChannel();
+        Game->EscapeChannel = platform::AllocChannel();
+        Game->ChannelsCreate(4);
+        ConfigIni.FileName = folder.Path("config");
+        ConfigFileRead = 1;
+    }
+
+    bool Marked() const { return Exists(folder.Path("goodexit.dat")); }
+    bool AudioStopped() const { return !Game->MusicChannel && !Game->SpeechChannel && !Game->Channels; }
+    std::string ErrorLogMessage() const {
+        const std::string log = folder.Read("ErrorLog.txt");
+        const size_t third = log.find('\n', log.find('\n') + 1) + 1;
+        return log.substr(third, log.find("\r\n", third) - third);
+    }
+};
+
+TEST_F(GameEnd, OrderlyEndSavesPlayThenMarksStopsAudioOpensTheFirstRunPageAndSavesTheConfig) {
+    bool markedBeforeProfile = true;
+    SaveUnsavedPlayHook = [&] { markedBeforeProfile = Marked(); };
+    std::vector<std::string> stateAtPage;
+    vlOpenPageHook = [&](const std::string& page) {
+        stateAtPage = display.log;
+        stateAtPage.insert(stateAtPage.begin(),
+                           {page, Marked() ? "marked" : "", AudioStopped() ? "silent" : "",
+                            Exists(folder.Path("config.ini")) ? "config saved" : ""});
+    };
+
+    EXPECT_EQ(EndStatus([] { Shutdown(1); }), 0);
+
+    // In full screen the display is closed for the browser.
+    EXPECT_FALSE(markedBeforeProfile);
+    EXPECT_EQ(stateAtPage, (std::vector<std::string>{"/opt/glassfall/data/welcome.html", "marked", "silent",
+                                                     "", "show pointer", "close"}));
+    EXPECT_EQ(FirstRun, 0);
+    EXPECT_EQ(folder.Read("config.ini"), "SHOWTIMER=1\r\nFIRSTRUN=0\r\nCOLORBLIND=0\r\n");
+}
+
+TEST_F(GameEnd, LaterRunsOpenNoPageAndAnEndAfterAnErrorSavesNoPlay) {
+    FirstRun = 0;
+    EXPECT_EQ(EndStatus([] { Shutdown(0); }), 1);
+    EXPECT_EQ(record, std::vector<std::string>{});
+    EXPECT_TRUE(Marked());
+    EXPECT_TRUE(AudioStopped());
+    EXPECT_EQ(folder.Read("config.ini"), "SHOWTIMER=1\r\nFIRSTRUN=0\r\nCOLORBLIND=0\r\n");
+}
+
+TEST_F(GameEnd, AnEndBeforeTheConfigFileIsReadLeavesTheFirstRunAndTheFileAlone) {
+    ConfigFileRead = 0;
+    EXPECT_EQ(EndStatus([] { Shutdown(0); }), 1);
+    EXPECT_EQ(record, std::vector<std::string>{});
+    EXPECT_EQ(FirstRun, 1);
+    EXPECT_FALSE(Exists(folder.Path("config.ini")));
+    EXPECT_TRUE(Marked());
+}
+
+TEST_F(GameEnd, TheHandlerClosesTheDisplayShowsThePointerThenAlertsAndLogs) {
+    struct Case {
+        const char* name;
+        std::function<void()> raise;
+        int debugInt;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"run-time error with a progress code", [] { throw TRunTimeError("Error loading file x"); }, 9,
+         "(9) Error loading file x"},
+        {"run-time error before any progress", [] { throw TRunTimeError("Error loading file x"); }, 0,
+         "Error loading file x"},
+        {"raised text keeps its own code", [] { throw std::runtime_error("(5) Failed to save the file: a"); },
+         9, "(5) Failed to save the file: a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hooks.alerts.clear();
+        display.log.clear();
+        DebugInt = c.debugInt;
+        try {
+            c.raise();
+        } catch (const std::exception& error) {
+            EXPECT_EQ(HandleGeneralError(error), 0);
+        }
+        EXPECT_EQ(display.log, (std::vector<std::string>{"close", "show pointer"}));
+        EXPECT_EQ(hooks.alerts, std::vector<std::string>{c.message});
+        EXPECT_EQ(ErrorLogMessage(), c.message);
+    }
+}
+
+TEST_F(GameEnd, AnErrorInTheProtectedRegionEndsThroughTheHandlerWithoutSavingPlay) {
+    DebugInt = 9;
+    const int status = EndStatus([] { RunProtected([]() -> int { throw TRunTimeError("Lost"); }); });
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(hooks.alerts, std::vector<std::string>{"(9) Lost"});
+    EXPECT_EQ(ErrorLogMessage(), "(9) Lost");
+    EXPECT_EQ(record, (std::vector<std::string>{"page /opt/glassfall/data/welcome.html"}));
+    EXPECT_TRUE(Marked());
+}
+
+TEST_F(GameEnd, AnErrorWhileEndingAfterAnErrorIsStillShownAndEndsWithStatusOne) {
+    // A folder where the config file should be: the end's save fails in turn.
+    std::filesystem::create_directory(folder.Path("config.ini"));
+    FirstRun = 0;
+    ccGraphicalErrors = 0;
+    const int status = EndStatus([] { RunProtected([]() -> int { throw std::runtime_error("first"); }); });
+    EXPECT_EQ(status, 1);
+    ASSERT_GE(hooks.alerts.size(), 2u);
+    EXPECT_EQ(hooks.alerts.front(), "first");
+    EXPECT_NE(hooks.alerts.back().find("Failed to save the file"), std::string::npos) << hooks.alerts.back();
+}
+
+} // namespace

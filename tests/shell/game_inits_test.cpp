@@ -1,0 +1,150 @@
+#include "shell/game_inits.hpp"
+
+#include "gfx/channel_array.hpp"
+#include "platform/audio_test_wav.hpp"
+#include "shell/mouse_pointer.hpp"
+#include "shell/program.hpp"
+#include "shell/program_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kNoPack = "Error: Did not find 'data/resources/data.pak' file. Please re-install the game.";
+
+class StartUp : public ProgramFixture {
+protected:
+    StartUp() { StaticSetUp(); }
+
+    bool DisplayOpened() const {
+        return std::ranges::any_of(display.log,
+                                   [](const std::string& call) { return call.starts_with("open"); });
+    }
+    std::string ErrorLog() const { return ReadFile(WritableFolder() + "ErrorLog.txt"); }
+    static std::string ReadFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // Each part that start-up leaves to the fonts, the screens and the levels notes itself in `record`.
+    void PutThePartsIn() {
+        StartupParts.MakeBitmapFonts = [this] { record.push_back("bitmap fonts"); };
+        StartupParts.Splash = [this](const int sound, const int background) {
+            record.push_back("splash " + std::to_string(sound) + " " + std::to_string(background) +
+                             (platform::GetAutoMidHandle() ? " centred" : " top-left"));
+        };
+        StartupParts.MakeStates = [this] { record.push_back("states"); };
+        StartupParts.CountLevels = [this] { record.push_back("levels"); };
+        vlStartupHooks.enterLoadScreen = [this] { record.push_back("load screen"); };
+    }
+};
+
+TEST_F(StartUp, WithoutTheResourcePackTheErrorIsShownTwiceAndLoggedAndNoWindowOpens) {
+    for (const bool packIsAFolder : {false, true}) {
+        SCOPED_TRACE(packIsAFolder ? "a folder named data.pak" : "no data.pak");
+        hooks.alerts.clear();
+        display.log.clear();
+        const std::string app = folder.Path(packIsAFolder ? "app-folder" : "app-missing");
+        std::filesystem::create_directories(app + "/data/sound");
+        const std::vector<std::uint8_t> click = audio_test::MakeWav({});
+        std::ofstream(app + "/data/sound/buttonclick.wav", std::ios::binary)
+            .write(reinterpret_cast<const char*>(click.data()), std::streamsize(click.size()));
+        if (packIsAFolder) {
+            std::filesystem::create_directories(app + "/data/resources/data.pak");
+        }
+        RelocateGame(app);
+
+        EXPECT_EQ(EndStatus([] { RunProtected(GameInits); }), 1);
+
+        EXPECT_EQ(hooks.alerts, (std::vector<std::string>{kNoPack, "(9) " + kNoPack}));
+        EXPECT_NE(ErrorLog().find("\r\n(9) " + kNoPack + "\r\n"), std::string::npos) << ErrorLog();
+        EXPECT_FALSE(DisplayOpened());
+        EXPECT_EQ(FirstRun, 1);
+        EXPECT_FALSE(Exists(WritableFolder() + "config.ini"));
+        EXPECT_TRUE(Exists(WritableFolder() + "goodexit.dat"));
+    }
+}
+
+TEST_F(StartUp, RunsEveryStepItCanAndStopsClearlyWhereTheFirstPartIsNotBuilt) {
+    const std::string game = BuiltGameFolder();
+    if (game.empty()) {
+        GTEST_SKIP() << "no data in " << GLASSFALL_GAME_DIR << ": run the data build (make game) first";
+    }
+    RelocateGame(game);
+
+    EXPECT_EQ(EndStatus([] { RunProtected(GameInits); }), 1);
+
+    const std::string stop =
+        "The game's screens are not built yet: start-up stops at the bitmap fonts (TBitmapFont).";
+    EXPECT_EQ(hooks.alerts, std::vector<std::string>{stop});
+    EXPECT_NE(ErrorLog().find(stop), std::string::npos);
+    EXPECT_EQ(ResourcesPath, game + "/data/resources/");
+    EXPECT_TRUE(pakManager);
+    EXPECT_TRUE(GameText);
+    EXPECT_TRUE(FontCalibri16 && FontCalibri20 && FontCalibri25);
+    EXPECT_TRUE(Game->EscapeSound);
+    EXPECT_TRUE(Exists(WritableFolder() + "Glassfall.ini"));
+    EXPECT_FALSE(DisplayOpened());
+    EXPECT_EQ(FirstRun, 1);
+    EXPECT_FALSE(Exists(WritableFolder() + "config.ini"));
+}
+
+TEST_F(StartUp, WithEveryPartInPlaceItRunsToTheLoadScreenAndTheLevelCount) {
+    const std::string game = BuiltGameFolder();
+    if (game.empty()) {
+        GTEST_SKIP() << "no data in " << GLASSFALL_GAME_DIR << ": run the data build (make game) first";
+    }
+    struct Case {
+        const char* settings; // the settings file before the start; empty: none, the template is copied
+        std::vector<std::string> parts;
+        int musicVolume;
+        int soundVolume;
+    };
+    const Case cases[] = {
+        {"", {"bitmap fonts", "splash 1 0 top-left", "load screen", "states", "levels"}, 25, 60},
+        {"FADE=0\r\nMUSIC VOLUME=70\r\n", {"bitmap fonts", "load screen", "states", "levels"}, 70, 60},
+    };
+    RelocateGame(game);
+    PutThePartsIn();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        std::filesystem::remove_all(folder.Path("share"));
+        std::filesystem::create_directories(WritableFolder());
+        if (*c.settings != '\0') {
+            std::ofstream(WritableFolder() + "Glassfall.ini") << c.settings;
+        }
+        record.clear();
+        display.log.clear();
+
+        EXPECT_EQ(GameInits(), 0);
+
+        EXPECT_EQ(record, c.parts);
+        EXPECT_EQ(Game->MusicVolume, c.musicVolume);
+        EXPECT_EQ(Game->SoundVolume, c.soundVolume);
+        EXPECT_TRUE(DisplayOpened());
+        EXPECT_EQ(display.log.back(), "hide pointer");
+        EXPECT_TRUE(platform::GetAutoMidHandle());
+        EXPECT_EQ(ConfigFileRead, 1);
+        EXPECT_EQ(ConfigIni.FileName, WritableFolder() + "config");
+        EXPECT_TRUE(Exists(WritableFolder() + "config.ini"));
+        EXPECT_TRUE(Game->Mouse->Image);
+        EXPECT_TRUE(Game->SpritePaused);
+        EXPECT_EQ(Game->Channels->MaxVol, 16.0f);
+        EXPECT_EQ(Game->IgnoreFrameworkKeys, 1);
+        EXPECT_EQ(Game->PauseOnLossOfFullScreenFocus, 1);
+        EXPECT_EQ(Game->FadeMouse, 1);
+        ASSERT_TRUE(Game->TerminatedUserFunction);
+        EXPECT_EQ(Game->TerminatedUserFunction(), 0);
+        EXPECT_GT(globals->TileWidth, 0);
+        Game->Kill();
+    }
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+#include "shell/game_teardown.hpp"
+
+#include "platform/audio.hpp"
+#include "shell/mouse_pointer.hpp"
+#include "shell/program_fixture.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+class GameTeardown : public ProgramFixture {
+protected:
+    GameTeardown() { Game = std::make_shared<TVantorelGame>(); }
+};
+
+TEST_F(GameTeardown, RestoringThePointerClampsItInFullScreenOnly) {
+    struct Case {
+        int fullScreen;
+        int x, y;
+        int keptX, keptY;
+    };
+    const Case cases[] = {
+        {1, -5, 620, 0, 599}, {0, -5, 620, -5, 620}, {1, 800, -1, 799, 0}, {1, 12, 34, 12, 34}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.fullScreen) + ": " + std::to_string(c.x) + "," + std::to_string(c.y));
+        record.clear();
+        Game->FullScreen = c.fullScreen;
+        Game->Mouse->x = c.x;
+        Game->Mouse->y = c.y;
+        EXPECT_EQ(GameLinks.RestoreMouseCoords(*Game), 0);
+        EXPECT_EQ(Game->Mouse->x, c.keptX);
+        EXPECT_EQ(Game->Mouse->y, c.keptY);
+        EXPECT_EQ(record, std::vector<std::string>{"move " + std::to_string(c.keptX) + "," +
+                                                   std::to_string(c.keptY)});
+    }
+}
+
+TEST_F(GameTeardown, KillStopsTheChannelsThatExistAndDropsThePool) {
+    const std::shared_ptr<platform::Channel> music = platform::AllocChannel();
+    Game->MusicChannel = music;
+    Game->EscapeChannel = platform::AllocChannel();
+    Game->ChannelsCreate(3);
+    EXPECT_EQ(Game->Kill(), 0);
+    EXPECT_FALSE(Game->MusicChannel);
+    EXPECT_FALSE(Game->SpeechChannel);
+    EXPECT_FALSE(Game->EscapeChannel);
+    EXPECT_FALSE(Game->Channels);
+    EXPECT_FALSE(music->Playing());
+}
+
+TEST_F(GameTeardown, ProfileFilesArePlayersNamesEndingInDat) {
+    Game->ProfilePath = folder.Root() + "/";
+    EXPECT_EQ(Game->ProfileFolderInUse(), 0);
+    folder.Write(".dat", "");
+    folder.Write("notes.txt", "");
+    EXPECT_EQ(Game->ProfileFolderInUse(), 0);
+    folder.Write("Anna.dat", "");
+    folder.Write("Bo.dat", "");
+    EXPECT_EQ(Game->ProfileFolderInUse(), 1);
+
+    Game->DeleteAllProfiles();
+    EXPECT_EQ(Game->ProfileFolderInUse(), 0);
+    EXPECT_TRUE(Exists(folder.Path("notes.txt")));
+    EXPECT_TRUE(Exists(folder.Path(".dat")));
+}
+
+TEST_F(GameTeardown, AnUnreadableProfileFolderIsFatal) {
+    Game->ProfilePath = folder.Path("missing/");
+    EXPECT_THROW(Game->ProfileFolderInUse(), ProgramEnded);
+    EXPECT_EQ(hooks.boxes,
+              std::vector<std::string>{"Failed to read directory '" + folder.Path("missing/") + "'"});
+    EXPECT_NO_THROW(Game->DeleteAllProfiles());
+}
+
+} // namespace

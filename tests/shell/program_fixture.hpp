@@ -1,0 +1,194 @@
+#pragma once
+
+#include "common/error_hooks.hpp"
+#include "common/input.hpp"
+#include "common/text_drawing.hpp"
+#include "common/web_links.hpp"
+#include "gfx/sprite.hpp"
+#include "platform/audio.hpp"
+#include "platform/draw_state.hpp"
+#include "platform/temp_folder.hpp"
+#include "resources/game_text.hpp"
+#include "resources/globals.hpp"
+#include "resources/image_bank.hpp"
+#include "resources/imdb.hpp"
+#include "resources/pak_file_manager.hpp"
+#include "resources/resource_opener.hpp"
+#include "resources/sound_bank.hpp"
+#include "resources/startup_loading.hpp"
+#include "shell/config_file.hpp"
+#include "shell/fake_display.hpp"
+#include "shell/framework_keys.hpp"
+#include "shell/game_end.hpp"
+#include "shell/game_inits.hpp"
+#include "shell/game_links.hpp"
+#include "shell/game_loop.hpp"
+#include "shell/game_teardown.hpp"
+#include "shell/image_fonts.hpp"
+#include "shell/ini_file.hpp"
+#include "shell/millisecond_clock.hpp"
+#include "shell/music_rotation.hpp"
+#include "shell/option_values.hpp"
+#include "ui/vl_mouse.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+// A game object whose read-only data lie in `dataFolder` and whose writable folder is chosen below
+// `userBase` alone, never in the machine's shared folder.
+class RelocatedGame : public TVantorelGame {
+public:
+    RelocatedGame(std::string dataFolder, std::string userBase)
+        : dataFolder_(std::move(dataFolder)), userBase_(std::move(userBase)) {}
+
+    int SetDefaultPaths() override { return SetDefaultPathsFor(dataFolder_); }
+    int SetSubPath(const std::string& subPath, const int perUser) override {
+        return SetSubPathIn(subPath, perUser, "", userBase_);
+    }
+
+private:
+    std::string dataFolder_;
+    std::string userBase_;
+};
+
+// The program's start and end on a fake display and in a temporary folder: alerts and the exit are
+// caught (ErrorHooks), the browser and the profile save are recorded in `record`, and every global that
+// the start, the loop or the end changes is put back afterwards.
+class ProgramFixture : public testing::Test {
+protected:
+    ProgramFixture() {
+        setenv("ALSOFT_DRIVERS", "null", 0);
+        vlOpenPageHook = [this](const std::string& page) { record.push_back("page " + page); };
+        SaveUnsavedPlayHook = [this] { record.push_back("profile"); };
+        MovePointerHook = [this](const int x, const int y) {
+            record.push_back("move " + std::to_string(x) + "," + std::to_string(y));
+        };
+        GameLinks.RestoreMouseCoords = [](TGame& game) { return game.RestoreMouseCoords(); };
+        GameLinks.CentredSprite = [](const std::shared_ptr<TGameImage>& image) {
+            std::shared_ptr<TSprite> sprite = TSprite::Create(image, 0.0f, 0.0f);
+            sprite->Centre();
+            return sprite;
+        };
+        ConfigIni.Clear();
+        ConfigIni.FileName.clear();
+        ConfigFileRead = 0;
+        FirstRun = 1;
+        globals = std::make_unique<VLGlobals>();
+        FlushKeys();
+    }
+    ~ProgramFixture() override {
+        if (Game) {
+            Game->Kill();
+        }
+        platform::SetAudioBackend(nullptr);
+        WireShellClock({});
+        FlushKeys();
+        ConfigIni.Clear();
+        ConfigIni.FileName.clear();
+        ConfigFileRead = savedConfigRead_;
+        FirstRun = savedFirstRun_;
+        ShowTimer = savedShowTimer_;
+        OptionValues = savedOptions_;
+        vmouse = VLMouse();
+        ResourcesPath = savedResourcesPath_;
+        pakManager = savedPak_;
+        GameText = savedText_;
+        imdb = savedImdb_;
+        images = savedImages_;
+        sounds = savedSounds_;
+        music = savedMusic_;
+        globals = std::move(savedGlobals_);
+        vlResourceOpener = savedOpener_;
+        loadingIMageBackground = nullptr;
+        loadingImage = nullptr;
+        FontCalibri16 = FontCalibri20 = FontCalibri25 = nullptr;
+        StartupParts = savedParts_;
+        vlStartupHooks = savedStartupHooks_;
+        MakeGameObject = nullptr;
+        SaveUnsavedPlayHook = nullptr;
+        MovePointerHook = savedMovePointer_;
+        vlOpenPageHook = savedPageHook_;
+        ccShutdownHook = savedShutdownHook_;
+        ccCloseDisplayHook = savedCloseDisplayHook_;
+        GameLinks = savedLinks_;
+        GameEventSource = savedEvents_;
+        FRAMEWORK_PAUSE_KEY = savedPauseKey_;
+        StartTime = 0;
+        HasMusicStarted = savedMusicStarted_;
+        CurrentMusicSong = savedSong_;
+        ccShadowTextSet(savedShadowX_, savedShadowY_, savedShadowAlpha_);
+        platform::SetMaskColor(savedMask_.red, savedMask_.green, savedMask_.blue);
+        platform::SetAutoMidHandle(savedMidHandle_);
+    }
+
+    // The game's data as the data build assembles them; empty when it has not run.
+    static std::string BuiltGameFolder() {
+        const std::string folder = GLASSFALL_GAME_DIR;
+        return std::filesystem::exists(folder + "/data/resources/data.pak") ? folder : std::string();
+    }
+
+    // Start-up makes this game object: data in `dataFolder`, the writable folder in the test's folder.
+    void RelocateGame(const std::string& dataFolder) {
+        const std::string userBase = folder.Path("share");
+        MakeGameObject = [dataFolder, userBase] {
+            return std::make_shared<RelocatedGame>(dataFolder, userBase);
+        };
+    }
+
+    std::string WritableFolder() const { return folder.Path("share/Vantorel Games/Glassfall/"); }
+
+    static bool Exists(const std::string& path) { return std::filesystem::exists(path); }
+
+    // The status the program ended with, or -1 when it did not end.
+    template <typename Run> int EndStatus(Run&& run) {
+        try {
+            run();
+        } catch (const ProgramEnded& ended) {
+            return ended.status;
+        }
+        return -1;
+    }
+
+    ErrorHooks hooks;
+    TempFolder folder;
+    FakeDisplayInUse fake;
+    FakeDisplay& display = *fake.display;
+    std::vector<std::string> record;
+
+private:
+    const int savedConfigRead_ = ConfigFileRead;
+    const int savedFirstRun_ = FirstRun;
+    const int savedShowTimer_ = ShowTimer;
+    const TOptionValues savedOptions_ = OptionValues;
+    const std::string savedResourcesPath_ = ResourcesPath;
+    const std::shared_ptr<TPakFileManager> savedPak_ = pakManager;
+    const std::shared_ptr<VLGameText> savedText_ = GameText;
+    const std::shared_ptr<VLIMDB> savedImdb_ = imdb;
+    const std::shared_ptr<TImageBank> savedImages_ = images;
+    const std::shared_ptr<TSoundBank> savedSounds_ = sounds;
+    const std::shared_ptr<TSoundBank> savedMusic_ = music;
+    std::unique_ptr<VLGlobals> savedGlobals_ = std::move(globals);
+    const TResourceOpener savedOpener_ = vlResourceOpener;
+    const TStartupParts savedParts_ = StartupParts;
+    const TStartupHooks savedStartupHooks_ = vlStartupHooks;
+    const std::function<void(int, int)> savedMovePointer_ = MovePointerHook;
+    const std::function<void(const std::string&)> savedPageHook_ = vlOpenPageHook;
+    const std::function<void(int)> savedShutdownHook_ = ccShutdownHook;
+    const std::function<void()> savedCloseDisplayHook_ = ccCloseDisplayHook;
+    const TGameLinks savedLinks_ = GameLinks;
+    const TEventSource savedEvents_ = GameEventSource;
+    const int savedPauseKey_ = FRAMEWORK_PAUSE_KEY;
+    const int savedMusicStarted_ = HasMusicStarted;
+    const int savedSong_ = CurrentMusicSong;
+    const float savedShadowX_ = ccShadowTextDepthX;
+    const float savedShadowY_ = ccShadowTextDepthY;
+    const float savedShadowAlpha_ = ccShadowTextAlpha;
+    const platform::Rgb savedMask_ = platform::GetMaskColor();
+    const bool savedMidHandle_ = platform::GetAutoMidHandle();
+};
