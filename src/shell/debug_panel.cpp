@@ -1,5 +1,3 @@
-#include "shell/debug_panel.hpp"
-
 #include "common/drawing.hpp"
 #include "common/text_drawing.hpp"
 #include "common/window.hpp"
@@ -10,15 +8,14 @@
 #include "shell/fps_counter.hpp"
 #include "shell/game.hpp"
 #include "shell/mouse_pointer.hpp"
+#include "shell/screen.hpp"
 #include "shell/text_cursor.hpp"
 
 
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
-std::function<std::string()> CurrentScreenNameHook;
 
 namespace {
 
@@ -68,11 +65,8 @@ std::string MemoryLine() {
            "% Load";
 }
 
-std::string CurrentScreenName() {
-    if (!CurrentScreenNameHook) {
-        throw std::logic_error("debug panel: the screens have not installed CurrentScreenNameHook");
-    }
-    return CurrentScreenNameHook();
+std::string CurrentScreenName(const TGame& game) {
+    return game.CurrentTScreen ? game.CurrentTScreen->name : std::string();
 }
 
 std::vector<std::string> PanelLines(const TGame& game) {
@@ -98,7 +92,7 @@ std::vector<std::string> PanelLines(const TGame& game) {
         VolumeLine("Sp. Vol.", game.SpeechVolume, game.Speech),
         "Mouse X " + std::to_string(game.Mouse->x),
         "Mouse Y " + std::to_string(game.Mouse->y),
-        "Screen  " + CurrentScreenName(),
+        "Screen  " + CurrentScreenName(game),
         "Handle  " + std::to_string(game.WindowHandle),
         "Debug1  " + std::to_string(game.Debug1),
         "Debug2  " + std::to_string(game.Debug2),

@@ -1,5 +1,3 @@
-#include "shell/debug_panel.hpp"
-
 #include "common/drawing.hpp"
 #include "shell/debug_var.hpp"
 #include "shell/fixed_rate_logic.hpp"
@@ -7,10 +5,12 @@
 #include "shell/game.hpp"
 #include "shell/millisecond_clock.hpp"
 #include "shell/mouse_pointer.hpp"
+#include "shell/screen.hpp"
 #include "shell/text_look_fixture.hpp"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -27,13 +27,14 @@ constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kWhite{255, 255, 255};
 
 // A game with its probes labelled as start-up labels them, on a fake clock, with the panel switched on
-// at (20, 30) and the screens' name hook installed; clock and hook are unwired afterwards.
+// at (20, 30) and a current screen named "title"; the clock is unwired afterwards.
 class DebugPanelTest : public shell::test::TextLookTest {
 protected:
     void SetUp() override {
         TextLookTest::SetUp();
         WireShellClock([this] { return now; });
-        CurrentScreenNameHook = [] { return std::string("title"); };
+        game.CurrentTScreen = std::make_shared<TScreen>();
+        game.CurrentTScreen->name = "title";
         game.FixedRateLogic->Label = "Ticks   ";
         game.LogicTime->Label = "Logic   ";
         game.DrawTime->Label = "Draw    ";
@@ -46,7 +47,6 @@ protected:
         game.DebugImageFont = panelFont;
     }
     void TearDown() override {
-        CurrentScreenNameHook = nullptr;
         WireShellClock(nullptr);
         TextLookTest::TearDown();
     }
@@ -281,9 +281,9 @@ TEST_F(DebugPanelTest, LeavesWhiteFullAlphaAndTheGamesOwnFontAndShadow) {
     }
 }
 
-TEST_F(DebugPanelTest, RefusesToDrawWithoutTheScreensNameHookAndKeepsTheTextLook) {
-    CurrentScreenNameHook = nullptr;
-    EXPECT_THROW(game.DebugPrint(), std::logic_error);
-    EXPECT_EQ(platform::GetImageFont(), gameFont);
-    EXPECT_FLOAT_EQ(ccShadowTextAlpha, 0.8f);
+TEST_F(DebugPanelTest, ShowsAnEmptyScreenLineWithoutACurrentScreen) {
+    game.CurrentTScreen = nullptr;
+    game.DebugPrint();
+    const std::vector<std::string> texts = LineTexts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Screen  "), texts.end());
 }
