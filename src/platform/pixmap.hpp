@@ -39,9 +39,17 @@ constexpr std::uint32_t Argb(int a, int r, int g, int b) {
     return (std::uint32_t(a & 255) << 24) | (std::uint32_t(r & 255) << 16) | (std::uint32_t(g & 255) << 8) |
            std::uint32_t(b & 255);
 }
-constexpr int AlphaOf(std::uint32_t argb) { return int(argb >> 24); }
-constexpr int RedOf(std::uint32_t argb) { return int((argb >> 16) & 255); }
-constexpr int GreenOf(std::uint32_t argb) { return int((argb >> 8) & 255); }
-constexpr int BlueOf(std::uint32_t argb) { return int(argb & 255); }
+constexpr int AlphaOf(std::uint32_t argb) {
+    return int(argb >> 24);
+}
+constexpr int RedOf(std::uint32_t argb) {
+    return int((argb >> 16) & 255);
+}
+constexpr int GreenOf(std::uint32_t argb) {
+    return int((argb >> 8) & 255);
+}
+constexpr int BlueOf(std::uint32_t argb) {
+    return int(argb & 255);
+}
 
 } // namespace platform

@@ -11,11 +11,9 @@
 #include "shell/screen.hpp"
 #include "shell/text_cursor.hpp"
 
-
 #include <cstdint>
 #include <memory>
 #include <vector>
-
 
 namespace {
 

@@ -11,7 +11,6 @@
 #include "shell/globals.hpp"
 #include "shell/vantorel_game.hpp"
 
-
 TMousePointer::TMousePointer() : ParticleList(std::make_shared<TParticleList>()) {}
 
 int TMousePointer::On() {

@@ -7,8 +7,8 @@
 #include "platform/image.hpp"
 #include "resources/game_image.hpp"
 #include "shell/fixed_rate_logic.hpp"
-#include "shell/mouse_pointer.hpp"
 #include "shell/globals.hpp"
+#include "shell/mouse_pointer.hpp"
 #include "shell/screen_part_hooks.hpp"
 #include "shell/vantorel_game.hpp"
 

@@ -20,7 +20,6 @@ using platform::Pixmap;
 
 namespace {
 
-
 // A folder of its own for each test, removed afterwards.
 class ImageFileTest : public ::testing::Test {
 protected:

@@ -33,8 +33,8 @@ TEST_F(StartupLoading, LoadDataPreloadsThePicturesThenEntersTheLoadScreen) {
     LoadData();
     EXPECT_THAT(log, ElementsAre("pointer pointer", "paused sprite PAUSED", "load screen"));
     EXPECT_THAT(NamesIn(*images), ElementsAre("BLACKBACK", "GAMESCREEN1", "GAMESCREEN2", "GAMESCREEN3",
-                                           "GAMESCREEN4", "GAMESCREEN5", "INPUT", "INPUTLONG", "PARTICLE1",
-                                           "PARTICLE2", "PAUSED", "TITLESCREEN"));
+                                              "GAMESCREEN4", "GAMESCREEN5", "INPUT", "INPUTLONG", "PARTICLE1",
+                                              "PARTICLE2", "PAUSED", "TITLESCREEN"));
     const auto title = images->Find("titlescreen");
     EXPECT_EQ(title->w, 16); // the pack's JPEG
     EXPECT_EQ(title->midhandled, 1);
@@ -62,7 +62,7 @@ TEST_F(StartupLoading, LoadersFillTheBanksBehindElevenBarSteps) {
                                  "bar 8 16 1 imdb", "bar 8 16 1 imdb", "bar 8 16 1 imdb", "bar 8 16 2 imdb",
                                  "bar 8 16 2 imdb", "bar 8 16 2 imdb"));
     EXPECT_THAT(NamesIn(*sounds), ElementsAre("BIGBREAK", "BIGCHAIN", "BUTTONCLICK", "BUTTONMO", "COMBO",
-                                           "DEADLOCK", "HITBALL", "SHOOT"));
+                                              "DEADLOCK", "HITBALL", "SHOOT"));
     EXPECT_THAT(NamesIn(*music), ElementsAre("MUSIC1", "MUSIC2"));
     EXPECT_EQ(music->Find("music1")->pitch, 0.0f);
     EXPECT_EQ(sounds->Find("shoot")->pitch, 1.0f);
