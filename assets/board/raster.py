@@ -6,8 +6,12 @@ picture pixels with (0, 0) at the top-left corner of the top-left pixel. Everyth
 same source gives the same bytes on every machine.
 """
 import math
-import struct
-import zlib
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
+# The family's PNG files, read and written here so board.py and preview.py get them with the painter.
+from datagen.png import read_png, write_png
 
 SUPERSAMPLE = 4
 CLEAR = (0.0, 0.0, 0.0, 0.0)
@@ -87,74 +91,6 @@ def encode_pixel(r, g, b, a, count):
         return bytes(4)
     return bytes((round(clamp(r / a) * 255), round(clamp(g / a) * 255), round(clamp(b / a) * 255),
                   round(clamp(a / count) * 255)))
-
-
-def write_png(path, width, height, rgba):
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
-
-    stride = width * 4
-    raw = b"".join(b"\x00" + rgba[y * stride:(y + 1) * stride] for y in range(height))
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    with open(path, "wb") as f:
-        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) +
-                chunk(b"IEND", b""))
-
-
-def read_png(path):
-    """(width, height, rgba bytes) of an 8-bit non-interlaced RGB or RGBA PNG."""
-    with open(path, "rb") as f:
-        data = f.read()
-    if data[:8] != b"\x89PNG\r\n\x1a\n":
-        raise ValueError(f"{path}: not a PNG file")
-    pos, header, idat = 8, None, bytearray()
-    while pos < len(data):
-        length, kind = struct.unpack(">I4s", data[pos:pos + 8])
-        body = data[pos + 8:pos + 8 + length]
-        pos += 12 + length
-        if kind == b"IHDR":
-            header = struct.unpack(">IIBBBBB", body)
-        elif kind == b"IDAT":
-            idat += body
-    width, height, depth, colour, _, _, interlace = header
-    if depth != 8 or colour not in (2, 6) or interlace != 0:
-        raise ValueError(f"{path}: only 8-bit non-interlaced RGB or RGBA is supported")
-    bpp = 3 if colour == 2 else 4
-    rows = unfilter(zlib.decompress(bytes(idat)), width, height, bpp)
-    if bpp == 4:
-        return width, height, b"".join(rows)
-    out = bytearray()
-    for row in rows:
-        for i in range(0, len(row), 3):
-            out += row[i:i + 3] + b"\xff"
-    return width, height, bytes(out)
-
-
-def unfilter(raw, width, height, bpp):
-    stride = width * bpp
-    rows, prev, pos = [], bytearray(stride), 0
-    for _ in range(height):
-        kind = raw[pos]
-        line = bytearray(raw[pos + 1:pos + 1 + stride])
-        pos += 1 + stride
-        for i in range(stride):
-            left = line[i - bpp] if i >= bpp else 0
-            up = prev[i]
-            corner = prev[i - bpp] if i >= bpp else 0
-            if kind == 1:
-                line[i] = (line[i] + left) & 0xFF
-            elif kind == 2:
-                line[i] = (line[i] + up) & 0xFF
-            elif kind == 3:
-                line[i] = (line[i] + (left + up) // 2) & 0xFF
-            elif kind == 4:
-                p = left + up - corner
-                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
-                pred = left if pa <= pb and pa <= pc else up if pb <= pc else corner
-                line[i] = (line[i] + pred) & 0xFF
-        rows.append(bytes(line))
-        prev = line
-    return rows
 
 
 # Distance functions: negative inside, positive outside, in pixels.

@@ -10,7 +10,8 @@ BOARD_NAMES := levelfree levelwall wallsmall masklevelwall \
                levelball1_2 levelball2_2 levelball3_2 levelball4_2 levelball5_2 levelball6_2 ballsmall \
                levelcannon levelcannontopback levelcannonbase levelcannonramp
 BOARD_PNGS    := $(BOARD_NAMES:%=$(GAME)/data/graphics/%.png)
-BOARD_SOURCES := $(addprefix assets/board/,board.py raster.py walls.py marbles.py cannon.py)
+BOARD_SOURCES := $(addprefix assets/board/,board.py raster.py walls.py marbles.py cannon.py) \
+                 tools/datagen/__init__.py tools/datagen/png.py
 
 DATA_TARGETS += $(BOARD_PNGS)
 

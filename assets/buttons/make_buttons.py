@@ -11,8 +11,11 @@ or an icon that does not fit its button stops the build with a message.
 """
 
 import os
-import struct
 import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
+from datagen.truetype import Face
 
 FONT_FAMILY = "Carlito"
 # Caption size as a share of the button's height; the captions of one row share one height and so one size.
@@ -66,59 +69,6 @@ BACKGROUND_HUES = {
     4: ("#7a5ac8", "#e08a4a"),
     5: ("#6ad08a", "#17603c"),
 }
-
-
-class Font:
-    """Advance widths and cap height of a TrueType face, to measure captions."""
-
-    def __init__(self, path):
-        with open(path, "rb") as f:
-            self.data = f.read()
-        count = struct.unpack_from(">H", self.data, 4)[0]
-        self.tables = {}
-        for i in range(count):
-            tag, _, offset, length = struct.unpack_from(">4sIII", self.data, 12 + 16 * i)
-            self.tables[tag.decode("latin-1")] = offset
-        self.units = struct.unpack_from(">H", self.data, self.tables["head"] + 18)[0]
-        self.cap_height = struct.unpack_from(">h", self.data, self.tables["OS/2"] + 88)[0] / self.units
-        metrics = struct.unpack_from(">H", self.data, self.tables["hhea"] + 34)[0]
-        self.advances = [struct.unpack_from(">H", self.data, self.tables["hmtx"] + 4 * i)[0] for i in range(metrics)]
-        self.glyphs = self._read_cmap()
-
-    def _read_cmap(self):
-        base = self.tables["cmap"]
-        count = struct.unpack_from(">H", self.data, base + 2)[0]
-        for i in range(count):
-            platform, encoding, offset = struct.unpack_from(">HHI", self.data, base + 4 + 8 * i)
-            if platform == 3 and encoding == 1:
-                return self._read_format4(base + offset)
-        raise ValueError("no Unicode character map in the font")
-
-    def _read_format4(self, at):
-        segments = struct.unpack_from(">H", self.data, at + 6)[0] // 2
-        ends = struct.unpack_from(">%dH" % segments, self.data, at + 14)
-        starts = struct.unpack_from(">%dH" % segments, self.data, at + 16 + 2 * segments)
-        deltas = struct.unpack_from(">%dh" % segments, self.data, at + 16 + 4 * segments)
-        ranges_at = at + 16 + 6 * segments
-        offsets = struct.unpack_from(">%dH" % segments, self.data, ranges_at)
-        glyphs = {}
-        for s in range(segments):
-            for code in range(starts[s], min(ends[s], 0xFFFE) + 1):
-                if offsets[s] == 0:
-                    glyph = (code + deltas[s]) & 0xFFFF
-                else:
-                    where = ranges_at + 2 * s + offsets[s] + 2 * (code - starts[s])
-                    glyph = struct.unpack_from(">H", self.data, where)[0]
-                    glyph = (glyph + deltas[s]) & 0xFFFF if glyph else 0
-                glyphs[code] = glyph
-        return glyphs
-
-    def width(self, text, size):
-        total = 0
-        for ch in text:
-            glyph = self.glyphs.get(ord(ch), 0)
-            total += self.advances[min(glyph, len(self.advances) - 1)]
-        return total * size / self.units
 
 
 class Button:
@@ -352,7 +302,7 @@ def caption_button(button, look, font):
     text_w = font.width(button.caption, size)
     if text_w > room:
         fail(button, "caption %r (%.1f px) does not fit in %.1f px" % (button.caption, text_w, room))
-    baseline = cy + font.cap_height * size / 2
+    baseline = cy + font.cap_height() * size / 2
     shadowed(svg, caption_element(button.caption, left, baseline, size, look["ink"], anchor))
     return svg
 
@@ -423,7 +373,7 @@ def main(argv):
     if len(argv) != 4:
         raise SystemExit(__doc__)
     table, font_path, out = argv[1:]
-    font = Font(font_path)
+    font = Face(font_path)
     os.makedirs(out, exist_ok=True)
     for button in read_table(table):
         write_if_changed(os.path.join(out, button.name + ".svg"), picture(button, False, font))

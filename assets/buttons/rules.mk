@@ -5,7 +5,8 @@
 BUTTON_FONT  := /usr/share/fonts/truetype/crosextra/Carlito-Bold.ttf
 BUTTON_WORK  := $(BUILD)/data-work/buttons
 BUTTON_STAMP := $(BUTTON_WORK)/svgs.stamp
-BUTTON_SOURCES := assets/buttons/buttons.txt assets/buttons/make_buttons.py $(BUTTON_FONT)
+BUTTON_SOURCES := assets/buttons/buttons.txt assets/buttons/make_buttons.py $(BUTTON_FONT) \
+                  tools/datagen/__init__.py tools/datagen/truetype.py
 
 # Every picture name: each table line gives NAME and NAMEmo, a disabled one only NAME.
 BUTTON_NAMES := $(shell awk '!/^\#/ && NF >= 6 { print $$1; if ($$4 != "disabled") print $$1 "mo" }' \
@@ -16,7 +17,7 @@ DATA_TARGETS += $(BUTTON_PNGS)
 
 $(BUTTON_STAMP): $(BUTTON_SOURCES)
 	@mkdir -p $(@D)
-	python3 assets/buttons/make_buttons.py assets/buttons/buttons.txt $(BUTTON_FONT) $(BUTTON_WORK)
+	python3 -B assets/buttons/make_buttons.py assets/buttons/buttons.txt $(BUTTON_FONT) $(BUTTON_WORK)
 	@touch $@
 
 # The SVGs come from the stamp's recipe; an SVG it left alone keeps its time and its PNG stays.

@@ -9,13 +9,14 @@ SCREEN_NAMES := pointer blackback input inputlong entername manager paused loadi
 SCREEN_WORK  := $(BUILD)/data-work/screens
 SCREEN_FACE  := /usr/share/fonts/truetype/crosextra/Carlito-Bold.ttf
 SCREEN_SVGS  := $(SCREEN_NAMES:%=$(SCREEN_WORK)/%.svg)
+SCREEN_TOOLS := assets/screens/screens.py tools/datagen/__init__.py tools/datagen/truetype.py
 SCREEN_PNGS  := $(SCREEN_NAMES:%=$(GAME)/data/graphics/%.png)
 
 DATA_TARGETS += $(SCREEN_PNGS)
 
-$(SCREEN_SVGS): $(SCREEN_WORK)/%.svg: assets/screens/screens.py $(SCREEN_FACE)
+$(SCREEN_SVGS): $(SCREEN_WORK)/%.svg: $(SCREEN_TOOLS) $(SCREEN_FACE)
 	@mkdir -p $(@D)
-	python3 assets/screens/screens.py $* $(SCREEN_FACE) > $@.tmp
+	python3 -B assets/screens/screens.py $* $(SCREEN_FACE) > $@.tmp
 	mv $@.tmp $@
 
 $(SCREEN_PNGS): $(GAME)/data/graphics/%.png: $(SCREEN_WORK)/%.svg

@@ -13,8 +13,11 @@ light gathered at the bottom, a thin bright edge), lettering in Carlito with an 
 rim and a short shadow, and glass marbles lit from the top left.
 """
 
-import struct
 import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
+from datagen.truetype import Face
 
 FONT = "Carlito"
 
@@ -245,53 +248,6 @@ def heading(text, width, height, size, line_gap):
         rule_line(svg, 14, width / 2 - half - line_gap, mid, True)
         rule_line(svg, width / 2 + half + line_gap, width - 14, mid, False)
     return draw
-
-
-class Face:
-    """Advance widths of a TrueType face, to place ornaments beside a line of lettering."""
-
-    def __init__(self, path):
-        with open(path, "rb") as f:
-            self.data = f.read()
-        count = struct.unpack_from(">H", self.data, 4)[0]
-        tables = {}
-        for i in range(count):
-            tag, _, offset, _ = struct.unpack_from(">4sIII", self.data, 12 + 16 * i)
-            tables[tag] = offset
-        self.units = struct.unpack_from(">H", self.data, tables[b"head"] + 18)[0]
-        metrics = struct.unpack_from(">H", self.data, tables[b"hhea"] + 34)[0]
-        self.advances = struct.unpack_from(">%dH" % (2 * metrics), self.data, tables[b"hmtx"])[0::2]
-        self.glyphs = self.unicode_map(tables[b"cmap"])
-
-    def unicode_map(self, base):
-        for i in range(struct.unpack_from(">H", self.data, base + 2)[0]):
-            platform, encoding, offset = struct.unpack_from(">HHI", self.data, base + 4 + 8 * i)
-            if (platform, encoding) == (3, 1):
-                return self.format4(base + offset)
-        raise ValueError("the face has no Unicode character map")
-
-    def format4(self, at):
-        n = struct.unpack_from(">H", self.data, at + 6)[0] // 2
-        ends = struct.unpack_from(">%dH" % n, self.data, at + 14)
-        starts = struct.unpack_from(">%dH" % n, self.data, at + 16 + 2 * n)
-        deltas = struct.unpack_from(">%dh" % n, self.data, at + 16 + 4 * n)
-        ranges = at + 16 + 6 * n
-        offsets = struct.unpack_from(">%dH" % n, self.data, ranges)
-        glyphs = {}
-        for s in range(n):
-            for code in range(starts[s], min(ends[s], 0x2FFF) + 1):
-                if offsets[s] == 0:
-                    glyphs[code] = (code + deltas[s]) & 0xFFFF
-                else:
-                    where = ranges + 2 * s + offsets[s] + 2 * (code - starts[s])
-                    glyph = struct.unpack_from(">H", self.data, where)[0]
-                    glyphs[code] = (glyph + deltas[s]) & 0xFFFF if glyph else 0
-        return glyphs
-
-    def width(self, text, size, spacing=0.0):
-        last = len(self.advances) - 1
-        total = sum(self.advances[min(self.glyphs.get(ord(ch), 0), last)] for ch in text)
-        return total * size / self.units + spacing * len(text)
 
 
 # Carlito Bold, read once by main.
