@@ -40,7 +40,7 @@ class Face:
         raise ValueError("the face has no Unicode character map")
 
     def _format4(self, at):
-        """Glyph of every character of a format 4 subtable: segments of codes with a delta or a glyph array."""
+        """Glyph of every character of a format 4 subtable: code segments with a delta or a glyph array."""
         n = struct.unpack_from(">H", self.data, at + 6)[0] // 2
         ends = struct.unpack_from(">%dH" % n, self.data, at + 14)
         starts = struct.unpack_from(">%dH" % n, self.data, at + 16 + 2 * n)
