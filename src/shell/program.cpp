@@ -51,9 +51,11 @@ void MakeSingleInstances() {
     OptionValues = TOptionValues();
 }
 
-// The steps of the other parts that belong to the shell: the orderly end after the browser has taken
-// over full screen, leaving full screen, and the start-up loader's pointer and pause picture.
+// The steps of the other parts that belong to the shell: a display behind the mode questions (the
+// platform's unless one is in place already), leaving full screen, the orderly end after the browser has
+// taken over full screen, and the start-up loader's pointer and pause picture.
 void WireShellLinks() {
+    GameDisplay();
     ccShutdownHook = [](const int flag) { Shutdown(flag); };
     ccCloseDisplayHook = [] { GameDisplay().CloseDisplay(); };
     vlStartupHooks.loadPointer = [](const std::string& name) { Game->Mouse->Load(name); };
