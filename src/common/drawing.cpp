@@ -1,13 +1,13 @@
 #include "common/drawing.hpp"
 
+#include "common/game_values.hpp"
 #include "common/input.hpp"
 #include "common/numbers.hpp"
+#include "common/shadow.hpp"
 #include "platform/draw.hpp"
 #include "platform/draw_state.hpp"
 #include "platform/image.hpp"
 #include "platform/text.hpp"
-#include "shell/globals.hpp"
-#include "ui/shadow.hpp"
 
 #include <cstddef>
 

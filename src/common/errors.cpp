@@ -1,12 +1,12 @@
 #include "common/errors.hpp"
 
 #include "common/files.hpp"
+#include "common/game_values.hpp"
 #include "common/input.hpp"
 #include "platform/date_time.hpp"
 #include "platform/files.hpp"
 #include "platform/memory_stream.hpp"
 #include "platform/system.hpp"
-#include "shell/globals.hpp"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,12 +1,11 @@
 #include "common/files.hpp"
 
 #include "common/errors.hpp"
+#include "common/game_host.hpp"
 #include "platform/file_stream.hpp"
 #include "platform/files.hpp"
 #include "platform/folders.hpp"
 #include "platform/text.hpp"
-#include "shell/globals.hpp"
-#include "shell/vantorel_game.hpp"
 
 #include <cerrno> // program_invocation_short_name
 #include <string_view>
@@ -14,7 +13,9 @@
 namespace {
 
 std::string ResourceFolder() {
-    return Game && !Game->DataPrefix.empty() ? ccAddSlash(Game->DataPrefix) : std::string();
+    const TGameHost* const host = GameHost();
+    const std::string prefix = host ? host->DataFolder() : std::string();
+    return prefix.empty() ? std::string() : ccAddSlash(prefix);
 }
 
 // The stream prefixes in front of a name, and the path after them.

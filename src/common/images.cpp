@@ -4,6 +4,7 @@
 #include "common/drawing.hpp"
 #include "common/errors.hpp"
 #include "common/files.hpp"
+#include "common/game_values.hpp"
 #include "platform/collision.hpp"
 #include "platform/draw.hpp"
 #include "platform/draw_state.hpp"
@@ -13,7 +14,6 @@
 #include "platform/memory_stream.hpp"
 #include "platform/pixmap.hpp"
 #include "platform/pixmap_convert.hpp"
-#include "shell/globals.hpp"
 
 #include <algorithm>
 #include <optional>

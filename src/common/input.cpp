@@ -1,13 +1,12 @@
 #include "common/input.hpp"
 
+#include "common/game_host.hpp"
+#include "common/mouse_record.hpp"
+#include "common/vl_mouse.hpp"
 #include "platform/clock.hpp"
 #include "platform/events.hpp"
 #include "platform/input.hpp"
 #include "platform/key_table.hpp"
-#include "shell/globals.hpp"
-#include "shell/mouse_pointer.hpp"
-#include "shell/vantorel_game.hpp"
-#include "ui/vl_mouse.hpp"
 
 #include <cstdint>
 
@@ -37,8 +36,9 @@ int Slot(const int counter) {
     return counter & (ccCharQueueSize - 1);
 }
 
-TMousePointer* MouseRecord() {
-    return Game ? Game->Mouse.get() : nullptr;
+TMouseRecord* MouseRecord() {
+    TGameHost* const host = GameHost();
+    return host ? host->MouseRecord() : nullptr;
 }
 
 // The waiting helpers get no input in table mode, where nothing runs the pump: they wait in polled mode.
@@ -160,7 +160,7 @@ int FlushMouse() {
         platform::PolledFlushMouse();
         return 0;
     }
-    if (TMousePointer* const mouse = MouseRecord()) {
+    if (TMouseRecord* const mouse = MouseRecord()) {
         mouse->ClearButtons();
     }
     return 0;
@@ -237,7 +237,7 @@ int ccShiftDown() {
 }
 
 int IsMouseInside(const int left, const int top, const int right, const int bottom) {
-    const TMousePointer* const mouse = MouseRecord();
+    const TMouseRecord* const mouse = MouseRecord();
     if (mouse == nullptr) {
         return 0;
     }

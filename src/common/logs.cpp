@@ -2,17 +2,17 @@
 
 #include "common/errors.hpp"
 #include "common/files.hpp"
+#include "common/game_host.hpp"
 #include "platform/date_time.hpp"
 #include "platform/file_stream.hpp"
 #include "platform/files.hpp"
 #include "platform/system.hpp"
-#include "shell/globals.hpp"
-#include "shell/vantorel_game.hpp"
 
 namespace {
 
 std::string LogPath() {
-    return (Game ? Game->SubPath : ccErrorPath) + "log.txt";
+    const TGameHost* const host = GameHost();
+    return (host ? host->WritableFolder() : ccErrorPath) + "log.txt";
 }
 
 } // namespace

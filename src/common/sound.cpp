@@ -2,8 +2,8 @@
 
 #include "common/errors.hpp"
 #include "common/files.hpp"
+#include "common/game_values.hpp"
 #include "platform/audio.hpp"
-#include "shell/globals.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,8 @@
 #include "common/text_drawing.hpp"
 
+#include "common/bitmap_font_face.hpp"
 #include "common/drawing.hpp"
+#include "common/game_values.hpp"
 #include "common/numbers.hpp"
 #include "common/strings.hpp"
 #include "platform/draw.hpp"
@@ -10,8 +12,6 @@
 #include "platform/font.hpp"
 #include "platform/image.hpp"
 #include "platform/text.hpp"
-#include "shell/globals.hpp"
-#include "ui/bitmap_font_face.hpp"
 
 #include <cmath>
 

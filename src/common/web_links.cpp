@@ -1,9 +1,8 @@
 #include "common/web_links.hpp"
 
 #include "common/files.hpp"
+#include "common/game_host.hpp"
 #include "platform/system.hpp"
-#include "shell/globals.hpp"
-#include "shell/vantorel_game.hpp"
 
 #include <stdexcept>
 
@@ -14,12 +13,14 @@ std::function<void(const std::string& page)> vlOpenPageHook = platform::OpenLoca
 namespace {
 
 bool InFullScreen() {
-    return Game && Game->FullScreen != 0;
+    const TGameHost* const host = GameHost();
+    return host && host->IsFullScreen() != 0;
 }
 
 // A data file's path; with no resource folder set, relative to the current folder.
 std::string DataFile(const std::string& name) {
-    const std::string folder = Game ? Game->DataPrefix : std::string();
+    const TGameHost* const host = GameHost();
+    const std::string folder = host ? host->DataFolder() : std::string();
     return folder.empty() ? name : ccAddSlash(folder) + name;
 }
 

@@ -1,9 +1,9 @@
 #include "common/window.hpp"
 
+#include "common/game_values.hpp"
 #include "platform/folders.hpp"
 #include "platform/system.hpp"
 #include "platform/window_queries.hpp"
-#include "shell/globals.hpp"
 
 #include <stdexcept>
 #include <utility>

@@ -1,7 +1,7 @@
 #include "common/word_wrap.hpp"
 
+#include "common/bitmap_font_face.hpp"
 #include "platform/draw.hpp"
-#include "ui/bitmap_font_face.hpp"
 
 #include <cstddef>
 

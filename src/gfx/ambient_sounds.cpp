@@ -1,11 +1,11 @@
 #include "gfx/ambient_sounds.hpp"
 
+#include "common/game_host.hpp"
+#include "common/game_values.hpp"
 #include "common/numbers.hpp"
 #include "gfx/channel_array.hpp"
 #include "gfx/game_sound.hpp"
 #include "platform/random.hpp"
-#include "shell/globals.hpp"
-#include "shell/vantorel_game.hpp"
 
 int TAmbientSounds::AddSound(std::shared_ptr<TGameSound> sound) {
     if (TotalSounds >= MAX_SOUNDS) {
@@ -24,7 +24,7 @@ int TAmbientSounds::Fill(const std::string& prefix, const int count, const std::
 }
 
 int TAmbientSounds::Init(const int ms, const int chance) {
-    SoundCounterMax = ccTrunc(Game->CalcAnimLength(ms));
+    SoundCounterMax = ccTrunc(GameHost()->CalcAnimLength(ms));
     SoundCounter = float(SoundCounterMax);
     Chance = chance;
     return 0;
@@ -43,12 +43,12 @@ int TAmbientSounds::Manage() {
     }
     SoundCounter += float(SoundCounterMax);
     auto& random = platform::GameRandom();
-    if (random.Int(1, 100) > Chance || TotalSounds == 0 || !Game->Channels) {
+    if (random.Int(1, 100) > Chance || TotalSounds == 0 || !GameHost()->EffectChannels()) {
         return 0;
     }
     const auto& sound = Sounds[std::size_t(random.Int(0, TotalSounds - 1))];
     if (sound) {
-        Game->Channels->PlayGameSound(*sound, nullptr, 1.0f, 0.0f);
+        GameHost()->EffectChannels()->PlayGameSound(*sound, nullptr, 1.0f, 0.0f);
     }
     return 0;
 }

@@ -1,15 +1,15 @@
 #include "gfx/animation.hpp"
 
+#include "common/game_host.hpp"
+#include "common/game_values.hpp"
 #include "common/numbers.hpp"
-#include "shell/globals.hpp"
-#include "shell/vantorel_game.hpp"
 
 #include <algorithm>
 
 namespace {
 
 float Ticks(const int ms) {
-    return Game->CalcAnimLength(ms);
+    return GameHost()->CalcAnimLength(ms);
 }
 
 } // namespace

@@ -1,9 +1,8 @@
 #include "gfx/channel_array.hpp"
 
+#include "common/game_host.hpp"
 #include "gfx/game_sound.hpp"
 #include "platform/audio.hpp"
-#include "shell/globals.hpp"
-#include "shell/vantorel_game.hpp"
 
 #include <algorithm>
 #include <cstddef>
@@ -114,7 +113,7 @@ std::shared_ptr<TGameChannel> TChannelArray::PlayGameSound(TGameSound& sound,
 }
 
 int TChannelArray::SetVolume(const float factor) {
-    const float setting = float(Game->SoundVolume) / 100.0f;
+    const float setting = float(GameHost()->EffectsVolume()) / 100.0f;
     for (const std::shared_ptr<TGameChannel>& channel : Elements()) {
         if (channel->Channel) {
             channel->Channel->SetVolume(channel->OriginalVolume * factor * setting);

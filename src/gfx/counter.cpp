@@ -1,12 +1,12 @@
 #include "gfx/counter.hpp"
 
+#include "common/game_host.hpp"
+#include "common/game_values.hpp"
 #include "common/numbers.hpp"
-#include "shell/globals.hpp"
-#include "shell/vantorel_game.hpp"
 
 std::shared_ptr<TCounter> TCounter::Create(const int ms, const int activate) {
     auto counter = std::make_shared<TCounter>();
-    counter->CounterLength = ccTrunc(Game->CalcAnimLength(ms));
+    counter->CounterLength = ccTrunc(GameHost()->CalcAnimLength(ms));
     if (activate != 0) {
         counter->Activate();
     }

@@ -1,9 +1,9 @@
 #include "gfx/explosion.hpp"
 
+#include "common/game_host.hpp"
+#include "common/game_values.hpp"
 #include "common/numbers.hpp"
 #include "gfx/explosion_list.hpp"
-#include "shell/globals.hpp"
-#include "shell/vantorel_game.hpp"
 
 std::shared_ptr<TExplosion> TExplosion::Create(std::shared_ptr<TGameImage> picture, const float px,
                                                const float py) {
@@ -28,7 +28,7 @@ int TExplosion::Move() {
 }
 
 int TExplosion::StartAnim(const int ms, const int frames) {
-    AnimLength = ccTrunc(Game->CalcAnimLength(ms));
+    AnimLength = ccTrunc(GameHost()->CalcAnimLength(ms));
     AnimCounter = float(AnimLength);
     FramesTotal = frames;
     return 0;

@@ -1,13 +1,13 @@
 #include "gfx/fade.hpp"
 
 #include "common/drawing.hpp"
+#include "common/game_host.hpp"
+#include "common/game_values.hpp"
 #include "common/input.hpp"
+#include "common/millisecond_clock.hpp"
 #include "platform/audio_channel.hpp"
 #include "platform/draw.hpp"
 #include "platform/image.hpp"
-#include "shell/globals.hpp"
-#include "shell/millisecond_clock.hpp"
-#include "shell/vantorel_game.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -15,7 +15,7 @@
 namespace {
 
 float ClockNow() {
-    return float(ShellMillisecs());
+    return float(GameMillisecs());
 }
 
 // The mouse is asked first: asking it also lets the platform deliver the presses that are waiting.
@@ -121,7 +121,7 @@ int TFade::Draw() {
         platform::DrawImage(*Image, float(X), float(Y), 0);
     }
     if (Channel) {
-        Channel->SetVolume(Ratio * float(Game->SoundVolume) / 100.0f);
+        Channel->SetVolume(Ratio * float(GameHost()->EffectsVolume()) / 100.0f);
     }
     return ccFlip();
 }

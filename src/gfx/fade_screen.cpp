@@ -1,10 +1,10 @@
 #include "gfx/fade_screen.hpp"
 
 #include "common/drawing.hpp"
+#include "common/game_values.hpp"
 #include "gfx/fade.hpp"
 #include "platform/draw.hpp"
 #include "platform/image.hpp"
-#include "shell/globals.hpp"
 
 #include <utility>
 

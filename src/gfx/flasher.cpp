@@ -1,18 +1,18 @@
 #include "gfx/flasher.hpp"
 
+#include "common/game_host.hpp"
+#include "common/game_values.hpp"
 #include "common/numbers.hpp"
 #include "gfx/channel_array.hpp"
-#include "shell/globals.hpp"
-#include "shell/vantorel_game.hpp"
 
 std::shared_ptr<TFlasher> TFlasher::Create(const int totalMs, const int onMs, const int offMs,
                                            const int delayMs) {
     auto flasher = std::make_shared<TFlasher>();
-    flasher->AnimCounter = Game->CalcAnimLength(totalMs);
-    flasher->OnLength = ccTrunc(Game->CalcAnimLength(onMs));
-    flasher->OffLength = ccTrunc(Game->CalcAnimLength(offMs));
+    flasher->AnimCounter = GameHost()->CalcAnimLength(totalMs);
+    flasher->OnLength = ccTrunc(GameHost()->CalcAnimLength(onMs));
+    flasher->OffLength = ccTrunc(GameHost()->CalcAnimLength(offMs));
     flasher->FlashCounter = float(flasher->OnLength);
-    flasher->DelayEnd = ccTrunc(flasher->AnimCounter - Game->CalcAnimLength(delayMs));
+    flasher->DelayEnd = ccTrunc(flasher->AnimCounter - GameHost()->CalcAnimLength(delayMs));
     return flasher;
 }
 
@@ -38,8 +38,9 @@ int TFlasher::Manage() {
 }
 
 int TFlasher::PlayFlashSound() const {
-    if (FlashSound && Game->Channels) {
-        Game->Channels->PlayGameSound(*FlashSound, nullptr, 1.0f, 0.0f);
+    TChannelArray* const channels = GameHost()->EffectChannels();
+    if (FlashSound && channels) {
+        channels->PlayGameSound(*FlashSound, nullptr, 1.0f, 0.0f);
     }
     return 0;
 }

@@ -1,9 +1,8 @@
 #include "gfx/game_sound.hpp"
 
+#include "common/game_host.hpp"
 #include "common/sound.hpp"
 #include "platform/text.hpp"
-#include "shell/globals.hpp"
-#include "shell/vantorel_game.hpp"
 
 namespace {
 
@@ -29,5 +28,5 @@ int TGameSound::Load(const std::string& path, const int flags) {
 }
 
 int TGameSound::PlayInChannel(const std::shared_ptr<platform::Channel>& channel, const float pan) const {
-    return Game->GameSoundPlay(channel, *this, pan);
+    return GameHost()->GameSoundPlay(channel, *this, pan);
 }

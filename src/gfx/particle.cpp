@@ -1,12 +1,12 @@
 #include "gfx/particle.hpp"
 
+#include "common/game_host.hpp"
+#include "common/game_values.hpp"
 #include "common/numbers.hpp"
 #include "gfx/particle_generator.hpp"
 #include "gfx/particle_list.hpp"
 #include "gfx/particle_phase.hpp"
 #include "platform/draw.hpp"
-#include "shell/globals.hpp"
-#include "shell/vantorel_game.hpp"
 
 #include <algorithm>
 #include <utility>
@@ -210,7 +210,7 @@ int TParticle::KillPhases() {
 }
 
 float TParticle::ToTicks(const int ms) const {
-    return Game->CalcAnimLength(ms);
+    return GameHost()->CalcAnimLength(ms);
 }
 
 int TParticle::Waiting() {

@@ -1,11 +1,10 @@
 #include "gfx/particle_list.hpp"
 
+#include "common/game_host.hpp"
 #include "common/numbers.hpp"
 #include "gfx/particle.hpp"
 #include "platform/collision.hpp"
 #include "resources/game_image.hpp"
-#include "shell/globals.hpp"
-#include "shell/vantorel_game.hpp"
 
 #include <cstdint>
 #include <utility>
@@ -79,7 +78,7 @@ int TParticleList::Manage() {
 }
 
 int TParticleList::FadeAll(const int length) {
-    const float ticks = Game->CalcAnimLength(length);
+    const float ticks = GameHost()->CalcAnimLength(length);
     for (const auto& particle : Elements()) {
         particle->FadeLength = ticks;
         particle->FadeCounter = ticks;

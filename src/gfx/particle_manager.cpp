@@ -1,7 +1,7 @@
 #include "gfx/particle_manager.hpp"
 
+#include "common/game_values.hpp"
 #include "platform/draw_state.hpp"
-#include "shell/globals.hpp"
 
 int LogicParticleManager(TParticleEffectsManager* const manager) {
     if (manager) {

@@ -1,13 +1,13 @@
 #include "gfx/pointer_particles.hpp"
 
+#include "common/game_host.hpp"
+#include "common/game_values.hpp"
+#include "common/mouse_record.hpp"
 #include "common/numbers.hpp"
 #include "gfx/color.hpp"
 #include "gfx/particle.hpp"
 #include "gfx/particle_list.hpp"
 #include "platform/random.hpp"
-#include "shell/globals.hpp"
-#include "shell/mouse_pointer.hpp"
-#include "shell/vantorel_game.hpp"
 
 std::shared_ptr<TGameImage> PointerParticle;
 
@@ -22,7 +22,7 @@ constexpr int kFadeOut = 1000;
 } // namespace
 
 int PointerParticles() {
-    TMousePointer& mouse = *Game->Mouse;
+    TMouseRecord& mouse = *GameHost()->MouseRecord();
     mouse.SparkleCounter -= Delta;
     if (mouse.SparkleCounter > 0.0f) {
         return 0;
@@ -45,7 +45,7 @@ int PointerParticles() {
 
 std::shared_ptr<TParticle> PointerParticleMake(const float x, const float y,
                                                std::shared_ptr<TGameImage> image) {
-    const std::shared_ptr<TParticleList>& trail = Game->Mouse->ParticleList;
+    const std::shared_ptr<TParticleList>& trail = GameHost()->MouseRecord()->ParticleList;
     if (!trail) {
         return nullptr;
     }

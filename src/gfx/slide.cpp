@@ -1,10 +1,10 @@
 #include "gfx/slide.hpp"
 
 #include "common/drawing.hpp"
+#include "common/game_values.hpp"
 #include "gfx/transition_effect.hpp"
 #include "platform/draw_state.hpp"
 #include "resources/game_image.hpp"
-#include "shell/globals.hpp"
 
 std::shared_ptr<TSlide> TSlide::Create(const std::string& path, const int flags, const int centred,
                                        std::shared_ptr<TTransitionEffect> in,

@@ -1,9 +1,9 @@
 #include "gfx/slide_show.hpp"
 
 #include "common/drawing.hpp"
+#include "common/game_values.hpp"
 #include "platform/draw_state.hpp"
 #include "resources/game_image.hpp"
-#include "shell/globals.hpp"
 
 std::shared_ptr<TSlideShow> TSlideShow::Create() {
     return std::make_shared<TSlideShow>();

@@ -1,5 +1,7 @@
 #include "gfx/sprite.hpp"
 
+#include "common/game_host.hpp"
+#include "common/game_values.hpp"
 #include "common/input.hpp"
 #include "common/numbers.hpp"
 #include "gfx/color.hpp"
@@ -8,8 +10,6 @@
 #include "platform/random.hpp"
 #include "platform/text.hpp"
 #include "resources/game_image.hpp"
-#include "shell/globals.hpp"
-#include "shell/vantorel_game.hpp"
 
 #include <cmath>
 
@@ -34,7 +34,7 @@ std::shared_ptr<TSprite> TSprite::Create(std::shared_ptr<TGameImage> image, cons
 
 std::shared_ptr<TSprite> TSprite::CreateFromFile(const std::string& file, const float x, const float y,
                                                  const int centre, const int flags) {
-    auto sprite = Create(TGameImage::Create(Game->ImagePath + file + ".png", flags, 1), x, y);
+    auto sprite = Create(TGameImage::Create(GameHost()->ImageFolder() + file + ".png", flags, 1), x, y);
     if (centre != 0) {
         sprite->SetPosition(float(ScreenWidth / 2), float(ScreenHeight / 2));
     }
@@ -210,8 +210,8 @@ int TSprite::DrawWithOffset() {
     if (picture != nullptr) {
         DrawShadow(*picture, shown, 1);
     }
-    float px = x - Game->ScrollX;
-    float py = y - Game->ScrollY;
+    float px = x - GameHost()->ScrollOffsetX();
+    float py = y - GameHost()->ScrollOffsetY();
     if (UseOffset != 0) {
         px += offx;
         py += offy;
@@ -235,8 +235,8 @@ int TSprite::DrawShadow(const TGameImage& picture, const int pictureFrame, const
         py += offy;
     }
     if (scrolled != 0) {
-        px -= Game->ScrollX;
-        py -= Game->ScrollY;
+        px -= GameHost()->ScrollOffsetX();
+        py -= GameHost()->ScrollOffsetY();
     }
     DrawPictureAt(&picture, pictureFrame, px, py);
     if (Color) {
@@ -531,7 +531,7 @@ float TSprite::Width() const {
 }
 
 float TSprite::ToTicks(const int ms) const {
-    return Game->CalcAnimLength(ms);
+    return GameHost()->CalcAnimLength(ms);
 }
 
 int TSprite::DrawnFrame() const {

@@ -1,13 +1,12 @@
 #include "gfx/transition_effect.hpp"
 
+#include "common/game_host.hpp"
 #include "common/numbers.hpp"
-#include "shell/globals.hpp"
-#include "shell/vantorel_game.hpp"
 
 std::shared_ptr<TTransitionEffect> TTransitionEffect::Create(const int kind, const int ms) {
     auto effect = std::make_shared<TTransitionEffect>();
     effect->EffectType = kind;
-    effect->Length = ccTrunc(Game->CalcAnimLength(ms));
+    effect->Length = ccTrunc(GameHost()->CalcAnimLength(ms));
     return effect;
 }
 

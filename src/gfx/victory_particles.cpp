@@ -1,12 +1,11 @@
 #include "gfx/victory_particles.hpp"
 
+#include "common/game_host.hpp"
 #include "common/numbers.hpp"
 #include "gfx/color.hpp"
 #include "gfx/particle.hpp"
 #include "gfx/particle_list.hpp"
 #include "platform/random.hpp"
-#include "shell/globals.hpp"
-#include "shell/vantorel_game.hpp"
 
 std::shared_ptr<TParticleList> VictoryParticles;
 int LastVictoryParticle = 0;
@@ -24,7 +23,7 @@ int VictoryParticlesMake(const float x, const float y, std::shared_ptr<TGameImag
     }
     platform::Random& random = platform::GameRandom();
     // Whole numbers keep exact shares exact: 50 sparks at 70 % are 35, not 34.
-    const int sparks = amount * Game->Particles / 100;
+    const int sparks = amount * GameHost()->ParticleAmount() / 100;
     for (int made = 0; made < sparks; ++made) {
         const std::shared_ptr<TParticle> spark = VictoryParticleMake(x, y, image);
         const int blue = random.Int(100, 255);

@@ -2,6 +2,7 @@
 
 #include "platform/draw_backend.hpp"
 #include "platform/draw_state.hpp"
+#include "platform/logical_screen.hpp"
 #include "platform/pixmap.hpp"
 
 #include <memory>
@@ -14,9 +15,6 @@ class Image;
 
 // The 2-D drawing layer: every screen, sprite, widget and the board draw through these calls, with the global
 // state of draw_state.hpp, into whichever backend runs (headless until a display opens).
-
-constexpr int kLogicalWidth = 800;
-constexpr int kLogicalHeight = 600;
 
 void SetDrawBackend(std::unique_ptr<DrawBackend> backend); // null installs the headless backend
 DrawBackend& CurrentDrawBackend();

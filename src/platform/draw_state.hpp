@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/logical_screen.hpp"
+
 #include <memory>
 
 namespace platform {
@@ -41,7 +43,8 @@ struct DrawState {
     float scaleY = 1.0f;
     float originX = 0.0f; // added to every drawing position
     float originY = 0.0f;
-    Rect viewport{0.0f, 0.0f, 800.0f, 600.0f}; // drawing outside it is clipped away
+    Rect viewport{0.0f, 0.0f, float(kLogicalWidth),
+                  float(kLogicalHeight)}; // drawing outside it is clipped away
     Rgb clearColor{0, 0, 0};
     Rgb maskColor{250, 95, 225}; // the game's transparent colour in pictures without alpha
     bool autoMidHandle = false;

@@ -1,6 +1,7 @@
 #include "platform/event_translation.hpp"
 
 #include "platform/key_table.hpp"
+#include "platform/logical_screen.hpp"
 #include "platform/window_link.hpp"
 
 #include <SDL2/SDL_events.h>
@@ -12,9 +13,6 @@
 namespace platform {
 
 namespace {
-
-constexpr int kScreenWidth = 800;
-constexpr int kScreenHeight = 600;
 
 // SDL's text input leaves out the editing keys; the text fields expect them as characters.
 int CharacterOfKey(const SDL_Scancode scancode) {
@@ -104,8 +102,8 @@ void AddKey(const SDL_KeyboardEvent& key, std::vector<Event>& out) {
 LogicalPoint PointerPosition(const int windowX, const int windowY, const bool confineToScreen) {
     LogicalPoint point = WindowToLogical(float(windowX), float(windowY));
     if (confineToScreen) {
-        point.x = std::clamp(point.x, 0, kScreenWidth - 1);
-        point.y = std::clamp(point.y, 0, kScreenHeight - 1);
+        point.x = std::clamp(point.x, 0, kLogicalWidth - 1);
+        point.y = std::clamp(point.y, 0, kLogicalHeight - 1);
     }
     return point;
 }

@@ -1,5 +1,7 @@
 #include "platform/window_queries.hpp"
 
+#include "platform/logical_screen.hpp"
+
 #include <SDL2/SDL.h>
 
 #include <cstring>
@@ -7,9 +9,6 @@
 namespace platform {
 
 namespace {
-
-constexpr int kScreenWidth = 800;
-constexpr int kScreenHeight = 600;
 
 SDL_Window* GameWindow() {
     return CurrentWindowLink().window;
@@ -59,7 +58,7 @@ DesktopPoint CursorFromLogical(const LogicalPoint logical, const DesktopPoint wi
 
 DesktopPoint OriginOfWindow(const DesktopPoint windowTopLeft, const int desktopHeight,
                             const bool fullScreen) {
-    const int y = fullScreen ? -windowTopLeft.y : desktopHeight - windowTopLeft.y - kScreenHeight;
+    const int y = fullScreen ? -windowTopLeft.y : desktopHeight - windowTopLeft.y - kLogicalHeight;
     return {windowTopLeft.x, y};
 }
 
@@ -75,7 +74,7 @@ int KeyWindow() {
 DesktopPoint DesktopSize() {
     SDL_DisplayMode mode;
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0 || SDL_GetDesktopDisplayMode(0, &mode) != 0) {
-        return {kScreenWidth, kScreenHeight};
+        return {kLogicalWidth, kLogicalHeight};
     }
     return {mode.w, mode.h};
 }

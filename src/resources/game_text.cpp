@@ -2,14 +2,13 @@
 
 #include "common/errors.hpp"
 #include "common/files.hpp"
+#include "common/game_host.hpp"
 #include "common/ini_lines.hpp"
 #include "common/strings.hpp"
 #include "platform/stream.hpp"
 #include "platform/text.hpp"
 #include "resources/resource_opener.hpp"
 #include "resources/text_decoding.hpp"
-#include "shell/globals.hpp"
-#include "shell/vantorel_game.hpp"
 
 std::shared_ptr<VLGameText> GameText;
 
@@ -17,7 +16,7 @@ namespace {
 
 std::unique_ptr<platform::Stream> OpenText(const std::string& fileName, const int fromPack) {
     if (fromPack == 0) {
-        return ccLoadFile(Game->TextPath + fileName);
+        return ccLoadFile(GameHost()->TextFolder() + fileName);
     }
     std::unique_ptr<platform::Stream> stream = vlOpenResource(fileName);
     if (!stream) {

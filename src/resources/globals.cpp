@@ -1,10 +1,10 @@
 #include "resources/globals.hpp"
 
 #include "common/errors.hpp"
+#include "common/game_values.hpp"
 #include "common/numbers.hpp"
 #include "platform/file_stream.hpp"
 #include "platform/text.hpp"
-#include "shell/globals.hpp"
 
 #include <variant>
 

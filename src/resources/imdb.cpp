@@ -1,10 +1,10 @@
 #include "resources/imdb.hpp"
 
+#include "common/game_host.hpp"
+#include "common/game_values.hpp"
 #include "common/numbers.hpp"
 #include "platform/file_stream.hpp"
 #include "platform/text.hpp"
-#include "shell/globals.hpp"
-#include "shell/vantorel_game.hpp"
 
 #include <algorithm>
 #include <climits>
@@ -134,7 +134,7 @@ struct StripLayout {
 
 } // namespace
 
-VLIMDB::VLIMDB() : Path(Game ? Game->ImagePath : std::string()) {}
+VLIMDB::VLIMDB() : Path(GameHost() ? GameHost()->ImageFolder() : std::string()) {}
 
 int VLIMDB::Init(const std::string& imdbFile, const std::string& imagesetFile) {
     zz_imdbFile = imdbFile;

@@ -2,11 +2,11 @@
 
 #include "common/errors.hpp"
 #include "common/files.hpp"
+#include "common/game_host.hpp"
+#include "common/game_values.hpp"
 #include "resources/imdb.hpp"
 #include "resources/pak_file_manager.hpp"
 #include "resources/startup_loading.hpp"
-#include "shell/globals.hpp"
-#include "shell/vantorel_game.hpp"
 
 #include <algorithm>
 
@@ -84,7 +84,7 @@ int vlCheckPackPictures() {
 }
 
 int vlCheckLoadingPicture() {
-    const std::string path = Game->ImagePath + "loading.png";
+    const std::string path = GameHost()->ImageFolder() + "loading.png";
     if (ccFileExists(path) == 0) {
         Missing("Error: did not find the file " + path);
     }

@@ -1,6 +1,8 @@
 #include "resources/startup_loading.hpp"
 
 #include "common/errors.hpp"
+#include "common/game_host.hpp"
+#include "common/game_values.hpp"
 #include "platform/draw.hpp"
 #include "platform/image.hpp"
 #include "platform/image_file.hpp"
@@ -11,8 +13,6 @@
 #include "resources/pak_file_manager.hpp"
 #include "resources/resource_opener.hpp"
 #include "resources/sound_bank.hpp"
-#include "shell/globals.hpp"
-#include "shell/vantorel_game.hpp"
 
 #include <iostream>
 #include <stdexcept>
@@ -152,14 +152,14 @@ int LoadData() {
 
 int PreLoadImages() {
     LoadBankPictures({"blackback", "input", "inputlong"});
-    Need(vlStartupHooks.loadPointer, "loadPointer")("pointer");
+    GameHost()->LoadPointer("pointer");
     LoadBankPictures({"paused"});
-    Need(vlStartupHooks.makePausedSprite, "makePausedSprite")(images->Find("paused"));
+    GameHost()->SpritePausedCreate(images->Find("paused"));
     for (const std::string& name : vlPackPictureNames()) {
         AddToImageBank(PackPicture(name), WithoutExtension(name), 1, images.get());
     }
     loadingIMageBackground = images->Find("titlescreen")->image;
-    loadingImage = LoadLoadingPicture(Game->ImagePath + "loading.png");
+    loadingImage = LoadLoadingPicture(GameHost()->ImageFolder() + "loading.png");
     return 0;
 }
 

@@ -11,14 +11,10 @@ namespace platform {
 class Image;
 }
 
-// The steps of start-up loading that belong to the shell and the screens: the mouse record, the pause
-// sprite, the load screen and the loading screen. Those parts fill them in when they are made; a loader
-// that meets an empty one stops with a std::logic_error naming it, never skipping the step.
+// The steps of start-up loading that belong to the screens: the load screen and the loading screen. Those
+// parts fill them in when they are made; a loader that meets an empty one stops with a std::logic_error
+// naming it, never skipping the step.
 struct TStartupHooks {
-    // Loads the game's pointer picture of that name (Game->Mouse->Load).
-    std::function<void(const std::string& name)> loadPointer;
-    // Makes the sprite shown while paused (Game->SpritePausedCreate).
-    std::function<void(const std::shared_ptr<TGameImage>& image)> makePausedSprite;
     // Runs the load screen's Load and Start and makes it the current screen without a fade.
     std::function<void()> enterLoadScreen;
     // Moves the loading screen's bar one step, draws the loading screen and flips (LoadingScreen.MoveBar).

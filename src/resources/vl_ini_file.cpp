@@ -2,13 +2,13 @@
 
 #include "common/errors.hpp"
 #include "common/files.hpp"
+#include "common/game_values.hpp"
 #include "common/strings.hpp"
 #include "platform/files.hpp"
 #include "platform/memory_stream.hpp"
 #include "platform/text.hpp"
 #include "resources/resource_opener.hpp"
 #include "resources/text_decoding.hpp"
-#include "shell/globals.hpp"
 
 #include <memory>
 

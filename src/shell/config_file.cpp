@@ -1,7 +1,7 @@
 #include "shell/config_file.hpp"
 
 #include "common/numbers.hpp"
-#include "shell/globals.hpp"
+#include "shell/game_instance.hpp"
 #include "shell/ini_file.hpp"
 #include "shell/option_values.hpp"
 #include "shell/vantorel_game.hpp"

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "shell/millisecond_clock.hpp"
+#include "common/millisecond_clock.hpp"
 #include "shell/tracking_var.hpp"
 
 // An elapsed-time probe: the milliseconds one stretch of a main-loop pass took, and the most since the
 // last Init, capped at the display limit.
 class TDebugVar : public TTrackingVar {
 public:
-    explicit TDebugVar(MillisecondClock clock = ShellMillisecs);
+    explicit TDebugVar(MillisecondClock clock = GameMillisecs);
 
     // Begins a measurement; Current holds the start time until Calc.
     virtual int Start();

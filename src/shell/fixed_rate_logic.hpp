@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/millisecond_clock.hpp"
+#include "common/millisecond_clock.hpp"
 #include "shell/tracking_var.hpp"
 
 #include <vector>
@@ -11,7 +11,7 @@ class TGame;
 // and keeps the milliseconds per tick that every timed effect converts with.
 class TFixedRateLogic : public TTrackingVar {
 public:
-    explicit TFixedRateLogic(MillisecondClock clock = ShellMillisecs);
+    explicit TFixedRateLogic(MillisecondClock clock = GameMillisecs);
 
     // Restarts the measurement from now, so that the time before it is never caught up with ticks.
     int Init() override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/millisecond_clock.hpp"
+#include "common/millisecond_clock.hpp"
 #include "shell/tracking_var.hpp"
 
 #include <string>
@@ -9,7 +9,7 @@
 // since the last Init.
 class TFPSCounter : public TTrackingVar {
 public:
-    explicit TFPSCounter(MillisecondClock clock = ShellMillisecs);
+    explicit TFPSCounter(MillisecondClock clock = GameMillisecs);
 
     // Restarts the count from now.
     int Init() override;

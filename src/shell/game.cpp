@@ -6,7 +6,7 @@
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/fps_counter.hpp"
 #include "shell/game_fade.hpp"
-#include "shell/globals.hpp"
+#include "shell/game_instance.hpp"
 #include "shell/ini_file.hpp"
 #include "shell/mouse_pointer.hpp"
 

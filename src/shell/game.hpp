@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/game_host.hpp"
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,7 +29,7 @@ class Sound;
 
 // Everything global to one run of the game: settings, display, data folders, speed and timing,
 // screens, pause and focus, music, sound and speech, the debug probes and the mouse record.
-class TGame {
+class TGame : public TGameHost {
 public:
     // A hook of the game object: no arguments, an int status; empty means no hook, and callers test it.
     using UserFunction = std::function<int()>;
@@ -36,15 +38,30 @@ public:
     static constexpr int LogicFix = 0;
 
     TGame();
-    virtual ~TGame();
+    ~TGame() override;
     TGame(const TGame&) = delete;
     TGame& operator=(const TGame&) = delete;
 
     // Logic ticks that ms milliseconds last at the current speed; not rounded.
-    virtual float CalcAnimLength(int ms) const;
-    virtual float CalcAnimLengthFromFloat(float ms) const;
+    float CalcAnimLength(int ms) const override;
+    float CalcAnimLengthFromFloat(float ms) const override;
     // Milliseconds that a number of logic ticks lasts at the current speed, truncated.
     virtual int CalcMilliSecsFromFrames(int frames) const;
+
+    // The running game as the lower layers see it: the fields and operations below under other names.
+    TChannelArray* EffectChannels() override;
+    int EffectsVolume() const override;
+    int ParticleAmount() const override;
+    TMouseRecord* MouseRecord() override;
+    // Mouse->Load.
+    int LoadPointer(const std::string& name) override;
+    float ScrollOffsetX() const override;
+    float ScrollOffsetY() const override;
+    std::string DataFolder() const override;
+    std::string ImageFolder() const override;
+    std::string TextFolder() const override;
+    std::string WritableFolder() const override;
+    int IsFullScreen() const override;
 
     // Tear-down and side tools
     // Stops and drops the music, speech and Escape channels and the pool of effect channels.
@@ -81,7 +98,7 @@ public:
     // Takes a quit request up: -1 when accepted (InstantExit is then set), else 1.
     virtual int GameTerminated();
     // SpritePaused becomes the image, centred on the logical screen.
-    virtual int SpritePausedCreate(const std::shared_ptr<TGameImage>& image);
+    int SpritePausedCreate(const std::shared_ptr<TGameImage>& image) override;
     // While paused or inactive: the dimmed screen and the pause picture.
     virtual int ShowPaused();
     // Once per logic tick: the focus check, resume by click, P, Escape, Alt+Return and the screen's own
@@ -221,8 +238,8 @@ public:
                                        const std::shared_ptr<platform::Sound>& sound, float rate);
     // The one road of every named sound to a channel: under the sound switch, the sound-effects volume, the
     // sound's own volume and pitch and the screen fade. The channel is never replaced; none plays nothing.
-    virtual int GameSoundPlay(const std::shared_ptr<platform::Channel>& channel, const TGameSound& sound,
-                              float pan);
+    int GameSoundPlay(const std::shared_ptr<platform::Channel>& channel, const TGameSound& sound,
+                      float pan) override;
     // Volumes are clamped to 0..100; save 1 writes the settings and the changed marker.
     virtual int SoundSetVolume(int volume, int save);
     virtual int SoundChangeVolume(int delta);

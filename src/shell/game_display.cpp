@@ -1,6 +1,7 @@
 #include "common/drawing.hpp"
 #include "common/errors.hpp"
 #include "common/files.hpp"
+#include "common/game_values.hpp"
 #include "common/input.hpp"
 #include "common/window.hpp"
 #include "platform/audio.hpp"
@@ -10,7 +11,6 @@
 #include "shell/display_device.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/game_links.hpp"
-#include "shell/globals.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/vantorel_game.hpp"
 

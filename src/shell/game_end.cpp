@@ -5,7 +5,7 @@
 #include "platform/system.hpp"
 #include "shell/config_file.hpp"
 #include "shell/display_device.hpp"
-#include "shell/globals.hpp"
+#include "shell/game_instance.hpp"
 #include "shell/vantorel_game.hpp"
 
 std::function<void()> SaveUnsavedPlayHook;

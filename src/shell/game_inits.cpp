@@ -2,6 +2,8 @@
 
 #include "common/drawing.hpp"
 #include "common/errors.hpp"
+#include "common/game_values.hpp"
+#include "common/millisecond_clock.hpp"
 #include "common/text_drawing.hpp"
 #include "gfx/channel_array.hpp"
 #include "platform/draw_state.hpp"
@@ -17,10 +19,9 @@
 #include "shell/display_device.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/game_end.hpp"
+#include "shell/game_instance.hpp"
 #include "shell/game_loop.hpp"
-#include "shell/globals.hpp"
 #include "shell/image_fonts.hpp"
-#include "shell/millisecond_clock.hpp"
 #include "shell/vantorel_game.hpp"
 
 #include <stdexcept>
@@ -74,7 +75,7 @@ void SoundAndSwitches(TVantorelGame& game) {
     game.SetEscapeSound("buttonclick");
     game.IgnoreDebugKey = 1;
     game.IgnoreFrameworkKeys = 1;
-    StartTime = static_cast<int>(ShellMillisecs());
+    StartTime = static_cast<int>(GameMillisecs());
     game.FadeMouse = 1;
     game.FixedRateLogic->JitterCorrection = 0;
     game.MusicFadeIn = 0.0f;
@@ -162,7 +163,7 @@ TStartupParts StartupParts = UnwiredStartupParts();
 int GameInits() {
     // Pixels of this colour are transparent in every picture loaded from now on.
     platform::SetMaskColor(250, 95, 225);
-    Game = NewGame();
+    SetGame(NewGame());
     TVantorelGame& game = *Game;
     StartUpValues(game);
     FoldersAndSettings(game);

@@ -6,14 +6,14 @@
 #include "shell/debug_var.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/game_fade.hpp"
-#include "shell/globals.hpp"
+
+#include "common/millisecond_clock.hpp"
+#include "common/vl_mouse.hpp"
 #include "shell/loop_hooks.hpp"
-#include "shell/millisecond_clock.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/screen.hpp"
 #include "shell/screen_part_hooks.hpp"
 #include "shell/vantorel_game.hpp"
-#include "ui/vl_mouse.hpp"
 
 #include <cmath>
 #include <cstdint>
@@ -30,7 +30,7 @@ constexpr int kKeyQ = 81;
 constexpr int kQuitModifiers[] = {91, 92, 162, 163};
 
 bool StartGraceOver() {
-    return ShellMillisecs() - static_cast<std::uint32_t>(StartTime) > kStartGraceMs;
+    return GameMillisecs() - static_cast<std::uint32_t>(StartTime) > kStartGraceMs;
 }
 
 // A quit is on its way to the exit screen; it goes on while the game is paused or inactive, or the request

@@ -1,8 +1,8 @@
+#include "common/game_values.hpp"
 #include "common/numbers.hpp"
 #include "common/sound.hpp"
 #include "platform/audio.hpp"
 #include "shell/fixed_rate_logic.hpp"
-#include "shell/globals.hpp"
 #include "shell/vantorel_game.hpp"
 
 namespace {

@@ -2,7 +2,9 @@
 
 #include "common/errors.hpp"
 #include "common/files.hpp"
+#include "common/game_values.hpp"
 #include "common/ini_lines.hpp"
+#include "common/millisecond_clock.hpp"
 #include "common/numbers.hpp"
 #include "platform/audio.hpp"
 #include "platform/file_stream.hpp"
@@ -14,9 +16,8 @@
 #include "shell/debug_var.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/fps_counter.hpp"
-#include "shell/globals.hpp"
+#include "shell/game_instance.hpp"
 #include "shell/ini_file.hpp"
-#include "shell/millisecond_clock.hpp"
 #include "shell/vantorel_game.hpp"
 
 #include <algorithm>
@@ -159,7 +160,7 @@ std::string SettingText(const TGame& game, const Setting& setting) {
 
 int TGame::Init(const int soundDriverChoice, int /*unused*/) {
     DebugInt = 1;
-    platform::GameRandom().Seed(static_cast<std::int32_t>(ShellMillisecs()));
+    platform::GameRandom().Seed(static_cast<std::int32_t>(GameMillisecs()));
     FixedRateLogic->Label = "Ticks   ";
     LogicTime->Label = "Logic   ";
     DrawTime->Label = "Draw    ";

@@ -1,6 +1,7 @@
 #include "shell/game_teardown.hpp"
 
 #include "common/errors.hpp"
+#include "common/game_values.hpp"
 #include "common/images.hpp"
 #include "common/input.hpp"
 #include "platform/audio_channel.hpp"
@@ -8,7 +9,6 @@
 #include "platform/system.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/game.hpp"
-#include "shell/globals.hpp"
 #include "shell/mouse_pointer.hpp"
 
 #include <algorithm>

@@ -2,11 +2,11 @@
 
 #include "common/errors.hpp"
 #include "common/files.hpp"
+#include "common/game_values.hpp"
 #include "platform/file_stream.hpp"
 #include "platform/files.hpp"
 #include "platform/memory_stream.hpp"
 #include "platform/text.hpp"
-#include "shell/globals.hpp"
 
 #include <memory>
 #include <stdexcept>

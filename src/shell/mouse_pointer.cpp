@@ -7,11 +7,12 @@
 #include "platform/draw.hpp"
 #include "platform/draw_state.hpp"
 #include "platform/image.hpp"
-#include "platform/input.hpp"
-#include "shell/globals.hpp"
+#include "shell/game_instance.hpp"
 #include "shell/vantorel_game.hpp"
 
-TMousePointer::TMousePointer() : ParticleList(std::make_shared<TParticleList>()) {}
+TMousePointer::TMousePointer() {
+    ParticleList = std::make_shared<TParticleList>();
+}
 
 int TMousePointer::On() {
     Active = 1;
@@ -38,18 +39,6 @@ int TMousePointer::CalcSize() {
     return 0;
 }
 
-int TMousePointer::Update() {
-    x = platform::PolledMouseX();
-    y = platform::PolledMouseY();
-    b1 = platform::PolledMouseDown(1) ? 1 : 0;
-    b2 = platform::PolledMouseDown(2) ? 1 : 0;
-    b3 = platform::PolledMouseDown(3) ? 1 : 0;
-    h1 = platform::PolledMouseHit(1);
-    h2 = platform::PolledMouseHit(2);
-    h3 = platform::PolledMouseHit(3);
-    return CalcButtonTotals();
-}
-
 int TMousePointer::Manage() {
     if (Active == 0) {
         return 0;
@@ -72,40 +61,6 @@ int TMousePointer::UpdateCoords() {
     Game->SetClientCoords();
     x = cursor->X - Game->ClientX;
     y = desktopY - Game->ClientY;
-    return 0;
-}
-
-int TMousePointer::ClearButtons() {
-    b1 = 0;
-    b2 = 0;
-    b3 = 0;
-    mb = 0;
-    return ClearMouseHit();
-}
-
-int TMousePointer::ClearMouseHit() {
-    h1 = 0;
-    h2 = 0;
-    h3 = 0;
-    mh = 0;
-    return 0;
-}
-
-int TMousePointer::GetMb() const {
-    return mb;
-}
-
-int TMousePointer::GetMh(const int clear) {
-    const int hits = mh;
-    if (clear != 0) {
-        ClearMouseHit();
-    }
-    return hits;
-}
-
-int TMousePointer::CalcButtonTotals() {
-    mb = b1 + b2 + b3;
-    mh = h1 + h2 + h3;
     return 0;
 }
 

@@ -1,7 +1,7 @@
 #include "shell/music_rotation.hpp"
 
 #include "resources/sound_bank.hpp"
-#include "shell/globals.hpp"
+#include "shell/game_instance.hpp"
 #include "shell/vantorel_game.hpp"
 
 #include <stdexcept>

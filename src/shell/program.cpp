@@ -2,6 +2,8 @@
 
 #include "common/errors.hpp"
 #include "common/input.hpp"
+#include "common/millisecond_clock.hpp"
+#include "common/vl_mouse.hpp"
 #include "common/web_links.hpp"
 #include "common/window.hpp"
 #include "platform/clock.hpp"
@@ -19,14 +21,12 @@
 #include "shell/framework_keys.hpp"
 #include "shell/game_end.hpp"
 #include "shell/game_inits.hpp"
-#include "shell/globals.hpp"
+#include "shell/game_instance.hpp"
 #include "shell/ini_file.hpp"
-#include "shell/millisecond_clock.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/music_rotation.hpp"
 #include "shell/option_values.hpp"
 #include "shell/vantorel_game.hpp"
-#include "ui/vl_mouse.hpp"
 
 #include <cstdint>
 
@@ -52,16 +52,12 @@ void MakeSingleInstances() {
 }
 
 // The steps of the other parts that belong to the shell: a display behind the mode questions (the
-// platform's unless one is in place already), leaving full screen, the orderly end after the browser has
-// taken over full screen, and the start-up loader's pointer and pause picture.
+// platform's unless one is in place already), leaving full screen, and the orderly end after the browser has
+// taken over full screen.
 void WireShellLinks() {
     GameDisplay();
     ccShutdownHook = [](const int flag) { Shutdown(flag); };
     ccCloseDisplayHook = [] { GameDisplay().CloseDisplay(); };
-    vlStartupHooks.loadPointer = [](const std::string& name) { Game->Mouse->Load(name); };
-    vlStartupHooks.makePausedSprite = [](const std::shared_ptr<TGameImage>& image) {
-        Game->SpritePausedCreate(image);
-    };
 }
 
 void ShowAlert(const std::string& message) {
@@ -87,13 +83,13 @@ void ShowAlert(const std::string& message) {
 } // namespace
 
 int StaticSetUp() {
-    WireShellClock([] { return static_cast<std::uint32_t>(platform::Millisecs()); });
+    WireGameClock([] { return static_cast<std::uint32_t>(platform::Millisecs()); });
     FlushKeys();
     FRAMEWORK_PAUSE_KEY = kPauseKey;
     MakeSingleInstances();
     WireShellLinks();
     ccCreateMutex(kApplicationTitle);
-    platform::GameRandom().Seed(static_cast<std::int32_t>(ShellMillisecs()));
+    platform::GameRandom().Seed(static_cast<std::int32_t>(GameMillisecs()));
     return 0;
 }
 

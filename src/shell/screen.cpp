@@ -7,7 +7,7 @@
 #include "platform/image.hpp"
 #include "resources/game_image.hpp"
 #include "shell/fixed_rate_logic.hpp"
-#include "shell/globals.hpp"
+#include "shell/game_instance.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/screen_part_hooks.hpp"
 #include "shell/vantorel_game.hpp"

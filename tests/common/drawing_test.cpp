@@ -1,9 +1,9 @@
 #include "common/drawing.hpp"
 
 #include "common/input.hpp"
+#include "common/shadow.hpp"
 #include "platform/draw_fixture.hpp"
 #include "platform/image.hpp"
-#include "ui/shadow.hpp"
 
 #include <vector>
 

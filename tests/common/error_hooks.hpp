@@ -1,8 +1,9 @@
 #pragma once
 
 #include "common/errors.hpp"
+#include "common/game_values.hpp"
 #include "common/input.hpp"
-#include "shell/globals.hpp"
+#include "shell/game_instance.hpp"
 #include "shell/vantorel_game.hpp"
 
 #include <memory>
@@ -30,7 +31,7 @@ public:
         ccGraphicalErrors = savedGraphical_;
         ccErrorPath = savedPath_;
         DebugInt = savedDebugInt_;
-        Game = savedGame_;
+        SetGame(savedGame_);
         // A fatal error in box mode switches polled input on and a test's exit hook leaves before it is
         // switched back.
         ccPolledInputState = savedPolled_;

@@ -61,11 +61,11 @@ TEST(Files, DataPathIsLowerCasedOnlyBelowTheResourceFolder) {
         {"", "Data/A.PNG", "data/a.png"},
         {"", "/Tmp/A.PNG", "/Tmp/A.PNG"}};
     for (const auto& c : cases) {
-        Game = std::make_shared<TVantorelGame>();
+        SetGame(std::make_shared<TVantorelGame>());
         Game->DataPrefix = c.dataPrefix;
         EXPECT_EQ(vlLowerCaseDataPath(c.path), c.dataPath) << c.path;
     }
-    Game = nullptr;
+    SetGame(nullptr);
     EXPECT_EQ(vlLowerCaseDataPath("Data/A.PNG"), "data/a.png");
 }
 
@@ -75,7 +75,7 @@ protected:
     void SetUp() override {
         std::filesystem::create_directories(folder.Path("Glass Fall/data/text"));
         folder.Write("Glass Fall/data/text/intro.txt", "Hello\r\n");
-        Game = std::make_shared<TVantorelGame>();
+        SetGame(std::make_shared<TVantorelGame>());
         Game->DataPrefix = folder.Path("Glass Fall/");
         ccErrorPath = folder.Root() + "/";
     }

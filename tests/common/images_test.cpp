@@ -63,7 +63,7 @@ protected:
         WritePng("Glass Fall/data/graphics/alpha.png", withAlpha);
         WritePng("Glass Fall/data/graphics/cells.png", Numbered(6, 4));
         folder.Write("Glass Fall/data/graphics/broken.png", "\x89PNG not really");
-        Game = std::make_shared<TVantorelGame>();
+        SetGame(std::make_shared<TVantorelGame>());
         Game->DataPrefix = folder.Path("Glass Fall/");
         ccErrorPath = folder.Root() + "/";
         platform::ResetDrawState();

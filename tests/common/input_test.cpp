@@ -1,10 +1,10 @@
 #include "common/input.hpp"
 
+#include "common/vl_mouse.hpp"
 #include "platform/input.hpp"
-#include "shell/globals.hpp"
+#include "shell/game_instance.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/vantorel_game.hpp"
-#include "ui/vl_mouse.hpp"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ protected:
         ccDisablePolledInput();
         FlushKeys();
         ccWaitIdle = savedIdle;
-        Game = savedGame;
+        SetGame(savedGame);
     }
     static void Press(const int key, const int times = 1) {
         for (int i = 0; i < times; ++i) {
@@ -215,10 +215,10 @@ TEST_F(InputTest, AnyInputPrefersAKeyAndLeavesTheClick) {
 }
 
 TEST_F(InputTest, FlushMouseClearsTheMouseRecordInTableMode) {
-    Game = nullptr;
+    SetGame(nullptr);
     EXPECT_EQ(FlushMouse(), 0); // before the game object exists there is nothing to clear
 
-    Game = std::make_shared<TVantorelGame>();
+    SetGame(std::make_shared<TVantorelGame>());
     TMousePointer& mouse = *Game->Mouse;
     mouse.b1 = 1;
     mouse.h1 = 1;
@@ -235,7 +235,7 @@ TEST_F(InputTest, FlushMouseClearsTheMouseRecordInTableMode) {
 }
 
 TEST_F(InputTest, IsMouseInsideExcludesTheEdges) {
-    Game = std::make_shared<TVantorelGame>();
+    SetGame(std::make_shared<TVantorelGame>());
     const struct {
         int x, y, expected;
     } cases[] = {
@@ -246,7 +246,7 @@ TEST_F(InputTest, IsMouseInsideExcludesTheEdges) {
         Game->Mouse->y = c.y;
         EXPECT_EQ(IsMouseInside(10, 10, 20, 20), c.expected) << c.x << "," << c.y;
     }
-    Game = nullptr;
+    SetGame(nullptr);
     EXPECT_EQ(IsMouseInside(-100, -100, 100, 100), 0);
 }
 

@@ -26,7 +26,7 @@ TEST(Logs, AppendTextWhereNoFileCanBeMadeDoesNothing) {
 TEST(Logs, LogToFileStampsEachLineAndNamesRunTimeErrors) {
     const ErrorHooks restoresGlobals;
     const TempFolder folder;
-    Game = std::make_shared<TVantorelGame>();
+    SetGame(std::make_shared<TVantorelGame>());
     Game->SubPath = folder.Root() + "/";
     DebugInt = 3;
     EXPECT_EQ(vlLogToFile(std::string("started")), 1);

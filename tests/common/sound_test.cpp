@@ -20,7 +20,7 @@ protected:
         const std::vector<std::uint8_t> wav = audio_test::MakeWav({.frames = 8});
         folder.Write("Glass Fall/data/sound/pop.wav",
                      {reinterpret_cast<const char*>(wav.data()), wav.size()});
-        Game = std::make_shared<TVantorelGame>();
+        SetGame(std::make_shared<TVantorelGame>());
         Game->DataPrefix = folder.Path("Glass Fall/");
         ccErrorPath = folder.Root() + "/";
     }

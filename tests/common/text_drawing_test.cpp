@@ -1,8 +1,8 @@
 #include "common/text_drawing.hpp"
 
+#include "common/fake_bitmap_font.hpp"
 #include "platform/draw_fixture.hpp"
 #include "platform/fake_font.hpp"
-#include "ui/fake_bitmap_font.hpp"
 
 #include <string>
 #include <vector>

@@ -15,7 +15,7 @@ protected:
         ccCloseDisplayHook = [this] { steps.push_back("close display"); };
         ccShutdownHook = [this](const int save) { steps.push_back("shutdown " + std::to_string(save)); };
         vlOpenPageHook = [this](const std::string& page) { steps.push_back("open " + page); };
-        Game = std::make_shared<TVantorelGame>();
+        SetGame(std::make_shared<TVantorelGame>());
         Game->DataPrefix = "/opt/Glass Fall/";
     }
     void TearDown() override {

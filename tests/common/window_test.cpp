@@ -1,7 +1,7 @@
 #include "common/window.hpp"
 
+#include "common/game_values.hpp"
 #include "platform/window_queries.hpp"
-#include "shell/globals.hpp"
 
 #include <gtest/gtest.h>
 

@@ -87,7 +87,7 @@ TEST(ShellWindow, OpensTogglesFullScreenAndBackAndEndsOnAQuitKeyFromX) {
     int status = -1;
     try {
         RunProtected([&] {
-            Game = std::make_shared<TVantorelGame>();
+            SetGame(std::make_shared<TVantorelGame>());
             Game->SubPath = folder.Root() + "/";
             ccErrorPath = Game->SubPath;
             Game->Ini->FileName = folder.Path("Glassfall");

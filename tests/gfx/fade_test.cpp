@@ -1,12 +1,12 @@
 #include "gfx/fade.hpp"
 
 #include "common/input.hpp"
+#include "common/millisecond_clock.hpp"
 #include "gfx/animation.hpp"
 #include "gfx/cross_fade.hpp"
 #include "gfx/fade_screen.hpp"
 #include "gfx/sprite_fixture.hpp"
 #include "platform/audio.hpp"
-#include "shell/millisecond_clock.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,10 +28,10 @@ protected:
     void SetUp() override {
         SpriteFixture::SetUp();
         FlushKeys();
-        WireShellClock([this] { return Read(); });
+        WireGameClock([this] { return Read(); });
     }
     void TearDown() override {
-        WireShellClock({});
+        WireGameClock({});
         FlushKeys();
         SpriteFixture::TearDown();
     }

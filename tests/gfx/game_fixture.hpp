@@ -1,7 +1,8 @@
 #pragma once
 
+#include "common/game_values.hpp"
 #include "gfx/sound_play.hpp"
-#include "shell/globals.hpp"
+#include "shell/game_instance.hpp"
 #include "shell/vantorel_game.hpp"
 
 #include <gtest/gtest.h>
@@ -13,12 +14,12 @@
 class GameFixture : public testing::Test {
 protected:
     GameFixture() {
-        Game = std::make_shared<TVantorelGame>();
+        SetGame(std::make_shared<TVantorelGame>());
         Delta = 1.0f;
         ScreenFadeVolumeHook = nullptr;
     }
     ~GameFixture() override {
-        Game = savedGame_;
+        SetGame(savedGame_);
         Delta = savedDelta_;
         ScreenFadeVolumeHook = savedHook_;
     }

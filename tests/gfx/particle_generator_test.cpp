@@ -2,8 +2,8 @@
 #include "gfx/particle_generator_list.hpp"
 #include "gfx/particle_manager.hpp"
 
+#include "common/game_values.hpp"
 #include "gfx/sprite_fixture.hpp"
-#include "shell/globals.hpp"
 
 #include <gtest/gtest.h>
 

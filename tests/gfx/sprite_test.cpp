@@ -1,9 +1,9 @@
 #include "gfx/sprite.hpp"
 
+#include "common/vl_mouse.hpp"
 #include "gfx/color.hpp"
 #include "gfx/sprite_fixture.hpp"
 #include "platform/random.hpp"
-#include "ui/vl_mouse.hpp"
 
 #include <gtest/gtest.h>
 

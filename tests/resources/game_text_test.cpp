@@ -27,7 +27,7 @@ class GameTextTable : public testing::Test {
 protected:
     void SetUp() override {
         std::filesystem::create_directories(folder.Path("data/text"));
-        Game = std::make_shared<TVantorelGame>();
+        SetGame(std::make_shared<TVantorelGame>());
         Game->DataPrefix = folder.Root() + "/";
         Game->TextPath = folder.Root() + "/data/text/";
         ccErrorPath = folder.Root() + "/";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/error_hooks.hpp"
+#include "common/game_values.hpp"
 #include "platform/audio_test_wav.hpp"
 #include "platform/draw.hpp"
 #include "platform/draw_state.hpp"
@@ -15,7 +16,7 @@
 #include "resources/resource_opener.hpp"
 #include "resources/sound_bank.hpp"
 #include "resources/startup_loading.hpp"
-#include "shell/globals.hpp"
+#include "shell/game_instance.hpp"
 #include "shell/vantorel_game.hpp"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,7 @@ protected:
         for (const char* sub : {"data/graphics", "data/sound", "data/music", "data/text", "data/resources"}) {
             std::filesystem::create_directories(folder.Path(sub));
         }
-        Game = std::make_shared<TVantorelGame>();
+        SetGame(std::make_shared<TVantorelGame>());
         Game->DataPrefix = folder.Root() + "/";
         Game->ImagePath = Game->DataPrefix + "data/graphics/";
         Game->SoundPath = Game->DataPrefix + "data/sound/";

@@ -9,10 +9,35 @@
 #include "resources/sound_bank.hpp"
 #include "resources/startup_checks.hpp"
 #include "resources/startup_loading.hpp"
+#include "shell/game_instance.hpp"
+#include "shell/vantorel_game.hpp"
 
 #include <iterator>
 #include <string>
 #include <vector>
+
+// A game object that notes the pointer and pause pictures start-up hands it, with the folders of another.
+class PointerRecordingGame : public TVantorelGame {
+public:
+    PointerRecordingGame(const TGame& folders, std::vector<std::string>& log) : log_(log) {
+        DataPrefix = folders.DataPrefix;
+        ImagePath = folders.ImagePath;
+        SoundPath = folders.SoundPath;
+        MusicPath = folders.MusicPath;
+        TextPath = folders.TextPath;
+    }
+    int LoadPointer(const std::string& name) override {
+        log_.push_back("pointer " + name);
+        return 0;
+    }
+    int SpritePausedCreate(const std::shared_ptr<TGameImage>& image) override {
+        log_.push_back("paused sprite " + image->name);
+        return 0;
+    }
+
+private:
+    std::vector<std::string>& log_;
+};
 
 // Everything start-up loads, in small: the pictures, sounds, music and text of the data folders, a
 // resource pack with the backgrounds, particles and font, and an image database listing every name the
@@ -20,6 +45,7 @@
 class StartupData : public ResourceFixture {
 protected:
     StartupData() {
+        SetGame(std::make_shared<PointerRecordingGame>(*Game, log));
         WriteData();
         images = std::make_shared<TImageBank>();
         sounds = std::make_shared<TSoundBank>();
@@ -75,10 +101,6 @@ protected:
     // Hooks that write what they were asked into `log`; each bar step notes how full the banks were.
     TStartupHooks RecordingHooks() {
         TStartupHooks recording;
-        recording.loadPointer = [this](const std::string& name) { log.push_back("pointer " + name); };
-        recording.makePausedSprite = [this](const std::shared_ptr<TGameImage>& image) {
-            log.push_back("paused sprite " + image->name);
-        };
         recording.enterLoadScreen = [this] { log.push_back("load screen"); };
         recording.moveBar = [this] {
             log.push_back("bar " + std::to_string(sounds->Count()) + " " + std::to_string(images->Count()) +

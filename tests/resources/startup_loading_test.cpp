@@ -135,8 +135,6 @@ TEST_F(StartupLoading, StepOfAMissingHookStopsWithItsName) {
         std::function<void(TStartupHooks&)> clear;
         std::function<void()> call;
     } cases[] = {
-        {"loadPointer", [](TStartupHooks& h) { h.loadPointer = nullptr; }, [] { PreLoadImages(); }},
-        {"makePausedSprite", [](TStartupHooks& h) { h.makePausedSprite = nullptr; }, [] { PreLoadImages(); }},
         {"enterLoadScreen", [](TStartupHooks& h) { h.enterLoadScreen = nullptr; }, [] { LoadData(); }},
         {"moveBar", [](TStartupHooks& h) { h.moveBar = nullptr; }, [] { LoadSounds(); }},
         {"drawLoadingBar", [](TStartupHooks& h) { h.drawLoadingBar = nullptr; }, [] { LoadingScreenDraw(); }},

@@ -19,7 +19,7 @@ namespace {
 class ConfigFile : public testing::Test {
 protected:
     ConfigFile() {
-        Game = std::make_shared<TVantorelGame>();
+        SetGame(std::make_shared<TVantorelGame>());
         Game->SubPath = folder.Root() + "/";
         ccErrorPath = Game->SubPath;
         Reset();

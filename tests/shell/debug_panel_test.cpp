@@ -1,9 +1,9 @@
 #include "common/drawing.hpp"
+#include "common/millisecond_clock.hpp"
 #include "shell/debug_var.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/fps_counter.hpp"
 #include "shell/game.hpp"
-#include "shell/millisecond_clock.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/screen.hpp"
 #include "shell/text_look_fixture.hpp"
@@ -32,7 +32,7 @@ class DebugPanelTest : public shell::test::TextLookTest {
 protected:
     void SetUp() override {
         TextLookTest::SetUp();
-        WireShellClock([this] { return now; });
+        WireGameClock([this] { return now; });
         game.CurrentTScreen = std::make_shared<TScreen>();
         game.CurrentTScreen->name = "title";
         game.FixedRateLogic->Label = "Ticks   ";
@@ -47,7 +47,7 @@ protected:
         game.DebugImageFont = panelFont;
     }
     void TearDown() override {
-        WireShellClock(nullptr);
+        WireGameClock(nullptr);
         TextLookTest::TearDown();
     }
 

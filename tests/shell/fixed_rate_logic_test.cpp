@@ -1,7 +1,7 @@
 #include "shell/fixed_rate_logic.hpp"
 
+#include "common/game_values.hpp"
 #include "shell/game.hpp"
-#include "shell/globals.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "common/error_hooks.hpp"
+#include "common/millisecond_clock.hpp"
 #include "gfx/channel_array.hpp"
 #include "gfx/fake_voices.hpp"
 #include "gfx/game_fixture.hpp"
@@ -7,7 +8,6 @@
 #include "platform/audio_test_wav.hpp"
 #include "platform/temp_folder.hpp"
 #include "shell/fixed_rate_logic.hpp"
-#include "shell/millisecond_clock.hpp"
 #include "shell/shell_fixture.hpp"
 #include "shell/vantorel_game.hpp"
 
@@ -30,12 +30,12 @@ protected:
     GameAudio() {
         setenv("ALSOFT_DRIVERS", "null", 0);
         platform::SetAudioBackend(voices);
-        WireShellClock([] { return 1000u; });
-        Game = std::make_shared<SaveRecordingGame>(saves);
+        WireGameClock([] { return 1000u; });
+        SetGame(std::make_shared<SaveRecordingGame>(saves));
         Game->FixedRateLogic->First = 0;
     }
     ~GameAudio() override {
-        WireShellClock({});
+        WireGameClock({});
         platform::SetAudioBackend(nullptr);
     }
 

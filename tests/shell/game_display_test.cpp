@@ -81,7 +81,7 @@ TEST_F(DisplayAndFocus, OpeningTriesFullScreenDepthsInTurnAndFallsBackToTheWindo
         {"window", 0, all, {}, {"open 800x600x0@60"}, 0, 0, 0, 7},
     };
     for (const Case& c : cases) {
-        Game = std::make_shared<SaveRecordingGame>(saves);
+        SetGame(std::make_shared<SaveRecordingGame>(saves));
         saves.clear();
         display.log.clear();
         display.modes = c.modes;
@@ -123,7 +123,7 @@ TEST_F(DisplayAndFocus, FailuresWithoutADisplayAreFatalBehindTheirStepCode) {
     for (const Case& c : cases) {
         ErrorHooks hooks;
         ccGraphicalErrors = 0;
-        Game = std::make_shared<SaveRecordingGame>(saves);
+        SetGame(std::make_shared<SaveRecordingGame>(saves));
         display.modes = c.modes;
         display.openGL = c.openGL;
         display.failingDepths = c.failing;
@@ -215,7 +215,7 @@ TEST_F(DisplayAndFocus, FocusLossSilencesOrPausesAndItsReturnRestoresWhatWasOn) 
         {"already paused", 0, 1, 1, 0, 1, 0, 0},
     };
     for (const Case& c : cases) {
-        Game = std::make_shared<SaveRecordingGame>(saves);
+        SetGame(std::make_shared<SaveRecordingGame>(saves));
         Game->MusicChannel = platform::AllocChannel();
         Game->PauseOnLossOfFullScreenFocus = 1;
         Game->FullScreen = c.fullScreen;

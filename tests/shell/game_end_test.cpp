@@ -18,7 +18,7 @@ namespace {
 class GameEnd : public ProgramFixture {
 protected:
     GameEnd() {
-        Game = std::make_shared<TVantorelGame>();
+        SetGame(std::make_shared<TVantorelGame>());
         Game->SubPath = folder.Root() + "/";
         ccErrorPath = Game->SubPath;
         Game->DataPrefix = "/opt/glassfall/";

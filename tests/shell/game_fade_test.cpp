@@ -236,7 +236,7 @@ TEST_F(ScreenFade, EveryFadeOutTakesTheMusicAlongToTheNextEscape) {
 }
 
 TEST_F(ScreenFade, SoundsStartedDuringAFadeAreFadedWithIt) {
-    Game = std::make_shared<TVantorelGame>(); // a new game object installs its fade as the sounds' share
+    SetGame(std::make_shared<TVantorelGame>()); // a new game object installs its fade as the sounds' share
     Game->GameFade->Ratio = 0.3f;
     EXPECT_EQ(ScreenFadeVolumeRatio(), 1.0f);
     Game->GameFade->Active = 1;

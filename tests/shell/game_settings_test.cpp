@@ -1,12 +1,12 @@
 #include "shell/game.hpp"
 
 #include "common/error_hooks.hpp"
+#include "common/millisecond_clock.hpp"
 #include "platform/temp_folder.hpp"
 #include "shell/debug_var.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/fps_counter.hpp"
 #include "shell/ini_file.hpp"
-#include "shell/millisecond_clock.hpp"
 #include "shell/vantorel_game.hpp"
 
 #include <gtest/gtest.h>
@@ -49,16 +49,16 @@ class GameSettings : public testing::Test {
 protected:
     GameSettings() {
         fs::create_directories(folder.Path("install/data"));
-        Game = std::make_shared<DriverRecordingGame>(drivers, flipSyncs);
+        SetGame(std::make_shared<DriverRecordingGame>(drivers, flipSyncs));
         Game->DataPrefix = folder.Path("install/");
         Game->SetProfilePath("profiles");
         Game->SubPath = folder.Path("save/Vantorel Games/Glassfall/");
         Game->ApplySubPath();
         ccErrorPath = Game->SubPath;
         ccErrorBoxHook = nullptr;
-        WireShellClock([] { return 4321u; });
+        WireGameClock([] { return 4321u; });
     }
-    ~GameSettings() override { WireShellClock({}); }
+    ~GameSettings() override { WireGameClock({}); }
 
     std::string Save(const std::string& name) const { return "save/Vantorel Games/Glassfall/" + name; }
     void WriteSave(const std::string& name, const std::string& content) const {

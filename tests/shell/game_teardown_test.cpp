@@ -14,7 +14,7 @@ namespace {
 
 class GameTeardown : public ProgramFixture {
 protected:
-    GameTeardown() { Game = std::make_shared<TVantorelGame>(); }
+    GameTeardown() { SetGame(std::make_shared<TVantorelGame>()); }
 };
 
 TEST_F(GameTeardown, RestoringThePointerClampsItInFullScreenOnly) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/input.hpp"
+#include "common/millisecond_clock.hpp"
+#include "common/vl_mouse.hpp"
 #include "gfx/game_fixture.hpp"
 #include "platform/draw.hpp"
 #include "platform/events.hpp"
@@ -8,9 +10,7 @@
 #include "shell/game_fade.hpp"
 #include "shell/game_loop.hpp"
 #include "shell/loop_hooks.hpp"
-#include "shell/millisecond_clock.hpp"
 #include "shell/screen.hpp"
-#include "ui/vl_mouse.hpp"
 
 #include <cstdint>
 #include <deque>
@@ -75,7 +75,7 @@ private:
 class LoopFixture : public GameFixture {
 protected:
     LoopFixture() {
-        WireShellClock([this] { return now; });
+        WireGameClock([this] { return now; });
         StartTime = 0;
         GameEventSource = [this](platform::Event& event) {
             if (events.empty()) {
@@ -106,7 +106,7 @@ protected:
         ShowPausedHook = savedShowPaused_;
         MusicVolumeHook = savedMusicVolume_;
         ccPolledInputState = savedPolled_;
-        WireShellClock(nullptr);
+        WireGameClock(nullptr);
     }
 
     std::shared_ptr<LoggedScreen> MakeScreen(const std::string& label, const bool fadesIn = true) {

@@ -2,7 +2,9 @@
 
 #include "common/error_hooks.hpp"
 #include "common/input.hpp"
+#include "common/millisecond_clock.hpp"
 #include "common/text_drawing.hpp"
+#include "common/vl_mouse.hpp"
 #include "common/web_links.hpp"
 #include "gfx/sprite.hpp"
 #include "platform/audio.hpp"
@@ -26,10 +28,8 @@
 #include "shell/game_teardown.hpp"
 #include "shell/image_fonts.hpp"
 #include "shell/ini_file.hpp"
-#include "shell/millisecond_clock.hpp"
 #include "shell/music_rotation.hpp"
 #include "shell/option_values.hpp"
-#include "ui/vl_mouse.hpp"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,7 @@ protected:
             Game->Kill();
         }
         platform::SetAudioBackend(nullptr);
-        WireShellClock({});
+        WireGameClock({});
         FlushKeys();
         ConfigIni.Clear();
         ConfigIni.FileName.clear();

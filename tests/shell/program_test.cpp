@@ -62,12 +62,12 @@ private:
 class OuterLoop : public ProgramFixture {
 protected:
     OuterLoop() {
-        Game = std::make_shared<TVantorelGame>();
+        SetGame(std::make_shared<TVantorelGame>());
         Game->SubPath = folder.Root() + "/";
         ccErrorPath = Game->SubPath;
         music = std::make_shared<TSoundBank>();
         // Time passes as the loop looks at the clock, also once the test's screen has gone.
-        WireShellClock([this] { return now += 2; });
+        WireGameClock([this] { return now += 2; });
         GameEventSource = [this](platform::Event& event) {
             if (events.empty()) {
                 return false;
@@ -132,7 +132,7 @@ TEST_F(ReloadKey, F5HeldReadsTheTuningValuesAndTheGameTextAgain) {
     if (game.empty()) {
         GTEST_SKIP() << "no data in " << GLASSFALL_GAME_DIR << ": run the data build (make game) first";
     }
-    Game = std::make_shared<TVantorelGame>();
+    SetGame(std::make_shared<TVantorelGame>());
     Game->TextPath = game + "/data/text/";
     ResourcesPath = game + "/data/resources/";
     globals->Load("globals.ini");

@@ -2,13 +2,13 @@
 
 #include "common/drawing.hpp"
 #include "common/input.hpp"
+#include "common/millisecond_clock.hpp"
 #include "gfx/fake_voices.hpp"
 #include "gfx/game_fixture.hpp"
 #include "platform/audio.hpp"
 #include "shell/fake_display.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/game_links.hpp"
-#include "shell/millisecond_clock.hpp"
 #include "shell/mouse_pointer.hpp"
 
 #include <cstdlib>
@@ -38,8 +38,8 @@ protected:
     ShellFixture() {
         setenv("ALSOFT_DRIVERS", "null", 0);
         platform::SetAudioBackend(voices);
-        WireShellClock([] { return 1000u; });
-        Game = std::make_shared<SaveRecordingGame>(saves);
+        WireGameClock([] { return 1000u; });
+        SetGame(std::make_shared<SaveRecordingGame>(saves));
         Game->MusicChannel = platform::AllocChannel();
         Game->SpeechChannel = platform::AllocChannel();
         Game->FixedRateLogic->First = 0;
@@ -50,7 +50,7 @@ protected:
         GameLinks = savedLinks_;
         FlushKeys();
         ccFlipSync = savedFlipSync_;
-        WireShellClock({});
+        WireGameClock({});
         platform::SetAudioBackend(nullptr);
     }
 

@@ -1,4 +1,4 @@
-#include "shell/millisecond_clock.hpp"
+#include "common/millisecond_clock.hpp"
 
 #include <stdexcept>
 #include <utility>
@@ -12,11 +12,11 @@ MillisecondClock& WiredClock() {
 
 } // namespace
 
-void WireShellClock(MillisecondClock clock) {
+void WireGameClock(MillisecondClock clock) {
     WiredClock() = std::move(clock);
 }
 
-std::uint32_t ShellMillisecs() {
+std::uint32_t GameMillisecs() {
     const MillisecondClock& clock = WiredClock();
     if (!clock) {
         throw std::logic_error("clock not wired");

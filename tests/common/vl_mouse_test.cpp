@@ -1,8 +1,8 @@
-#include "ui/vl_mouse.hpp"
+#include "common/vl_mouse.hpp"
 
 #include "common/input.hpp"
+#include "common/millisecond_clock.hpp"
 #include "gfx/game_fixture.hpp"
-#include "shell/millisecond_clock.hpp"
 #include "shell/mouse_pointer.hpp"
 
 #include <gtest/gtest.h>
@@ -40,7 +40,7 @@ namespace {
 class ClickUpdates : public GameFixture {
 protected:
     ClickUpdates() {
-        WireShellClock([this] { return now; });
+        WireGameClock([this] { return now; });
         ccPolledInputState = 0; // the tracker reads the key tables
         FlushKeys();
         tracker._milliCounter = int(now);
@@ -48,7 +48,7 @@ protected:
     ~ClickUpdates() override {
         FlushKeys();
         ccPolledInputState = savedPolled_;
-        WireShellClock(nullptr);
+        WireGameClock(nullptr);
     }
 
     void Step(const int left, const int right, const std::uint32_t ms = 5, const int x = 100,

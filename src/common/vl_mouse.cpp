@@ -1,10 +1,9 @@
-#include "ui/vl_mouse.hpp"
+#include "common/vl_mouse.hpp"
 
+#include "common/game_host.hpp"
 #include "common/input.hpp"
-#include "shell/globals.hpp"
-#include "shell/millisecond_clock.hpp"
-#include "shell/mouse_pointer.hpp"
-#include "shell/vantorel_game.hpp"
+#include "common/millisecond_clock.hpp"
+#include "common/mouse_record.hpp"
 
 #include <cstdlib>
 
@@ -57,10 +56,10 @@ int VLMouse::Drag() {
 }
 
 int VLMouse::UpdateMouseClicks() {
-    const TMousePointer& mouse = *Game->Mouse;
+    const TMouseRecord& mouse = *GameHost()->MouseRecord();
     x = mouse.x;
     y = mouse.y;
-    const int now = int(ShellMillisecs());
+    const int now = int(GameMillisecs());
     int elapsed = now - _milliCounter;
     if (elapsed > kLongestCountedGapMs) {
         elapsed = 0;

@@ -1,4 +1,4 @@
-#include "ui/shadow.hpp"
+#include "common/shadow.hpp"
 
 #include "common/text_drawing.hpp"
 #include "platform/draw_state.hpp"

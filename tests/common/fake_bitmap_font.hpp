@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/bitmap_font_face.hpp"
 #include "platform/text.hpp"
-#include "ui/bitmap_font_face.hpp"
 
 #include <string>
 #include <vector>

@@ -1,22 +1,14 @@
 #pragma once
 
-#include <memory>
+#include "platform/draw.hpp"
+
 #include <string>
-#include <string_view>
-
-class TVantorelGame;
-
-// The version written to the settings file.
-inline constexpr std::string_view VERSION_NO = "0.1";
 
 // The logical screen that everything is laid out on, and its halves.
-inline constexpr int ScreenWidth = 800;
-inline constexpr int ScreenHeight = 600;
+inline constexpr int ScreenWidth = platform::kLogicalWidth;
+inline constexpr int ScreenHeight = platform::kLogicalHeight;
 inline constexpr int ScreenWidth2 = ScreenWidth / 2;
 inline constexpr int ScreenHeight2 = ScreenHeight / 2;
-
-// The one game object; null until start-up creates it.
-extern std::shared_ptr<TVantorelGame> Game;
 
 // The step of the current logic tick: 1.0 for a whole tick, the remaining fraction for the last tick of
 // a pass. Counters, animations and movements advance by it; only the scheduler writes it.

@@ -1,0 +1,18 @@
+#include "common/game_host.hpp"
+
+namespace {
+
+std::shared_ptr<TGameHost>& RunningGame() {
+    static std::shared_ptr<TGameHost> host;
+    return host;
+}
+
+} // namespace
+
+TGameHost* GameHost() {
+    return RunningGame().get();
+}
+
+void SetGameHost(std::shared_ptr<TGameHost> host) {
+    RunningGame() = std::move(host);
+}

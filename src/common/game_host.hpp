@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+class TChannelArray;
+class TGameImage;
+class TGameSound;
+class TMouseRecord;
+
+namespace platform {
+class Channel;
+} // namespace platform
+
+// What the helpers, resources, effects and widgets use of the running game: durations in logic ticks,
+// the sound routing and its volumes, the mouse record, the data folders and the error box. The game object
+// implements it; the layers below the shell never see the game object itself.
+class TGameHost {
+public:
+    virtual ~TGameHost() = default;
+
+    // Logic ticks that ms milliseconds last at the current game speed; not rounded.
+    virtual float CalcAnimLength(int ms) const = 0;
+    virtual float CalcAnimLengthFromFloat(float ms) const = 0;
+
+    // The one road of every named sound to a channel.
+    virtual int GameSoundPlay(const std::shared_ptr<platform::Channel>& channel, const TGameSound& sound,
+                              float pan) = 0;
+    // The pool of sound-effect channels; null before the audio is set up.
+    virtual TChannelArray* EffectChannels() = 0;
+    // The sound-effects volume, 0..100.
+    virtual int EffectsVolume() const = 0;
+    // The amount of particle effects in percent.
+    virtual int ParticleAmount() const = 0;
+
+    // The game's mouse record; null before the game has one.
+    virtual TMouseRecord* MouseRecord() = 0;
+    // Loads the game's pointer picture of that name.
+    virtual int LoadPointer(const std::string& name) = 0;
+    // Makes the sprite shown while the game is paused.
+    virtual int SpritePausedCreate(const std::shared_ptr<TGameImage>& image) = 0;
+    // Where sprites drawn scrolled are shifted to; this game never scrolls.
+    virtual float ScrollOffsetX() const = 0;
+    virtual float ScrollOffsetY() const = 0;
+
+    // The data folders, each ending in "/": the application's resource folder, the pictures, the texts and
+    // the writable folder.
+    virtual std::string DataFolder() const = 0;
+    virtual std::string ImageFolder() const = 0;
+    virtual std::string TextFolder() const = 0;
+    virtual std::string WritableFolder() const = 0;
+    // Whether the game shows in full screen, which a web page must leave first.
+    virtual int IsFullScreen() const = 0;
+};
+
+// The running game as the lower layers see it; null before start-up makes the game object.
+TGameHost* GameHost();
+// Makes `host` the running game; the shell calls it whenever it sets the game object.
+void SetGameHost(std::shared_ptr<TGameHost> host);

@@ -1,0 +1,52 @@
+#include "shell/game.hpp"
+
+#include "gfx/channel_array.hpp"
+#include "shell/mouse_pointer.hpp"
+
+TChannelArray* TGame::EffectChannels() {
+    return Channels.get();
+}
+
+int TGame::EffectsVolume() const {
+    return SoundVolume;
+}
+
+int TGame::ParticleAmount() const {
+    return Particles;
+}
+
+TMouseRecord* TGame::MouseRecord() {
+    return Mouse.get();
+}
+
+int TGame::LoadPointer(const std::string& name) {
+    return Mouse->Load(name);
+}
+
+float TGame::ScrollOffsetX() const {
+    return ScrollX;
+}
+
+float TGame::ScrollOffsetY() const {
+    return ScrollY;
+}
+
+std::string TGame::DataFolder() const {
+    return DataPrefix;
+}
+
+std::string TGame::ImageFolder() const {
+    return ImagePath;
+}
+
+std::string TGame::TextFolder() const {
+    return TextPath;
+}
+
+std::string TGame::WritableFolder() const {
+    return SubPath;
+}
+
+int TGame::IsFullScreen() const {
+    return FullScreen;
+}

@@ -1,0 +1,10 @@
+#include "shell/game_instance.hpp"
+
+#include "shell/vantorel_game.hpp"
+
+std::shared_ptr<TVantorelGame> Game;
+
+void SetGame(std::shared_ptr<TVantorelGame> game) {
+    SetGameHost(game);
+    Game = std::move(game);
+}

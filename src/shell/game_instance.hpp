@@ -1,0 +1,15 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+class TVantorelGame;
+
+// The version written to the settings file.
+inline constexpr std::string_view VERSION_NO = "0.1";
+
+// The one game object; null until start-up creates it.
+extern std::shared_ptr<TVantorelGame> Game;
+
+// Makes `game` the one game object, also as the running game the lower layers see; null clears both.
+void SetGame(std::shared_ptr<TVantorelGame> game);
