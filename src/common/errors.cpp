@@ -1,6 +1,6 @@
 #include "common/errors.hpp"
 
-#include "common/files.hpp"
+#include "common/file_helpers.hpp"
 #include "common/game_values.hpp"
 #include "common/input.hpp"
 #include "platform/date_time.hpp"

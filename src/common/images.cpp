@@ -3,7 +3,7 @@
 #include "common/date_time_record.hpp"
 #include "common/drawing.hpp"
 #include "common/errors.hpp"
-#include "common/files.hpp"
+#include "common/file_helpers.hpp"
 #include "common/game_values.hpp"
 #include "platform/collision.hpp"
 #include "platform/draw.hpp"

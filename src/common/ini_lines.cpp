@@ -1,7 +1,7 @@
 #include "common/ini_lines.hpp"
 
 #include "common/errors.hpp"
-#include "common/files.hpp"
+#include "common/file_helpers.hpp"
 #include "platform/file_stream.hpp"
 #include "platform/files.hpp"
 #include "platform/memory_stream.hpp"

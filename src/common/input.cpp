@@ -5,8 +5,8 @@
 #include "common/vl_mouse.hpp"
 #include "platform/clock.hpp"
 #include "platform/events.hpp"
-#include "platform/input.hpp"
 #include "platform/key_table.hpp"
+#include "platform/polled_input.hpp"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "common/logs.hpp"
 
 #include "common/errors.hpp"
-#include "common/files.hpp"
+#include "common/file_helpers.hpp"
 #include "common/game_host.hpp"
 #include "platform/date_time.hpp"
 #include "platform/file_stream.hpp"

@@ -1,6 +1,6 @@
 #include "common/mouse_record.hpp"
 
-#include "platform/input.hpp"
+#include "platform/polled_input.hpp"
 
 int TMouseRecord::Update() {
     x = platform::PolledMouseX();

@@ -1,7 +1,7 @@
 #include "common/sound.hpp"
 
 #include "common/errors.hpp"
-#include "common/files.hpp"
+#include "common/file_helpers.hpp"
 #include "common/game_values.hpp"
 #include "platform/audio.hpp"
 

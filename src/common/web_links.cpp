@@ -1,6 +1,6 @@
 #include "common/web_links.hpp"
 
-#include "common/files.hpp"
+#include "common/file_helpers.hpp"
 #include "common/game_host.hpp"
 #include "platform/system.hpp"
 

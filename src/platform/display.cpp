@@ -2,7 +2,7 @@
 
 #include "platform/draw.hpp"
 #include "platform/gl_backend.hpp"
-#include "platform/input.hpp"
+#include "platform/polled_input.hpp"
 #include "platform/window_link.hpp"
 
 #include <SDL.h>

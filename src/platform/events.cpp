@@ -1,7 +1,7 @@
 #include "platform/events.hpp"
 
 #include "platform/event_translation.hpp"
-#include "platform/input.hpp"
+#include "platform/polled_input.hpp"
 #include "platform/window_link.hpp"
 
 #include <SDL2/SDL.h>

@@ -1,7 +1,7 @@
 #include "resources/game_text.hpp"
 
 #include "common/errors.hpp"
-#include "common/files.hpp"
+#include "common/file_helpers.hpp"
 #include "common/game_host.hpp"
 #include "common/ini_lines.hpp"
 #include "common/strings.hpp"

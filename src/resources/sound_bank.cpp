@@ -1,7 +1,7 @@
 #include "resources/sound_bank.hpp"
 
 #include "common/errors.hpp"
-#include "common/files.hpp"
+#include "common/file_helpers.hpp"
 #include "platform/text.hpp"
 #include "resources/bank_files.hpp"
 

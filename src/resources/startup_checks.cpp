@@ -1,7 +1,7 @@
 #include "resources/startup_checks.hpp"
 
 #include "common/errors.hpp"
-#include "common/files.hpp"
+#include "common/file_helpers.hpp"
 #include "common/game_host.hpp"
 #include "common/game_values.hpp"
 #include "resources/imdb.hpp"

@@ -1,6 +1,6 @@
 #include "common/drawing.hpp"
 #include "common/errors.hpp"
-#include "common/files.hpp"
+#include "common/file_helpers.hpp"
 #include "common/game_values.hpp"
 #include "common/input.hpp"
 #include "common/window.hpp"

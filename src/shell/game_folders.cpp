@@ -1,7 +1,7 @@
 #include "shell/game.hpp"
 
 #include "common/errors.hpp"
-#include "common/files.hpp"
+#include "common/file_helpers.hpp"
 #include "platform/folders.hpp"
 
 namespace {

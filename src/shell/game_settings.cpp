@@ -1,7 +1,7 @@
 #include "shell/game.hpp"
 
 #include "common/errors.hpp"
-#include "common/files.hpp"
+#include "common/file_helpers.hpp"
 #include "common/game_values.hpp"
 #include "common/ini_lines.hpp"
 #include "common/millisecond_clock.hpp"

@@ -1,7 +1,7 @@
 #include "shell/ini_file.hpp"
 
 #include "common/errors.hpp"
-#include "common/files.hpp"
+#include "common/file_helpers.hpp"
 #include "common/game_values.hpp"
 #include "platform/file_stream.hpp"
 #include "platform/files.hpp"

@@ -2,7 +2,7 @@
 
 #include "common/error_hooks.hpp"
 #include "common/input.hpp"
-#include "platform/input.hpp"
+#include "platform/polled_input.hpp"
 #include "platform/stream.hpp"
 #include "platform/temp_folder.hpp"
 

@@ -1,7 +1,7 @@
 #include "common/input.hpp"
 
 #include "common/vl_mouse.hpp"
-#include "platform/input.hpp"
+#include "platform/polled_input.hpp"
 #include "shell/game_instance.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/vantorel_game.hpp"

@@ -1,5 +1,5 @@
 #include "platform/events.hpp"
-#include "platform/input.hpp"
+#include "platform/polled_input.hpp"
 
 #include <SDL2/SDL.h>
 

@@ -9,7 +9,7 @@
 #include "platform/draw.hpp"
 #include "platform/image.hpp"
 #include "platform/image_file.hpp"
-#include "platform/input.hpp"
+#include "platform/polled_input.hpp"
 #include "platform/recording_backend.hpp"
 #include "platform/temp_folder.hpp"
 #include "platform/window_link.hpp"

@@ -1,4 +1,4 @@
-#include "common/files.hpp"
+#include "common/file_helpers.hpp"
 
 #include "common/error_hooks.hpp"
 #include "platform/stream.hpp"

@@ -1,4 +1,4 @@
-#include "common/files.hpp"
+#include "common/file_helpers.hpp"
 
 #include "common/errors.hpp"
 #include "common/game_host.hpp"

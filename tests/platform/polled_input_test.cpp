@@ -1,4 +1,4 @@
-#include "platform/input.hpp"
+#include "platform/polled_input.hpp"
 
 #include <gtest/gtest.h>
 
