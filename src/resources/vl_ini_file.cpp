@@ -2,9 +2,9 @@
 
 #include "common/errors.hpp"
 #include "common/files.hpp"
+#include "common/ini_line_file.hpp"
 #include "common/strings.hpp"
-#include "platform/files.hpp"
-#include "platform/memory_stream.hpp"
+#include "platform/stream.hpp"
 #include "platform/text.hpp"
 #include "resources/resource_opener.hpp"
 #include "resources/text_decoding.hpp"
@@ -34,20 +34,10 @@ int VLIniFile::Add(const std::string& key, const std::string& value) {
 }
 
 int VLIniFile::Save() const {
-    const std::string path = vlUseUtf8() + FileName + ".ini";
-    DebugInt = 5007;
-    platform::MemoryStream content(platform::TextEncoding::Utf8);
-    for (const std::shared_ptr<TIniLine>& line : Elements()) {
-        DebugInt = 5008;
-        content.WriteLine(line->Name + "=" + line->Value);
+    const std::string name = vlUseUtf8() + FileName + ".ini";
+    if (!ccSaveIniLines(platform::ParseStreamName(name).path, *this, DebugInt)) {
+        ccRunTimeError("Failed to save file " + name, 1);
     }
-    DebugInt = 5009;
-    // Written beside the old file and renamed over it, so a failed write never leaves half a file.
-    const std::string plainPath = platform::ParseStreamName(path).path;
-    if (!platform::WriteFileSafely(plainPath, content.Bytes(), vlFileSharingFor(plainPath))) {
-        ccRunTimeError("Failed to save file " + path, 1);
-    }
-    DebugInt = 5010;
     return 0;
 }
 
@@ -60,13 +50,7 @@ int VLIniFile::Load(const int saveFlag, const int fromPack) {
     for (const std::string& text :
          ccSplitStringIntoLines(vlReadWholeText(*stream, TUnmarkedText::Utf8WhenValid))) {
         DebugInt = 5004;
-        const std::string key = platform::AsciiUpper(ccFirstStringToSub(text, "="));
-        const std::string value = ccLastStringToSub(text, "=");
-        for (const std::shared_ptr<TIniLine>& line : Elements()) {
-            if (line->Name == key) {
-                line->Value = value;
-            }
-        }
+        ccTakeIniValue(*this, text);
     }
     DebugInt = 5006;
     if (saveFlag != 0) {

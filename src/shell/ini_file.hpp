@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/ini_line.hpp"
 #include "platform/containers.hpp"
-#include "shell/ini_line.hpp"
 
 #include <string>
 
