@@ -9,7 +9,6 @@
 #include "platform/files.hpp"
 #include "platform/memory_stream.hpp"
 #include "platform/random.hpp"
-#include "platform/system.hpp"
 #include "platform/text.hpp"
 #include "shell/debug_var.hpp"
 #include "shell/fixed_rate_logic.hpp"
@@ -108,10 +107,6 @@ bool RestoreSettings(const std::string& settingsFile, const std::string& templat
         content.WriteLine(line);
     }
     return platform::WriteFileSafely(settingsFile, content.Bytes(), vlFileSharingFor(settingsFile));
-}
-
-void ShowNotice(const std::string& message) {
-    ccShowAlertHook ? ccShowAlertHook(message) : platform::ShowAlert(message);
 }
 
 // A first start finds no settings file: the shipped template stands in for it.
@@ -230,7 +225,7 @@ int TGame::CheckGoodExit() {
         platform::RemoveFile(goodExit);
     } else if (platform::FileExists(iniChanged) &&
                RestoreSettings(SubPath + kSettingsName + ".ini", DataPrefix + kTemplate)) {
-        ShowNotice("Default ini file restored!");
+        ccShowAlert("Default ini file restored!");
     }
     platform::RemoveFile(iniChanged);
     return 0;

@@ -6,7 +6,6 @@
 #include "common/window.hpp"
 #include "platform/clock.hpp"
 #include "platform/random.hpp"
-#include "platform/system.hpp"
 #include "resources/game_image.hpp"
 #include "resources/globals.hpp"
 #include "resources/image_bank.hpp"
@@ -64,14 +63,6 @@ void WireShellLinks() {
     };
 }
 
-void ShowAlert(const std::string& message) {
-    if (ccShowAlertHook) {
-        ccShowAlertHook(message);
-    } else {
-        platform::ShowAlert(message);
-    }
-}
-
 // Reporting the error, or the end after it, can fail in turn (a config file that still cannot be
 // written); nothing can end in order any more, but the player still learns why.
 [[noreturn]] void EndAfterError(const std::exception& error) {
@@ -79,7 +70,7 @@ void ShowAlert(const std::string& message) {
         HandleGeneralError(error);
         Shutdown(0);
     } catch (const std::exception& later) {
-        ShowAlert(later.what());
+        ccShowAlert(later.what());
     }
     ccEndProgram(1);
 }
