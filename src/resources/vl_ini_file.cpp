@@ -12,22 +12,6 @@
 
 #include <memory>
 
-namespace {
-
-std::unique_ptr<platform::Stream> OpenIni(const std::string& path, const int fromPack) {
-    if (fromPack == 0) {
-        return ccLoadFile(path);
-    }
-    std::unique_ptr<platform::Stream> stream = vlOpenResource(path);
-    if (!stream) {
-        ccRunTimeError("Could not read file '" + path + "'", 1);
-        ccEndProgram();
-    }
-    return stream;
-}
-
-} // namespace
-
 int VLIniFile::Add(const std::string& key, const std::string& value) {
     platform::List<TIniLine>::Add(std::make_shared<TIniLine>(TIniLine{platform::AsciiUpper(key), value}));
     return 0;
@@ -44,7 +28,7 @@ int VLIniFile::Save() const {
 int VLIniFile::Load(const int saveFlag, const int fromPack) {
     const std::string path = FileName + ".ini";
     DebugInt = 5002;
-    const std::unique_ptr<platform::Stream> stream = OpenIni(path, fromPack);
+    const std::unique_ptr<platform::Stream> stream = vlOpenDataFile(path, path, fromPack);
     DebugInt = 5013;
     // The file is written as UTF-8 without a mark, so such a text reads back as UTF-8.
     for (const std::string& text :
