@@ -4,7 +4,7 @@
 #include "common/input.hpp"
 #include "platform/input.hpp"
 #include "platform/stream.hpp"
-#include "platform/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 

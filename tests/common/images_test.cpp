@@ -8,7 +8,7 @@
 #include "platform/image_file.hpp"
 #include "platform/image_samples.hpp"
 #include "platform/memory_stream.hpp"
-#include "platform/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 

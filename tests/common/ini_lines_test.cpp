@@ -4,7 +4,7 @@
 
 #include "common/error_hooks.hpp"
 #include "platform/memory_stream.hpp"
-#include "platform/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 #include <filesystem>
 #include <string>

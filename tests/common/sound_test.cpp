@@ -3,7 +3,7 @@
 #include "common/error_hooks.hpp"
 #include "platform/audio.hpp"
 #include "platform/audio_test_wav.hpp"
-#include "platform/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "common/error_hooks.hpp"
 
-#include "platform/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "common/error_hooks.hpp"
 #include "common/web_links.hpp"
 #include "platform/display.hpp"
-#include "platform/temp_folder.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/game_end.hpp"
 #include "shell/ini_file.hpp"
 #include "shell/program.hpp"
 #include "shell/screen.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 

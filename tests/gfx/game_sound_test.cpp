@@ -6,7 +6,7 @@
 #include "gfx/sound_play.hpp"
 #include "platform/audio.hpp"
 #include "platform/audio_test_wav.hpp"
-#include "platform/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 

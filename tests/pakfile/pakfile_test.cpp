@@ -5,7 +5,7 @@
 #include "pakfile/pakconsts.hpp"
 #include "pakfile/pakitem.hpp"
 #include "platform/memory_stream.hpp"
-#include "platform/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

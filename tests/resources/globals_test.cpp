@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/error_hooks.hpp"
-#include "platform/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 #include <functional>
 #include <string>

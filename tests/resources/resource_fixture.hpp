@@ -7,7 +7,6 @@
 #include "platform/image_file.hpp"
 #include "platform/pixmap.hpp"
 #include "platform/recording_backend.hpp"
-#include "platform/temp_folder.hpp"
 #include "resources/game_text.hpp"
 #include "resources/image_bank.hpp"
 #include "resources/imdb.hpp"
@@ -17,6 +16,7 @@
 #include "resources/startup_loading.hpp"
 #include "shell/globals.hpp"
 #include "shell/vantorel_game.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "common/error_hooks.hpp"
 #include "platform/memory_stream.hpp"
-#include "platform/temp_folder.hpp"
 #include "resources/resource_opener.hpp"
+#include "support/temp_folder.hpp"
 
 #include <functional>
 #include <map>

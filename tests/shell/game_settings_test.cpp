@@ -1,13 +1,13 @@
 #include "shell/game.hpp"
 
 #include "common/error_hooks.hpp"
-#include "platform/temp_folder.hpp"
 #include "shell/debug_var.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/fps_counter.hpp"
 #include "shell/ini_file.hpp"
 #include "shell/millisecond_clock.hpp"
 #include "shell/vantorel_game.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,6 @@
 #include "gfx/sprite.hpp"
 #include "platform/audio.hpp"
 #include "platform/draw_state.hpp"
-#include "platform/temp_folder.hpp"
 #include "resources/game_text.hpp"
 #include "resources/globals.hpp"
 #include "resources/image_bank.hpp"
@@ -29,6 +28,7 @@
 #include "shell/millisecond_clock.hpp"
 #include "shell/music_rotation.hpp"
 #include "shell/option_values.hpp"
+#include "support/temp_folder.hpp"
 #include "ui/vl_mouse.hpp"
 
 #include <gtest/gtest.h>
