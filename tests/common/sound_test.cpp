@@ -41,12 +41,7 @@ TEST_F(LoadSample, LoadsTheLowerCasedPathWithItsLoopFlag) {
 TEST_F(LoadSample, MissingSoundIsFatalWithThePathAsGiven) {
     const std::string path = Game->DataPrefix + "Data/Sound/Missing.OGG";
     ccGraphicalErrors = 0;
-    try {
-        ccLoadSample(path, 0);
-        FAIL() << "no error raised";
-    } catch (const TRunTimeError& error) {
-        EXPECT_EQ(error.what(), "Error loading sample " + path);
-    }
+    EXPECT_EQ(FatalMessage([&] { ccLoadSample(path, 0); }), "Error loading sample " + path);
     ccGraphicalErrors = 1;
     EXPECT_THROW(ccLoadSample(path, 0), ProgramEnded);
 }

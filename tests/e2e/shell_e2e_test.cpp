@@ -84,8 +84,7 @@ TEST(ShellWindow, OpensTogglesFullScreenAndBackAndEndsOnAQuitKeyFromX) {
     const auto screen = std::make_shared<ToggleScreen>(log);
 
     StaticSetUp();
-    int status = -1;
-    try {
+    const int status = EndStatus([&] {
         RunProtected([&] {
             Game = std::make_shared<TVantorelGame>();
             Game->SubPath = folder.Root() + "/";
@@ -98,9 +97,7 @@ TEST(ShellWindow, OpensTogglesFullScreenAndBackAndEndsOnAQuitKeyFromX) {
             screen->CoreStart();
             return 0;
         });
-    } catch (const ProgramEnded& ended) {
-        status = ended.status;
-    }
+    });
 
     EXPECT_EQ(status, 0);
     EXPECT_EQ(hooks.alerts, std::vector<std::string>{});

@@ -1,5 +1,6 @@
 #include "pakfile/pakfile.hpp"
 
+#include "common/error_hooks.hpp"
 #include "common/errors.hpp"
 #include "pak_fixture.hpp"
 #include "pakfile/pakconsts.hpp"
@@ -170,12 +171,8 @@ TEST(PakReader, DamagedPacksAreFatalErrorsNamingTheFile) {
         Pak pak = pak_test::MakePak({{"a.txt", std::vector<std::uint8_t>(500, 'a')}}, c.version);
         c.damage(pak);
         folder.Write("data.pak", pak_test::Text(pak));
-        try {
-            TPakFile::Create(path);
-            ADD_FAILURE() << "read without an error";
-        } catch (const TRunTimeError& error) {
-            EXPECT_THAT(error.what(), StartsWith(std::string(c.error) + ": " + path));
-        }
+        EXPECT_THAT(FatalMessage([&] { TPakFile::Create(path); }),
+                    StartsWith(std::string(c.error) + ": " + path));
     }
 }
 

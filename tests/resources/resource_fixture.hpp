@@ -22,7 +22,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -76,16 +75,6 @@ protected:
         platform::RecordingBackend& recorder = *backend;
         platform::SetDrawBackend(std::move(backend));
         return recorder;
-    }
-
-    // The text of the fatal error the call raises; "" when it raises none.
-    static std::string FatalMessage(const std::function<void()>& call) {
-        try {
-            call();
-        } catch (const TRunTimeError& error) {
-            return error.what();
-        }
-        return "";
     }
 
     TempFolder folder;

@@ -7,7 +7,6 @@
 #include "resources/resource_opener.hpp"
 #include "support/temp_folder.hpp"
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,16 +31,6 @@ protected:
         file.FileName = folder.Path("extra");
     }
     void TearDown() override { vlResourceOpener = savedOpener; }
-
-    // The text of the fatal error the call raises; "" when it passes.
-    static std::string Failure(const std::function<void()>& call) {
-        try {
-            call();
-        } catch (const TRunTimeError& error) {
-            return error.what();
-        }
-        return "";
-    }
 
     const TResourceOpener savedOpener = vlResourceOpener;
     TempFolder folder;
@@ -97,9 +86,9 @@ TEST_F(IniFile, SaveFlagWritesTheValuesReadBack) {
 }
 
 TEST_F(IniFile, MissingOrUnwritableFilesAreFatal) {
-    EXPECT_EQ(Failure([&] { file.Load(0, 0); }), "Error loading file " + file.FileName + ".ini");
+    EXPECT_EQ(FatalMessage([&] { file.Load(0, 0); }), "Error loading file " + file.FileName + ".ini");
     file.FileName = folder.Path("no folder/extra");
-    EXPECT_EQ(Failure([&] { file.Save(); }), "Failed to save file utf8::" + file.FileName + ".ini");
+    EXPECT_EQ(FatalMessage([&] { file.Save(); }), "Failed to save file utf8::" + file.FileName + ".ini");
     EXPECT_EQ(DebugInt, 5009);
 }
 
@@ -123,7 +112,7 @@ TEST_F(IniFile, LoadsFromTheResourceNameSpace) {
         EXPECT_EQ(LinesOf(file), (Values{{"A", "x\xC3\xA9"}})) << name;
     }
     file.FileName = "absent";
-    EXPECT_EQ(Failure([&] { file.Load(0, 1); }), "Could not read file 'absent.ini'");
+    EXPECT_EQ(FatalMessage([&] { file.Load(0, 1); }), "Could not read file 'absent.ini'");
 }
 
 } // namespace

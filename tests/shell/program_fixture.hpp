@@ -145,16 +145,6 @@ protected:
 
     static bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 
-    // The status the program ended with, or -1 when it did not end.
-    template <typename Run> int EndStatus(Run&& run) {
-        try {
-            run();
-        } catch (const ProgramEnded& ended) {
-            return ended.status;
-        }
-        return -1;
-    }
-
     ErrorHooks hooks;
     TempFolder folder;
     FakeDisplayInUse fake;
