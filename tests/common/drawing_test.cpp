@@ -20,14 +20,8 @@ constexpr Rgb kRed{255, 0, 0};
 
 class DrawingTest : public platform::test::DrawTest {
 protected:
-    void SetUp() override {
-        DrawTest::SetUp();
-        savedFlipSync = ccFlipSync;
-    }
-    void TearDown() override {
-        ccFlipSync = savedFlipSync;
-        DrawTest::TearDown();
-    }
+    void SetUp() override { savedFlipSync = ccFlipSync; }
+    void TearDown() override { ccFlipSync = savedFlipSync; }
     // A caller's state that the helpers must either keep or replace as their contract says.
     static void SetCallerState() {
         platform::SetColor(kRed.red, kRed.green, kRed.blue);
