@@ -21,12 +21,12 @@ constexpr int kScreenHeight = 600;
 int CharacterOfKey(const SDL_Scancode scancode) {
     switch (scancode) {
     case SDL_SCANCODE_BACKSPACE:
-        return 8;
+        return '\b';
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER:
-        return 13;
+        return '\r';
     case SDL_SCANCODE_ESCAPE:
-        return 27;
+        return '\x1B';
     default:
         return 0;
     }

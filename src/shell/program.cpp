@@ -5,6 +5,7 @@
 #include "common/web_links.hpp"
 #include "common/window.hpp"
 #include "platform/clock.hpp"
+#include "platform/key_table.hpp"
 #include "platform/random.hpp"
 #include "resources/game_image.hpp"
 #include "resources/globals.hpp"
@@ -32,8 +33,6 @@
 namespace {
 
 constexpr const char* kApplicationTitle = "Glassfall";
-constexpr int kPauseKey = 80;    // P
-constexpr int kReloadKey = 116;  // F5
 constexpr int kUntimedTicks = 3; // per pass, in the untimed debug mode
 
 void MakeSingleInstances() {
@@ -80,7 +79,7 @@ void WireShellLinks() {
 int StaticSetUp() {
     WireShellClock([] { return static_cast<std::uint32_t>(platform::Millisecs()); });
     FlushKeys();
-    FRAMEWORK_PAUSE_KEY = kPauseKey;
+    FRAMEWORK_PAUSE_KEY = platform::key::P;
     MakeSingleInstances();
     WireShellLinks();
     ccCreateMutex(kApplicationTitle);
@@ -112,7 +111,7 @@ int OuterLoopPass() {
 }
 
 int DebugStuff() {
-    if (KeyDown(kReloadKey) != 1) {
+    if (KeyDown(platform::key::F5) != 1) {
         return 0;
     }
     globals->Load("");
