@@ -419,12 +419,12 @@ void GlBackend::UseLogicalTarget() {
     appliedValid_ = false;
 }
 
-void GlBackend::Flip(int sync) {
+void GlBackend::Flip(FlipSync sync) {
     Flush();
     Present();
     SetSync(sync);
     SDL_GL_SwapWindow(window_);
-    if (sync < 0)
+    if (sync == FlipSync::Paced)
         PaceToRefreshRate();
     UseLogicalTarget();
     lastFrame_ = frame_;
@@ -464,8 +464,8 @@ void GlBackend::Present() {
     RefreshWindowLink();
 }
 
-void GlBackend::SetSync(int sync) {
-    const int interval = sync > 0 ? 1 : 0;
+void GlBackend::SetSync(FlipSync sync) {
+    const int interval = sync == FlipSync::VerticalBlank ? 1 : 0;
     if (interval == swapInterval_)
         return;
     SDL_GL_SetSwapInterval(interval);

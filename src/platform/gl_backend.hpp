@@ -40,7 +40,7 @@ public:
     void Plot(float x, float y, const DrawState& state) override;
     void DrawText(const std::string& utf8, float x, float y, const DrawState& state) override;
     void Cls(const DrawState& state) override;
-    void Flip(int sync) override;
+    void Flip(FlipSync sync) override;
     Pixmap Grab(int x, int y, int width, int height) override;
     DrawStats Stats() const override { return lastFrame_; }
 
@@ -74,7 +74,7 @@ private:
     void BindTexture(unsigned texture);
     void UseLogicalTarget();
     void Present();
-    void SetSync(int sync);
+    void SetSync(FlipSync sync);
     void PaceToRefreshRate();
     const GlTexture* TextureOf(Image& image, int frame);
 

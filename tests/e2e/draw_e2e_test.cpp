@@ -231,7 +231,7 @@ TEST_F(DrawOnScreen, ConsecutiveDrawsOfSmallPicturesGoOutAsOneBatchInTheirOrder)
     DrawImage(*large, 0, 100);
     DrawImage(*blue, 0, 200);
     DrawImage(*red, 10, 200); // drawn later, over the blue
-    Flip(0);
+    Flip(FlipSync::Immediate);
     EXPECT_EQ(CurrentDrawBackend().Stats().drawCalls, 3 + 1) << "three batches and the present";
     EXPECT_EQ(PixelAt(5, 210), Argb(255, 0, 0, 255));
     EXPECT_EQ(PixelAt(15, 210), Argb(255, 255, 0, 0));
@@ -255,14 +255,14 @@ TEST_F(DrawOnScreen, SmallPicturesSharingATextureDoNotBleedIntoEachOther) {
 TEST_F(DrawOnScreen, FullScreenKeepsImagesAndReadBackGivesTheLogicalPicture) {
     const auto image = Solid(16, 16, Argb(255, 255, 255, 0));
     DrawImage(*image, 10, 10);
-    Flip(0);
+    Flip(FlipSync::Immediate);
     if (!GraphicsModeExists(800, 600, 32))
         GTEST_SKIP() << "no full-screen mode";
     ASSERT_TRUE(OpenDisplay(800, 600, 32, 60));
     EXPECT_TRUE(DisplayFullScreen());
     Cls();
     DrawImage(*image, 700, 500);
-    Flip(0);
+    Flip(FlipSync::Immediate);
     EXPECT_EQ(PixelAt(707, 507), Argb(255, 255, 255, 0));
     EXPECT_EQ(PixelAt(10, 10), Argb(255, 0, 0, 0));
     const WindowLink& link = CurrentWindowLink();

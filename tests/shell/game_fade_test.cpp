@@ -175,7 +175,7 @@ TEST_F(ScreenFade, FadeOutEndsOnABlackFrameWithTheSpeechSilencedAndTheFadeInBrin
     ASSERT_EQ(Count(DrawOp::Flip), 1);
     EXPECT_EQ(recorder->Calls().front().op, DrawOp::Cls);
     EXPECT_EQ(recorder->Calls().front().state.clearColor, (platform::Rgb{0, 0, 0}));
-    EXPECT_EQ(recorder->Calls().back().sync, 1);
+    EXPECT_EQ(recorder->Calls().back().sync, platform::FlipSync::VerticalBlank);
     EXPECT_EQ(log, (Log{"A.PostFadeOut"}));
 
     Start(0);

@@ -188,7 +188,7 @@ TEST_F(FrameDrawing, FlipUsesTheFlipSyncInForce) {
     ccFlipSync = 0;
     Game->ScreenDraw();
     ASSERT_EQ(recorder->Calls().back().op, DrawOp::Flip);
-    EXPECT_EQ(recorder->Calls().back().sync, 0);
+    EXPECT_EQ(recorder->Calls().back().sync, platform::FlipSync::Immediate);
 }
 
 TEST_F(FrameDrawing, NoDrawSkipsOneFrame) {
