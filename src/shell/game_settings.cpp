@@ -7,7 +7,6 @@
 #include "platform/audio.hpp"
 #include "platform/file_stream.hpp"
 #include "platform/files.hpp"
-#include "platform/memory_stream.hpp"
 #include "platform/random.hpp"
 #include "platform/text.hpp"
 #include "shell/debug_var.hpp"
@@ -102,11 +101,7 @@ bool RestoreSettings(const std::string& settingsFile, const std::string& templat
     if (!HasKey(restored, kProfileNameKey)) {
         restored.push_back(ccIniLine(kProfileNameKey, name));
     }
-    platform::MemoryStream content(platform::TextEncoding::Utf8);
-    for (const std::string& line : restored) {
-        content.WriteLine(line);
-    }
-    return platform::WriteFileSafely(settingsFile, content.Bytes(), vlFileSharingFor(settingsFile));
+    return vlWriteIniFileLines(settingsFile, restored);
 }
 
 // A first start finds no settings file: the shipped template stands in for it.
