@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/error_hooks.hpp"
+#include "common/ini_line_values.hpp"
 #include "platform/memory_stream.hpp"
 #include "resources/resource_opener.hpp"
 #include "support/temp_folder.hpp"
@@ -13,15 +14,7 @@
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
-
-Values LinesOf(const VLIniFile& file) {
-    Values values;
-    for (const std::shared_ptr<TIniLine>& line : file.Elements()) {
-        values.emplace_back(line->Name, line->Value);
-    }
-    return values;
-}
+using Values = IniLineValues;
 
 class IniFile : public testing::Test {
 protected:
@@ -52,7 +45,7 @@ TEST_F(IniFile, SaveAndLoadRoundTripInRegistrationOrder) {
     again.Add("profile name", "");
     again.Add("unsaved", "kept");
     again.Load(0, 0);
-    EXPECT_EQ(LinesOf(again),
+    EXPECT_EQ(IniLineValuesOf(again),
               (Values{{"FORMULA", "a=b"}, {"PROFILE NAME", "Zo\xC3\xAB"}, {"UNSAVED", "kept"}}));
 }
 
@@ -65,12 +58,12 @@ TEST_F(IniFile, LoadMatchesUpperCasedKeysAndTrimsNothing) {
     file.Add("Name", "");
     file.Add("LATIN", "");
     file.Load(0, 0);
-    EXPECT_EQ(LinesOf(file), (Values{{"SOUND", "1"},
-                                     {"MUSIC", "5"},
-                                     {"JUSTKEY", ""},
-                                     {"NAME", "a=b"},
-                                     {"NAME", "a=b"},
-                                     {"LATIN", "\xC3\xA9"}}));
+    EXPECT_EQ(IniLineValuesOf(file), (Values{{"SOUND", "1"},
+                                             {"MUSIC", "5"},
+                                             {"JUSTKEY", ""},
+                                             {"NAME", "a=b"},
+                                             {"NAME", "a=b"},
+                                             {"LATIN", "\xC3\xA9"}}));
     EXPECT_EQ(DebugInt, 5006);
 }
 
@@ -109,7 +102,7 @@ TEST_F(IniFile, LoadsFromTheResourceNameSpace) {
     for (const char* name : {"packed", "plain"}) {
         file.FileName = name;
         file.Load(0, 1);
-        EXPECT_EQ(LinesOf(file), (Values{{"A", "x\xC3\xA9"}})) << name;
+        EXPECT_EQ(IniLineValuesOf(file), (Values{{"A", "x\xC3\xA9"}})) << name;
     }
     file.FileName = "absent";
     EXPECT_EQ(FatalMessage([&] { file.Load(0, 1); }), "Could not read file 'absent.ini'");
