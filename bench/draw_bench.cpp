@@ -138,7 +138,7 @@ void BoardFrame(benchmark::State& state) {
         const Board board;
         for (auto _ : state) {
             board.Draw();
-            Flip(0);
+            Flip(FlipSync::Immediate);
             // Reading a pixel waits until the frame is really drawn.
             benchmark::DoNotOptimize(GrabPixmap(0, 0, 1, 1));
         }

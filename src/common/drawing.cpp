@@ -15,6 +15,14 @@ int ccFlipSync = 1;
 
 namespace {
 
+// The setting's numbers as the display takes them: any positive value waits, any negative one paces.
+platform::FlipSync FlipSyncOf(const int setting) {
+    if (setting > 0) {
+        return platform::FlipSync::VerticalBlank;
+    }
+    return setting < 0 ? platform::FlipSync::Paced : platform::FlipSync::Immediate;
+}
+
 void SetWhite() {
     platform::SetColor(255, 255, 255);
 }
@@ -103,7 +111,7 @@ int ccClsNoFlip(const int red, const int green, const int blue) {
 
 int ccClsVSync(const int red, const int green, const int blue) {
     ccClsNoFlip(red, green, blue);
-    platform::Flip(1);
+    platform::Flip(platform::FlipSync::VerticalBlank);
     return 0;
 }
 
@@ -113,7 +121,7 @@ int ccCls(const int red, const int green, const int blue) {
 }
 
 int ccFlip() {
-    platform::Flip(ccFlipSync);
+    platform::Flip(FlipSyncOf(ccFlipSync));
     return 0;
 }
 

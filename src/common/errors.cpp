@@ -21,9 +21,7 @@ TMessageHook ccErrorBoxHook;
 TExitHook ccExitHook = [](const int status) { std::exit(status); };
 std::function<void()> ccDebugStopHook;
 
-namespace {
-
-void ShowAlert(const std::string& message) {
+void ccShowAlert(const std::string& message) {
     if (ccShowAlertHook) {
         ccShowAlertHook(message);
     } else {
@@ -31,12 +29,14 @@ void ShowAlert(const std::string& message) {
     }
 }
 
+namespace {
+
 // The box needs a display and the widgets; before either exists the player still sees the message.
 void ShowErrorBox(const std::string& message) {
     if (ccErrorBoxHook) {
         ccErrorBoxHook(message);
     } else {
-        ShowAlert(message);
+        ccShowAlert(message);
     }
 }
 
@@ -45,7 +45,7 @@ void ShowErrorBox(const std::string& message) {
 int ccRunTimeError(const std::string& message, const int endFlag) {
     const int polledBefore = ccPolledInputState;
     if (ccGraphicalErrors == 0) {
-        ShowAlert(message);
+        ccShowAlert(message);
         throw TRunTimeError(message);
     }
     ccEnablePolledInput();

@@ -40,6 +40,9 @@ extern TExitHook ccExitHook;
 // Called after a report while ccRunTimeErrorDebugStop is set; does nothing by default.
 extern std::function<void()> ccDebugStopHook;
 
+// Shows a system alert through ccShowAlertHook; while the hook is empty, through platform::ShowAlert.
+void ccShowAlert(const std::string& message);
+
 // Reports a fatal error. With ccGraphicalErrors 0 it shows the alert and throws TRunTimeError(message).
 // Otherwise it shows the error box, writes the log (ccWriteErrors), and with the end flag ends the program
 // with status 1; without it, it puts polled input back as it was and returns 0.

@@ -10,7 +10,7 @@ class Stream;
 }
 
 // Files and paths as the game uses them. Every data file and folder below the resource folder
-// (Game->DataPrefix) is named in lower case; the install path above it may hold capitals.
+// (the game's DataPrefix) is named in lower case; the install path above it may hold capitals.
 
 // 1 when a file or a folder exists at the path as given, else 0.
 int ccFileExists(const std::string& path);

@@ -13,14 +13,6 @@ namespace {
 
 using platform::AsciiUpper;
 
-bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {
-    platform::MemoryStream content(platform::TextEncoding::Utf8);
-    for (const std::string& line : lines) {
-        content.WriteLine(line);
-    }
-    return platform::WriteFileSafely(path, content.Bytes(), vlFileSharingFor(path));
-}
-
 bool KeyMatches(const std::string& line, const std::string& upperKey) {
     return AsciiUpper(ccIniFirstString(line)) == upperKey;
 }
@@ -46,6 +38,14 @@ std::optional<std::vector<std::string>> vlReadIniFileLines(const std::string& pa
         lines.push_back(file->ReadLine());
     }
     return lines;
+}
+
+bool vlWriteIniFileLines(const std::string& path, const std::vector<std::string>& lines) {
+    platform::MemoryStream content(platform::TextEncoding::Utf8);
+    for (const std::string& line : lines) {
+        content.WriteLine(line);
+    }
+    return platform::WriteFileSafely(path, content.Bytes(), vlFileSharingFor(path));
 }
 
 std::string ccIniFirstString(const std::string& line) {
@@ -94,7 +94,7 @@ int ccWriteIniLine(const std::string& source, const std::string& destination, co
     if (!lines) {
         return 0;
     }
-    return WriteLines(destination, ccWriteIniLineInArray(*lines, key, value)) ? 1 : 0;
+    return vlWriteIniFileLines(destination, ccWriteIniLineInArray(*lines, key, value)) ? 1 : 0;
 }
 
 int ccWriteIniNumber(platform::Stream& stream, const std::string& key, const int number) {

@@ -18,6 +18,9 @@ class Stream;
 
 // Every line of an ini file, read as UTF-8 text; nothing when it cannot be opened.
 std::optional<std::vector<std::string>> vlReadIniFileLines(const std::string& path);
+// Writes the lines as an ini file, whole or not at all with the sharing of its folder; false when it
+// cannot be written (the old file stays as it was).
+bool vlWriteIniFileLines(const std::string& path, const std::vector<std::string>& lines);
 
 std::string ccIniFirstString(const std::string& line);
 std::string ccIniLastString(const std::string& line);

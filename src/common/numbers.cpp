@@ -273,14 +273,8 @@ int ccBezier(const float x0, const float y0, const float x3, const float y3, con
 
 int ccCircleLineIntersect2(const double x1, const double y1, const double x2, const double y2,
                            const double cx, const double cy, const double radius) {
-    const double dx = x2 - x1, dy = y2 - y1;
-    double u = ((cx - x1) * dx + (cy - y1) * dy) / (dx * dx + dy * dy);
-    if (!(u >= 0.0)) {
-        u = 0.0;
-    } else if (u > 1.0) {
-        u = 1.0;
-    }
-    return std::hypot(cx - (x1 + u * dx), cy - (y1 + u * dy)) < radius;
+    const TVector offset = ccOffsetFromSegment(x1, y1, x2, y2, cx, cy);
+    return std::hypot(offset.x, offset.y) < radius;
 }
 
 int ccSecondsToGameUnits(const int seconds, const std::function<float(float milliseconds)>& calcAnimLength) {
@@ -412,6 +406,20 @@ std::shared_ptr<TVector> ccVectorSubtract(const TVector& a, const TVector& b) {
 
 std::shared_ptr<TVector> ccVectorMultiply(const TVector& a, const float factor) {
     return TVector::Create(a.x * factor, a.y * factor);
+}
+
+TVector ccOffsetFromSegment(const double x1, const double y1, const double x2, const double y2,
+                            const double px, const double py) {
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    // A segment of no length gives 0 / 0, which the clamp takes as its start.
+    double u = ((px - x1) * dx + (py - y1) * dy) / (dx * dx + dy * dy);
+    if (!(u >= 0.0)) {
+        u = 0.0;
+    } else if (u > 1.0) {
+        u = 1.0;
+    }
+    return {px - (x1 + u * dx), py - (y1 + u * dy)};
 }
 
 int TPoint::Set(const int x, const int y) {

@@ -115,6 +115,8 @@ public:
 std::shared_ptr<TVector> ccVectorAdd(const TVector& a, const TVector& b);
 std::shared_ptr<TVector> ccVectorSubtract(const TVector& a, const TVector& b);
 std::shared_ptr<TVector> ccVectorMultiply(const TVector& a, float factor);
+// From the nearest point of the segment to (px, py); a segment of no length counts as its start point.
+TVector ccOffsetFromSegment(double x1, double y1, double x2, double y2, double px, double py);
 
 // A position in whole pixels, as the window queries give it.
 class TPoint {

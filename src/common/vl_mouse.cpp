@@ -14,10 +14,6 @@ namespace {
 // A longer gap between two updates is a stall (a pause, a dialog), which must not close the window.
 constexpr int kLongestCountedGapMs = 1000;
 
-bool ControlHeld() {
-    return KeyDown(162) != 0 || KeyDown(163) != 0;
-}
-
 bool InsideSquare(const VLMouse& mouse) {
     return mouse.DoubleClickX - mouse.DoubleClickSquare < mouse.x &&
            mouse.x < mouse.DoubleClickX + mouse.DoubleClickSquare &&
@@ -65,7 +61,7 @@ int VLMouse::UpdateMouseClicks() {
         elapsed = 0;
     }
     _milliCounter = now;
-    const bool control = ControlHeld();
+    const bool control = ccControlDown() != 0;
     MBR = mouse.b2 == 1 || (mouse.b1 == 1 && control) ? MBR + 1 : 0;
     if (mouse.b1 != 0 && !control) {
         ++MBL;

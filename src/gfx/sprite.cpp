@@ -155,7 +155,7 @@ int TSprite::DoDraw() {
 
 int TSprite::Draw() {
     DoDraw();
-    if (GlowMode > 0) {
+    if (GlowMode > GLOW_NONE) {
         DrawLight(Glow, 1.0f, 1.0f, 1.0f, nullptr);
     }
     return 0;
@@ -298,14 +298,14 @@ int TSprite::ManageAnim() {
 }
 
 int TSprite::ManageGlow() {
-    if (GlowMode == 2) {
+    if (GlowMode == GLOW_FADING) {
         if (Glow > 0.0f) {
             Glow -= GlowSpeed * Delta;
             if (Glow <= 0.0f) {
                 Glow = 0.0f;
             }
         }
-    } else if (GlowMode == 3) {
+    } else if (GlowMode == GLOW_PULSING) {
         GlowCounter.Manage();
         Glow = GlowMin + std::fabs(GlowCounter.ratio) * GlowRange;
     }
@@ -423,7 +423,7 @@ int TSprite::SetGlow(const int mode, const float glow, const float glowSpeed, co
     GlowMin = lowest;
     GlowMax = highest;
     GlowRange = highest - lowest;
-    if (mode == 3) {
+    if (mode == GLOW_PULSING) {
         GlowCounter.Init(0.0f, 360.0f, glowSpeed, 0);
     }
     return 0;

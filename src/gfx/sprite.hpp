@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gfx/glow_mode.hpp"
 #include "gfx/sine_counter.hpp"
 
 #include <functional>
@@ -86,8 +87,8 @@ public:
     virtual int OutOfBounds() const;
     virtual int RandomiseAnimPos();
     virtual int ScaleOriginalCoords();
-    // Mode 2 fades, mode 3 pulses between lowest and highest at `speed` degrees a tick, any other positive
-    // mode glows steadily.
+    // GLOW_FADING fades, GLOW_PULSING pulses between lowest and highest at `speed` degrees a tick, any
+    // other positive mode glows steadily.
     virtual int SetGlow(int mode, float glow, float speed, float lowest, float highest);
     virtual int SetImage(std::shared_ptr<TGameImage> picture);
     // Stored upper-cased; menus find their buttons by it.
@@ -160,7 +161,7 @@ public:
     int RotationLoop = 0;
     int UseAlpha = 1; // the sprite sets the alpha to Alpha while it draws
     float Alpha = 1.0f;
-    int GlowMode = 0; // 0 or below none, 2 fading, 3 pulsing, any other positive steady
+    int GlowMode = GLOW_NONE; // see glow_mode.hpp
     float Glow = 0.0f;
     float GlowSpeed = 0.0f;
     float GlowMin = 0.0f;

@@ -27,7 +27,7 @@ int VLGlow::Reset() {
 int VLGlow::Logic() {
     GlowCounter->Manage();
     const float pulse = GlowModifier * std::fabs(GlowCounter->ratio);
-    Glow = reverse == 1 ? 1.0f - pulse : pulse;
+    Glow = reverse == Dips ? 1.0f - pulse : pulse;
     return 0;
 }
 

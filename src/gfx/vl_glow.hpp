@@ -8,6 +8,10 @@ class TSineCounter;
 // a second time as a white additive glow of that strength.
 class VLGlow {
 public:
+    // How the strength follows the pulse: the values of `reverse`.
+    static constexpr int Rises = 0; // from 0 by the pulse
+    static constexpr int Dips = 1;  // from 1 by the pulse
+
     VLGlow();
     virtual ~VLGlow() = default;
 
@@ -30,5 +34,5 @@ public:
     float GlowModifier = 0.3f;
     float lastCounter = 0.0f; // the counter's angle at the previous CheckCounter
     int numWraps = 0;
-    int reverse = 1; // 1: dips from 1 by the pulse; 0: rises from 0 by it
+    int reverse = Dips;
 };

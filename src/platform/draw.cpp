@@ -74,7 +74,7 @@ void Cls() {
     CurrentDrawBackend().Cls(CurrentDrawState());
 }
 
-void Flip(int sync) {
+void Flip(FlipSync sync) {
     CurrentDrawBackend().Flip(sync);
 }
 

@@ -38,7 +38,7 @@ int TextHeight();
 
 // Clears the logical screen to the clear colour.
 void Cls();
-void Flip(int sync);
+void Flip(FlipSync sync);
 // Makes the textures of every frame now instead of at their first draw.
 void CreateFrames(Image& image);
 

@@ -23,6 +23,13 @@ struct Point {
     friend bool operator==(const Point&, const Point&) = default;
 };
 
+// How a flip meets the display's refresh.
+enum class FlipSync {
+    Paced = -1,        // at once, but no faster than the display's refresh rate
+    Immediate = 0,     // at once
+    VerticalBlank = 1, // waits for the vertical blank
+};
+
 // What one frame cost the backend: batches sent and state switches made.
 struct DrawStats {
     int drawCalls = 0;
@@ -54,8 +61,7 @@ public:
     virtual void Plot(float x, float y, const DrawState& state) = 0;
     virtual void DrawText(const std::string& utf8, float x, float y, const DrawState& state) = 0;
     virtual void Cls(const DrawState& state) = 0;
-    // 1 waits for the vertical blank, 0 shows at once, -1 paces to the display's refresh rate.
-    virtual void Flip(int sync) = 0;
+    virtual void Flip(FlipSync sync) = 0;
     // The logical picture's pixels, opaque, without alpha of their own.
     virtual Pixmap Grab(int x, int y, int width, int height) = 0;
     // Counts of the last shown frame.

@@ -2,6 +2,7 @@
 
 #include "platform/key_table.hpp"
 #include "platform/logical_screen.hpp"
+#include "platform/text.hpp"
 #include "platform/window_link.hpp"
 
 #include <SDL2/SDL_events.h>
@@ -18,69 +19,26 @@ namespace {
 int CharacterOfKey(const SDL_Scancode scancode) {
     switch (scancode) {
     case SDL_SCANCODE_BACKSPACE:
-        return 8;
+        return '\b';
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER:
-        return 13;
+        return '\r';
     case SDL_SCANCODE_ESCAPE:
-        return 27;
+        return '\x1B';
     default:
         return 0;
     }
 }
 
-int SequenceLength(const unsigned char lead) {
-    if (lead < 0x80) {
-        return 1;
-    }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        return 2;
-    }
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        return 3;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        return 4;
-    }
-    return 0;
-}
-
-// Decodes one UTF-8 sequence at the front of text; 0 for a malformed one (which is then skipped byte by
-// byte), so broken input can never smuggle in an overlong or surrogate code point.
-char32_t DecodeOne(const std::string_view text, int& length) {
-    const auto lead = static_cast<unsigned char>(text[0]);
-    length = SequenceLength(lead);
-    if (length == 0 || size_t(length) > text.size()) {
-        length = 1;
-        return 0;
-    }
-    char32_t point = length == 1 ? lead : lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80) {
-            length = 1;
-            return 0;
-        }
-        point = (point << 6) | (next & 0x3F);
-    }
-    constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    const bool valid = point >= kSmallest[length] && point <= 0x10FFFF && (point < 0xD800 || point > 0xDFFF);
-    if (!valid) {
-        length = 1;
-        return 0;
-    }
-    return point;
-}
-
 void AddTypedText(const SDL_TextInputEvent& input, std::vector<Event>& out) {
-    std::string_view text(input.text, strnlen(input.text, sizeof input.text));
-    while (!text.empty()) {
-        int length = 1;
-        const char32_t point = DecodeOne(text, length);
-        text.remove_prefix(length);
-        // Control characters come from the key events; never twice.
-        if (point >= 32 && point != 127) {
-            out.push_back({EventKind::KeyChar, int(point)});
+    const std::string_view text(input.text, strnlen(input.text, sizeof input.text));
+    for (std::size_t at = 0; at < text.size();) {
+        const Utf8CodePoint point = DecodeUtf8At(text, at);
+        at += point.length;
+        // A malformed sequence is dropped byte by byte, so broken input can never smuggle in an overlong
+        // or surrogate code point. Control characters come from the key events; never twice.
+        if (!point.Malformed() && point.codePoint >= 32 && point.codePoint != 127) {
+            out.push_back({EventKind::KeyChar, int(point.codePoint)});
         }
     }
 }

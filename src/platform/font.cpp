@@ -1,5 +1,7 @@
 #include "platform/font.hpp"
 
+#include "platform/text.hpp"
+
 #include <unordered_map>
 
 #include <ft2build.h>
@@ -19,35 +21,6 @@ std::shared_ptr<FT_LibraryRec_> SharedLibrary() {
         return std::shared_ptr<FT_LibraryRec_>(handle, FT_Done_FreeType);
     }();
     return library;
-}
-
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-
-bool IsContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-// Decodes the code point at text[pos] and moves pos past it. A malformed sequence yields U+FFFD for its
-// first byte, so a damaged text still shows where it is damaged.
-char32_t NextCodePoint(const std::string& text, std::size_t& pos) {
-    const auto lead = static_cast<unsigned char>(text[pos++]);
-    if (lead < 0x80)
-        return lead;
-    const int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC2 ? 1 : 0;
-    if (extra == 0 || lead > 0xF4 || pos + extra > text.size())
-        return kReplacementCharacter;
-    char32_t code = lead & (0x3F >> extra);
-    for (int i = 0; i < extra; ++i) {
-        const auto byte = static_cast<unsigned char>(text[pos + i]);
-        if (!IsContinuation(byte))
-            return kReplacementCharacter;
-        code = (code << 6) | (byte & 0x3F);
-    }
-    constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
-    if (code < kSmallest[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-        return kReplacementCharacter;
-    pos += extra;
-    return code;
 }
 
 // Coverage of one row-major FreeType bitmap as white pixels whose alpha is the coverage.
@@ -174,8 +147,8 @@ int TrueTypeFont::PixelSize() const {
 // can see changes.
 int TrueTypeFont::TextWidth(const std::string& utf8) const {
     int width = 0;
-    for (std::size_t pos = 0; pos < utf8.size();) {
-        if (const Glyph* glyph = face_->GlyphFor(NextCodePoint(utf8, pos)))
+    for (const char32_t codePoint : DecodeUtf8(utf8)) {
+        if (const Glyph* glyph = face_->GlyphFor(codePoint))
             width += glyph->advance;
     }
     return width;

@@ -45,38 +45,45 @@ private:
     }
 };
 
-// A frame's texture in one OpenGL context: a cell of an atlas page, or a texture of its own.
+// The backend whose context a texture lives in, for as long as that backend lives.
+class GlTextureOwner {
+public:
+    explicit GlTextureOwner(GlBackend& owner) : backend(owner) {}
+
+    GlBackend& backend;
+};
+
+// A frame's texture in one OpenGL context: a cell of an atlas page, or a texture of its own. It frees
+// itself through its owner; once the owner has gone, the texture went with its context.
 class GlTexture : public Texture {
 public:
-    GlTexture(int generation, int flags, int width, int height)
-        : generation_(generation), flags_(flags), width_(width), height_(height) {}
-    ~GlTexture() override { GlBackend::ReleaseTexture(*this); }
+    GlTexture(std::weak_ptr<GlTextureOwner> owner, int flags) : owner_(std::move(owner)), flags_(flags) {}
+    ~GlTexture() override {
+        if (const std::shared_ptr<GlTextureOwner> owner = owner_.lock())
+            owner->backend.ReleaseTexture(*this);
+    }
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
 
-    int Generation() const { return generation_; }
+    bool OwnedBy(const std::shared_ptr<GlTextureOwner>& owner) const { return owner_.lock() == owner; }
     int Flags() const { return flags_; }
-    int Width() const { return width_; }
-    int Height() const { return height_; }
     unsigned Id() const { return slot ? slot->texture : ownId; }
     float U(float u) const { return u0 + u * (u1 - u0); }
     float V(float v) const { return v0 + v * (v1 - v0); }
+    bool Holds(const Pixmap& pixels) const { return width == pixels.Width() && height == pixels.Height(); }
 
     std::optional<GlAtlas::Slot> slot;
     unsigned ownId = 0;
+    int width = 0; // of the pixels it holds
+    int height = 0;
     float u0 = 0.0f, v0 = 0.0f, u1 = 1.0f, v1 = 1.0f;
 
 private:
-    int generation_;
+    std::weak_ptr<GlTextureOwner> owner_;
     int flags_;
-    int width_;
-    int height_;
 };
 
 namespace {
-
-GlBackend* liveBackend = nullptr;
-int nextGeneration = 0;
 
 constexpr int kOvalMinSegments = 12;
 constexpr int kOvalMaxSegments = 96;
@@ -114,8 +121,8 @@ void SetOrtho(int width, int height) {
 } // namespace
 
 GlBackend::GlBackend(SDL_Window* window)
-    : window_(window), generation_(++nextGeneration), gl_(std::make_unique<GlFunctions>()),
-      atlas_(std::make_unique<GlAtlas>()) {
+    : window_(window), textureOwner_(std::make_shared<GlTextureOwner>(*this)),
+      gl_(std::make_unique<GlFunctions>()), atlas_(std::make_unique<GlAtlas>()) {
     glGenTextures(1, &target_);
     glBindTexture(GL_TEXTURE_2D, target_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -133,7 +140,6 @@ GlBackend::GlBackend(SDL_Window* window)
         glDeleteTextures(1, &target_);
         throw std::runtime_error("OpenGL off-screen target of 800 x 600 is incomplete");
     }
-    liveBackend = this;
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
@@ -147,27 +153,26 @@ GlBackend::GlBackend(SDL_Window* window)
 }
 
 GlBackend::~GlBackend() {
+    // Textures that outlive the backend go with its context.
+    textureOwner_.reset();
     gl_->bindFramebuffer(GL_FRAMEBUFFER, 0);
     gl_->deleteFramebuffers(1, &framebuffer_);
     glDeleteTextures(1, &target_);
-    liveBackend = nullptr;
 }
 
 void GlBackend::ReleaseTexture(GlTexture& texture) {
-    if (!liveBackend || liveBackend->generation_ != texture.Generation())
-        return;
-    liveBackend->Flush();
+    Flush();
     if (texture.slot)
-        liveBackend->atlas_->Release(*texture.slot);
+        atlas_->Release(*texture.slot);
     else
         glDeleteTextures(1, &texture.ownId);
     texture.slot.reset();
     texture.ownId = 0;
-    liveBackend->appliedValid_ = false;
+    appliedValid_ = false;
 }
 
 std::unique_ptr<Texture> GlBackend::CreateTexture(const Pixmap& pixels, int flags) {
-    auto texture = std::make_unique<GlTexture>(generation_, flags, pixels.Width(), pixels.Height());
+    auto texture = std::make_unique<GlTexture>(textureOwner_, flags);
     Store(*texture, pixels);
     return texture;
 }
@@ -176,6 +181,8 @@ void GlBackend::Store(GlTexture& texture, const Pixmap& pixels) {
     // A new texture or cell is not in the batch yet, so the batch goes on; only the binding must be made
     // again.
     appliedValid_ = false;
+    texture.width = pixels.Width();
+    texture.height = pixels.Height();
     // Mipmaps would mix neighbours in an atlas page.
     if ((texture.Flags() & kImageMipmapped) == 0)
         texture.slot =
@@ -183,6 +190,8 @@ void GlBackend::Store(GlTexture& texture, const Pixmap& pixels) {
     if (!texture.slot) {
         glGenTextures(1, &texture.ownId);
         Upload(texture.ownId, pixels, texture.Flags());
+        texture.u0 = texture.v0 = 0.0f;
+        texture.u1 = texture.v1 = 1.0f;
         return;
     }
     atlas_->Upload(*texture.slot, pixels);
@@ -195,17 +204,28 @@ void GlBackend::Store(GlTexture& texture, const Pixmap& pixels) {
 
 bool GlBackend::TextureUsable(const Texture& texture) const {
     const auto* gl = dynamic_cast<const GlTexture*>(&texture);
-    return gl && gl->Generation() == generation_;
+    return gl && gl->OwnedBy(textureOwner_);
 }
 
 void GlBackend::UpdateTexture(Texture& texture, const Pixmap& pixels, int) {
     auto& gl = static_cast<GlTexture&>(texture);
     Flush();
     appliedValid_ = false;
-    if (gl.slot && gl.Width() == pixels.Width() && gl.Height() == pixels.Height())
-        atlas_->Upload(*gl.slot, pixels);
-    else if (!gl.slot)
+    if (!gl.slot) {
         Upload(gl.ownId, pixels, gl.Flags());
+        gl.width = pixels.Width();
+        gl.height = pixels.Height();
+        return;
+    }
+    if (gl.Holds(pixels)) {
+        atlas_->Upload(*gl.slot, pixels);
+        return;
+    }
+    // A cell fits the size it was given for: the frame moves to a cell of its new size, or to a texture of
+    // its own when it has outgrown the cells.
+    atlas_->Release(*gl.slot);
+    gl.slot.reset();
+    Store(gl, pixels);
 }
 
 const GlTexture* GlBackend::TextureOf(Image& image, int frame) {
@@ -419,12 +439,12 @@ void GlBackend::UseLogicalTarget() {
     appliedValid_ = false;
 }
 
-void GlBackend::Flip(int sync) {
+void GlBackend::Flip(FlipSync sync) {
     Flush();
     Present();
     SetSync(sync);
     SDL_GL_SwapWindow(window_);
-    if (sync < 0)
+    if (sync == FlipSync::Paced)
         PaceToRefreshRate();
     UseLogicalTarget();
     lastFrame_ = frame_;
@@ -464,8 +484,8 @@ void GlBackend::Present() {
     RefreshWindowLink();
 }
 
-void GlBackend::SetSync(int sync) {
-    const int interval = sync > 0 ? 1 : 0;
+void GlBackend::SetSync(FlipSync sync) {
+    const int interval = sync == FlipSync::VerticalBlank ? 1 : 0;
     if (interval == swapInterval_)
         return;
     SDL_GL_SetSwapInterval(interval);

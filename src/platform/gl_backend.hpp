@@ -14,6 +14,7 @@ namespace platform {
 
 class GlFunctions;
 class GlTexture;
+class GlTextureOwner;
 
 // The OpenGL 2.1 backend: draws into an 800 x 600 off-screen target and scales it into the window at the
 // flip, so read-back always sees the logical picture. Consecutive draws that share texture and blend go out
@@ -40,13 +41,12 @@ public:
     void Plot(float x, float y, const DrawState& state) override;
     void DrawText(const std::string& utf8, float x, float y, const DrawState& state) override;
     void Cls(const DrawState& state) override;
-    void Flip(int sync) override;
+    void Flip(FlipSync sync) override;
     Pixmap Grab(int x, int y, int width, int height) override;
     DrawStats Stats() const override { return lastFrame_; }
 
-    // Frees a texture of the live context after drawing what is batched, which may still use it; a texture of
-    // an earlier context went with that context.
-    static void ReleaseTexture(GlTexture& texture);
+    // Frees one of this backend's textures after drawing what is batched, which may still use it.
+    void ReleaseTexture(GlTexture& texture);
 
 private:
     enum class Primitive { Triangles, Lines, Points };
@@ -74,12 +74,14 @@ private:
     void BindTexture(unsigned texture);
     void UseLogicalTarget();
     void Present();
-    void SetSync(int sync);
+    void SetSync(FlipSync sync);
     void PaceToRefreshRate();
     const GlTexture* TextureOf(Image& image, int frame);
 
     SDL_Window* window_;
-    int generation_; // tells this context's textures from those of an earlier one
+    // Each texture holds a weak link to it: one that outlives this backend, and so its context, frees
+    // nothing, and one of an earlier context is told from this context's own.
+    std::shared_ptr<GlTextureOwner> textureOwner_;
     std::unique_ptr<GlFunctions> gl_;
     std::unique_ptr<GlAtlas> atlas_;
     unsigned framebuffer_ = 0;

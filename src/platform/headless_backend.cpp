@@ -19,7 +19,7 @@ void HeadlessBackend::DrawPoly(float, float, const std::vector<Point>&, const Dr
 void HeadlessBackend::Plot(float, float, const DrawState&) {}
 void HeadlessBackend::DrawText(const std::string&, float, float, const DrawState&) {}
 void HeadlessBackend::Cls(const DrawState&) {}
-void HeadlessBackend::Flip(int) {}
+void HeadlessBackend::Flip(FlipSync) {}
 
 Pixmap HeadlessBackend::Grab(int, int, int width, int height) {
     Pixmap pixels(width, height, Argb(255, 0, 0, 0));

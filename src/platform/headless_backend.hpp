@@ -21,7 +21,7 @@ public:
     void Plot(float x, float y, const DrawState& state) override;
     void DrawText(const std::string& utf8, float x, float y, const DrawState& state) override;
     void Cls(const DrawState& state) override;
-    void Flip(int sync) override;
+    void Flip(FlipSync sync) override;
     // Opaque black: there is no picture to read.
     Pixmap Grab(int x, int y, int width, int height) override;
 };

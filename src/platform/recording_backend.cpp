@@ -75,7 +75,7 @@ void RecordingBackend::Cls(const DrawState& state) {
     Record(DrawOp::Cls, state);
 }
 
-void RecordingBackend::Flip(int sync) {
+void RecordingBackend::Flip(FlipSync sync) {
     Record(DrawOp::Flip, CurrentDrawState()).sync = sync;
 }
 

@@ -23,7 +23,7 @@ struct DrawCall {
     Point handle; // ImageRect only
     std::vector<Point> points;
     std::string text;
-    int sync = 0; // Flip only
+    FlipSync sync = FlipSync::Immediate; // Flip only
     DrawState state;
 };
 
@@ -43,7 +43,7 @@ public:
     void Plot(float x, float y, const DrawState& state) override;
     void DrawText(const std::string& utf8, float x, float y, const DrawState& state) override;
     void Cls(const DrawState& state) override;
-    void Flip(int sync) override;
+    void Flip(FlipSync sync) override;
     Pixmap Grab(int x, int y, int width, int height) override;
 
 private:

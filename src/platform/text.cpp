@@ -8,11 +8,6 @@ namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
 
-struct Decoded {
-    char32_t codePoint;
-    std::size_t length;
-};
-
 std::uint8_t ByteAt(std::string_view text, std::size_t at) {
     return std::uint8_t(text[at]);
 }
@@ -36,24 +31,6 @@ std::size_t SequenceLength(std::uint8_t lead) {
 
 char32_t MinimumFor(std::size_t length) {
     return length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-}
-
-Decoded DecodeAt(std::string_view text, std::size_t at) {
-    const std::uint8_t lead = ByteAt(text, at);
-    const std::size_t length = SequenceLength(lead);
-    if (length == 1)
-        return {lead, 1};
-    if (length == 0 || at + length > text.size())
-        return {kReplacement, 1};
-    char32_t cp = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        const std::uint8_t byte = ByteAt(text, at + i);
-        if (!IsContinuation(byte))
-            return {kReplacement, 1};
-        cp = (cp << 6) | (byte & 0x3F);
-    }
-    const bool valid = cp >= MinimumFor(length) && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
-    return valid ? Decoded{cp, length} : Decoded{kReplacement, 1};
 }
 
 void AppendUtf8(std::string& out, char32_t cp) {
@@ -137,9 +114,8 @@ std::optional<std::string> Utf8ToLatin1(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
-        const Decoded d = DecodeAt(text, at);
-        const bool invalid = d.codePoint == kReplacement && d.length == 1;
-        if (invalid || d.codePoint > 0xFF)
+        const Utf8CodePoint d = DecodeUtf8At(text, at);
+        if (d.Malformed() || d.codePoint > 0xFF)
             return std::nullopt;
         out += char(d.codePoint);
         at += d.length;
@@ -148,7 +124,7 @@ std::optional<std::string> Utf8ToLatin1(std::string_view text) {
 }
 
 std::size_t CodePointLength(std::string_view text, std::size_t at) {
-    return at < text.size() ? DecodeAt(text, at).length : 0;
+    return at < text.size() ? DecodeUtf8At(text, at).length : 0;
 }
 
 std::size_t CodePointCount(std::string_view text) {
@@ -164,10 +140,28 @@ std::string CodePointSlice(std::string_view text, std::size_t start, std::size_t
     return std::string(text.substr(from, to - from));
 }
 
+Utf8CodePoint DecodeUtf8At(std::string_view text, std::size_t at) {
+    const std::uint8_t lead = ByteAt(text, at);
+    const std::size_t length = SequenceLength(lead);
+    if (length == 1)
+        return {lead, 1};
+    if (length == 0 || at + length > text.size())
+        return {kReplacement, 1};
+    char32_t cp = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) {
+        const std::uint8_t byte = ByteAt(text, at + i);
+        if (!IsContinuation(byte))
+            return {kReplacement, 1};
+        cp = (cp << 6) | (byte & 0x3F);
+    }
+    const bool valid = cp >= MinimumFor(length) && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+    return valid ? Utf8CodePoint{cp, length} : Utf8CodePoint{kReplacement, 1};
+}
+
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string out;
     for (std::size_t at = 0; at < text.size();) {
-        const Decoded d = DecodeAt(text, at);
+        const Utf8CodePoint d = DecodeUtf8At(text, at);
         out += d.codePoint;
         at += d.length;
     }

@@ -26,6 +26,17 @@ std::size_t CodePointCount(std::string_view text);
 // The code points [start, start + count) as their bytes; ranges past the end are cut short.
 std::string CodePointSlice(std::string_view text, std::size_t start, std::size_t count);
 
+// One code point read from UTF-8 text and the bytes it took.
+struct Utf8CodePoint {
+    char32_t codePoint;
+    std::size_t length;
+
+    // A byte that starts no well-formed sequence is read alone as U+FFFD; a written U+FFFD takes three.
+    bool Malformed() const { return codePoint == 0xFFFD && length == 1; }
+};
+
+// The code point that starts at `at`, which lies inside the text.
+Utf8CodePoint DecodeUtf8At(std::string_view text, std::size_t at);
 std::u32string DecodeUtf8(std::string_view text);
 // Surrogates and values above U+10FFFF become U+FFFD.
 std::string EncodeUtf8(std::u32string_view codePoints);

@@ -1,7 +1,5 @@
 #include "resources/game_text.hpp"
 
-#include "common/errors.hpp"
-#include "common/file_helpers.hpp"
 #include "common/game_host.hpp"
 #include "common/ini_lines.hpp"
 #include "common/strings.hpp"
@@ -12,22 +10,6 @@
 
 std::shared_ptr<VLGameText> GameText;
 
-namespace {
-
-std::unique_ptr<platform::Stream> OpenText(const std::string& fileName, const int fromPack) {
-    if (fromPack == 0) {
-        return ccLoadFile(GameHost()->TextFolder() + fileName);
-    }
-    std::unique_ptr<platform::Stream> stream = vlOpenResource(fileName);
-    if (!stream) {
-        ccRunTimeError("Could not read file '" + fileName + "'", 1);
-        ccEndProgram();
-    }
-    return stream;
-}
-
-} // namespace
-
 std::shared_ptr<VLGameText> VLGameText::Create(const std::string& fileName, const int fromPack) {
     auto table = std::make_shared<VLGameText>();
     table->Read(fileName, fromPack);
@@ -36,7 +18,8 @@ std::shared_ptr<VLGameText> VLGameText::Create(const std::string& fileName, cons
 
 int VLGameText::Read(const std::string& fileName, const int fromPack) {
     texts_.Clear();
-    const std::unique_ptr<platform::Stream> stream = OpenText(fileName, fromPack);
+    const std::unique_ptr<platform::Stream> stream =
+        vlOpenDataFile(GameHost()->TextFolder() + fileName, fileName, fromPack);
     const Lines lines = ccSplitStringIntoLines(vlReadWholeText(*stream, TUnmarkedText::Latin1));
     int index = 0;
     while (index < int(lines.size())) {

@@ -96,12 +96,12 @@ int VLGlobals::Load(const std::string& fileName) {
         return 0;
     }
     for (const KeyField& entry : KeyTable()) {
-        if (const auto* field = std::get_if<int VLGlobals::*>(&entry.field)) {
-            this->*(*field) = GetInt(entry.key);
-        } else if (const auto* field = std::get_if<float VLGlobals::*>(&entry.field)) {
-            this->*(*field) = GetFloat(entry.key);
-        } else if (const auto* field = std::get_if<std::string VLGlobals::*>(&entry.field)) {
-            this->*(*field) = GetString(entry.key);
+        if (const auto* intField = std::get_if<int VLGlobals::*>(&entry.field)) {
+            this->*(*intField) = GetInt(entry.key);
+        } else if (const auto* floatField = std::get_if<float VLGlobals::*>(&entry.field)) {
+            this->*(*floatField) = GetFloat(entry.key);
+        } else if (const auto* textField = std::get_if<std::string VLGlobals::*>(&entry.field)) {
+            this->*(*textField) = GetString(entry.key);
         }
     }
     return zz_Close();

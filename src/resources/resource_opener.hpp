@@ -18,3 +18,7 @@ extern TResourceOpener vlResourceOpener;
 
 // The item through vlResourceOpener; null when it is absent or no opener is set.
 std::unique_ptr<platform::Stream> vlOpenResource(const std::string& name);
+// A data file read "from the pack" or not: from-pack flag 0 opens the loose file at the path (see
+// ccLoadFile); otherwise the named item, whose absence is fatal: "Could not read file '" + name + "'".
+std::unique_ptr<platform::Stream> vlOpenDataFile(const std::string& path, const std::string& name,
+                                                 int fromPack);

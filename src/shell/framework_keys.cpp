@@ -1,3 +1,5 @@
 #include "shell/framework_keys.hpp"
 
-int FRAMEWORK_PAUSE_KEY = 80;
+#include "platform/key_table.hpp"
+
+int FRAMEWORK_PAUSE_KEY = platform::key::P;

@@ -2,7 +2,6 @@
 
 #include "common/errors.hpp"
 #include "common/web_links.hpp"
-#include "platform/system.hpp"
 #include "shell/config_file.hpp"
 #include "shell/display_device.hpp"
 #include "shell/game_instance.hpp"
@@ -12,14 +11,6 @@ std::function<void()> SaveUnsavedPlayHook;
 int ConfigFileRead = 0;
 
 namespace {
-
-void ShowAlert(const std::string& message) {
-    if (ccShowAlertHook) {
-        ccShowAlertHook(message);
-    } else {
-        platform::ShowAlert(message);
-    }
-}
 
 // The first run is over once the game has ended after reading its config file: the getting-started page
 // opens this once, and the file remembers it.
@@ -51,7 +42,7 @@ int HandleGeneralError(const std::exception& error) {
     GameDisplay().CloseDisplay();
     GameDisplay().ShowPointer();
     const std::string message = ccFatalErrorText(error);
-    ShowAlert(message);
+    ccShowAlert(message);
     ccErrorLog(message);
     return 0;
 }

@@ -29,7 +29,7 @@ void ShowBlackFrame() {
     if (Game->FadeMouse == 0) {
         Game->Mouse->Draw();
     }
-    platform::Flip(1);
+    platform::Flip(platform::FlipSync::VerticalBlank);
 }
 
 void StopGameChannel(TGameFade& fade) {

@@ -1,6 +1,7 @@
 #include "common/drawing.hpp"
 #include "common/input.hpp"
 #include "common/window.hpp"
+#include "platform/key_table.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/framework_keys.hpp"
 #include "shell/game_fade.hpp"
@@ -9,11 +10,6 @@
 #include "shell/vantorel_game.hpp"
 
 namespace {
-
-constexpr int kEscapeKey = 27;
-constexpr int kReturnKey = 13;
-constexpr int kLeftAltKey = 164;
-constexpr int kRightAltKey = 165;
 
 void QuitWithFade(TGame& game) {
     game.InstantExit = 0;
@@ -46,12 +42,13 @@ void Escape(TGame& game) {
         LeaveScreenByEscape(game);
     } else {
         // Handed on: the screen or dialog that handles Escape itself reads it later in this tick.
-        Keys[kEscapeKey] = 1;
+        Keys[platform::key::Escape] = 1;
     }
 }
 
 bool FullScreenKeysHeld() {
-    return (KeyDown(kLeftAltKey) != 0 || KeyDown(kRightAltKey) != 0) && KeyDown(kReturnKey) != 0;
+    return (KeyDown(platform::key::LeftAlt) != 0 || KeyDown(platform::key::RightAlt) != 0) &&
+           KeyDown(platform::key::Return) != 0;
 }
 
 } // namespace
@@ -73,7 +70,7 @@ int TGame::ReadKeys() {
     if (IgnorePauseKey == 0 && KeyHit(FRAMEWORK_PAUSE_KEY) != 0) {
         TogglePause();
     }
-    if (KeyHit(kEscapeKey) != 0) {
+    if (KeyHit(platform::key::Escape) != 0) {
         Escape(*this);
     }
     if (FullScreenKeysHeld()) {

@@ -3,6 +3,7 @@
 #include "common/drawing.hpp"
 #include "common/input.hpp"
 #include "platform/events.hpp"
+#include "platform/key_table.hpp"
 #include "shell/debug_var.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/game_fade.hpp"
@@ -25,9 +26,9 @@ TEventSource GameEventSource = platform::PollEvent;
 namespace {
 
 constexpr std::uint32_t kStartGraceMs = 5000;
-constexpr int kKeyQ = 81;
 // Command is the Super key here; Control+Q quits too, as it does in other programs on this desktop.
-constexpr int kQuitModifiers[] = {91, 92, 162, 163};
+constexpr int kQuitModifiers[] = {platform::key::LeftSuper, platform::key::RightSuper,
+                                  platform::key::LeftControl, platform::key::RightControl};
 
 bool StartGraceOver() {
     return GameMillisecs() - static_cast<std::uint32_t>(StartTime) > kStartGraceMs;
@@ -198,7 +199,7 @@ int TGame::DoPeekEvent() {
 int TVantorelGame::CheckCommandQForMac() {
     for (const int modifier : kQuitModifiers) {
         if (KeyDown(modifier) != 0) {
-            if (KeyHit(kKeyQ) != 0) {
+            if (KeyHit(platform::key::Q) != 0) {
                 TerminatedEvent = 1;
             }
             return 0;

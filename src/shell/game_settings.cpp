@@ -9,9 +9,7 @@
 #include "platform/audio.hpp"
 #include "platform/file_stream.hpp"
 #include "platform/files.hpp"
-#include "platform/memory_stream.hpp"
 #include "platform/random.hpp"
-#include "platform/system.hpp"
 #include "platform/text.hpp"
 #include "shell/debug_var.hpp"
 #include "shell/fixed_rate_logic.hpp"
@@ -104,15 +102,7 @@ bool RestoreSettings(const std::string& settingsFile, const std::string& templat
     if (!HasKey(restored, kProfileNameKey)) {
         restored.push_back(ccIniLine(kProfileNameKey, name));
     }
-    platform::MemoryStream content(platform::TextEncoding::Utf8);
-    for (const std::string& line : restored) {
-        content.WriteLine(line);
-    }
-    return platform::WriteFileSafely(settingsFile, content.Bytes(), vlFileSharingFor(settingsFile));
-}
-
-void ShowNotice(const std::string& message) {
-    ccShowAlertHook ? ccShowAlertHook(message) : platform::ShowAlert(message);
+    return vlWriteIniFileLines(settingsFile, restored);
 }
 
 // A first start finds no settings file: the shipped template stands in for it.
@@ -231,7 +221,7 @@ int TGame::CheckGoodExit() {
         platform::RemoveFile(goodExit);
     } else if (platform::FileExists(iniChanged) &&
                RestoreSettings(SubPath + kSettingsName + ".ini", DataPrefix + kTemplate)) {
-        ShowNotice("Default ini file restored!");
+        ccShowAlert("Default ini file restored!");
     }
     platform::RemoveFile(iniChanged);
     return 0;

@@ -3,6 +3,8 @@
 #include "common/errors.hpp"
 #include "common/file_helpers.hpp"
 #include "common/game_values.hpp"
+#include "common/ini_line_file.hpp"
+#include "common/ini_lines.hpp"
 #include "platform/file_stream.hpp"
 #include "platform/files.hpp"
 #include "platform/memory_stream.hpp"
@@ -10,14 +12,7 @@
 
 #include <memory>
 #include <stdexcept>
-
-namespace {
-
-std::string StreamName(const std::string& fileName) {
-    return vlUseUtf8() + fileName + ".ini";
-}
-
-} // namespace
+#include <vector>
 
 int TIniFile::Add(const std::string& name, const std::string& value) {
     platform::List<TIniLine>::Add(std::make_shared<TIniLine>(TIniLine{platform::AsciiUpper(name), value}));
@@ -25,39 +20,22 @@ int TIniFile::Add(const std::string& name, const std::string& value) {
 }
 
 int TIniFile::Load() {
-    const std::unique_ptr<platform::FileStream> file =
-        platform::FileStream::Open(StreamName(FileName), platform::OpenMode::Read);
-    while (file && !file->Eof()) {
-        const std::string text = file->ReadLine();
-        const std::size_t equals = text.find('=');
-        const std::string key = platform::AsciiUpper(text.substr(0, equals));
-        const std::string value = equals == std::string::npos ? std::string() : text.substr(equals + 1);
-        for (const std::shared_ptr<TIniLine>& line : Elements()) {
-            if (line->Name == key) {
-                line->Value = value;
-            }
-        }
+    const std::string path = FileName + ".ini";
+    for (const std::string& text : vlReadIniFileLines(path).value_or(std::vector<std::string>())) {
+        ccTakeIniValue(*this, text);
     }
     return Save();
 }
 
 int TIniFile::Save() const {
-    const std::string name = StreamName(FileName);
+    const std::string path = FileName + ".ini";
+    const std::string name = vlUseUtf8() + path;
     try {
-        DebugInt = 5007;
-        platform::MemoryStream content(platform::TextEncoding::Utf8);
-        for (const std::shared_ptr<TIniLine>& line : Elements()) {
-            DebugInt = 5008;
-            content.WriteLine(line->Name + "=" + line->Value);
-        }
-        DebugInt = 5009;
-        const std::string path = FileName + ".ini";
-        if (!platform::WriteFileSafely(path, content.Bytes(), vlFileSharingFor(path))) {
+        if (!ccSaveIniLines(path, *this, DebugInt)) {
             // The file could not be created: the code says so, whichever step found it out.
             DebugInt = 5007;
             ccRunTimeError("Failed to save file " + name, 1);
         }
-        DebugInt = 5010;
     } catch (const std::exception&) {
         // Not a TRunTimeError, so the top-level handler shows it as it stands, with its code given once.
         throw std::runtime_error("(" + std::to_string(DebugInt) + ") Failed to save the file: " + name);

@@ -7,8 +7,8 @@
 #include "common/web_links.hpp"
 #include "common/window.hpp"
 #include "platform/clock.hpp"
+#include "platform/key_table.hpp"
 #include "platform/random.hpp"
-#include "platform/system.hpp"
 #include "resources/game_image.hpp"
 #include "resources/globals.hpp"
 #include "resources/image_bank.hpp"
@@ -33,8 +33,6 @@
 namespace {
 
 constexpr const char* kApplicationTitle = "Glassfall";
-constexpr int kPauseKey = 80;    // P
-constexpr int kReloadKey = 116;  // F5
 constexpr int kUntimedTicks = 3; // per pass, in the untimed debug mode
 
 void MakeSingleInstances() {
@@ -60,14 +58,6 @@ void WireShellLinks() {
     ccCloseDisplayHook = [] { GameDisplay().CloseDisplay(); };
 }
 
-void ShowAlert(const std::string& message) {
-    if (ccShowAlertHook) {
-        ccShowAlertHook(message);
-    } else {
-        platform::ShowAlert(message);
-    }
-}
-
 // Reporting the error, or the end after it, can fail in turn (a config file that still cannot be
 // written); nothing can end in order any more, but the player still learns why.
 [[noreturn]] void EndAfterError(const std::exception& error) {
@@ -75,7 +65,7 @@ void ShowAlert(const std::string& message) {
         HandleGeneralError(error);
         Shutdown(0);
     } catch (const std::exception& later) {
-        ShowAlert(later.what());
+        ccShowAlert(later.what());
     }
     ccEndProgram(1);
 }
@@ -85,7 +75,7 @@ void ShowAlert(const std::string& message) {
 int StaticSetUp() {
     WireGameClock([] { return static_cast<std::uint32_t>(platform::Millisecs()); });
     FlushKeys();
-    FRAMEWORK_PAUSE_KEY = kPauseKey;
+    FRAMEWORK_PAUSE_KEY = platform::key::P;
     MakeSingleInstances();
     WireShellLinks();
     ccCreateMutex(kApplicationTitle);
@@ -117,7 +107,7 @@ int OuterLoopPass() {
 }
 
 int DebugStuff() {
-    if (KeyDown(kReloadKey) != 1) {
+    if (KeyDown(platform::key::F5) != 1) {
         return 0;
     }
     globals->Load("");

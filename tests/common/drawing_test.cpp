@@ -20,14 +20,8 @@ constexpr Rgb kRed{255, 0, 0};
 
 class DrawingTest : public platform::test::DrawTest {
 protected:
-    void SetUp() override {
-        DrawTest::SetUp();
-        savedFlipSync = ccFlipSync;
-    }
-    void TearDown() override {
-        ccFlipSync = savedFlipSync;
-        DrawTest::TearDown();
-    }
+    void SetUp() override { savedFlipSync = ccFlipSync; }
+    void TearDown() override { ccFlipSync = savedFlipSync; }
     // A caller's state that the helpers must either keep or replace as their contract says.
     static void SetCallerState() {
         platform::SetColor(kRed.red, kRed.green, kRed.blue);
@@ -160,10 +154,10 @@ TEST_F(DrawingTest, ClearsKeepTheClearColourAndFlipsUseTheGameSettingExceptTheVS
     EXPECT_EQ(calls[0].state.clearColor, (Rgb{10, 20, 30}));
     EXPECT_EQ(calls[1].state.clearColor, (Rgb{1, 2, 3}));
     EXPECT_EQ(calls[2].op, DrawOp::Flip);
-    EXPECT_EQ(calls[2].sync, 1);
-    EXPECT_EQ(calls[3].sync, -1);
+    EXPECT_EQ(calls[2].sync, platform::FlipSync::VerticalBlank);
+    EXPECT_EQ(calls[3].sync, platform::FlipSync::Paced);
     EXPECT_EQ(calls[4].state.clearColor, (Rgb{4, 5, 6}));
-    EXPECT_EQ(calls[5].sync, -1);
+    EXPECT_EQ(calls[5].sync, platform::FlipSync::Paced);
     EXPECT_EQ(platform::GetClearColor(), (Rgb{4, 5, 6}));
 }
 

@@ -6,6 +6,7 @@
 #include "shell/game_instance.hpp"
 #include "shell/vantorel_game.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,3 +53,23 @@ private:
     const std::shared_ptr<TVantorelGame> savedGame_ = Game;
     const int savedPolled_ = ccPolledInputState;
 };
+
+// The text of the fatal error the call raises; "" when it raises none.
+inline std::string FatalMessage(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const TRunTimeError& error) {
+        return error.what();
+    }
+    return "";
+}
+
+// The status the program ended with through the tests' exit hook, or -1 when it did not end.
+inline int EndStatus(const std::function<void()>& run) {
+    try {
+        run();
+    } catch (const ProgramEnded& ended) {
+        return ended.status;
+    }
+    return -1;
+}

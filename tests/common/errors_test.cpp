@@ -4,7 +4,7 @@
 #include "common/input.hpp"
 #include "platform/polled_input.hpp"
 #include "platform/stream.hpp"
-#include "platform/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -31,12 +31,8 @@ const std::regex kLogForm("Date: \\d\\d (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct
 
 TEST_F(FatalError, AlertModeShowsTheMessageOnceAndThrowsItToTheHandler) {
     ccGraphicalErrors = 0;
-    try {
-        ccRunTimeError("Error loading file data/text/gametext.txt", 1);
-        FAIL() << "no error raised";
-    } catch (const TRunTimeError& error) {
-        EXPECT_STREQ(error.what(), "Error loading file data/text/gametext.txt");
-    }
+    EXPECT_EQ(FatalMessage([] { ccRunTimeError("Error loading file data/text/gametext.txt", 1); }),
+              "Error loading file data/text/gametext.txt");
     EXPECT_EQ(hooks.alerts, std::vector<std::string>{"Error loading file data/text/gametext.txt"});
     EXPECT_TRUE(hooks.boxes.empty());
     // The log is the top-level handler's to write, with the text it reports.
@@ -54,12 +50,7 @@ TEST_F(FatalError, HandlerTextCarriesTheProgressCodeOfRunTimeErrorsOnly) {
 
 TEST_F(FatalError, BoxModeWithEndFlagShowsTheBoxWritesTheLogAndExitsWithStatus1) {
     ccGraphicalErrors = 1;
-    try {
-        ccRunTimeError("Cannot create shared data folder /var/games/x", 1);
-        FAIL() << "the program went on";
-    } catch (const ProgramEnded& ended) {
-        EXPECT_EQ(ended.status, 1);
-    }
+    EXPECT_EQ(EndStatus([] { ccRunTimeError("Cannot create shared data folder /var/games/x", 1); }), 1);
     EXPECT_EQ(hooks.boxes, std::vector<std::string>{"Cannot create shared data folder /var/games/x"});
     std::smatch parts;
     const std::string log = Log();
@@ -133,13 +124,7 @@ TEST_F(FatalError, ErrorBeforeTheWritableFolderIsKnownGoesToStandardErrorOnly) {
 }
 
 TEST_F(FatalError, EndProgramPassesTheStatusToTheExitHook) {
-    int status = 0;
-    try {
-        ccEndProgram(3);
-    } catch (const ProgramEnded& ended) {
-        status = ended.status;
-    }
-    EXPECT_EQ(status, 3);
+    EXPECT_EQ(EndStatus([] { ccEndProgram(3); }), 3);
 }
 
 } // namespace

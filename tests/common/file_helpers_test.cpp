@@ -2,7 +2,7 @@
 
 #include "common/error_hooks.hpp"
 #include "platform/stream.hpp"
-#include "platform/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -96,12 +96,7 @@ TEST_F(LoadFile, OpensTheLowerCasedPathKeepingStreamPrefixes) {
 TEST_F(LoadFile, MissingFileIsFatalWithThePathAsGiven) {
     const std::string path = Game->DataPrefix + "Data/Text/Missing.TXT";
     ccGraphicalErrors = 0;
-    try {
-        ccLoadFile(path);
-        FAIL() << "no error raised";
-    } catch (const TRunTimeError& error) {
-        EXPECT_EQ(error.what(), "Error loading file " + path);
-    }
+    EXPECT_EQ(FatalMessage([&] { ccLoadFile(path); }), "Error loading file " + path);
     ccGraphicalErrors = 1;
     EXPECT_THROW(ccLoadFile(path), ProgramEnded);
     EXPECT_EQ(hooks.boxes, std::vector<std::string>{"Error loading file " + path});

@@ -8,7 +8,7 @@
 #include "platform/image_file.hpp"
 #include "platform/image_samples.hpp"
 #include "platform/memory_stream.hpp"
-#include "platform/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -152,12 +152,7 @@ TEST_F(LoadBitmap, FailedLoadsAreFatalWithThePathAsGiven) {
     for (const auto& c : cases) {
         const std::string path = Graphics(c.name);
         ccGraphicalErrors = 0;
-        try {
-            c.load(path);
-            ADD_FAILURE() << "no error raised for " << path;
-        } catch (const TRunTimeError& error) {
-            EXPECT_EQ(error.what(), c.message + path);
-        }
+        EXPECT_EQ(FatalMessage([&] { c.load(path); }), c.message + path);
         ccGraphicalErrors = 1;
         EXPECT_THROW(c.load(path), ProgramEnded) << path;
         ASSERT_FALSE(hooks.boxes.empty());

@@ -4,7 +4,7 @@
 
 #include "common/error_hooks.hpp"
 #include "platform/memory_stream.hpp"
-#include "platform/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 #include <filesystem>
 #include <string>
@@ -145,12 +145,7 @@ TEST(Sections, MissingHeaderIsFatal) {
     ccErrorPath = logFolder.Root() + "/";
     ccGraphicalErrors = 0;
     EXPECT_EQ(ccTestSectionHeader("TEXT", "[text]"), 0);
-    try {
-        ccTestSectionHeader("TEXT", "TEXT");
-        FAIL() << "no error raised";
-    } catch (const TRunTimeError& error) {
-        EXPECT_STREQ(error.what(), "[TEXT] header hot found");
-    }
+    EXPECT_EQ(FatalMessage([] { ccTestSectionHeader("TEXT", "TEXT"); }), "[TEXT] header hot found");
     ccGraphicalErrors = 1;
     EXPECT_THROW(ccTestSectionHeader("TEXT", "[TEXT] "), ProgramEnded) << "the end flag is set";
     EXPECT_EQ(hooks.boxes, std::vector<std::string>{"[TEXT] header hot found"});

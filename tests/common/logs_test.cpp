@@ -1,7 +1,7 @@
 #include "common/logs.hpp"
 
 #include "common/error_hooks.hpp"
-#include "platform/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 

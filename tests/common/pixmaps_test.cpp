@@ -1,5 +1,6 @@
 #include "common/pixmaps.hpp"
 
+#include "common/error_hooks.hpp"
 #include "common/errors.hpp"
 #include "platform/image.hpp"
 
@@ -99,12 +100,8 @@ TEST(DrawOnPixmap, UsesTheRequestedFrame) {
 
 TEST(DrawOnPixmap, AbsentImageOrFrameIsARunTimeError) {
     Pixmap target(1, 1);
-    try {
-        ccDrawOnPixmap(nullptr, 0, target, 0, 0, 1.0f, 1.0f);
-        FAIL() << "no error raised";
-    } catch (const TRunTimeError& error) {
-        EXPECT_STREQ(error.what(), "image doesnt exist");
-    }
+    EXPECT_EQ(FatalMessage([&] { ccDrawOnPixmap(nullptr, 0, target, 0, 0, 1.0f, 1.0f); }),
+              "image doesnt exist");
     EXPECT_THROW(ccDrawOnPixmap(OnePixel(0u), 1, target, 0, 0, 1.0f, 1.0f), TRunTimeError);
 }
 

@@ -3,7 +3,7 @@
 #include "common/error_hooks.hpp"
 #include "platform/audio.hpp"
 #include "platform/audio_test_wav.hpp"
-#include "platform/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -41,12 +41,7 @@ TEST_F(LoadSample, LoadsTheLowerCasedPathWithItsLoopFlag) {
 TEST_F(LoadSample, MissingSoundIsFatalWithThePathAsGiven) {
     const std::string path = Game->DataPrefix + "Data/Sound/Missing.OGG";
     ccGraphicalErrors = 0;
-    try {
-        ccLoadSample(path, 0);
-        FAIL() << "no error raised";
-    } catch (const TRunTimeError& error) {
-        EXPECT_EQ(error.what(), "Error loading sample " + path);
-    }
+    EXPECT_EQ(FatalMessage([&] { ccLoadSample(path, 0); }), "Error loading sample " + path);
     ccGraphicalErrors = 1;
     EXPECT_THROW(ccLoadSample(path, 0), ProgramEnded);
 }

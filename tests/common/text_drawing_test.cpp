@@ -1,6 +1,7 @@
 #include "common/text_drawing.hpp"
 
 #include "common/fake_bitmap_font.hpp"
+#include "common/text_look_fixture.hpp"
 #include "platform/draw_fixture.hpp"
 #include "platform/fake_font.hpp"
 
@@ -19,19 +20,9 @@ using ui::test::FakeBitmapFont;
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kRed{255, 0, 0};
 
-// The fake font and the game's own shadow settings, with the globals put back afterwards.
-class TextDrawingTest : public platform::test::DrawTest {
+// The game's text look, with the calls and where the text passes stood at hand.
+class TextDrawingTest : public common::test::TextLookTest {
 protected:
-    void SetUp() override {
-        DrawTest::SetUp();
-        platform::SetImageFont(font);
-        ccShadowTextSet(2.0f, 2.0f, 0.8f);
-    }
-    void TearDown() override {
-        ccShadowTextSet(saved[0], saved[1], saved[2]);
-        ccTextAlpha = saved[3];
-        DrawTest::TearDown();
-    }
     const std::vector<DrawCall>& Calls() const { return recorder->Calls(); }
     // Where the text passes of the calls so far stood.
     std::vector<platform::Point> TextPositions() const {
@@ -44,8 +35,7 @@ protected:
         return positions;
     }
 
-    const std::shared_ptr<FakeFont> font = std::make_shared<FakeFont>();
-    const float saved[4] = {ccShadowTextDepthX, ccShadowTextDepthY, ccShadowTextAlpha, ccTextAlpha};
+    const std::shared_ptr<FakeFont>& font = gameFont;
 };
 
 // 8 pixels a character, 16 high.

@@ -2,7 +2,7 @@
 
 #include "common/error_hooks.hpp"
 
-#include "platform/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -57,12 +57,8 @@ TEST(ValueList, MissingFileIsFatal) {
     const ErrorHooks hooks;
     ccGraphicalErrors = 0;
     TempFolder folder;
-    try {
-        TValueList::Create(folder.Path("absent.ini"));
-        FAIL() << "no error";
-    } catch (const TRunTimeError& error) {
-        EXPECT_EQ(std::string(error.what()), "Error loading file " + folder.Path("absent.ini"));
-    }
+    EXPECT_EQ(FatalMessage([&] { TValueList::Create(folder.Path("absent.ini")); }),
+              "Error loading file " + folder.Path("absent.ini"));
 }
 
 } // namespace

@@ -231,7 +231,7 @@ TEST_F(DrawOnScreen, ConsecutiveDrawsOfSmallPicturesGoOutAsOneBatchInTheirOrder)
     DrawImage(*large, 0, 100);
     DrawImage(*blue, 0, 200);
     DrawImage(*red, 10, 200); // drawn later, over the blue
-    Flip(0);
+    Flip(FlipSync::Immediate);
     EXPECT_EQ(CurrentDrawBackend().Stats().drawCalls, 3 + 1) << "three batches and the present";
     EXPECT_EQ(PixelAt(5, 210), Argb(255, 0, 0, 255));
     EXPECT_EQ(PixelAt(15, 210), Argb(255, 255, 0, 0));
@@ -252,17 +252,50 @@ TEST_F(DrawOnScreen, SmallPicturesSharingATextureDoNotBleedIntoEachOther) {
             ASSERT_EQ(GreenOf(picture.ReadPixel(x, y)), 0) << x + 80 << ", " << y + 80;
 }
 
+TEST_F(DrawOnScreen, AFrameWhosePixelsChangeSizeShowsItsNewPixels) {
+    constexpr std::uint32_t kBlue = Argb(255, 0, 0, 255);
+    constexpr std::uint32_t kGreen = Argb(255, 0, 255, 0);
+    // The new pixels need a larger cell, then more than any cell; the frame still draws at its own size.
+    for (const int side : {64, 200}) {
+        const auto image = Solid(16, 16, Argb(255, 255, 0, 0));
+        DrawImage(*image, 0, 0);
+        Pixmap halves(side, side, kBlue);
+        for (int y = 0; y < side; ++y)
+            for (int x = side / 2; x < side; ++x)
+                halves.WritePixel(x, y, kGreen);
+        image->LockPixmap(0) = halves;
+        image->UnlockPixmap(0);
+        Cls();
+        DrawImage(*image, 0, 0);
+        EXPECT_EQ(PixelAt(3, 8), kBlue) << side;
+        EXPECT_EQ(PixelAt(12, 8), kGreen) << side;
+    }
+}
+
+TEST_F(DrawOnScreen, ImagesOutliveTheirDisplayAndDrawAgainInTheNext) {
+    const auto kept = Solid(16, 16, Argb(255, 255, 255, 0));
+    auto dropped = Solid(16, 16, Argb(255, 0, 255, 255));
+    DrawImage(*kept, 10, 10);
+    DrawImage(*dropped, 30, 10);
+    ShutdownDisplay();
+    dropped.reset(); // its texture went with the display's context
+    ASSERT_TRUE(OpenDisplay(800, 600, 0, 60));
+    Cls();
+    DrawImage(*kept, 10, 10);
+    EXPECT_EQ(PixelAt(15, 15), Argb(255, 255, 255, 0));
+}
+
 TEST_F(DrawOnScreen, FullScreenKeepsImagesAndReadBackGivesTheLogicalPicture) {
     const auto image = Solid(16, 16, Argb(255, 255, 255, 0));
     DrawImage(*image, 10, 10);
-    Flip(0);
+    Flip(FlipSync::Immediate);
     if (!GraphicsModeExists(800, 600, 32))
         GTEST_SKIP() << "no full-screen mode";
     ASSERT_TRUE(OpenDisplay(800, 600, 32, 60));
     EXPECT_TRUE(DisplayFullScreen());
     Cls();
     DrawImage(*image, 700, 500);
-    Flip(0);
+    Flip(FlipSync::Immediate);
     EXPECT_EQ(PixelAt(707, 507), Argb(255, 255, 255, 0));
     EXPECT_EQ(PixelAt(10, 10), Argb(255, 0, 0, 0));
     const WindowLink& link = CurrentWindowLink();

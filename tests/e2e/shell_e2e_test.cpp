@@ -1,12 +1,12 @@
 #include "common/error_hooks.hpp"
 #include "common/web_links.hpp"
 #include "platform/display.hpp"
-#include "platform/temp_folder.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/game_end.hpp"
 #include "shell/ini_file.hpp"
 #include "shell/program.hpp"
 #include "shell/screen.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -84,8 +84,7 @@ TEST(ShellWindow, OpensTogglesFullScreenAndBackAndEndsOnAQuitKeyFromX) {
     const auto screen = std::make_shared<ToggleScreen>(log);
 
     StaticSetUp();
-    int status = -1;
-    try {
+    const int status = EndStatus([&] {
         RunProtected([&] {
             SetGame(std::make_shared<TVantorelGame>());
             Game->SubPath = folder.Root() + "/";
@@ -98,9 +97,7 @@ TEST(ShellWindow, OpensTogglesFullScreenAndBackAndEndsOnAQuitKeyFromX) {
             screen->CoreStart();
             return 0;
         });
-    } catch (const ProgramEnded& ended) {
-        status = ended.status;
-    }
+    });
 
     EXPECT_EQ(status, 0);
     EXPECT_EQ(hooks.alerts, std::vector<std::string>{});

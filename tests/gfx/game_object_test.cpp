@@ -10,7 +10,7 @@
 #include "platform/audio_test_wav.hpp"
 #include "platform/collision.hpp"
 #include "platform/random.hpp"
-#include "platform/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 

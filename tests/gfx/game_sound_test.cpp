@@ -6,7 +6,7 @@
 #include "gfx/sound_play.hpp"
 #include "platform/audio.hpp"
 #include "platform/audio_test_wav.hpp"
-#include "platform/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -76,12 +76,7 @@ TEST_F(GameSoundLoad, LoadKeepsPitchAndVolumeAndTakesTheLoopFlag) {
 TEST_F(GameSoundLoad, MissingFileIsFatal) {
     ccGraphicalErrors = 0;
     const std::string path = SoundPath("Missing.ogg");
-    try {
-        TGameSound::Create(path, 0);
-        FAIL() << "no error raised";
-    } catch (const TRunTimeError& error) {
-        EXPECT_EQ(error.what(), "Error loading sample " + path);
-    }
+    EXPECT_EQ(FatalMessage([&] { TGameSound::Create(path, 0); }), "Error loading sample " + path);
 }
 
 TEST_F(GameSoundPlaying, SetsVolumePanAndRateFromTheSettingTheSoundAndTheFade) {

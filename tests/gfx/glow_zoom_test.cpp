@@ -31,7 +31,7 @@ TEST_F(Glow, PulsesWithTheCounterAndCountsOneWrapPerRound) {
     EXPECT_EQ(wrapTicks, std::vector<int>{180});
     EXPECT_EQ(glow->numWraps, 1);
 
-    glow->reverse = 0;
+    glow->reverse = VLGlow::Rises;
     glow->Reset();
     EXPECT_EQ(glow->numWraps, 0);
     EXPECT_EQ(glow->GlowCounter->Counter, 0.0f);

@@ -2,6 +2,7 @@
 
 #include "gfx/game_fixture.hpp"
 #include "platform/draw.hpp"
+#include "platform/draw_fixture.hpp"
 #include "platform/image.hpp"
 #include "platform/recording_backend.hpp"
 #include "resources/game_image.hpp"
@@ -12,17 +13,6 @@
 // A game at speed 1 with whole ticks and a recording drawing backend, for objects that move and draw.
 class SpriteFixture : public GameFixture {
 protected:
-    void SetUp() override {
-        platform::ResetDrawState();
-        auto backend = std::make_unique<platform::RecordingBackend>();
-        recorder = backend.get();
-        platform::SetDrawBackend(std::move(backend));
-    }
-    void TearDown() override {
-        platform::SetDrawBackend(nullptr);
-        platform::ResetDrawState();
-    }
-
     // A white picture of `frames` frames of w x h, its handle at the centre unless `midHandle` is 0.
     static std::shared_ptr<TGameImage> Picture(const int w, const int h, const int frames = 1,
                                                const int midHandle = 1) {
@@ -32,5 +22,6 @@ protected:
 
     const std::vector<platform::DrawCall>& Calls() const { return recorder->Calls(); }
 
-    platform::RecordingBackend* recorder = nullptr;
+    platform::test::RecordedDrawing drawing;
+    platform::RecordingBackend* const recorder = drawing.recorder;
 };

@@ -4,7 +4,7 @@
 #include "pakfile/pakfile.hpp"
 #include "pakfile/pakitem.hpp"
 #include "platform/memory_stream.hpp"
-#include "platform/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

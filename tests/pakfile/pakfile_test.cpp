@@ -1,11 +1,12 @@
 #include "pakfile/pakfile.hpp"
 
+#include "common/error_hooks.hpp"
 #include "common/errors.hpp"
 #include "pak_fixture.hpp"
 #include "pakfile/pakconsts.hpp"
 #include "pakfile/pakitem.hpp"
 #include "platform/memory_stream.hpp"
-#include "platform/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -170,12 +171,8 @@ TEST(PakReader, DamagedPacksAreFatalErrorsNamingTheFile) {
         Pak pak = pak_test::MakePak({{"a.txt", std::vector<std::uint8_t>(500, 'a')}}, c.version);
         c.damage(pak);
         folder.Write("data.pak", pak_test::Text(pak));
-        try {
-            TPakFile::Create(path);
-            ADD_FAILURE() << "read without an error";
-        } catch (const TRunTimeError& error) {
-            EXPECT_THAT(error.what(), StartsWith(std::string(c.error) + ": " + path));
-        }
+        EXPECT_THAT(FatalMessage([&] { TPakFile::Create(path); }),
+                    StartsWith(std::string(c.error) + ": " + path));
     }
 }
 

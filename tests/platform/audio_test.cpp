@@ -3,16 +3,15 @@
 #include "platform/audio_openal.hpp"
 #include "platform/audio_test_tones.hpp"
 #include "platform/audio_test_wav.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <functional>
+#include <string_view>
 #include <thread>
-#include <unistd.h>
 
 using audio_test::MakeWav;
 using platform::AllocChannel;
@@ -125,14 +124,10 @@ TEST_F(Audio, MissingOrCorruptDataLoadsNoSoundOnEitherOutput) {
 
 TEST_F(Audio, LoadsASoundFileFromAPath) {
     StartOpenAL();
-    const auto folder =
-        std::filesystem::temp_directory_path() / ("glassfall-audio-" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    const auto path = folder / "tone.ogg";
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(audio_test::kStereoToneOgg), sizeof audio_test::kStereoToneOgg);
-    const auto sound = LoadSound(path.string(), SOUND_LOOP);
-    std::filesystem::remove_all(folder);
+    const TempFolder folder;
+    folder.Write("tone.ogg", std::string_view(reinterpret_cast<const char*>(audio_test::kStereoToneOgg),
+                                              sizeof audio_test::kStereoToneOgg));
+    const auto sound = LoadSound(folder.Path("tone.ogg"), SOUND_LOOP);
     ASSERT_TRUE(sound);
     EXPECT_TRUE(sound->Loops());
 }

@@ -6,23 +6,38 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace platform::test {
+
+// Fresh global drawing state and a recording backend for as long as it lives, headless again afterwards.
+class RecordedDrawing {
+public:
+    RecordedDrawing() : recorder(Install()) {}
+    ~RecordedDrawing() {
+        SetDrawBackend(nullptr);
+        ResetDrawState();
+    }
+    RecordedDrawing(const RecordedDrawing&) = delete;
+    RecordedDrawing& operator=(const RecordedDrawing&) = delete;
+
+    RecordingBackend* const recorder;
+
+private:
+    static RecordingBackend* Install() {
+        ResetDrawState();
+        auto backend = std::make_unique<RecordingBackend>();
+        RecordingBackend* const installed = backend.get();
+        SetDrawBackend(std::move(backend));
+        return installed;
+    }
+};
 
 // Fresh global drawing state and a recording backend for each test, headless again afterwards.
 class DrawTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ResetDrawState();
-        auto backend = std::make_unique<RecordingBackend>();
-        recorder = backend.get();
-        SetDrawBackend(std::move(backend));
-    }
-    void TearDown() override {
-        SetDrawBackend(nullptr);
-        ResetDrawState();
-    }
-
-    RecordingBackend* recorder = nullptr;
+    RecordedDrawing drawing;
+    RecordingBackend* const recorder = drawing.recorder;
 };
 
 } // namespace platform::test

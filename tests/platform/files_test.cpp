@@ -1,6 +1,6 @@
 #include "platform/files.hpp"
 
-#include "platform/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 

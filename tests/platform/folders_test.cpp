@@ -1,10 +1,11 @@
 #include "platform/folders.hpp"
 
+#include "support/temp_folder.hpp"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -22,26 +23,23 @@ constexpr const char* subPath = "Vantorel Games/Glassfall";
 class WritableFolderChoice : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "glassfall-folders-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        shared_ = root_ / "var-games";
-        perUser_ = root_ / "home/.local/share";
+        ASSERT_FALSE(temp_.Root().empty());
         fs::create_directories(shared_);
     }
+    // A case may lock the shared folder; opened again, the temporary folder can go.
     void TearDown() override {
         std::error_code error;
         fs::permissions(shared_ / subPath, fs::perms::owner_all, error);
-        fs::remove_all(root_, error);
     }
 
     FolderBases Bases() const { return {shared_.string(), perUser_.string()}; }
     std::string SharedFolder() const { return (shared_ / subPath).string() + "/"; }
     std::string PerUserFolder() const { return (perUser_ / subPath).string() + "/"; }
 
-    fs::path root_;
-    fs::path shared_;
-    fs::path perUser_;
+    TempFolder temp_;
+    const fs::path root_{temp_.Root()};
+    const fs::path shared_{root_ / "var-games"};
+    const fs::path perUser_{root_ / "home/.local/share"};
 };
 
 void WriteFile(const fs::path& path) {

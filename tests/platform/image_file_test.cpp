@@ -2,7 +2,7 @@
 #include "platform/pixmap_convert.hpp"
 
 #include "platform/image_samples.hpp"
-#include "platform/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 

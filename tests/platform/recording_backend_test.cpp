@@ -22,7 +22,7 @@ TEST_F(RecordingBackendTest, RecordsEveryCallInOrderWithTheStateInForce) {
     SetScale(2, 3);
     DrawRect(5, 6, 7, 8);
     DrawText("hi", 3, 4);
-    Flip(-1);
+    Flip(FlipSync::Paced);
 
     const auto& calls = recorder->Calls();
     ASSERT_EQ(calls.size(), 4u);
@@ -40,7 +40,7 @@ TEST_F(RecordingBackendTest, RecordsEveryCallInOrderWithTheStateInForce) {
     EXPECT_EQ(calls[2].op, DrawOp::Text);
     EXPECT_EQ(calls[2].text, "hi");
     EXPECT_EQ(calls[3].op, DrawOp::Flip);
-    EXPECT_EQ(calls[3].sync, -1);
+    EXPECT_EQ(calls[3].sync, FlipSync::Paced);
 }
 
 TEST_F(RecordingBackendTest, SubRectanglesKeepTheirSourceAndHandle) {

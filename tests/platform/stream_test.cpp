@@ -1,7 +1,7 @@
 #include "platform/file_stream.hpp"
 #include "platform/memory_stream.hpp"
 
-#include "platform/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 

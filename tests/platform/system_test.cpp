@@ -1,5 +1,7 @@
 #include "platform/system.hpp"
 
+#include "support/temp_folder.hpp"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -68,41 +70,31 @@ namespace {
 // until the test creates "release", and writes "ended" as it leaves.
 class FakeBrowser {
 public:
-    FakeBrowser() : folder(std::filesystem::temp_directory_path() / "glassfall-open-page-test") {
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        std::ofstream script(folder / "xdg-open");
-        script << "#!/bin/sh\ncd '" << folder.string() << "'\n"
+    FakeBrowser() {
+        std::ofstream script(folder.Path("xdg-open"));
+        script << "#!/bin/sh\ncd '" << folder.Root() << "'\n"
                << "printf '%s|%s' \"$#\" \"$1\" > seen.part && mv seen.part seen\n"
                << "for i in $(seq 100); do [ -e release ] && break; sleep 0.1; done\n"
                << "touch ended\n";
         script.close();
-        std::filesystem::permissions(folder / "xdg-open", std::filesystem::perms::owner_all);
+        std::filesystem::permissions(folder.Path("xdg-open"), std::filesystem::perms::owner_all);
         const char* const path = std::getenv("PATH");
         savedPath = path != nullptr ? path : "";
-        setenv("PATH", (folder.string() + ":/usr/bin:/bin").c_str(), 1);
+        setenv("PATH", (folder.Root() + ":/usr/bin:/bin").c_str(), 1);
     }
-    ~FakeBrowser() {
-        setenv("PATH", savedPath.c_str(), 1);
-        std::filesystem::remove_all(folder);
-    }
-    bool Has(const char* name) const { return std::filesystem::exists(folder / name); }
-    void Release() const { std::ofstream(folder / "release").close(); }
+    ~FakeBrowser() { setenv("PATH", savedPath.c_str(), 1); }
+    bool Has(const char* name) const { return std::filesystem::exists(folder.Path(name)); }
+    void Release() const { folder.Write("release", ""); }
     bool WaitFor(const char* name) const {
         for (int i = 0; i < 1000 && !Has(name); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return Has(name);
     }
-    std::string Seen() const {
-        std::ifstream file(folder / "seen");
-        std::string line;
-        std::getline(file, line);
-        return line;
-    }
+    std::string Seen() const { return folder.Read("seen"); }
 
 private:
-    std::filesystem::path folder;
+    TempFolder folder;
     std::string savedPath;
 };
 

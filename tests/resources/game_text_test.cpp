@@ -4,11 +4,10 @@
 
 #include "common/error_hooks.hpp"
 #include "platform/memory_stream.hpp"
-#include "platform/temp_folder.hpp"
 #include "resources/resource_opener.hpp"
+#include "support/temp_folder.hpp"
 
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -38,16 +37,6 @@ protected:
     std::shared_ptr<VLGameText> ReadBytes(const std::string& bytes) {
         folder.Write("data/text/gametext.txt", bytes);
         return VLGameText::Create("GameText.TXT", 0);
-    }
-
-    // The text of the fatal error that reading raises; "" when it reads.
-    static std::string ReadFailure(const std::function<void()>& read) {
-        try {
-            read();
-        } catch (const TRunTimeError& error) {
-            return error.what();
-        }
-        return "";
     }
 
     const TResourceOpener savedOpener = vlResourceOpener;
@@ -115,9 +104,9 @@ TEST_F(GameTextTable, BrokenFilesAreFatal) {
                  {"value line starting with [", "[TEXT]\nKEY\n[note]\nmore\n"},
                  {"header with a trailing blank", "[TEXT] \nKEY\nvalue\n"}};
     for (const auto& c : cases) {
-        EXPECT_EQ(ReadFailure([&] { ReadBytes(c.bytes); }), "[TEXT] header hot found") << c.name;
+        EXPECT_EQ(FatalMessage([&] { ReadBytes(c.bytes); }), "[TEXT] header hot found") << c.name;
     }
-    EXPECT_EQ(ReadFailure([] { VLGameText::Create("absent.txt", 0); }),
+    EXPECT_EQ(FatalMessage([] { VLGameText::Create("absent.txt", 0); }),
               "Error loading file " + Game->TextPath + "absent.txt");
 }
 
@@ -135,7 +124,7 @@ TEST_F(GameTextTable, ReadsFromTheResourceNameSpace) {
     table->Read("text.txt", 1);
     EXPECT_EQ(table->FindString("PACKED"), "from the pack");
     EXPECT_EQ(table->FindString("LOOSE"), "") << "reading empties the table first";
-    EXPECT_EQ(ReadFailure([] { VLGameText::Create("absent.txt", 1); }), "Could not read file 'absent.txt'");
+    EXPECT_EQ(FatalMessage([] { VLGameText::Create("absent.txt", 1); }), "Could not read file 'absent.txt'");
     EXPECT_EQ(asked, (std::vector<std::string>{"text.txt", "absent.txt"}));
 }
 

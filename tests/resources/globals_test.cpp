@@ -3,9 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/error_hooks.hpp"
-#include "platform/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -102,12 +101,7 @@ protected:
 
     // The text of the fatal error the check raises; "" when it passes.
     static std::string CheckFailure(const VLGlobals& values) {
-        try {
-            values.RequireComplete();
-        } catch (const TRunTimeError& error) {
-            return error.what();
-        }
-        return "";
+        return FatalMessage([&] { values.RequireComplete(); });
     }
 
     const std::string savedResourcesPath = ResourcesPath;

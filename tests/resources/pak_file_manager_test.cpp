@@ -12,7 +12,7 @@
 #include "platform/image_samples.hpp"
 #include "platform/memory_stream.hpp"
 #include "platform/pixmap.hpp"
-#include "platform/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -8,7 +8,6 @@
 #include "platform/image_file.hpp"
 #include "platform/pixmap.hpp"
 #include "platform/recording_backend.hpp"
-#include "platform/temp_folder.hpp"
 #include "resources/game_text.hpp"
 #include "resources/image_bank.hpp"
 #include "resources/imdb.hpp"
@@ -18,12 +17,12 @@
 #include "resources/startup_loading.hpp"
 #include "shell/game_instance.hpp"
 #include "shell/vantorel_game.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,16 +76,6 @@ protected:
         platform::RecordingBackend& recorder = *backend;
         platform::SetDrawBackend(std::move(backend));
         return recorder;
-    }
-
-    // The text of the fatal error the call raises; "" when it raises none.
-    static std::string FatalMessage(const std::function<void()>& call) {
-        try {
-            call();
-        } catch (const TRunTimeError& error) {
-            return error.what();
-        }
-        return "";
     }
 
     TempFolder folder;

@@ -3,26 +3,18 @@
 #include <gtest/gtest.h>
 
 #include "common/error_hooks.hpp"
+#include "common/ini_line_values.hpp"
 #include "platform/memory_stream.hpp"
-#include "platform/temp_folder.hpp"
 #include "resources/resource_opener.hpp"
+#include "support/temp_folder.hpp"
 
-#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 namespace {
 
-using Values = std::vector<std::pair<std::string, std::string>>;
-
-Values LinesOf(const VLIniFile& file) {
-    Values values;
-    for (const std::shared_ptr<TIniLine>& line : file.Elements()) {
-        values.emplace_back(line->Name, line->Value);
-    }
-    return values;
-}
+using Values = IniLineValues;
 
 class IniFile : public testing::Test {
 protected:
@@ -32,16 +24,6 @@ protected:
         file.FileName = folder.Path("extra");
     }
     void TearDown() override { vlResourceOpener = savedOpener; }
-
-    // The text of the fatal error the call raises; "" when it passes.
-    static std::string Failure(const std::function<void()>& call) {
-        try {
-            call();
-        } catch (const TRunTimeError& error) {
-            return error.what();
-        }
-        return "";
-    }
 
     const TResourceOpener savedOpener = vlResourceOpener;
     TempFolder folder;
@@ -63,7 +45,7 @@ TEST_F(IniFile, SaveAndLoadRoundTripInRegistrationOrder) {
     again.Add("profile name", "");
     again.Add("unsaved", "kept");
     again.Load(0, 0);
-    EXPECT_EQ(LinesOf(again),
+    EXPECT_EQ(IniLineValuesOf(again),
               (Values{{"FORMULA", "a=b"}, {"PROFILE NAME", "Zo\xC3\xAB"}, {"UNSAVED", "kept"}}));
 }
 
@@ -76,12 +58,12 @@ TEST_F(IniFile, LoadMatchesUpperCasedKeysAndTrimsNothing) {
     file.Add("Name", "");
     file.Add("LATIN", "");
     file.Load(0, 0);
-    EXPECT_EQ(LinesOf(file), (Values{{"SOUND", "1"},
-                                     {"MUSIC", "5"},
-                                     {"JUSTKEY", ""},
-                                     {"NAME", "a=b"},
-                                     {"NAME", "a=b"},
-                                     {"LATIN", "\xC3\xA9"}}));
+    EXPECT_EQ(IniLineValuesOf(file), (Values{{"SOUND", "1"},
+                                             {"MUSIC", "5"},
+                                             {"JUSTKEY", ""},
+                                             {"NAME", "a=b"},
+                                             {"NAME", "a=b"},
+                                             {"LATIN", "\xC3\xA9"}}));
     EXPECT_EQ(DebugInt, 5006);
 }
 
@@ -97,9 +79,9 @@ TEST_F(IniFile, SaveFlagWritesTheValuesReadBack) {
 }
 
 TEST_F(IniFile, MissingOrUnwritableFilesAreFatal) {
-    EXPECT_EQ(Failure([&] { file.Load(0, 0); }), "Error loading file " + file.FileName + ".ini");
+    EXPECT_EQ(FatalMessage([&] { file.Load(0, 0); }), "Error loading file " + file.FileName + ".ini");
     file.FileName = folder.Path("no folder/extra");
-    EXPECT_EQ(Failure([&] { file.Save(); }), "Failed to save file utf8::" + file.FileName + ".ini");
+    EXPECT_EQ(FatalMessage([&] { file.Save(); }), "Failed to save file utf8::" + file.FileName + ".ini");
     EXPECT_EQ(DebugInt, 5009);
 }
 
@@ -120,10 +102,10 @@ TEST_F(IniFile, LoadsFromTheResourceNameSpace) {
     for (const char* name : {"packed", "plain"}) {
         file.FileName = name;
         file.Load(0, 1);
-        EXPECT_EQ(LinesOf(file), (Values{{"A", "x\xC3\xA9"}})) << name;
+        EXPECT_EQ(IniLineValuesOf(file), (Values{{"A", "x\xC3\xA9"}})) << name;
     }
     file.FileName = "absent";
-    EXPECT_EQ(Failure([&] { file.Load(0, 1); }), "Could not read file 'absent.ini'");
+    EXPECT_EQ(FatalMessage([&] { file.Load(0, 1); }), "Could not read file 'absent.ini'");
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 #include "shell/config_file.hpp"
 
 #include "common/error_hooks.hpp"
-#include "platform/temp_folder.hpp"
 #include "shell/ini_file.hpp"
 #include "shell/option_values.hpp"
 #include "shell/vantorel_game.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 

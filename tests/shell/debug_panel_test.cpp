@@ -1,12 +1,12 @@
 #include "common/drawing.hpp"
 #include "common/millisecond_clock.hpp"
+#include "common/text_look_fixture.hpp"
 #include "shell/debug_var.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/fps_counter.hpp"
 #include "shell/game.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/screen.hpp"
-#include "shell/text_look_fixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +28,7 @@ constexpr Rgb kWhite{255, 255, 255};
 
 // A game with its probes labelled as start-up labels them, on a fake clock, with the panel switched on
 // at (20, 30) and a current screen named "title"; the clock is unwired afterwards.
-class DebugPanelTest : public shell::test::TextLookTest {
+class DebugPanelTest : public common::test::TextLookTest {
 protected:
     void SetUp() override {
         TextLookTest::SetUp();

@@ -9,6 +9,16 @@ namespace {
 
 constexpr std::uint32_t kStart = 50000;
 
+// No frame counted since `time`: no rate yet and the highest minimum.
+void ExpectNothingCounted(const TFPSCounter& fps, const int time) {
+    EXPECT_EQ(fps.counter, 0);
+    EXPECT_EQ(fps.time, time);
+    EXPECT_EQ(fps.framerate, 0);
+    EXPECT_EQ(fps.minimum, 999);
+    EXPECT_EQ(fps.Current, 0);
+    EXPECT_EQ(fps.maximum, 0);
+}
+
 // A counter restarted at kStart on a clock the test moves.
 class FPSCounterTest : public testing::Test {
 protected:
@@ -33,13 +43,7 @@ protected:
 } // namespace
 
 TEST(FPSCounter, StartsWithNoRateAndTheHighestMinimum) {
-    const TFPSCounter fps{[] { return 0u; }};
-    EXPECT_EQ(fps.counter, 0);
-    EXPECT_EQ(fps.time, 0);
-    EXPECT_EQ(fps.framerate, 0);
-    EXPECT_EQ(fps.minimum, 999);
-    EXPECT_EQ(fps.Current, 0);
-    EXPECT_EQ(fps.maximum, 0);
+    ExpectNothingCounted(TFPSCounter{[] { return 0u; }}, 0);
 }
 
 TEST_F(FPSCounterTest, InitRestartsTheCountFromNow) {
@@ -47,12 +51,7 @@ TEST_F(FPSCounterTest, InitRestartsTheCountFromNow) {
     fps.Calc();
     now = 90000;
     fps.Init();
-    EXPECT_EQ(fps.counter, 0);
-    EXPECT_EQ(fps.time, 90000);
-    EXPECT_EQ(fps.framerate, 0);
-    EXPECT_EQ(fps.minimum, 999);
-    EXPECT_EQ(fps.Current, 0);
-    EXPECT_EQ(fps.maximum, 0);
+    ExpectNothingCounted(fps, 90000);
 }
 
 TEST_F(FPSCounterTest, APeriodEndsOnlyOnceTheClockIsPast1001Ms) {

@@ -6,10 +6,10 @@
 #include "gfx/game_sound.hpp"
 #include "platform/audio.hpp"
 #include "platform/audio_test_wav.hpp"
-#include "platform/temp_folder.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/shell_fixture.hpp"
 #include "shell/vantorel_game.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "gfx/fake_voices.hpp"
 #include "gfx/sound_play.hpp"
+#include "platform/draw_fixture.hpp"
 #include "platform/draw_state.hpp"
 #include "platform/recording_backend.hpp"
 #include "shell/mouse_pointer.hpp"
@@ -19,18 +20,9 @@ using platform::DrawOp;
 class ScreenFade : public LoopFixture {
 protected:
     ScreenFade() {
-        platform::ResetDrawState();
-        auto backend = std::make_unique<platform::RecordingBackend>();
-        recorder = backend.get();
-        platform::SetDrawBackend(std::move(backend));
         Arrive(a);
         Game->SpeechChannel = std::make_shared<platform::Channel>(voices);
     }
-    ~ScreenFade() override {
-        platform::SetDrawBackend(nullptr);
-        platform::ResetDrawState();
-    }
-
     int Start(const int out, const float ms = float(FADE_SPEED)) {
         return fade.Init(ms, out, nullptr, out, 0, nullptr);
     }
@@ -46,7 +38,8 @@ protected:
     TGameFade& fade = *Game->GameFade;
     std::shared_ptr<LoggedScreen> a = MakeScreen("A");
     std::shared_ptr<FakeVoices> voices = std::make_shared<FakeVoices>();
-    platform::RecordingBackend* recorder = nullptr;
+    platform::test::RecordedDrawing drawing;
+    platform::RecordingBackend* const recorder = drawing.recorder;
 };
 
 TEST_F(ScreenFade, RatioFollowsTheTicksOfAHundredTickFade) {
@@ -182,7 +175,7 @@ TEST_F(ScreenFade, FadeOutEndsOnABlackFrameWithTheSpeechSilencedAndTheFadeInBrin
     ASSERT_EQ(Count(DrawOp::Flip), 1);
     EXPECT_EQ(recorder->Calls().front().op, DrawOp::Cls);
     EXPECT_EQ(recorder->Calls().front().state.clearColor, (platform::Rgb{0, 0, 0}));
-    EXPECT_EQ(recorder->Calls().back().sync, 1);
+    EXPECT_EQ(recorder->Calls().back().sync, platform::FlipSync::VerticalBlank);
     EXPECT_EQ(log, (Log{"A.PostFadeOut"}));
 
     Start(0);

@@ -1,7 +1,7 @@
 #include "shell/game.hpp"
 
 #include "common/error_hooks.hpp"
-#include "platform/temp_folder.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 

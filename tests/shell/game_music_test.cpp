@@ -1,9 +1,9 @@
 #include "common/error_hooks.hpp"
 #include "platform/audio_test_wav.hpp"
-#include "platform/temp_folder.hpp"
 #include "resources/sound_bank.hpp"
 #include "shell/music_rotation.hpp"
 #include "shell/shell_fixture.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 

@@ -2,12 +2,12 @@
 
 #include "common/error_hooks.hpp"
 #include "common/millisecond_clock.hpp"
-#include "platform/temp_folder.hpp"
 #include "shell/debug_var.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/fps_counter.hpp"
 #include "shell/ini_file.hpp"
 #include "shell/vantorel_game.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 

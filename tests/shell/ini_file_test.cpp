@@ -1,7 +1,8 @@
 #include "shell/ini_file.hpp"
 
 #include "common/error_hooks.hpp"
-#include "platform/temp_folder.hpp"
+#include "common/ini_line_values.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -17,15 +18,7 @@
 
 namespace {
 
-using Lines = std::vector<std::pair<std::string, std::string>>;
-
-Lines LinesOf(const TIniFile& file) {
-    Lines lines;
-    for (const std::shared_ptr<TIniLine>& line : file.Elements()) {
-        lines.emplace_back(line->Name, line->Value);
-    }
-    return lines;
-}
+using Lines = IniLineValues;
 
 class ShellIniFile : public testing::Test {
 protected:
@@ -128,7 +121,7 @@ TEST_F(ShellIniFile, LoadTakesRegisteredKeysAndRewritesTheFileInRegistrationOrde
             file.Add(name, value);
         }
         EXPECT_EQ(file.Load(), 0);
-        EXPECT_EQ(LinesOf(file), c.loaded);
+        EXPECT_EQ(IniLineValuesOf(file), c.loaded);
         EXPECT_EQ(folder.Read("settings.ini"), c.rewritten);
         EXPECT_EQ(DebugInt, 5010);
     }
@@ -141,7 +134,7 @@ TEST_F(ShellIniFile, SaveThatCannotCreateTheFileRaisesItsOwnErrorWithTheCodeOnce
     const std::string name = "utf8::" + file.FileName + ".ini";
     EXPECT_EQ(SaveError(), "(5007) Failed to save the file: " + name);
     EXPECT_EQ(hooks.alerts, std::vector<std::string>{"Failed to save file " + name});
-    EXPECT_EQ(LinesOf(file), (Lines{{"SOUND", "1"}}));
+    EXPECT_EQ(IniLineValuesOf(file), (Lines{{"SOUND", "1"}}));
 }
 
 TEST_F(ShellIniFile, SaveFailureBeforeTheGameIsReadyEndsTheProgram) {
@@ -160,7 +153,7 @@ TEST_F(ShellIniFile, LoadOfAFileThatCannotBeWrittenEndsInTheSaveError) {
     file.Add("SOUND", "1");
     ccGraphicalErrors = 0;
     EXPECT_THROW(file.Load(), std::runtime_error);
-    EXPECT_EQ(LinesOf(file), (Lines{{"SOUND", "3"}}));
+    EXPECT_EQ(IniLineValuesOf(file), (Lines{{"SOUND", "3"}}));
     std::filesystem::permissions(folder.Root(), std::filesystem::perms::owner_all);
 }
 

@@ -11,12 +11,12 @@
 #include "platform/image_file.hpp"
 #include "platform/polled_input.hpp"
 #include "platform/recording_backend.hpp"
-#include "platform/temp_folder.hpp"
 #include "platform/window_link.hpp"
 #include "platform/window_queries.hpp"
 #include "resources/game_image.hpp"
 #include "shell/fake_display.hpp"
 #include "shell/vantorel_game.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,6 @@
 #include "gfx/sprite.hpp"
 #include "platform/audio.hpp"
 #include "platform/draw_state.hpp"
-#include "platform/temp_folder.hpp"
 #include "resources/game_text.hpp"
 #include "resources/globals.hpp"
 #include "resources/image_bank.hpp"
@@ -30,6 +29,7 @@
 #include "shell/ini_file.hpp"
 #include "shell/music_rotation.hpp"
 #include "shell/option_values.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -144,16 +144,6 @@ protected:
     std::string WritableFolder() const { return folder.Path("share/Vantorel Games/Glassfall/"); }
 
     static bool Exists(const std::string& path) { return std::filesystem::exists(path); }
-
-    // The status the program ended with, or -1 when it did not end.
-    template <typename Run> int EndStatus(Run&& run) {
-        try {
-            run();
-        } catch (const ProgramEnded& ended) {
-            return ended.status;
-        }
-        return -1;
-    }
 
     ErrorHooks hooks;
     TempFolder folder;

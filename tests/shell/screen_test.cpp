@@ -3,6 +3,7 @@
 #include "common/drawing.hpp"
 #include "common/error_hooks.hpp"
 #include "common/errors.hpp"
+#include "platform/draw_fixture.hpp"
 #include "platform/draw_state.hpp"
 #include "platform/image.hpp"
 #include "platform/recording_backend.hpp"
@@ -141,18 +142,10 @@ TEST_F(BareScreen, MissingBackgroundIsFatal) {
 class FrameDrawing : public ScreenSwitching {
 protected:
     FrameDrawing() {
-        platform::ResetDrawState();
-        auto backend = std::make_unique<platform::RecordingBackend>();
-        recorder = backend.get();
-        platform::SetDrawBackend(std::move(backend));
         Game->Mouse->Image = platform::Image::CreateBlank(4, 4);
         Arrive(std::make_shared<TScreen>());
     }
-    ~FrameDrawing() override {
-        platform::SetDrawBackend(nullptr);
-        platform::ResetDrawState();
-        ccFlipSync = savedFlipSync_;
-    }
+    ~FrameDrawing() override { ccFlipSync = savedFlipSync_; }
 
     std::vector<DrawOp> Ops() const {
         std::vector<DrawOp> ops;
@@ -162,7 +155,8 @@ protected:
         return ops;
     }
 
-    platform::RecordingBackend* recorder = nullptr;
+    platform::test::RecordedDrawing drawing;
+    platform::RecordingBackend* const recorder = drawing.recorder;
 
 private:
     const int savedFlipSync_ = ccFlipSync;
@@ -194,7 +188,7 @@ TEST_F(FrameDrawing, FlipUsesTheFlipSyncInForce) {
     ccFlipSync = 0;
     Game->ScreenDraw();
     ASSERT_EQ(recorder->Calls().back().op, DrawOp::Flip);
-    EXPECT_EQ(recorder->Calls().back().sync, 0);
+    EXPECT_EQ(recorder->Calls().back().sync, platform::FlipSync::Immediate);
 }
 
 TEST_F(FrameDrawing, NoDrawSkipsOneFrame) {

@@ -1,6 +1,6 @@
 #include "shell/text_cursor.hpp"
 
-#include "shell/text_look_fixture.hpp"
+#include "common/text_look_fixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ using platform::DrawCall;
 using platform::DrawOp;
 using platform::Rgb;
 
-class TextCursorTest : public shell::test::TextLookTest {};
+class TextCursorTest : public common::test::TextLookTest {};
 
 } // namespace
 

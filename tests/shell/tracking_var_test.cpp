@@ -1,6 +1,6 @@
 #include "shell/tracking_var.hpp"
 
-#include "shell/text_look_fixture.hpp"
+#include "common/text_look_fixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +36,7 @@ TEST(TrackingVar, InitClearsTheValuesAndRestoresTheDisplayWidth) {
 
 namespace {
 
-class TrackingVarDisplayTest : public shell::test::TextLookTest {};
+class TrackingVarDisplayTest : public common::test::TextLookTest {};
 
 } // namespace
 

@@ -7,14 +7,13 @@
 #include <memory>
 #include <vector>
 
-namespace shell::test {
+namespace common::test {
 
 // A recording backend with a fake font current and the game's own shadow settings; the text globals are
 // put back afterwards.
 class TextLookTest : public platform::test::DrawTest {
 protected:
     void SetUp() override {
-        DrawTest::SetUp();
         platform::SetImageFont(gameFont);
         ccShadowTextSet(2.0f, 2.0f, 0.8f);
         ccTextAlpha = 1.0f;
@@ -22,7 +21,6 @@ protected:
     void TearDown() override {
         ccShadowTextSet(saved[0], saved[1], saved[2]);
         ccTextAlpha = saved[3];
-        DrawTest::TearDown();
     }
 
     // The drawing calls of one kind, in order.
@@ -40,4 +38,4 @@ protected:
     const float saved[4] = {ccShadowTextDepthX, ccShadowTextDepthY, ccShadowTextAlpha, ccTextAlpha};
 };
 
-} // namespace shell::test
+} // namespace common::test
