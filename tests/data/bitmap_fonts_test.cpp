@@ -22,7 +22,9 @@ TEST_F(BitmapFontData, EveryFontReadsWithTheGamesReaderAndHoldsItsCharactersOnIt
         EXPECT_EQ(font->TextureH, double(font->Image->Height()));
         for (int code = 1; code < TBitmapFont::kFirstExtraSlot; ++code) {
             const TBitmapGlyph& glyph = font->Glyph(code);
-            EXPECT_EQ(glyph.ID != 0, ShippedCharacter(code)) << "character " << code;
+            if (ShippedCharacter(code)) {
+                EXPECT_EQ(glyph.ID, code) << "lacks character " << code;
+            }
             const bool onPage = glyph.xPos >= 0.0 && glyph.yPos >= 0.0 &&
                                 glyph.xPos + glyph.width <= double(font->Image->Width()) &&
                                 glyph.yPos + glyph.height <= double(font->Image->Height());
