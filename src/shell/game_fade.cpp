@@ -183,8 +183,3 @@ int TGameFade::GetDone() {
     Done = 0;
     return 1;
 }
-
-float GameFadeVolumeShare() {
-    const TGameFade* const fade = Game ? Game->GameFade.get() : nullptr;
-    return fade != nullptr && fade->Active != 0 ? fade->Ratio : 1.0f;
-}
