@@ -1,6 +1,5 @@
 #include "shell/game.hpp"
 
-#include "gfx/sound_play.hpp"
 #include "shell/debug_var.hpp"
 #include "shell/exit_screen.hpp"
 #include "shell/fixed_rate_logic.hpp"
@@ -10,16 +9,13 @@
 #include "shell/ini_file.hpp"
 #include "shell/mouse_pointer.hpp"
 
-// The loading screen stays null until its class exists. Sounds started while a screen fades are faded with
-// it, through whichever game object is the global one.
+// The loading screen stays null until its class exists.
 TGame::TGame()
     : Ini(std::make_shared<TIniFile>()), VersionNumber(VERSION_NO),
       FixedRateLogic(std::make_shared<TFixedRateLogic>()), LogicTime(std::make_shared<TDebugVar>()),
       DrawTime(std::make_shared<TDebugVar>()), CodeTime(std::make_shared<TDebugVar>()),
       FPS(std::make_shared<TFPSCounter>()), ExitScreen(std::make_shared<TExitScreen>()),
-      GameFade(std::make_shared<TGameFade>()), Mouse(std::make_shared<TMousePointer>()) {
-    ScreenFadeVolumeHook = GameFadeVolumeShare;
-}
+      GameFade(std::make_shared<TGameFade>()), Mouse(std::make_shared<TMousePointer>()) {}
 
 TGame::~TGame() = default;
 

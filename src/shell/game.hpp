@@ -240,6 +240,8 @@ public:
     // sound's own volume and pitch and the screen fade. The channel is never replaced; none plays nothing.
     int GameSoundPlay(const std::shared_ptr<platform::Channel>& channel, const TGameSound& sound,
                       float pan) override;
+    // The share of a sound's volume that the screen fade leaves: its ratio while it runs, else 1.0.
+    virtual float ScreenFadeVolume() const;
     // Volumes are clamped to 0..100; save 1 writes the settings and the changed marker.
     virtual int SoundSetVolume(int volume, int save);
     virtual int SoundChangeVolume(int delta);

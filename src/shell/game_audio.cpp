@@ -1,9 +1,9 @@
 #include "common/numbers.hpp"
 #include "gfx/channel_array.hpp"
 #include "gfx/game_sound.hpp"
-#include "gfx/sound_play.hpp"
 #include "platform/audio.hpp"
 #include "shell/fixed_rate_logic.hpp"
+#include "shell/game_fade.hpp"
 #include "shell/vantorel_game.hpp"
 
 #include <string_view>
@@ -106,11 +106,15 @@ int TGame::GameSoundPlay(const std::shared_ptr<platform::Channel>& channel, cons
     }
     Duck(channel);
     channel->Cue(*sound.sound);
-    channel->SetVolume(VolumeOf(SoundVolume) * sound.volume * ScreenFadeVolumeRatio());
+    channel->SetVolume(VolumeOf(SoundVolume) * sound.volume * ScreenFadeVolume());
     channel->SetPan(pan);
     channel->SetRate(sound.pitch);
     channel->Resume();
     return 0;
+}
+
+float TGame::ScreenFadeVolume() const {
+    return GameFade->Active != 0 ? GameFade->Ratio : 1.0f;
 }
 
 int TGame::SoundSetVolume(const int volume, const int save) {

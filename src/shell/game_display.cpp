@@ -4,13 +4,13 @@
 #include "common/game_values.hpp"
 #include "common/input.hpp"
 #include "common/window.hpp"
+#include "gfx/sprite.hpp"
 #include "platform/audio.hpp"
 #include "platform/clock.hpp"
 #include "platform/draw.hpp"
 #include "platform/draw_state.hpp"
 #include "shell/display_device.hpp"
 #include "shell/fixed_rate_logic.hpp"
-#include "shell/game_links.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/vantorel_game.hpp"
 
@@ -221,7 +221,7 @@ int TGame::ToggleFullScreen() {
     }
     Mouse->ClearButtons();
     GraphicsCreate();
-    GameLinks.RestoreMouseCoords(*this);
+    RestoreMouseCoords();
     IniUpdate(1);
     ResetScheduler(*this);
     return 0;
@@ -242,7 +242,7 @@ int TGame::SetDriver(const int driver) {
     Driver = driver;
     GameDisplay().CloseDisplay();
     GraphicsCreate();
-    GameLinks.RestoreMouseCoords(*this);
+    RestoreMouseCoords();
     IniUpdate(1);
     FixedRateLogic->Init();
     ccFlushAll();
@@ -296,7 +296,8 @@ int TGame::GameTerminated() {
 }
 
 int TGame::SpritePausedCreate(const std::shared_ptr<TGameImage>& image) {
-    SpritePaused = GameLinks.CentredSprite(image);
+    SpritePaused = TSprite::Create(image, 0.0f, 0.0f);
+    SpritePaused->Centre();
     return 0;
 }
 
@@ -312,6 +313,6 @@ int TGame::ShowPaused() {
     }
     platform::SetColor(255, 255, 255);
     platform::SetAlpha(1.0f);
-    GameLinks.DrawSprite(*SpritePaused);
+    SpritePaused->Draw();
     return 0;
 }

@@ -8,7 +8,6 @@
 #include "platform/draw.hpp"
 #include "platform/draw_state.hpp"
 #include "shell/game_instance.hpp"
-#include "shell/loop_hooks.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/screen.hpp"
 #include "shell/vantorel_game.hpp"
@@ -153,7 +152,7 @@ int TGameFade::CalcRatio() {
 
 int TGameFade::FadeChannels() {
     if (Channel) {
-        Channel->SetVolume(Share(Ratio, MusicVolumeHook(*Game)));
+        Channel->SetVolume(Share(Ratio, Game->GetMusicVolume()));
     }
     if (Channel2 && Channel2->Channel) {
         Channel2->Channel->SetVolume(Share(Ratio, Game->SoundVolume));
@@ -183,9 +182,4 @@ int TGameFade::GetDone() {
     }
     Done = 0;
     return 1;
-}
-
-float GameFadeVolumeShare() {
-    const TGameFade* const fade = Game ? Game->GameFade.get() : nullptr;
-    return fade != nullptr && fade->Active != 0 ? fade->Ratio : 1.0f;
 }

@@ -52,7 +52,3 @@ public:
     int SetToFullOnAbort = 1;
     int AbortKey = 0; // key that cut the last fade-in short; -1 for a click, 0 for Escape
 };
-
-// The share of a sound's volume that the global Game's screen fade leaves: its Ratio while it runs, else
-// 1.0. The game object installs it as the sounds' fade hook.
-float GameFadeVolumeShare();

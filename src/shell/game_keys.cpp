@@ -5,35 +5,49 @@
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/framework_keys.hpp"
 #include "shell/game_fade.hpp"
-#include "shell/game_links.hpp"
 #include "shell/mouse_pointer.hpp"
+#include "shell/screen.hpp"
 #include "shell/vantorel_game.hpp"
 
 namespace {
 
+// A fade-out during which the screen goes on animating; a fade that already runs ignores it.
+void StartFadeOut(TGame& game, const int ms, const std::shared_ptr<platform::Channel>& channel) {
+    game.GameFade->Init(float(ms), 1, channel, 1, 0, nullptr);
+}
+
+// The fade-in is marked as cut short by Escape before it ends, so the screen knows why.
+void EndFadeByEscape(TGameFade& fade) {
+    if (fade.Out == 0) {
+        fade.FadeInAborted = 1;
+        fade.AbortKey = 0;
+    }
+    fade.Finish();
+}
+
 void QuitWithFade(TGame& game) {
     game.InstantExit = 0;
-    GameLinks.StartFadeOut(game, FADE_SPEED, game.MusicChannel);
+    StartFadeOut(game, FADE_SPEED, game.MusicChannel);
     game.DestinationTScreen = game.ExitScreen;
 }
 
 void LeaveScreenByEscape(TGame& game) {
     game.EscapeSoundPlay();
-    int ms = GameLinks.SetEscDestination(game);
+    int ms = game.CurrentTScreen->SetEscDestination();
     if (ms == 0) {
         ms = FADE_SPEED;
     }
     if (game.FadeMusic != 0) {
-        GameLinks.StartFadeOut(game, ms, game.MusicChannel);
+        StartFadeOut(game, ms, game.MusicChannel);
     } else {
-        GameLinks.StartFadeOut(game, ms, nullptr);
+        StartFadeOut(game, ms, nullptr);
         game.FadeMusic = 1;
     }
 }
 
 void Escape(TGame& game) {
-    if (GameLinks.Fading(game) != 0) {
-        GameLinks.EndFadeByEscape(game);
+    if (game.Fading() != 0) {
+        EndFadeByEscape(*game.GameFade);
     } else if (game.Paused == 1) {
         game.Paused = 0;
         game.UnPause();
@@ -79,7 +93,7 @@ int TGame::ReadKeys() {
         FlushKeys();
     }
     if (Paused == 0 && Suspended == 0) {
-        GameLinks.SpecificKeys(*this);
+        CurrentTScreen->SpecificKeys();
     }
     return 1;
 }

@@ -10,7 +10,6 @@
 
 #include "common/millisecond_clock.hpp"
 #include "common/vl_mouse.hpp"
-#include "shell/loop_hooks.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/screen.hpp"
 #include "shell/screen_part_hooks.hpp"
@@ -155,7 +154,7 @@ int TGame::TickInput() {
     Mouse->ClearMouseHit();
     Mouse->Manage();
     DoPeekEvent();
-    ReadKeysHook(*this);
+    ReadKeys();
     return 0;
 }
 

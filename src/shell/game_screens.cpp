@@ -6,7 +6,6 @@
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/game.hpp"
 #include "shell/game_fade.hpp"
-#include "shell/loop_hooks.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/screen.hpp"
 
@@ -76,14 +75,14 @@ int TGame::ScreenDraw() {
     CurrentScreen(*this).Draw();
     // While a fade runs the pause picture goes over the veil, so the veil does not darken it.
     if (GameFade->Active == 0) {
-        ShowPausedHook(*this);
+        ShowPaused();
     }
     if (FadeMouse == 1) {
         Mouse->Draw();
     }
     GameFade->Draw();
     if (GameFade->Active != 0) {
-        ShowPausedHook(*this);
+        ShowPaused();
     }
     if (FadeMouse == 0) {
         Mouse->Draw();

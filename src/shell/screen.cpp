@@ -2,6 +2,7 @@
 
 #include "common/drawing.hpp"
 #include "common/images.hpp"
+#include "gfx/sprite.hpp"
 #include "platform/draw.hpp"
 #include "platform/draw_state.hpp"
 #include "platform/image.hpp"
@@ -23,7 +24,7 @@ int TScreen::ImageLoad(const std::string& file, const int flags, const int prepa
 
 int TScreen::HeaderLoad(const std::string& file, const float x, const float y, const int prepareFrames) {
     const std::shared_ptr<TGameImage> picture = TGameImage::Create(Game->ImagePath + file + Ext, -1, 1);
-    Header = SpriteCreateHook(picture, x, y);
+    Header = TSprite::Create(picture, x, y);
     if (prepareFrames != 0) {
         ccCreateFrames(picture->image);
     }
@@ -100,7 +101,7 @@ int TScreen::Draw() {
     }
     if (Header) {
         platform::SetBlend(platform::BlendMode::Alpha);
-        SpriteDrawHook(*Header);
+        Header->Draw();
     }
     if (Menu) {
         MenuDrawHook(*Menu, 0.0f, 0.0f);

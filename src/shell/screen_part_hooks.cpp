@@ -1,10 +1,7 @@
 #include "shell/screen_part_hooks.hpp"
 
-#include "gfx/sprite.hpp"
-
 #include <stdexcept>
 #include <string>
-#include <utility>
 
 namespace {
 
@@ -14,11 +11,6 @@ namespace {
 
 } // namespace
 
-std::function<std::shared_ptr<TSprite>(std::shared_ptr<TGameImage>, float, float)> SpriteCreateHook =
-    [](std::shared_ptr<TGameImage> picture, const float x, const float y) {
-        return TSprite::Create(std::move(picture), x, y);
-    };
-std::function<int(TSprite&)> SpriteDrawHook = [](TSprite& sprite) { return sprite.Draw(); };
 std::function<int(TMenu&, float, float)> MenuManageHook = [](TMenu&, float, float) -> int {
     Missing("TMenu::Manage");
 };

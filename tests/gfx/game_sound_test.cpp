@@ -3,7 +3,6 @@
 #include "common/error_hooks.hpp"
 #include "gfx/fake_voices.hpp"
 #include "gfx/game_fixture.hpp"
-#include "gfx/sound_play.hpp"
 #include "platform/audio.hpp"
 #include "platform/audio_test_wav.hpp"
 #include "support/temp_folder.hpp"
@@ -44,7 +43,22 @@ std::shared_ptr<TGameSound> PlayableSound(const float volume = 1.0f, const float
     return sound;
 }
 
-using GameSoundPlaying = GameFixture;
+// A game whose screen fade leaves a sound `fadeShare` of its volume; below 0 the game's own fade answers.
+class FadingGame : public TVantorelGame {
+public:
+    float ScreenFadeVolume() const override {
+        return fadeShare < 0 ? TVantorelGame::ScreenFadeVolume() : fadeShare;
+    }
+
+    float fadeShare = -1.0f;
+};
+
+class GameSoundPlaying : public GameFixture {
+protected:
+    GameSoundPlaying() { SetGame(game); }
+
+    std::shared_ptr<FadingGame> game = std::make_shared<FadingGame>();
+};
 
 } // namespace
 
@@ -88,7 +102,7 @@ TEST_F(GameSoundPlaying, SetsVolumePanAndRateFromTheSettingTheSoundAndTheFade) {
     } cases[] = {{100, 1.0f, -1, 1.0f}, {50, 0.8f, -1, 0.4f}, {50, 0.8f, 0.5f, 0.2f}, {0, 1.0f, -1, 0.0f}};
     for (const auto& c : cases) {
         Game->SoundVolume = c.soundVolume;
-        ScreenFadeVolumeHook = c.fade < 0 ? std::function<float()>() : [f = c.fade] { return f; };
+        game->fadeShare = c.fade;
         auto voices = std::make_shared<FakeVoices>();
         const auto channel = std::make_shared<platform::Channel>(voices);
         PlayableSound(c.volume, 1.5f)->PlayInChannel(channel, -0.5f);

@@ -7,6 +7,7 @@
 #include "platform/audio.hpp"
 #include "platform/audio_test_wav.hpp"
 #include "shell/fixed_rate_logic.hpp"
+#include "shell/game_fade.hpp"
 #include "shell/shell_fixture.hpp"
 #include "shell/vantorel_game.hpp"
 #include "support/temp_folder.hpp"
@@ -119,7 +120,8 @@ TEST_F(GameAudio, GameSoundPlayMultipliesSettingSoundAndFadeAndSetsPanAndRate) {
     };
     for (const auto& c : cases) {
         Game->SoundVolume = c.soundVolume;
-        ScreenFadeVolumeHook = c.fade < 0 ? std::function<float()>() : [f = c.fade] { return f; };
+        Game->GameFade->Active = c.fade < 0 ? 0 : 1;
+        Game->GameFade->Ratio = c.fade;
         const auto channel = platform::AllocChannel();
         Game->GameSoundPlay(channel, *Named(c.volume, c.pitch), c.pan);
         EXPECT_FLOAT_EQ(channel->Volume(), c.channelVolume) << c.soundVolume << " " << c.fade;

@@ -1,5 +1,8 @@
 #include "common/error_hooks.hpp"
 #include "common/window.hpp"
+#include "gfx/sprite.hpp"
+#include "platform/image.hpp"
+#include "resources/game_image.hpp"
 #include "shell/shell_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -290,9 +293,15 @@ TEST_F(DisplayAndFocus, PlayOnceTrackEndIsSeenOnlyWhileActiveAndUnpaused) {
     }
 }
 
-TEST_F(DisplayAndFocus, UnwiredPauseSpriteFailsLoudly) {
-    GameLinks = UnwiredGameLinks();
-    EXPECT_THROW(Game->SpritePausedCreate(nullptr), std::logic_error);
+TEST_F(DisplayAndFocus, PauseSpriteIsThePictureCentredOnTheLogicalScreen) {
+    const auto picture = TGameImage::CreateFromImage(platform::Image::CreateBlank(40, 20), "PAUSED", 0);
+    EXPECT_EQ(Game->SpritePausedCreate(picture), 0);
+    ASSERT_TRUE(Game->SpritePaused);
+    EXPECT_EQ(Game->SpritePaused->image, picture);
+    EXPECT_EQ(Game->SpritePaused->x, 400.0f);
+    EXPECT_EQ(Game->SpritePaused->y, 300.0f);
+    EXPECT_EQ(picture->image->HandleX(), 20.0f);
+    EXPECT_EQ(picture->image->HandleY(), 10.0f);
 }
 
 TEST_F(DisplayAndFocus, ModeQuestionsOfTheWindowHelpersAskTheDisplayInUse) {

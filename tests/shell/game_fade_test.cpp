@@ -1,7 +1,6 @@
 #include "loop_fixture.hpp"
 
 #include "gfx/fake_voices.hpp"
-#include "gfx/sound_play.hpp"
 #include "platform/draw_fixture.hpp"
 #include "platform/draw_state.hpp"
 #include "platform/recording_backend.hpp"
@@ -229,11 +228,10 @@ TEST_F(ScreenFade, EveryFadeOutTakesTheMusicAlongToTheNextEscape) {
 }
 
 TEST_F(ScreenFade, SoundsStartedDuringAFadeAreFadedWithIt) {
-    SetGame(std::make_shared<TVantorelGame>()); // a new game object installs its fade as the sounds' share
-    Game->GameFade->Ratio = 0.3f;
-    EXPECT_EQ(ScreenFadeVolumeRatio(), 1.0f);
-    Game->GameFade->Active = 1;
-    EXPECT_NEAR(ScreenFadeVolumeRatio(), 0.3f, 1e-6);
+    fade.Ratio = 0.3f;
+    EXPECT_EQ(Game->ScreenFadeVolume(), 1.0f);
+    fade.Active = 1;
+    EXPECT_NEAR(Game->ScreenFadeVolume(), 0.3f, 1e-6);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "shell/framework_keys.hpp"
+#include "shell/game_fade.hpp"
 #include "shell/shell_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -97,11 +98,11 @@ TEST_F(GlobalKeys, EscapeEndsAFadeOrResumesOrLeavesOrIsHandedOn) {
     };
     for (const Case& c : cases) {
         calls.clear();
-        fading = c.fading;
+        Game->GameFade->Active = c.fading;
         Game->Paused = c.paused;
         Game->IgnoreEscapeKey = c.ignoreEscape;
         Game->FadeMusic = c.fadeMusic;
-        escapeFadeMs = c.escapeFadeMs;
+        screen->escapeFadeMs = c.escapeFadeMs;
         FlushKeys();
         Press(kEscape);
 
@@ -111,6 +112,22 @@ TEST_F(GlobalKeys, EscapeEndsAFadeOrResumesOrLeavesOrIsHandedOn) {
         EXPECT_EQ(Game->FadeMusic, 1) << c.what;
         EXPECT_EQ(Keys[kEscape], c.handedOn) << c.what;
         EXPECT_EQ(KeyStates[kEscape], c.paused == 1 && c.fading == 0 ? 0 : 1) << c.what;
+    }
+}
+
+TEST_F(GlobalKeys, EscapeMarksOnlyAFadeInAsCutShortByEscape) {
+    TGameFade& fade = *Game->GameFade;
+    for (const int out : {0, 1}) {
+        calls.clear();
+        fade.Active = 1;
+        fade.Out = out;
+        fade.FadeInAborted = 0;
+        fade.AbortKey = -1;
+        Press(kEscape);
+        Game->ReadKeys();
+        EXPECT_EQ(calls, (Log{"end fade", "screen keys"})) << out;
+        EXPECT_EQ(fade.FadeInAborted, out == 0 ? 1 : 0) << out;
+        EXPECT_EQ(fade.AbortKey, out == 0 ? 0 : -1) << out;
     }
 }
 

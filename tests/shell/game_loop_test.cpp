@@ -30,7 +30,7 @@ TEST_F(LogicTick, ReadsEventsBeforeTheKeysAndFeedsTheClickTrackerBeforeTheLogic)
     Game->Mouse->h2 = 1; // a press left from the last tick
     int keysSeenByReadKeys = -1;
     int clickSeenByLogic = -1;
-    ReadKeysHook = [&](TGame&) {
+    game->readKeys = [&] {
         log.push_back("ReadKeys");
         keysSeenByReadKeys = Keys['P'];
         return 1;
@@ -150,8 +150,8 @@ TEST_F(LogicTick, WithoutACurrentScreenTheTickFailsLoudly) {
     EXPECT_THROW(Tick(), std::logic_error);
 }
 
-TEST_F(LogicTick, UnwiredGlobalKeysFailLoudly) {
-    ReadKeysHook = TGameStepHook([](TGame&) -> int { throw std::logic_error("TGame::ReadKeys"); });
+TEST_F(LogicTick, AFailureInTheGlobalKeysIsNotSwallowed) {
+    game->readKeys = []() -> int { throw std::logic_error("TGame::ReadKeys"); };
     EXPECT_THROW(Tick(), std::logic_error);
 }
 
@@ -160,7 +160,7 @@ protected:
     MainLoopPass() {
         Game->FixedRateLogic->JitterCorrection = 0;
         Game->FixedRateLogic->Init();
-        ReadKeysHook = [this](TGame&) {
+        game->readKeys = [this] {
             deltas.push_back(Delta);
             return 1;
         };

@@ -31,7 +31,7 @@ TEST_F(GameTeardown, RestoringThePointerClampsItInFullScreenOnly) {
         Game->FullScreen = c.fullScreen;
         Game->Mouse->x = c.x;
         Game->Mouse->y = c.y;
-        EXPECT_EQ(GameLinks.RestoreMouseCoords(*Game), 0);
+        EXPECT_EQ(Game->RestoreMouseCoords(), 0);
         EXPECT_EQ(Game->Mouse->x, c.keptX);
         EXPECT_EQ(Game->Mouse->y, c.keptY);
         EXPECT_EQ(record, std::vector<std::string>{"move " + std::to_string(c.keptX) + "," +

@@ -9,11 +9,12 @@
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/game_fade.hpp"
 #include "shell/game_loop.hpp"
-#include "shell/loop_hooks.hpp"
 #include "shell/screen.hpp"
+#include "shell/vantorel_game.hpp"
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -68,10 +69,21 @@ private:
     bool fadesIn_;
 };
 
+// A game object whose global keys and pause picture are the test's: each tick's ReadKeys runs
+// `readKeys`, each frame's ShowPaused runs `showPaused`.
+class LoopGame : public TVantorelGame {
+public:
+    int ReadKeys() override { return readKeys(); }
+    int ShowPaused() override { return showPaused(); }
+
+    std::function<int()> readKeys;
+    std::function<int()> showPaused;
+};
+
 // The game object on a fake clock (10 s after start-up, past the start grace) with a fed event queue and
-// fakes of the global keys, the pause picture and the music volume. The fake global keys log "ReadKeys"
-// and turn a quit request into the fade-out to the exit screen, as the window check does; the pause
-// picture logs "ShowPaused" and marks its place in the drawing with a plot. Everything is put back after.
+// fakes of the global keys and the pause picture. The fake global keys log "ReadKeys" and turn a quit
+// request into the fade-out to the exit screen, as the window check does; the pause picture logs
+// "ShowPaused" and marks its place in the drawing with a plot. Everything is put back after.
 class LoopFixture : public GameFixture {
 protected:
     LoopFixture() {
@@ -85,13 +97,13 @@ protected:
             events.pop_front();
             return true;
         };
-        ReadKeysHook = [this](TGame& game) { return FakeReadKeys(game); };
-        ShowPausedHook = [this](TGame&) {
+        game->readKeys = [this] { return FakeReadKeys(); };
+        game->showPaused = [this] {
             log.push_back("ShowPaused");
             platform::Plot(0.0f, 0.0f);
             return 0;
         };
-        MusicVolumeHook = [](TGame& game) { return game.MusicVolume; };
+        SetGame(game);
         ccPolledInputState = 0; // an earlier test's fatal error may have left the platform's input polled
         FlushKeys();
         vmouse = VLMouse();
@@ -102,9 +114,6 @@ protected:
         vmouse = VLMouse();
         StartTime = 0;
         GameEventSource = savedSource_;
-        ReadKeysHook = savedReadKeys_;
-        ShowPausedHook = savedShowPaused_;
-        MusicVolumeHook = savedMusicVolume_;
         ccPolledInputState = savedPolled_;
         WireGameClock(nullptr);
     }
@@ -135,24 +144,22 @@ protected:
         return 0;
     }
 
+    std::shared_ptr<LoopGame> game = std::make_shared<LoopGame>();
     std::uint32_t now = 10000;
     std::deque<platform::Event> events;
     std::vector<std::string> log;
 
 private:
-    int FakeReadKeys(TGame& game) {
+    int FakeReadKeys() {
         log.push_back("ReadKeys");
-        if (game.TerminatedEvent != 0) {
-            game.TerminatedEvent = 0;
-            game.GameFade->Init(float(FADE_SPEED), 1, game.MusicChannel, 1, 0, nullptr);
-            game.DestinationTScreen = game.ExitScreen;
+        if (game->TerminatedEvent != 0) {
+            game->TerminatedEvent = 0;
+            game->GameFade->Init(float(FADE_SPEED), 1, game->MusicChannel, 1, 0, nullptr);
+            game->DestinationTScreen = game->ExitScreen;
         }
         return 1;
     }
 
     const TEventSource savedSource_ = GameEventSource;
-    const TGameStepHook savedReadKeys_ = ReadKeysHook;
-    const TGameStepHook savedShowPaused_ = ShowPausedHook;
-    const TGameStepHook savedMusicVolume_ = MusicVolumeHook;
     const int savedPolled_ = ccPolledInputState;
 };

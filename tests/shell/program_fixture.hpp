@@ -6,7 +6,6 @@
 #include "common/text_drawing.hpp"
 #include "common/vl_mouse.hpp"
 #include "common/web_links.hpp"
-#include "gfx/sprite.hpp"
 #include "platform/audio.hpp"
 #include "platform/draw_state.hpp"
 #include "resources/game_text.hpp"
@@ -22,7 +21,6 @@
 #include "shell/framework_keys.hpp"
 #include "shell/game_end.hpp"
 #include "shell/game_inits.hpp"
-#include "shell/game_links.hpp"
 #include "shell/game_loop.hpp"
 #include "shell/game_teardown.hpp"
 #include "shell/image_fonts.hpp"
@@ -70,12 +68,6 @@ protected:
         MovePointerHook = [this](const int x, const int y) {
             record.push_back("move " + std::to_string(x) + "," + std::to_string(y));
         };
-        GameLinks.RestoreMouseCoords = [](TGame& game) { return game.RestoreMouseCoords(); };
-        GameLinks.CentredSprite = [](const std::shared_ptr<TGameImage>& image) {
-            std::shared_ptr<TSprite> sprite = TSprite::Create(image, 0.0f, 0.0f);
-            sprite->Centre();
-            return sprite;
-        };
         ConfigIni.Clear();
         ConfigIni.FileName.clear();
         ConfigFileRead = 0;
@@ -118,7 +110,6 @@ protected:
         vlOpenPageHook = savedPageHook_;
         ccShutdownHook = savedShutdownHook_;
         ccCloseDisplayHook = savedCloseDisplayHook_;
-        GameLinks = savedLinks_;
         GameEventSource = savedEvents_;
         FRAMEWORK_PAUSE_KEY = savedPauseKey_;
         StartTime = 0;
@@ -173,7 +164,6 @@ private:
     const std::function<void(const std::string&)> savedPageHook_ = vlOpenPageHook;
     const std::function<void(int)> savedShutdownHook_ = ccShutdownHook;
     const std::function<void()> savedCloseDisplayHook_ = ccCloseDisplayHook;
-    const TGameLinks savedLinks_ = GameLinks;
     const TEventSource savedEvents_ = GameEventSource;
     const int savedPauseKey_ = FRAMEWORK_PAUSE_KEY;
     const int savedMusicStarted_ = HasMusicStarted;

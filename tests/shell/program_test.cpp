@@ -2,7 +2,6 @@
 
 #include "platform/events.hpp"
 #include "shell/fixed_rate_logic.hpp"
-#include "shell/game_fade.hpp"
 #include "shell/program_fixture.hpp"
 #include "shell/screen.hpp"
 
@@ -76,12 +75,6 @@ protected:
             events.pop_front();
             return true;
         };
-        GameLinks.Fading = [](TGame& game) { return game.Fading(); };
-        GameLinks.StartFadeOut = [](TGame& game, const int ms,
-                                    const std::shared_ptr<platform::Channel>& channel) {
-            game.GameFade->Init(float(ms), 1, channel, 1, 0, nullptr);
-        };
-        GameLinks.SpecificKeys = [](TGame& game) { return game.CurrentTScreen->SpecificKeys(); };
         Game->TerminatedUserFunction = WindowCloseClicked;
         screen->name = "test";
     }

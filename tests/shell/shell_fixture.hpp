@@ -8,8 +8,9 @@
 #include "platform/audio.hpp"
 #include "shell/fake_display.hpp"
 #include "shell/fixed_rate_logic.hpp"
-#include "shell/game_links.hpp"
+#include "shell/game_fade.hpp"
 #include "shell/mouse_pointer.hpp"
+#include "shell/screen.hpp"
 
 #include <cstdlib>
 #include <memory>
@@ -30,24 +31,81 @@ private:
     std::vector<int>& saves_;
 };
 
+// A game whose settings saves are recorded and whose restoring of the system pointer is only noted.
+class PointerNotingGame : public SaveRecordingGame {
+public:
+    PointerNotingGame(std::vector<int>& saves, std::vector<std::string>& calls)
+        : SaveRecordingGame(saves), calls_(calls) {}
+
+    int RestoreMouseCoords() override {
+        calls_.push_back("restore pointer");
+        return 0;
+    }
+
+private:
+    std::vector<std::string>& calls_;
+};
+
+// A screen fade that only notes its starts, with their length and the channel they take along, and its
+// ends; whether it runs is its Active flag.
+class NotingFade : public TGameFade {
+public:
+    explicit NotingFade(std::vector<std::string>& calls) : calls_(calls) {}
+
+    int Init(const float ms, const int out, const std::shared_ptr<platform::Channel> channel, int, int,
+             std::shared_ptr<TGameChannel>) override {
+        const char* const taking = !channel ? "" : channel == Game->MusicChannel ? " music" : " other";
+        calls_.push_back((out != 0 ? "fade out " : "fade in ") + std::to_string(int(ms)) + taking);
+        return 1;
+    }
+    int Finish() override {
+        calls_.push_back("end fade");
+        return 0;
+    }
+
+private:
+    std::vector<std::string>& calls_;
+};
+
+// A screen that notes where Escape is sent and its own keys; Escape's fade is `escapeFadeMs` long (0 the
+// usual length).
+class NotingScreen : public TScreen {
+public:
+    explicit NotingScreen(std::vector<std::string>& calls) : calls_(calls) {}
+
+    int SetEscDestination() override {
+        calls_.push_back("escape destination");
+        return escapeFadeMs;
+    }
+    int SpecificKeys() override {
+        calls_.push_back("screen keys");
+        return 0;
+    }
+
+    int escapeFadeMs = 0;
+
+private:
+    std::vector<std::string>& calls_;
+};
+
 // The game object on a fake display and a fake audio output, with music and speech channels, a still
-// clock and a scheduler whose reset shows (First back at FirstMax). The links to the fade, the screens
-// and the pointer record what they are asked in `calls`; `fading` is what the fade answers.
+// clock and a scheduler whose reset shows (First back at FirstMax). The fade, the current screen and the
+// pointer's restoring note what they are asked in `calls`.
 class ShellFixture : public GameFixture {
 protected:
     ShellFixture() {
         setenv("ALSOFT_DRIVERS", "null", 0);
         platform::SetAudioBackend(voices);
         WireGameClock([] { return 1000u; });
-        SetGame(std::make_shared<SaveRecordingGame>(saves));
+        SetGame(std::make_shared<PointerNotingGame>(saves, calls));
+        Game->GameFade = std::make_shared<NotingFade>(calls);
+        Game->CurrentTScreen = screen;
         Game->MusicChannel = platform::AllocChannel();
         Game->SpeechChannel = platform::AllocChannel();
         Game->FixedRateLogic->First = 0;
         FlushKeys();
-        RecordLinks();
     }
     ~ShellFixture() override {
-        GameLinks = savedLinks_;
         FlushKeys();
         ccFlipSync = savedFlipSync_;
         WireGameClock({});
@@ -78,32 +136,8 @@ protected:
     FakeDisplayInUse fake;
     FakeDisplay& display = *fake.display;
     std::vector<std::string> calls;
-    int fading = 0;
-    int escapeFadeMs = 0; // what the screen's SetEscDestination answers
+    std::shared_ptr<NotingScreen> screen = std::make_shared<NotingScreen>(calls);
 
 private:
-    void RecordLinks() {
-        GameLinks.Fading = [this](TGame&) { return fading; };
-        GameLinks.EndFadeByEscape = [this](TGame&) { calls.push_back("end fade"); };
-        GameLinks.StartFadeOut = [this](TGame& game, const int ms,
-                                        const std::shared_ptr<platform::Channel>& channel) {
-            const char* const taking = !channel ? "" : channel == game.MusicChannel ? " music" : " other";
-            calls.push_back("fade out " + std::to_string(ms) + taking);
-        };
-        GameLinks.SetEscDestination = [this](TGame&) {
-            calls.push_back("escape destination");
-            return escapeFadeMs;
-        };
-        GameLinks.SpecificKeys = [this](TGame&) {
-            calls.push_back("screen keys");
-            return 0;
-        };
-        GameLinks.RestoreMouseCoords = [this](TGame&) {
-            calls.push_back("restore pointer");
-            return 0;
-        };
-    }
-
     const int savedFlipSync_ = ccFlipSync;
-    const TGameLinks savedLinks_ = GameLinks;
 };

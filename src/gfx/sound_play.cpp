@@ -1,7 +1,0 @@
-#include "gfx/sound_play.hpp"
-
-std::function<float()> ScreenFadeVolumeHook;
-
-float ScreenFadeVolumeRatio() {
-    return ScreenFadeVolumeHook ? ScreenFadeVolumeHook() : 1.0f;
-}
