@@ -11,6 +11,7 @@
 #include "shell/mouse_pointer.hpp"
 #include "shell/screen_part_hooks.hpp"
 #include "shell/vantorel_game.hpp"
+#include "ui/menu.hpp"
 
 int TScreen::ImageLoad(const std::string& file, const int flags, const int prepareFrames) {
     Image = ccLoadBitmap(Game->ImagePath + file, flags);
@@ -58,7 +59,7 @@ int TScreen::Start() {
 int TScreen::CoreStart() {
     Game->CurrentTScreen = shared_from_this();
     if (Menu) {
-        MenuManageNoSoundHook(*Menu, 0.0f, 0.0f);
+        Menu->ManageNoSound(0.0f, 0.0f);
     }
     ccFlushAll();
     Game->Mouse->ClearButtons();
@@ -78,7 +79,7 @@ int TScreen::Kill() {
     Image = nullptr;
     Header = nullptr;
     if (Menu) {
-        MenuKillHook(*Menu);
+        Menu->Kill();
         Menu = nullptr;
     }
     return 0;
@@ -86,7 +87,7 @@ int TScreen::Kill() {
 
 int TScreen::Logic() {
     if (Menu) {
-        MenuManageHook(*Menu, 0.0f, 0.0f);
+        Menu->Manage(0.0f, 0.0f);
     }
     return 0;
 }
@@ -103,7 +104,7 @@ int TScreen::Draw() {
         SpriteDrawHook(*Header);
     }
     if (Menu) {
-        MenuDrawHook(*Menu, 0.0f, 0.0f);
+        Menu->Draw(0.0f, 0.0f);
     }
     return 0;
 }
