@@ -23,6 +23,7 @@
 #include "shell/game_loop.hpp"
 #include "shell/image_fonts.hpp"
 #include "shell/vantorel_game.hpp"
+#include "ui/bitmap_fonts.hpp"
 
 #include <stdexcept>
 #include <string>
@@ -116,7 +117,7 @@ void Resources(TVantorelGame& game) {
     MakeTextClass();
     ccShadowTextSet(2.0f, 2.0f, 0.8f);
     ImageFonts();
-    StartupParts.MakeBitmapFonts();
+    MakeBitmapFonts();
     images->SetPath(game.ImagePath);
     sounds->SetPath(game.SoundPath);
 }
@@ -151,7 +152,6 @@ void FirstScreenAndData() {
 
 TStartupParts UnwiredStartupParts() {
     TStartupParts parts;
-    parts.MakeBitmapFonts = NotBuilt("the bitmap fonts (TBitmapFont)");
     parts.Splash = [splash = NotBuilt("the splash (VantorelSplash)")](int, int) { splash(); };
     parts.MakeStates = NotBuilt("the in-game flags (TState)");
     parts.CountLevels = NotBuilt("the level count (CountNumberOfLevels)");

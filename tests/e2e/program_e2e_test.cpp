@@ -10,17 +10,18 @@
 namespace {
 
 const std::string kStop =
-    "The game's screens are not built yet: start-up stops at the bitmap fonts (TBitmapFont).";
+    "The game's screens are not built yet: start-up stops at the splash (VantorelSplash).";
 
 // The real program starts with its real data as far as the parts that exist take it, then stops at the
 // first one still to come: the message on standard error, the error log in the writable folder, status 1.
 // The alert goes to standard error because the run has no display; a message box would wait for a player.
 TEST(Program, StartsUpToTheFirstPartNotBuiltAndEndsWithItsMessageAndStatusOne) {
     const TempFolder home;
-    const std::string command = "cd '" GLASSFALL_GAME_DIR "' && env -u DISPLAY -u WAYLAND_DISPLAY HOME='" +
-                                home.Root() + "' XDG_DATA_HOME='" + home.Path("share") +
-                                "' ALSOFT_DRIVERS=null timeout 60 ./glassfall 2>'" + home.Path("stderr.txt") +
-                                "'";
+    // The display libraries complain on standard error without a runtime folder; the test gives its own.
+    const std::string command =
+        "cd '" GLASSFALL_GAME_DIR "' && env -u DISPLAY -u WAYLAND_DISPLAY HOME='" + home.Root() +
+        "' XDG_DATA_HOME='" + home.Path("share") + "' XDG_RUNTIME_DIR='" + home.Root() +
+        "' ALSOFT_DRIVERS=null timeout 60 ./glassfall 2>'" + home.Path("stderr.txt") + "'";
     const int status = std::system(command.c_str());
 
     ASSERT_TRUE(WIFEXITED(status));
@@ -32,8 +33,8 @@ TEST(Program, StartsUpToTheFirstPartNotBuiltAndEndsWithItsMessageAndStatusOne) {
     EXPECT_TRUE(log.ends_with("\r\n" + kStop + "\r\n")) << log;
     EXPECT_NE(home.Read(writable + "Glassfall.ini").find("FULL SCREEN="), std::string::npos);
     EXPECT_EQ(home.Read(writable + "goodexit.dat"), "");
-    // The config file is never read before the stop, so the first run is not over.
-    EXPECT_EQ(home.Read(writable + "config.ini"), "");
+    // The config file is read before the stop, so the orderly end closes the first run.
+    EXPECT_NE(home.Read(writable + "config.ini").find("FIRSTRUN=0"), std::string::npos);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "resources/framework_game_text.hpp"
 #include "resources/game_text.hpp"
 
 #include <gtest/gtest.h>
@@ -137,6 +138,16 @@ TEST_F(GameTextTable, ReadsFromTheResourceNameSpace) {
     EXPECT_EQ(table->FindString("LOOSE"), "") << "reading empties the table first";
     EXPECT_EQ(ReadFailure([] { VLGameText::Create("absent.txt", 1); }), "Could not read file 'absent.txt'");
     EXPECT_EQ(asked, (std::vector<std::string>{"text.txt", "absent.txt"}));
+}
+
+TEST_F(GameTextTable, TheFrameworksTableReadsTheSameFileFromTheTextFolderOnly) {
+    folder.Write("data/text/gametext.txt", "[TEXT]\nGreeting\nHello\nthere\n[text]\nEMPTY\n");
+    const std::shared_ptr<TGameText> table = TGameText::Create("GameText.txt");
+    EXPECT_EQ(table->FindString("greeting"), "Hello\r\nthere");
+    EXPECT_EQ(table->Find("EMPTY"), TGameText::Lines{});
+    EXPECT_EQ(table->FindString("MISSING"), "");
+    EXPECT_EQ(ReadFailure([&table] { table->Read("absent.txt"); }),
+              "Error loading file " + Game->TextPath + "absent.txt");
 }
 
 } // namespace

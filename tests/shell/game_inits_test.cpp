@@ -5,6 +5,8 @@
 #include "shell/mouse_pointer.hpp"
 #include "shell/program.hpp"
 #include "shell/program_fixture.hpp"
+#include "ui/bitmap_font.hpp"
+#include "ui/bitmap_fonts.hpp"
 
 #include <gtest/gtest.h>
 
@@ -35,7 +37,6 @@ protected:
 
     // Each part that start-up leaves to the fonts, the screens and the levels notes itself in `record`.
     void PutThePartsIn() {
-        StartupParts.MakeBitmapFonts = [this] { record.push_back("bitmap fonts"); };
         StartupParts.Splash = [this](const int sound, const int background) {
             record.push_back("splash " + std::to_string(sound) + " " + std::to_string(background) +
                              (platform::GetAutoMidHandle() ? " centred" : " top-left"));
@@ -82,18 +83,21 @@ TEST_F(StartUp, RunsEveryStepItCanAndStopsClearlyWhereTheFirstPartIsNotBuilt) {
     EXPECT_EQ(EndStatus([] { RunProtected(GameInits); }), 1);
 
     const std::string stop =
-        "The game's screens are not built yet: start-up stops at the bitmap fonts (TBitmapFont).";
+        "The game's screens are not built yet: start-up stops at the splash (VantorelSplash).";
     EXPECT_EQ(hooks.alerts, std::vector<std::string>{stop});
     EXPECT_NE(ErrorLog().find(stop), std::string::npos);
     EXPECT_EQ(ResourcesPath, game + "/data/resources/");
     EXPECT_TRUE(pakManager);
     EXPECT_TRUE(GameText);
     EXPECT_TRUE(FontCalibri16 && FontCalibri20 && FontCalibri25);
+    EXPECT_TRUE(BitMapFont13 && BitMapFont16 && BitMapFont20 && BitMapFont25 && BitMapFontPrice);
     EXPECT_TRUE(Game->EscapeSound);
     EXPECT_TRUE(Exists(WritableFolder() + "Glassfall.ini"));
-    EXPECT_FALSE(DisplayOpened());
-    EXPECT_EQ(FirstRun, 1);
-    EXPECT_FALSE(Exists(WritableFolder() + "config.ini"));
+    EXPECT_TRUE(DisplayOpened());
+    // The config file was read before the stop, so the orderly end closes the first run.
+    EXPECT_EQ(ConfigFileRead, 1);
+    EXPECT_EQ(FirstRun, 0);
+    EXPECT_TRUE(Exists(WritableFolder() + "config.ini"));
 }
 
 TEST_F(StartUp, WithEveryPartInPlaceItRunsToTheLoadScreenAndTheLevelCount) {
@@ -108,8 +112,8 @@ TEST_F(StartUp, WithEveryPartInPlaceItRunsToTheLoadScreenAndTheLevelCount) {
         int soundVolume;
     };
     const Case cases[] = {
-        {"", {"bitmap fonts", "splash 1 0 top-left", "load screen", "states", "levels"}, 25, 60},
-        {"FADE=0\r\nMUSIC VOLUME=70\r\n", {"bitmap fonts", "load screen", "states", "levels"}, 70, 60},
+        {"", {"splash 1 0 top-left", "load screen", "states", "levels"}, 25, 60},
+        {"FADE=0\r\nMUSIC VOLUME=70\r\n", {"load screen", "states", "levels"}, 70, 60},
     };
     RelocateGame(game);
     PutThePartsIn();
@@ -126,6 +130,8 @@ TEST_F(StartUp, WithEveryPartInPlaceItRunsToTheLoadScreenAndTheLevelCount) {
         EXPECT_EQ(GameInits(), 0);
 
         EXPECT_EQ(record, c.parts);
+        ASSERT_TRUE(BitMapFontPrice);
+        EXPECT_GT(BitMapFontPrice->NumChars, 0) << "the fonts are read from the resource folder";
         EXPECT_EQ(Game->MusicVolume, c.musicVolume);
         EXPECT_EQ(Game->SoundVolume, c.soundVolume);
         EXPECT_TRUE(DisplayOpened());

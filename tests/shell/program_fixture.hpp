@@ -30,6 +30,7 @@
 #include "shell/ini_file.hpp"
 #include "shell/music_rotation.hpp"
 #include "shell/option_values.hpp"
+#include "ui/bitmap_fonts.hpp"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,7 @@ protected:
         loadingIMageBackground = nullptr;
         loadingImage = nullptr;
         FontCalibri16 = FontCalibri20 = FontCalibri25 = nullptr;
+        BitMapFont13 = BitMapFont16 = BitMapFont20 = BitMapFont25 = BitMapFontPrice = nullptr;
         StartupParts = savedParts_;
         vlStartupHooks = savedStartupHooks_;
         MakeGameObject = nullptr;

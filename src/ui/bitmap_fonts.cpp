@@ -1,0 +1,28 @@
+#include "ui/bitmap_fonts.hpp"
+
+#include "common/game_values.hpp"
+#include "ui/bitmap_font.hpp"
+
+#include <string>
+
+std::shared_ptr<TBitmapFont> BitMapFont13;
+std::shared_ptr<TBitmapFont> BitMapFont16;
+std::shared_ptr<TBitmapFont> BitMapFont20;
+std::shared_ptr<TBitmapFont> BitMapFont25;
+std::shared_ptr<TBitmapFont> BitMapFontPrice;
+
+namespace {
+
+std::shared_ptr<TBitmapFont> GameFont(const std::string& stem) {
+    return TBitmapFont::Create(ResourcesPath + stem, -1, 1, 0, ".bin");
+}
+
+} // namespace
+
+void MakeBitmapFonts() {
+    BitMapFont13 = GameFont("font13");
+    BitMapFont16 = GameFont("font16");
+    BitMapFont20 = GameFont("font20");
+    BitMapFont25 = GameFont("font25");
+    BitMapFontPrice = GameFont("fontPrice");
+}

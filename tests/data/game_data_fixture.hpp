@@ -1,0 +1,54 @@
+#pragma once
+
+#include "common/game_values.hpp"
+#include "platform/files.hpp"
+#include "shell/game_instance.hpp"
+#include "shell/vantorel_game.hpp"
+#include "ui/bitmap_font.hpp"
+#include "ui/bitmap_fonts.hpp"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+// The application folder the data build assembled, with a game object whose data lie there and the five
+// bitmap fonts made from it by the game's own start-up step; everything is put back afterwards. Skips
+// when the data build has not run.
+class GameDataTest : public testing::Test {
+protected:
+    static std::string GamePath(const std::string& path) {
+        return std::string(GLASSFALL_GAME_DIR) + "/" + path;
+    }
+
+    void SetUp() override {
+        if (platform::GetFileType(GamePath("data/resources")) != platform::FileType::Folder) {
+            GTEST_SKIP() << "no data in " << GLASSFALL_GAME_DIR << ": run the data build (make game) first";
+        }
+        SetGame(std::make_shared<TVantorelGame>());
+        Game->DataPrefix = GamePath("");
+        Game->TextPath = GamePath("data/text/");
+        ResourcesPath = GamePath("data/resources/");
+        MakeBitmapFonts();
+    }
+    void TearDown() override {
+        BitMapFont13 = BitMapFont16 = BitMapFont20 = BitMapFont25 = BitMapFontPrice = nullptr;
+        ResourcesPath = savedResourcesPath_;
+        SetGame(savedGame_);
+    }
+
+    // The five fonts with their names, in the order start-up makes them.
+    static std::vector<std::pair<std::string, std::shared_ptr<TBitmapFont>>> Fonts() {
+        return {{"font13", BitMapFont13},
+                {"font16", BitMapFont16},
+                {"font20", BitMapFont20},
+                {"font25", BitMapFont25},
+                {"fontPrice", BitMapFontPrice}};
+    }
+
+private:
+    const std::shared_ptr<TVantorelGame> savedGame_ = Game;
+    const std::string savedResourcesPath_ = ResourcesPath;
+};
