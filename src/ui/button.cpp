@@ -6,6 +6,7 @@
 #include "common/input.hpp"
 #include "common/mouse_record.hpp"
 #include "gfx/channel_array.hpp"
+#include "gfx/color.hpp"
 #include "gfx/game_sound.hpp"
 #include "platform/audio.hpp"
 #include "platform/audio_channel.hpp"
@@ -13,9 +14,11 @@
 #include "platform/draw_state.hpp"
 #include "platform/key_table.hpp"
 #include "resources/game_image.hpp"
+#include "ui/label.hpp"
 #include "ui/mouse_repeat.hpp"
 
 #include <algorithm>
+#include <utility>
 
 std::shared_ptr<TButton> TButton::CreateSpecial(const std::string& image, const std::string& imageMouseOver,
                                                 const std::string& soundMouseOver,
@@ -45,6 +48,7 @@ int TButton::Kill() {
     }
     ChannelMouseOver.reset();
     ChannelClick.reset();
+    Caption.reset();
     MouseRepeat.reset();
     return 0;
 }
@@ -164,6 +168,10 @@ int TButton::ManageScaleOnMO() {
 int TButton::MoveBy(const float byX, const float byY) {
     x += byX;
     y += byY;
+    if (Caption) {
+        Caption->X += byX;
+        Caption->Y += byY;
+    }
     return 0;
 }
 
@@ -207,6 +215,25 @@ int TButton::SetAutoGlow(const float lowest, const float highest, const float gl
     return 0;
 }
 
+int TButton::SetupCaption(const std::string& text, std::shared_ptr<platform::Font> imageFont,
+                          std::shared_ptr<TColor> color, std::shared_ptr<TShadow> shadow,
+                          std::shared_ptr<TBitmapFont> bitmapFont, std::shared_ptr<TColor> inverseColor) {
+    Caption = TLabel::CreateSpecial(text, x + w2, y + h2, 1, 0, 0);
+    Caption->CentreVertically = 1;
+    Caption->TFont::Init(std::move(imageFont), std::move(color), std::move(shadow), 0, std::move(bitmapFont),
+                         std::move(inverseColor), "");
+    return 0;
+}
+
+int TButton::SetupCaptionDown(std::shared_ptr<TColor> color, const float scale, const float offsetX,
+                              const float offsetY) {
+    CaptionDownColor = std::move(color);
+    CaptionDownScale = scale;
+    CaptionDownOffsetX = offsetX;
+    CaptionDownOffsetY = offsetY;
+    return 0;
+}
+
 int TButton::SetupMouseRepeat(const int initialDelay, const int repeatDelay) {
     MouseRepeat = TMouseRepeat::Create(initialDelay, repeatDelay);
     return 0;
@@ -241,6 +268,10 @@ int TButton::Draw() {
     if (UseAlpha != 0) {
         platform::SetAlpha(Alpha);
     }
+    if (Caption) {
+        OldRoundedCoords = Caption->RoundCoords;
+        Caption->Alpha = Alpha;
+    }
     const float s = ScaleOnMO;
     if (s > 1.0f) {
         // Grows about its centre; the glow pass draws through the sprite's own scale.
@@ -255,13 +286,26 @@ int TButton::Draw() {
     const bool glowing = GlowMode > 0 && Glow > 0.0f;
     if (MouseClickCounter > 0.0f) {
         DrawState(ImageMouseClick.get(), 0, glowing ? ImageMouseClick : nullptr);
+        DrawCaptionDown(s);
     } else if ((MouseOver != 0 && ImageMouseOver) || (FixedGlowOnMOUseMO != 0 && glowing)) {
         const bool glowOver = glowing && (FixedGlowOnMO != 0 || AutoGlowOnMO != 0) && UseGlowOnMO != 0;
         DrawState(ImageMouseOver.get(), frame, glowOver ? ImageMouseOver : nullptr);
+        if (Caption) {
+            Caption->ApplyInverse();
+            DrawCaption(s);
+        }
     } else if (Disabled != 0) {
         DrawState(ImageDisabled.get(), 0, nullptr);
+        if (Caption && CaptionDisabledColor) {
+            CaptionDisabledColor->Apply();
+        }
+        DrawCaption(s);
     } else {
         DrawState(image.get(), frame, glowing ? image : nullptr);
+        if (Caption) {
+            Caption->Apply();
+            DrawCaption(s);
+        }
     }
     x = savedX;
     y = savedY;
@@ -355,5 +399,53 @@ void TButton::DrawState(const TGameImage* picture, const int cell, std::shared_p
         if (UseAlpha != 0) {
             platform::SetAlpha(Alpha);
         }
+    }
+}
+
+void TButton::DrawCaption(const float grown) {
+    if (!Caption) {
+        return;
+    }
+    if (grown > 1.0f) {
+        platform::SetScale(grown, grown);
+        Caption->RoundCoords = 0;
+    }
+    Caption->Draw(offx, offy, 0);
+    if (grown > 1.0f) {
+        Caption->RoundCoords = OldRoundedCoords;
+    }
+}
+
+void TButton::DrawCaptionDown(const float grown) {
+    if (!Caption) {
+        return;
+    }
+    if (CaptionDownColor) {
+        CaptionDownColor->Apply();
+    }
+    const bool ownScale = CaptionDownScale != 1.0f;
+    const bool unrounded = ownScale || grown > 1.0f;
+    if (unrounded) {
+        Caption->RoundCoords = 0;
+    }
+    float scale = CaptionDownScale;
+    if (grown > 1.0f) {
+        platform::SetScale(grown, grown);
+        // An image font grows with the drawing scale, which ApplyScale replaces; a bitmap font does not.
+        if (!Caption->BitmapFont) {
+            scale *= grown;
+        }
+    }
+    if (ownScale) {
+        Caption->ApplyScale(scale);
+    }
+    Caption->Draw(offx + CaptionDownOffsetX * grown, offy + CaptionDownOffsetY * grown, 0);
+    // Restored only after its own ApplyScale: a shared bitmap font must not get a scale saved by an
+    // earlier draw.
+    if (ownScale) {
+        Caption->RestoreScale();
+    }
+    if (unrounded) {
+        Caption->RoundCoords = OldRoundedCoords;
     }
 }

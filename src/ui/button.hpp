@@ -6,13 +6,17 @@
 #include <memory>
 #include <string>
 
+class TBitmapFont;
 class TColor;
 class TGameImage;
 class TGameSound;
+class TLabel;
 class TMouseRepeat;
+class TShadow;
 
 namespace platform {
 class Channel;
+class Font;
 } // namespace platform
 
 // The clickable picture of the screens, dialogs and end-of-level menus: a sprite with normal, mouse-over,
@@ -74,6 +78,12 @@ public:
     virtual int Precache();
     virtual int SetFixedGlowOnMO(float glow, float glowSpeed, int keepMouseOverPicture);
     virtual int SetAutoGlow(float lowest, float highest, float glowSpeed, int onMouseOver);
+    // The caption, centred on the button as it stands now; the inverse colour is used under the pointer.
+    virtual int SetupCaption(const std::string& text, std::shared_ptr<platform::Font> imageFont,
+                             std::shared_ptr<TColor> color, std::shared_ptr<TShadow> shadow,
+                             std::shared_ptr<TBitmapFont> bitmapFont, std::shared_ptr<TColor> inverseColor);
+    // The caption's colour, extra scale and shift while the down picture shows.
+    virtual int SetupCaptionDown(std::shared_ptr<TColor> color, float scale, float offsetX, float offsetY);
     virtual int SetupMouseRepeat(int initialDelay, int repeatDelay);
     virtual int SetupScaleOnMO(float maximum, float upSpeed, float downSpeed);
     // A click by the program or a key, wherever the pointer is.
@@ -85,6 +95,8 @@ public:
     std::shared_ptr<TGameSound> SoundMouseOver;
     std::shared_ptr<TGameSound> SoundClick;
     std::shared_ptr<TGameSound> SoundClick2; // for the repeats of a mouse repeat, when set
+    std::shared_ptr<TLabel> Caption;
+    std::shared_ptr<TColor> CaptionDisabledColor; // none: a disabled caption keeps the current colour
     std::shared_ptr<TMouseRepeat> MouseRepeat;
     int Active = 1;           // 0: neither managed nor drawn (see AlwaysDraw)
     int AlwaysDraw = 0;       // drawn while inactive
@@ -101,6 +113,10 @@ public:
     int Clicked = 0;
     int MouseOver = 0;
     int AutoGlowOnMO = 0;
+    std::shared_ptr<TColor> CaptionDownColor;
+    float CaptionDownScale = 1.0f;
+    float CaptionDownOffsetX = 0.0f;
+    float CaptionDownOffsetY = 0.0f;
     std::shared_ptr<platform::Channel> ChannelMouseOver; // own channels, only without a channel pool
     std::shared_ptr<platform::Channel> ChannelClick;
     int FixedGlowOnMO = 0;           // a steady glow under the pointer that fades once it leaves
@@ -108,6 +124,7 @@ public:
     float MouseClickCounter = 0.0f;  // logic ticks left of the down picture
     float MouseClickDuration = 0.0f; // logic ticks
     int NoSound = 0;
+    int OldRoundedCoords = 0;  // the caption's RoundCoords, kept while a draw changes it
     float ScaleOnMOMax = 1.0f; // 1 switches the growth off
     float ScaleOnMO = 1.0f;
     float ScaleOnMOUpSpeed = 0.03f;   // per tick under the pointer
@@ -123,4 +140,7 @@ private:
                                             int frames) const;
     // One state's picture: its shadow, the picture, then the glow pass over `glowPicture` when given.
     void DrawState(const TGameImage* picture, int cell, std::shared_ptr<TGameImage> glowPicture);
+    // The caption of the mouse-over, disabled and normal states, in the colour already applied.
+    void DrawCaption(float grown);
+    void DrawCaptionDown(float grown);
 };

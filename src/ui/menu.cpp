@@ -7,6 +7,7 @@
 #include "gfx/game_sound.hpp"
 #include "platform/text.hpp"
 #include "ui/button.hpp"
+#include "ui/label.hpp"
 
 #include <algorithm>
 
@@ -53,6 +54,17 @@ int TMenu::Kill() {
         button->Kill();
     }
     Clear();
+    return 0;
+}
+
+int TMenu::SetButtonCaptionRoundCoords(const int round, const int roundX, const int roundY) {
+    for (const auto& button : Elements()) {
+        if (button->Caption) {
+            button->Caption->RoundCoords = round;
+            button->Caption->RoundXCoord = roundX;
+            button->Caption->RoundYCoord = roundY;
+        }
+    }
     return 0;
 }
 

@@ -29,6 +29,8 @@ public:
                      int gap);
     // Kills every button and empties the menu.
     virtual int Kill();
+    // The rounding switches of every button's caption.
+    virtual int SetButtonCaptionRoundCoords(int round, int roundX, int roundY);
     // The shadow of buttons added from now on.
     virtual int SetShadow(int on, float offsetX, float offsetY, float alpha);
     // The shadow of the buttons there are and of those added from now on.

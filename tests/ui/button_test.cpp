@@ -1,11 +1,16 @@
 #include "ui/button.hpp"
 
+#include "block_bitmap_font.hpp"
 #include "common/errors.hpp"
 #include "common/input.hpp"
+#include "gfx/color.hpp"
 #include "gfx/game_sound.hpp"
+#include "platform/fake_font.hpp"
 #include "platform/image.hpp"
 #include "platform/key_table.hpp"
 #include "resources/game_image.hpp"
+#include "ui/bitmap_font.hpp"
+#include "ui/label.hpp"
 #include "widget_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -437,6 +442,107 @@ TEST_F(ButtonDrawing, AGrownButtonIsScaledAboutItsCentre) {
     EXPECT_FLOAT_EQ(call.y, 200.0f - 2.0f);
     EXPECT_EQ(platform::GetScaleX(), 1.0f);
     EXPECT_EQ(button->ScaleX, 1.0f);
+}
+
+// A caption "Go" in an image font whose letters are 8 wide and 16 high, centred on the button at
+// (150, 220), in the colour (10, 20, 30) with the inverse colour (200, 0, 0).
+class ButtonCaption : public ButtonDrawing {
+protected:
+    ButtonCaption() {
+        button->SetupCaption("Go", std::make_shared<platform::test::FakeFont>(),
+                             TColor::Create(10, 20, 30, 1.0f), nullptr, nullptr,
+                             TColor::Create(200, 0, 0, 1.0f));
+    }
+
+    const platform::DrawCall* Text() const {
+        for (const platform::DrawCall& call : Calls()) {
+            if (call.op == DrawOp::Text) {
+                return &call;
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(ButtonCaption, StandsCentredOnTheButtonAndMovesWithIt) {
+    ASSERT_NE(button->Caption, nullptr);
+    EXPECT_EQ(button->Caption->X, 150.0f);
+    EXPECT_EQ(button->Caption->Y, 220.0f);
+    EXPECT_EQ(button->Caption->Alignment, 1);
+    EXPECT_EQ(button->Caption->CentreVertically, 1);
+    button->MoveTo(0.0f, 0.0f);
+    EXPECT_EQ(button->Caption->X, 50.0f);
+    button->CentreX(300);
+    EXPECT_EQ(button->Caption->X, 400.0f);
+    EXPECT_EQ(button->Caption->Y, 320.0f);
+    button->Kill();
+    EXPECT_EQ(button->Caption, nullptr);
+}
+
+TEST_F(ButtonCaption, IsDrawnOverThePictureInTheColourOfTheState) {
+    struct Case {
+        const char* name;
+        int over;
+        float down;
+        int disabled;
+        platform::Rgb color;
+        float x;
+        float y;
+    };
+    button->CaptionDisabledColor = TColor::Create(1, 2, 3, 1.0f);
+    button->SetupCaptionDown(TColor::Create(0, 0, 255, 1.0f), 1.0f, 2.0f, 3.0f);
+    const Case cases[] = {
+        {"normal", 0, 0, 0, {10, 20, 30}, 147, 212},
+        {"mouse-over", 1, 0, 0, {200, 0, 0}, 147, 212},
+        {"disabled", 0, 0, 1, {1, 2, 3}, 147, 212},
+        {"down, shifted", 0, 5, 0, {0, 0, 255}, 149, 215},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder->Clear();
+        button->MouseOver = c.over;
+        button->MouseClickCounter = c.down;
+        button->Disabled = c.disabled;
+        button->offx = 5.0f;
+        button->Draw();
+        const platform::DrawCall* text = Text();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text, &Calls().back());
+        EXPECT_EQ(text->text, "Go");
+        EXPECT_EQ(text->state.color, c.color);
+        EXPECT_EQ(text->x, c.x);
+        EXPECT_EQ(text->y, c.y);
+        EXPECT_EQ(platform::GetColor(), (platform::Rgb{}));
+    }
+}
+
+TEST_F(ButtonCaption, AGrownOrScaledDownCaptionIsDrawnUnroundedAtThatScale) {
+    button->SetupCaptionDown(nullptr, 2.0f, 0.0f, 0.0f);
+    button->ScaleOnMO = 1.1f;
+    button->MouseClickCounter = 5.0f;
+    button->Draw();
+    ASSERT_NE(Text(), nullptr);
+    EXPECT_FLOAT_EQ(Text()->state.scaleX, 2.2f);
+    EXPECT_EQ(button->Caption->RoundCoords, 1);
+    EXPECT_EQ(platform::GetScaleX(), 1.0f);
+}
+
+TEST_F(ButtonCaption, ADownCaptionInASharedBitmapFontKeepsTheFontsScale) {
+    const std::shared_ptr<TBitmapFont> font = ui::test::MakeBlockFont();
+    font->ScaleFactor = 0.5;
+    button->SetupCaption("Go", nullptr, TColor::Create(10, 20, 30, 1.0f), nullptr, font, nullptr);
+    button->MouseClickCounter = 5.0f;
+    struct Case {
+        float grown;
+        float downScale;
+    };
+    for (const Case c : {Case{1.1f, 1.0f}, Case{1.0f, 2.0f}, Case{1.1f, 2.0f}}) {
+        SCOPED_TRACE(testing::Message() << "grown " << c.grown << ", down scale " << c.downScale);
+        button->ScaleOnMO = c.grown;
+        button->CaptionDownScale = c.downScale;
+        button->Draw();
+        EXPECT_EQ(font->ScaleFactor, 0.5);
+    }
 }
 
 } // namespace

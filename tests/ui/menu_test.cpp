@@ -4,6 +4,7 @@
 #include "gfx/game_sound.hpp"
 #include "resources/game_image.hpp"
 #include "ui/button.hpp"
+#include "ui/label.hpp"
 #include "widget_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -235,6 +236,16 @@ TEST_F(Menu, AddQuickAutoTakesTheDisabledAndDownPicturesThatExist) {
     EXPECT_NE(full->ImageDisabled, nullptr);
     EXPECT_NE(full->ImageMouseClick, nullptr);
     EXPECT_FLOAT_EQ(full->MouseClickDuration, 40.0f);
+}
+
+TEST_F(Menu, CaptionRoundingIsSetOnTheButtonsThatHaveACaption) {
+    const auto captioned = menu->AddQuick("ok", "");
+    menu->AddQuick("wide", "");
+    captioned->SetupCaption("Go", nullptr, nullptr, nullptr, nullptr, nullptr);
+    menu->SetButtonCaptionRoundCoords(0, 1, 1);
+    EXPECT_EQ(captioned->Caption->RoundCoords, 0);
+    EXPECT_EQ(captioned->Caption->RoundYCoord, 1);
+    EXPECT_EQ(menu->Last()->Caption, nullptr);
 }
 
 TEST_F(Menu, ClearStatesAndKill) {
