@@ -155,6 +155,18 @@ TEST_F(Button, ThePointerIsOverFromTheLeftAndTopEdgesUpToButNotOnTheRightAndBott
     }
 }
 
+TEST_F(Button, AMouseOverVetoCountsThePointerAsOutsideAndLeavesThePress) {
+    int asked = 0;
+    button->MouseOverUserFunction = [&asked] { return ++asked; };
+    Tick(*button, 10, 10);
+    EXPECT_EQ(asked, 0); // only asked while the pointer is inside
+    Tick(*button, 150, 220, 1);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(button->MouseOver, 0);
+    EXPECT_EQ(button->Clicked, 0);
+    EXPECT_EQ(Game->Mouse->mh, 1);
+}
+
 TEST_F(Button, AnyMouseButtonClicksAndThePressIsTaken) {
     for (const int mouseButton : {1, 2, 3}) {
         SCOPED_TRACE(mouseButton);
@@ -430,6 +442,23 @@ TEST_F(ButtonDrawing, TheShadowComesFirstAndTheGlowPassLast) {
     EXPECT_EQ(glow.state.blend, BlendMode::Light);
     EXPECT_EQ(glow.state.color, (platform::Rgb{102, 102, 102}));
     EXPECT_EQ(glow.x, 100.0f);
+}
+
+TEST_F(ButtonDrawing, AnAutoGlowPulsesOverTheMouseOverPictureOnlyWhenAskedTo) {
+    struct Case {
+        int over;
+        int onMouseOver;
+        bool glowPass;
+    };
+    for (const Case c : {Case{0, 0, true}, Case{1, 0, false}, Case{1, 1, true}}) {
+        SCOPED_TRACE(testing::Message() << "over " << c.over << ", on mouse-over " << c.onMouseOver);
+        recorder->Clear();
+        button->SetAutoGlow(0.2f, 0.6f, 2.0f, c.onMouseOver);
+        button->MouseOver = c.over;
+        button->Draw();
+        ASSERT_EQ(Calls().size(), c.glowPass ? 2u : 1u);
+        EXPECT_EQ(Calls().back().state.blend, c.glowPass ? BlendMode::Light : BlendMode::Alpha);
+    }
 }
 
 TEST_F(ButtonDrawing, AGrownButtonIsScaledAboutItsCentre) {
