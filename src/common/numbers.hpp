@@ -79,7 +79,7 @@ using TLineDrawer = std::function<void(double x1, double y1, double x2, double y
 class TVector {
 public:
     TVector() = default;
-    TVector(double x, double y) : x(x), y(y) {}
+    TVector(double atX, double atY) : x(atX), y(atY) {}
 
     static std::shared_ptr<TVector> Create(double x, double y);
     static std::shared_ptr<TVector> CreateFromPoints(double x1, double y1, double x2, double y2);

@@ -173,7 +173,7 @@ std::string vlTrimNewline(const std::string& text) {
     std::string kept;
     std::copy_if(text.begin(), text.end(), std::back_inserter(kept),
                  [](char c) { return c != '\n' && c != '\r'; });
-    const auto isBlank = [](const char c) { return (unsigned char)c <= 32; };
+    const auto isBlank = [](const char c) { return static_cast<unsigned char>(c) <= 32; };
     const auto first = std::find_if_not(kept.begin(), kept.end(), isBlank);
     const auto last = std::find_if_not(kept.rbegin(), kept.rend(), isBlank).base();
     return first < last ? std::string(first, last) : std::string();

@@ -92,8 +92,8 @@ std::unique_ptr<Glyph> RenderGlyph(FT_Face face, char32_t codePoint) {
 // The open face with the buffer it reads from, its metrics at the accepted size and the glyphs rendered
 // so far.
 struct TrueTypeFont::Face {
-    Face(std::shared_ptr<FT_LibraryRec_> library, std::vector<std::uint8_t> bytes)
-        : library(std::move(library)), bytes(std::move(bytes)) {}
+    Face(std::shared_ptr<FT_LibraryRec_> freeType, std::vector<std::uint8_t> faceBytes)
+        : library(std::move(freeType)), bytes(std::move(faceBytes)) {}
     ~Face() {
         if (face)
             FT_Done_Face(face);

@@ -61,7 +61,7 @@ TEST_P(WordWrapCases, WrapsInTheBitmapFont) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WordWrap, WordWrapCases, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param) { return std::string(param.param.name); });
 
 using WordWrapImageFont = platform::test::DrawTest;
 

@@ -111,10 +111,11 @@ public:
         });
         ASSERT_NE(item, pack.Items.end()) << "not in the pack";
         const std::vector<std::uint8_t>& bytes = *(*item)->Data;
-        if (entry.kind == "picture")
+        if (entry.kind == "picture") {
             CheckPictureBytes(entry, bytes);
-        else if (entry.kind == "truetype")
+        } else if (entry.kind == "truetype") {
             EXPECT_TRUE(platform::LoadTrueTypeFont(bytes, 18)) << "does not open as a TrueType face";
+        }
     }
 
 private:
@@ -165,9 +166,10 @@ private:
         std::istringstream stream(ranges);
         for (std::string item; std::getline(stream, item, ',');) {
             const std::size_t dash = item.find('-');
-            const unsigned first = std::stoul(item.substr(0, dash));
-            const unsigned last = dash == std::string::npos ? first : std::stoul(item.substr(dash + 1));
-            for (unsigned code = first; code <= last; ++code)
+            const auto first = static_cast<char32_t>(std::stoul(item.substr(0, dash)));
+            const auto last =
+                dash == std::string::npos ? first : static_cast<char32_t>(std::stoul(item.substr(dash + 1)));
+            for (char32_t code = first; code <= last; ++code)
                 codes.push_back(code);
         }
         return codes;

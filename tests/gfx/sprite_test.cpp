@@ -530,7 +530,7 @@ TEST_F(Sprite, OutOfBoundsCountsTheLimitsAsInside) {
 TEST_F(Sprite, AttachedSpriteMovesWithTheVelocityAndDiesOnlyWhenKillFlagIsOne) {
     int kills = 0;
     struct Counted : TSprite {
-        explicit Counted(int& kills) : kills(kills) {}
+        explicit Counted(int& counter) : kills(counter) {}
         int Kill() override {
             ++kills;
             return TSprite::Kill();

@@ -76,8 +76,8 @@ TEST(Random, IntScalesTheRealAsTheRuleSays) {
         for (int i = 0; i < 20; ++i) {
             const double r = drawReals.Real();
             const long long lo = c.min, hi = c.max;
-            const long long expected = hi > lo ? lo + (long long)(r * double(hi - lo + 1))
-                                               : hi + (long long)(r * double(1 - (hi - lo)));
+            const long long expected = hi > lo ? lo + static_cast<long long>(r * double(hi - lo + 1))
+                                               : hi + static_cast<long long>(r * double(1 - (hi - lo)));
             EXPECT_EQ(drawInts.Int(c.min, c.max), expected) << c.min << ".." << c.max << " draw " << i;
         }
     }

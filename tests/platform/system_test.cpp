@@ -15,11 +15,11 @@ namespace {
 // Takes a variable out of the environment for one test and puts it back afterwards.
 class Unset {
 public:
-    explicit Unset(const char* name) : name(name) {
-        if (const char* value = std::getenv(name)) {
+    explicit Unset(const char* variable) : name(variable) {
+        if (const char* value = std::getenv(variable)) {
             saved = value;
         }
-        unsetenv(name);
+        unsetenv(variable);
     }
     ~Unset() {
         if (saved) {
