@@ -35,6 +35,10 @@ public:
 
     // The game's mouse record; null before the game has one.
     virtual TMouseRecord* MouseRecord() = 0;
+    // Whether the game draws its own mouse pointer; menus take no input while it is off.
+    virtual int PointerShown() const = 0;
+    // Whether the shared screen fade is running; menus take no input meanwhile.
+    virtual int ScreenFadeRunning() const = 0;
     // Loads the game's pointer picture of that name.
     virtual int LoadPointer(const std::string& name) = 0;
     // Makes the sprite shown while the game is paused.
@@ -43,10 +47,12 @@ public:
     virtual float ScrollOffsetX() const = 0;
     virtual float ScrollOffsetY() const = 0;
 
-    // The data folders, each ending in "/": the application's resource folder, the pictures, the texts and
-    // the writable folder.
+    // The data folders, each ending in "/": the application's resource folder, the pictures, the menu
+    // buttons' pictures, the sound effects, the texts and the writable folder.
     virtual std::string DataFolder() const = 0;
     virtual std::string ImageFolder() const = 0;
+    virtual std::string MenuFolder() const = 0;
+    virtual std::string SoundFolder() const = 0;
     virtual std::string TextFolder() const = 0;
     virtual std::string WritableFolder() const = 0;
     // Whether the game shows in full screen, which a web page must leave first.

@@ -5,6 +5,7 @@
 #include "common/millisecond_clock.hpp"
 #include "common/mouse_record.hpp"
 
+#include <cstdint>
 #include <cstdlib>
 
 VLMouse vmouse;
@@ -55,12 +56,11 @@ int VLMouse::UpdateMouseClicks() {
     const TMouseRecord& mouse = *GameHost()->MouseRecord();
     x = mouse.x;
     y = mouse.y;
-    const int now = int(GameMillisecs());
-    int elapsed = now - _milliCounter;
-    if (elapsed > kLongestCountedGapMs) {
-        elapsed = 0;
-    }
-    _milliCounter = now;
+    // Measured in the clock's own unsigned arithmetic, so the wrap of the 32-bit count is one short gap.
+    const std::uint32_t now = GameMillisecs();
+    const std::uint32_t gap = now - std::uint32_t(_milliCounter);
+    const int elapsed = gap > std::uint32_t(kLongestCountedGapMs) ? 0 : int(gap);
+    _milliCounter = int(now);
     const bool control = ccControlDown() != 0;
     MBR = mouse.b2 == 1 || (mouse.b1 == 1 && control) ? MBR + 1 : 0;
     if (mouse.b1 != 0 && !control) {

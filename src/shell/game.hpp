@@ -53,12 +53,18 @@ public:
     int EffectsVolume() const override;
     int ParticleAmount() const override;
     TMouseRecord* MouseRecord() override;
+    // Mouse->Active.
+    int PointerShown() const override;
+    // GameFade->Active.
+    int ScreenFadeRunning() const override;
     // Mouse->Load.
     int LoadPointer(const std::string& name) override;
     float ScrollOffsetX() const override;
     float ScrollOffsetY() const override;
     std::string DataFolder() const override;
     std::string ImageFolder() const override;
+    std::string MenuFolder() const override;
+    std::string SoundFolder() const override;
     std::string TextFolder() const override;
     std::string WritableFolder() const override;
     int IsFullScreen() const override;

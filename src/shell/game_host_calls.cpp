@@ -1,6 +1,7 @@
 #include "shell/game.hpp"
 
 #include "gfx/channel_array.hpp"
+#include "shell/game_fade.hpp"
 #include "shell/mouse_pointer.hpp"
 
 TChannelArray* TGame::EffectChannels() {
@@ -17,6 +18,14 @@ int TGame::ParticleAmount() const {
 
 TMouseRecord* TGame::MouseRecord() {
     return Mouse.get();
+}
+
+int TGame::PointerShown() const {
+    return Mouse && Mouse->Active != 0 ? 1 : 0;
+}
+
+int TGame::ScreenFadeRunning() const {
+    return GameFade && GameFade->Active != 0 ? 1 : 0;
 }
 
 int TGame::LoadPointer(const std::string& name) {
@@ -37,6 +46,14 @@ std::string TGame::DataFolder() const {
 
 std::string TGame::ImageFolder() const {
     return ImagePath;
+}
+
+std::string TGame::MenuFolder() const {
+    return MenuPath;
+}
+
+std::string TGame::SoundFolder() const {
+    return SoundPath;
 }
 
 std::string TGame::TextFolder() const {

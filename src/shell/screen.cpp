@@ -12,6 +12,7 @@
 #include "shell/mouse_pointer.hpp"
 #include "shell/screen_part_hooks.hpp"
 #include "shell/vantorel_game.hpp"
+#include "ui/menu.hpp"
 
 int TScreen::ImageLoad(const std::string& file, const int flags, const int prepareFrames) {
     Image = ccLoadBitmap(Game->ImagePath + file, flags);
@@ -59,7 +60,7 @@ int TScreen::Start() {
 int TScreen::CoreStart() {
     Game->CurrentTScreen = shared_from_this();
     if (Menu) {
-        MenuManageNoSoundHook(*Menu, 0.0f, 0.0f);
+        Menu->ManageNoSound(0.0f, 0.0f);
     }
     ccFlushAll();
     Game->Mouse->ClearButtons();
@@ -79,7 +80,7 @@ int TScreen::Kill() {
     Image = nullptr;
     Header = nullptr;
     if (Menu) {
-        MenuKillHook(*Menu);
+        Menu->Kill();
         Menu = nullptr;
     }
     return 0;
@@ -87,7 +88,7 @@ int TScreen::Kill() {
 
 int TScreen::Logic() {
     if (Menu) {
-        MenuManageHook(*Menu, 0.0f, 0.0f);
+        Menu->Manage(0.0f, 0.0f);
     }
     return 0;
 }
@@ -104,7 +105,7 @@ int TScreen::Draw() {
         Header->Draw();
     }
     if (Menu) {
-        MenuDrawHook(*Menu, 0.0f, 0.0f);
+        Menu->Draw(0.0f, 0.0f);
     }
     return 0;
 }

@@ -11,16 +11,6 @@ namespace {
 
 } // namespace
 
-std::function<int(TMenu&, float, float)> MenuManageHook = [](TMenu&, float, float) -> int {
-    Missing("TMenu::Manage");
-};
-std::function<int(TMenu&, float, float)> MenuManageNoSoundHook = [](TMenu&, float, float) -> int {
-    Missing("TMenu::ManageNoSound");
-};
-std::function<int(TMenu&, float, float)> MenuDrawHook = [](TMenu&, float, float) -> int {
-    Missing("TMenu::Draw");
-};
-std::function<int(TMenu&)> MenuKillHook = [](TMenu&) -> int { Missing("TMenu::Kill"); };
 std::function<int(TLoadingScreen&)> LoadingScreenStepHook = [](TLoadingScreen&) -> int {
     Missing("TLoadingScreen::Progress and Draw");
 };

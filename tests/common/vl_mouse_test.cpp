@@ -123,6 +123,49 @@ TEST_F(ClickUpdates, LeftPressWithControlCountsAsRight) {
     EXPECT_EQ(tracker.LeftClick(), 1);
 }
 
+TEST_F(ClickUpdates, ADoubleClickClosesItsWindowSoAQuickThirdPressStartsAfresh) {
+    Step(1, 0);
+    Step(0, 0);
+    Step(1, 0);
+    EXPECT_EQ(tracker.DoubleClick(), 1);
+    Step(0, 0);
+    Step(1, 0);
+    EXPECT_EQ(tracker.DoubleClick(), 0);
+    Step(0, 0);
+    Step(1, 0);
+    EXPECT_EQ(tracker.DoubleClick(), 1);
+}
+
+TEST_F(ClickUpdates, TheWindowRunsOnAcrossTheWrapOfTheClock) {
+    struct Case {
+        const char* name;
+        std::uint32_t before;
+    };
+    for (const Case c : {Case{"32-bit wrap", 0xFFFFFFF0u}, Case{"sign of the stored count", 0x7FFFFFF0u}}) {
+        SCOPED_TRACE(c.name);
+        tracker = VLMouse();
+        now = c.before;
+        tracker._milliCounter = int(now);
+        Step(1, 0);
+        Step(0, 0, 500); // across the wrap: a gap like any other, which closes the window
+        EXPECT_LE(tracker.DoubleClickCounter, 0.0f);
+        Step(1, 0);
+        EXPECT_EQ(tracker.DoubleClick(), 0);
+    }
+}
+
+TEST_F(ClickUpdates, AControlKeyGoingDownEndsALeftDrag) {
+    Step(1, 0, 5, 100, 100);
+    tracker.Drag();
+    Step(1, 0, 5, 120, 100);
+    EXPECT_EQ(tracker.Drag(), 1);
+    ccPutKeyDown(163);
+    Step(1, 0, 5, 120, 100);
+    EXPECT_EQ(tracker.Drag(), 0);
+    EXPECT_EQ(tracker.LeftClick(), 0);
+    EXPECT_EQ(tracker.RightClick(), 1);
+}
+
 TEST_F(ClickUpdates, DragNeedsMoreThanFourPixelsAndLastsUntilTheRelease) {
     Step(1, 0, 5, 100, 100);
     EXPECT_EQ(tracker.Drag(), 0);

@@ -7,9 +7,12 @@
 #include "platform/draw_state.hpp"
 #include "platform/image.hpp"
 #include "platform/recording_backend.hpp"
+#include "resources/game_image.hpp"
 #include "shell/exit_screen.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/vantorel_game.hpp"
+#include "ui/button.hpp"
+#include "ui/menu.hpp"
 
 #include <gtest/gtest.h>
 
@@ -211,6 +214,44 @@ TEST_F(FrameDrawing, BackgroundIsDrawnSolidAtTheTopLeft) {
     EXPECT_EQ(call.state.blend, platform::BlendMode::Solid);
     EXPECT_EQ(call.x, 0.0f);
     EXPECT_EQ(call.y, 0.0f);
+}
+
+// A screen with a menu of one button of 100 x 40 at the top-left corner, the pointer on it.
+class ScreenMenu : public FrameDrawing {
+protected:
+    ScreenMenu() {
+        button->SetImage(TGameImage::CreateFromImage(platform::Image::CreateBlank(100, 40), "OK", 0));
+        button->SetName("ok");
+        screen->Menu = TMenu::Create("", "", 0.0f, 0.0f, 0);
+        screen->Menu->Add(button);
+        Game->Mouse->x = 10;
+        Game->Mouse->y = 10;
+    }
+
+    std::shared_ptr<TScreen> screen = std::make_shared<TScreen>();
+    std::shared_ptr<TButton> button = std::make_shared<TButton>();
+};
+
+TEST_F(ScreenMenu, TheBaseRunsItsMenuOnArrivalEachTickAndEachFrame) {
+    screen->Start();
+    EXPECT_EQ(screen->Menu->MouseOverName, "OK");
+    Game->Mouse->h2 = 1;
+    Game->Mouse->CalcButtonTotals();
+    screen->Logic();
+    EXPECT_EQ(screen->Menu->Clicked("ok"), 1);
+    recorder->Clear();
+    screen->Draw();
+    ASSERT_EQ(Ops(), (std::vector<DrawOp>{DrawOp::Cls, DrawOp::Image}));
+    EXPECT_EQ(recorder->Calls()[1].image, button->image->image.get());
+}
+
+TEST_F(ScreenMenu, KillingTheScreenKillsAndDropsItsMenu) {
+    const std::shared_ptr<TMenu> menu = screen->Menu;
+    button->SetupMouseRepeat(400, 100);
+    screen->Kill();
+    EXPECT_EQ(screen->Menu, nullptr);
+    EXPECT_TRUE(menu->IsEmpty());
+    EXPECT_EQ(button->MouseRepeat, nullptr);
 }
 
 class Particles : public GameFixture {};

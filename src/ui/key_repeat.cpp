@@ -1,0 +1,11 @@
+#include "ui/key_repeat.hpp"
+
+#include "common/input.hpp"
+
+std::shared_ptr<TKeyRepeat> TKeyRepeat::Create(const int initialDelay, const int repeatDelay) {
+    return std::make_shared<TKeyRepeat>(initialDelay, repeatDelay);
+}
+
+int TKeyRepeat::GetKey(const int key) {
+    return Count(KeyDown(key) != 0, 1);
+}
