@@ -1,8 +1,8 @@
 #include "resources/pak_file_stream_factory.hpp"
 
 #include "pakfile/pak_fixture.hpp"
-#include "support/temp_folder.hpp"
 #include "resources/pak_file_manager.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 

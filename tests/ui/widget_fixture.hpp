@@ -11,11 +11,11 @@
 #include "platform/image_file.hpp"
 #include "platform/pixmap.hpp"
 #include "platform/recording_backend.hpp"
-#include "support/temp_folder.hpp"
 #include "shell/game_fade.hpp"
 #include "shell/game_instance.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/vantorel_game.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 
