@@ -242,13 +242,10 @@ int VLIMDB::LoadImageSet(const std::string& name) {
     if (set == zz_ImageSets.end()) {
         return 0;
     }
-    int allListed = 1;
     for (const std::string& file : set->files) {
-        if (!GetAndLoadImage(file, -1, 1)) {
-            allListed = 0;
-        }
+        GetAndLoadImage(file, -1, 1);
     }
-    return allListed;
+    return 1;
 }
 
 int VLIMDB::UnloadImageSet(const std::string& name) {
@@ -466,9 +463,7 @@ int VLIMDB::zz_AddImageSet(const std::string& header, platform::Stream& stream) 
         if (line.starts_with("endset")) {
             break;
         }
-        if (const std::string file = Trimmed(line); !file.empty()) {
-            set.files.push_back(file);
-        }
+        set.files.push_back(line);
     }
     zz_ImageSets.push_back(std::move(set));
     return 1;

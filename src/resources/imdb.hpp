@@ -47,8 +47,8 @@ public:
     // name that is not listed.
     virtual std::shared_ptr<VLImage> GetAndLoadImage(const std::string& name, int flags, int midHandle);
     virtual std::shared_ptr<VLAnimation> GetAndLoadAnim(const std::string& name);
-    // Loads every entry of the set: 1 when each of its files is listed, 0 when one is not or no set has the
-    // name.
+    // Loads every entry of the set (a file that is not listed goes into the failure record): 1, or 0 when
+    // no set has the name.
     virtual int LoadImageSet(const std::string& name);
     // Drops the pictures of the set's entries; 1 when at least one entry was found.
     virtual int UnloadImageSet(const std::string& name);

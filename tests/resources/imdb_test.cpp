@@ -367,7 +367,8 @@ TEST_F(ImageDatabase, PatternWithoutAStarLooksUpTheSameEntryForEveryFile) {
 
 TEST_F(ImageDatabase, ImageSetsLoadAndDropTheirEntries) {
     WriteDatabase("[image files]\nimage = a.png\nimage = b.png\n");
-    folder.Write("data/resources/sets.txt", "Menu\nA.png\nb.png\nendset\n\nBroken\nmissing.png\nEndSet\n");
+    folder.Write("data/resources/sets.txt",
+                 "Menu\nA.png\nb.png\nendset\n\nBroken\nmissing.png\n\n  b.png\nEndSet\n");
     WritePicture("a.png");
     WritePicture("b.png");
     VLIMDB database;
@@ -377,7 +378,12 @@ TEST_F(ImageDatabase, ImageSetsLoadAndDropTheirEntries) {
     EXPECT_TRUE(database.GetImage("b.png")->image);
     EXPECT_EQ(database.UnloadImageSet("menu"), 1);
     EXPECT_FALSE(database.GetImage("a.png")->image);
-    EXPECT_EQ(database.LoadImageSet("broken"), 0);
+    EXPECT_EQ(database.HasFailed(), 0);
+    // A set's lines are its file names as read, the blank one and the indented one too; names that are not
+    // listed go into the failure record, and the set still loads.
+    EXPECT_EQ(database.LoadImageSet("broken"), 1);
+    EXPECT_EQ(database.GetErrorMessage(), "GetImage: missing.png");
+    EXPECT_FALSE(database.GetImage("b.png")->image);
     EXPECT_EQ(database.UnloadImageSet("broken"), 0);
     EXPECT_EQ(database.LoadImageSet("none"), 0);
 }
