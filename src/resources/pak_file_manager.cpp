@@ -107,11 +107,11 @@ bool TPakFileManager::IsPackName(const std::string& name) const {
 }
 
 void TPakFileManager::Enter(const std::shared_ptr<TPakItem>& item) {
-    Map[platform::AsciiLower(item->Name)] = item;
+    Map[platform::Utf8Lower(item->Name)] = item;
 }
 
 std::shared_ptr<TPakItem> TPakFileManager::GetItem(const std::string& name) const {
-    const auto found = Map.find(platform::AsciiLower(name));
+    const auto found = Map.find(platform::Utf8Lower(name));
     return found == Map.end() ? nullptr : found->second;
 }
 

@@ -57,7 +57,7 @@ public:
 
     std::string Path;                                     // absolute and canonical
     std::string Ext;                                      // with its dot: ".pak"
-    std::map<std::string, std::shared_ptr<TPakItem>> Map; // keyed by the ASCII lower-cased name
+    std::map<std::string, std::shared_ptr<TPakItem>> Map; // keyed by the name in small letters (Utf8Lower)
 
 private:
     void Enter(const std::shared_ptr<TPakItem>& item);

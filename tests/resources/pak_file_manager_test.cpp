@@ -81,6 +81,29 @@ TEST_F(PakNameSpace, FindsItemsByTheirWholeNameInAnyCase) {
     EXPECT_EQ(PAK_TYPE_FONT, pak->GetItem("fonts/other.ttf")->VarType);
 }
 
+TEST_F(PakNameSpace, NamesMatchWhateverTheCaseOfTheirAccentedLetters) {
+    WritePak("data.pak", {{"\xC3\x89"
+                           "cran.png",
+                           Bytes("pack")}});             // Écran.png
+    Write("\xC3\xA9t\xC3\xA9/Caf\xC3\xA9.txt", "loose"); // été/Café.txt
+    const std::shared_ptr<TPakFileManager> pak = Open();
+    const struct {
+        std::string name;
+        const char* found;
+    } lookups[] = {
+        {"\xC3\xA9"
+         "cran.png",
+         "pack"}, // écran.png
+        {"\xC3\x89"
+         "CRAN.PNG",
+         "pack"},                                       // ÉCRAN.PNG
+        {"\xC3\x89T\xC3\x89/CAF\xC3\x89.TXT", "loose"}, // ÉTÉ/CAFÉ.TXT
+        {"ecran.png", "(none)"},
+    };
+    for (const auto& lookup : lookups)
+        EXPECT_EQ(lookup.found, TextOf(pak->GetItem(lookup.name))) << lookup.name;
+}
+
 TEST_F(PakNameSpace, LooseFilesOverridePacksAndLaterPacksOverrideEarlierOnes) {
     WritePak("data.pak",
              {{"calibri.ttf", Bytes("data")}, {"shared.png", Bytes("data")}, {"only.txt", Bytes("data")}},
