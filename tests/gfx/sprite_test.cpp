@@ -39,6 +39,8 @@ AnimRun RunAnim(TSprite& sprite, const int ticks) {
         }
         run.frames.push_back(sprite.frame);
     }
+    // The callback refers to this call's locals: it must not outlive them.
+    sprite.AnimStoppedFunction = nullptr;
     return run;
 }
 
