@@ -146,6 +146,34 @@ TEST_F(GameSettings, FirstRunMakesTheFoldersAndWritesTheTemplateBackInKeyOrder) 
     EXPECT_EQ(DebugInt, 9);
 }
 
+TEST_F(GameSettings, TemplateStandsInOnlyForASettingsFileThatIsMissing) {
+    const struct {
+        const char* what;
+        std::optional<std::string> settings; // the settings file before the start; none: a first start
+        int musicVolume;
+        int particles;
+    } cases[] = {
+        {"first start", std::nullopt, 40, 50},
+        {"later start", "MUSIC VOLUME=70\r\n", 70, 80},
+        {"later start with an empty settings file", "", 100, 80},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder.Path("save"));
+        folder.Write("install/data/default.ini", "MUSIC VOLUME=40\r\nPARTICLES=50\r\n");
+        if (c.settings) {
+            WriteSave("Glassfall.ini", *c.settings);
+        }
+        Game->MusicVolume = 100;
+        Game->Particles = 80;
+        EXPECT_EQ(Game->Init(0, 0), 0);
+        EXPECT_EQ(Game->MusicVolume, c.musicVolume);
+        EXPECT_EQ(Game->Particles, c.particles);
+        EXPECT_NE(Settings().find("MUSIC VOLUME=" + std::to_string(c.musicVolume) + "\r\n"),
+                  std::string::npos);
+    }
+}
+
 TEST_F(GameSettings, SettingsValuesReachTheFieldsByTheTextToIntRule) {
     WriteSave("Glassfall.ini",
               "Version No=0.0.7\r\nSOUND VOLUME=  42abc\r\nMUSIC VOLUME=-5\r\nSPEECH VOLUME=$1F\r\n"
