@@ -3,6 +3,7 @@
 #include "platform/text.hpp"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -86,12 +87,25 @@ std::string FitToWidth(const std::string& text, const int width) {
     return std::string(std::size_t(width) - fitted.size(), ' ') + fitted;
 }
 
-std::int64_t FloorToInt64(const double value) {
-    constexpr double limit = 9.2e18;
-    if (std::isnan(value)) {
-        return 0;
+// Every decimal digit of the float's magnitude: a float is a binary fraction whose digits end at most 149
+// places after the point, and glibc prints them exactly. A NaN reads as 0, an infinity as the largest float.
+std::string ExactDigits(const float value) {
+    const double magnitude = std::isnan(value) ? 0.0 : std::min(std::fabs(double(value)), double(FLT_MAX));
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer, "%.149f", magnitude);
+    return buffer;
+}
+
+// Adds 1 to a text of decimal digits.
+void IncrementDigits(std::string& digits) {
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+        if (*digit != '9') {
+            ++*digit;
+            return;
+        }
+        *digit = '0';
     }
-    return std::int64_t(std::floor(std::clamp(value, -limit, limit)));
+    digits.insert(0, "1");
 }
 
 } // namespace
@@ -206,18 +220,35 @@ std::string ccFormatNumber(const double value, const int decimals, const int gro
     return FitToWidth(text, int(std::clamp<std::int64_t>(width + places + 1, 0, 1000)));
 }
 
+// The value times 10 to the places, plus 0.5 and rounded down, is worked out on the exact decimal digits of
+// the float rather than in floating point, so that it holds for any number of places: an int64 would
+// overflow from about 19 places on, and a double loses digits well before.
 std::string ccRoundFloatToString(const float value, const int places) {
-    const int kept = std::clamp(places, 0, 9);
-    const double factor = std::pow(10.0, kept);
-    const std::int64_t rounded = FloorToInt64(double(value) * factor + 0.5);
-    std::string digits = MagnitudeText(rounded);
-    if (digits.size() <= std::size_t(kept)) {
-        digits.insert(0, std::size_t(kept) + 1 - digits.size(), '0');
+    const std::size_t kept = std::size_t(std::max(places, 0));
+    const std::string exact = ExactDigits(value);
+    const std::size_t point = exact.find('.');
+    std::string fraction = exact.substr(point + 1);
+    fraction.resize(std::max(fraction.size(), kept), '0');
+    const std::string rest = fraction.substr(kept);
+    std::string digits = exact.substr(0, point) + fraction.substr(0, kept);
+    // Half goes up: away from zero for a positive value, toward it for a negative one.
+    const bool negative = value < 0.0f;
+    const bool overHalf =
+        !rest.empty() &&
+        (rest[0] > '5' || (rest[0] == '5' && rest.find_first_not_of('0', 1) != std::string::npos));
+    const bool half = !rest.empty() && rest[0] == '5' && !overHalf;
+    if (overHalf || (half && !negative)) {
+        IncrementDigits(digits);
+    }
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size() - 1));
+    const bool zero = digits == "0";
+    if (digits.size() <= kept) {
+        digits.insert(0, kept + 1 - digits.size(), '0');
     }
     if (kept > 0) {
-        digits.insert(digits.size() - std::size_t(kept), ".");
+        digits.insert(digits.size() - kept, ".");
     }
-    return rounded < 0 ? "-" + digits : digits;
+    return negative && !zero ? "-" + digits : digits;
 }
 
 std::string vlGetMoneyString(const int amount) {

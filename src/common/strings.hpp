@@ -48,7 +48,8 @@ std::string ccIntToStringWithSign(int value);
 // `group` is above 0, and right-aligned in width + decimals + 1 characters when `width` is not 0 ("Error"
 // when it does not fit). Very large and very small magnitudes are written out in full, never as exponents.
 std::string ccFormatNumber(double value, int decimals, int group, int width);
-// Rounded half up to `places` (0..9) decimals: 0.05 with 2 places gives "0.05".
+// Rounded half up to `places` decimals (as many as asked; fewer than 0 count as 0): 0.05 with 2 places
+// gives "0.05", and 0.1 with 12 the float's own "0.100000001490".
 std::string ccRoundFloatToString(float value, int places);
 // "$1,234,567"; a negative amount gives "-$1,234".
 std::string vlGetMoneyString(int amount);

@@ -221,6 +221,11 @@ int vlDrawMultiLineText(const std::string& text, const float x, const float y,
 int vlDrawBitmapText(const std::string& text, const float x, const float y, TBitmapFontFace& font,
                      const int centreX, const int right, const int shadow, const int halfWidth) {
     if (text.empty()) {
+        // Nothing to draw, but a shadowed text leaves the text alpha behind all the same, as the font's
+        // shadow pass would.
+        if (shadow != 0) {
+            platform::SetAlpha(ccTextAlpha);
+        }
         return 0;
     }
     const double left = double(x) - (halfWidth != 0 ? font.StringWidth(text) / 2.0 : 0.0);

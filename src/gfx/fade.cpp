@@ -14,8 +14,13 @@
 
 namespace {
 
-float ClockNow() {
-    return float(GameMillisecs());
+std::uint32_t ClockNow() {
+    return GameMillisecs();
+}
+
+// Milliseconds from `from` to `to`, right across the wrap of the count.
+float MillisecondsBetween(const std::uint32_t from, const std::uint32_t to) {
+    return float(std::uint32_t(to - from));
 }
 
 // The mouse is asked first: asking it also lets the platform deliver the presses that are waiting.
@@ -58,8 +63,8 @@ int TFade::FadeDo(const int out) {
             ccFlushAll();
             return -1;
         }
-        const float now = ClockNow();
-        Elapsed = now - StartTime;
+        const std::uint32_t now = ClockNow();
+        Elapsed = MillisecondsBetween(StartTime, now);
         // A fade of no length is over at once, instead of dividing by zero.
         Ratio = Length > 0.0f ? std::clamp(Elapsed / Length, 0.0f, 1.0f) : 1.0f;
         if (Out != 0) {
@@ -79,8 +84,8 @@ int TFade::WaitForTime(const float hold) {
     Reset();
     Ratio = 1.0f;
     while (Elapsed <= hold) {
-        const float now = ClockNow();
-        Elapsed = now - StartTime;
+        const std::uint32_t now = ClockNow();
+        Elapsed = MillisecondsBetween(StartTime, now);
         if (PressedSinceLastLook()) {
             return -1;
         }
@@ -92,8 +97,8 @@ int TFade::WaitForTime(const float hold) {
     return 0;
 }
 
-int TFade::MoveBackground(const float now, const float elapsed) {
-    const float seconds = (now - LastTime) / 1000.0f;
+int TFade::MoveBackground(const std::uint32_t now, const float elapsed) {
+    const float seconds = MillisecondsBetween(LastTime, now) / 1000.0f;
     BackgroundX += BackgroundXSpeed * seconds;
     BackgroundY += BackgroundYSpeed * seconds;
     BackgroundZoom += BackgroundZoomSpeed * seconds;

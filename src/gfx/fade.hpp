@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 namespace platform {
@@ -30,7 +31,7 @@ public:
     // Holds the picture fully visible for `hold` ms. 0 when the time passed, -1 when a press ended it.
     virtual int WaitForTime(float hold);
     // One step of the background's scroll, zoom and opacity at the clock reading `now`. Returns 0.
-    virtual int MoveBackground(float now, float elapsed);
+    virtual int MoveBackground(std::uint32_t now, float elapsed);
     // One whole frame, flipped; leaves the alpha blend and the alpha Ratio. Returns 0.
     virtual int Draw();
     // Draws one frame with the picture fully shown. Returns 0.
@@ -42,11 +43,14 @@ public:
     std::shared_ptr<platform::Image> Image;
     int X = 0; // the picture's top-left corner
     int Y = 0;
-    float Length = 0.0f;    // ms of one fade
-    float StartTime = 0.0f; // clock reading at the last Reset
-    float Elapsed = 0.0f;   // ms since StartTime at the last pass
-    float Ratio = 0.0f;     // the picture's opacity
-    float LastTime = 0.0f;  // clock reading at the last background step
+    // The clock readings stay whole 32-bit counts, and times are taken as differences that wrap with the
+    // count: as a float the count after some days of uptime moves in steps of hundreds of milliseconds,
+    // and a fade running across the wrap would never end.
+    float Length = 0.0f;         // ms of one fade
+    std::uint32_t StartTime = 0; // clock reading at the last Reset
+    float Elapsed = 0.0f;        // ms since StartTime at the last pass
+    float Ratio = 0.0f;          // the picture's opacity
+    std::uint32_t LastTime = 0;  // clock reading at the last background step
     std::shared_ptr<platform::Image> Background;
     float BackgroundX = 0.0f; // scroll offset
     float BackgroundY = 0.0f;

@@ -82,6 +82,10 @@ std::size_t ReadMemory(void* out, std::size_t size, std::size_t count, void* sou
         return 0;
     }
     const std::size_t items = std::min(count, (reader->bytes.size() - reader->pos) / size);
+    // An empty block has no data pointer, and memcpy may not be handed a null one even for no bytes.
+    if (items == 0) {
+        return 0;
+    }
     std::memcpy(out, reader->bytes.data() + reader->pos, items * size);
     reader->pos += items * size;
     return items;

@@ -111,7 +111,9 @@ FileType GetFileType(std::string_view path) {
     struct stat info {};
     if (::stat(std::string(path).c_str(), &info) != 0)
         return FileType::None;
-    return S_ISDIR(info.st_mode) ? FileType::Folder : FileType::File;
+    if (S_ISDIR(info.st_mode))
+        return FileType::Folder;
+    return S_ISREG(info.st_mode) ? FileType::File : FileType::Other;
 }
 
 bool FileExists(std::string_view path) {
@@ -174,22 +176,25 @@ std::optional<std::string> CanonicalPath(std::string_view path) {
 }
 
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(std::string_view path) {
-    const Descriptor file(::open(std::string(path).c_str(), O_RDONLY | O_CLOEXEC));
+    // Without O_NONBLOCK the open of a pipe would wait for a writer before the check below could refuse it.
+    const Descriptor file(::open(std::string(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
-    if (!file.Valid() || ::fstat(file.Get(), &info) != 0 || S_ISDIR(info.st_mode))
+    if (!file.Valid() || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t chunk[65536];
-    for (;;) {
-        const ssize_t count = ::read(file.Get(), chunk, sizeof chunk);
+    std::vector<std::uint8_t> bytes(std::size_t(info.st_size));
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t count = ::read(file.Get(), bytes.data() + filled, bytes.size() - filled);
         if (count < 0 && errno == EINTR)
             continue;
         if (count < 0)
             return std::nullopt;
         if (count == 0)
-            return bytes;
-        bytes.insert(bytes.end(), chunk, chunk + count);
+            break; // the file shrank while it was read
+        filled += std::size_t(count);
     }
+    bytes.resize(filled);
+    return bytes;
 }
 
 std::optional<std::string> LoadText(std::string_view path) {

@@ -14,7 +14,9 @@ namespace platform {
 // The file system as the game sees it: plain paths, no stream prefixes. Failures are reported by the
 // result, never thrown.
 
-enum class FileType { None, File, Folder };
+// Other: a pipe, a device or a socket, which the game never reads: opening a pipe waits for a writer, and a
+// device such as /dev/zero never ends.
+enum class FileType { None, File, Folder, Other };
 
 // A symbolic link counts as what it points to; a dangling one as nothing.
 FileType GetFileType(std::string_view path);
@@ -40,6 +42,7 @@ bool SetFileMode(std::string_view path, unsigned mode);
 // Absolute, with every symbolic link, "." and ".." resolved; nothing when the path does not exist.
 std::optional<std::string> CanonicalPath(std::string_view path);
 
+// Nothing unless the path is a regular file (after links); no more than the size it had when opened.
 std::optional<std::vector<std::uint8_t>> ReadFileBytes(std::string_view path);
 // The whole file as UTF-8 text: a UTF-8 or UTF-16 byte-order mark is honoured and dropped; without one
 // the bytes are taken as they are.

@@ -1,5 +1,6 @@
 #include "platform/system.hpp"
 
+#include "platform/alert_box.hpp"
 #include "platform/window_link.hpp"
 
 #include <SDL2/SDL.h>
@@ -95,8 +96,11 @@ void RunDetached(const std::string& program, const std::vector<std::string>& arg
 } // namespace
 
 void ShowAlert(const std::string& message) {
-    if (DisplayAvailable() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, kTitle, message.c_str(),
-                                                       CurrentWindowLink().window) == 0) {
+    const SDL_MessageBoxButtonData button = AlertOkButton();
+    const SDL_MessageBoxData box{
+        SDL_MESSAGEBOX_INFORMATION, CurrentWindowLink().window, kTitle, message.c_str(), 1, &button, nullptr};
+    int pressed = 0;
+    if (DisplayAvailable() && SDL_ShowMessageBox(&box, &pressed) == 0) {
         return;
     }
     std::fprintf(stderr, "%s: %s\n", kTitle, message.c_str());

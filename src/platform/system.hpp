@@ -6,8 +6,9 @@
 
 namespace platform {
 
-// Shows the message in a modal box titled "Glassfall" with one OK button; with no display to show it
-// on, or when the box cannot be shown, the message goes to standard error instead.
+// Shows the message in a modal box titled "Glassfall" with one OK button, which Return and Escape press
+// too; with no display to show it on, or when the box cannot be shown, the message goes to standard error
+// instead.
 void ShowAlert(const std::string& message);
 
 void ShowPointer();

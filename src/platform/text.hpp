@@ -14,6 +14,11 @@ namespace platform {
 // Keys compare after upper-casing, resource-pack names after lower-casing; only a-z and A-Z change.
 std::string AsciiUpper(std::string_view text);
 std::string AsciiLower(std::string_view text);
+// Every capital of the Latin (Basic, Latin-1, Extended-A and B, Extended Additional), Greek and Cyrillic
+// letters becomes its small letter, the same on every system and in every locale; any other code point,
+// and any byte that is not well-formed UTF-8, stays as it is.
+char32_t LowerCodePoint(char32_t codePoint);
+std::string Utf8Lower(std::string_view text);
 
 // Each byte is one character 0..255.
 std::string Latin1ToUtf8(std::string_view bytes);

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 
 std::shared_ptr<VLIMDB> imdb;
 
@@ -67,7 +69,12 @@ std::vector<int> FrameList(const std::string& list) {
     return frames;
 }
 
-// Lines 2 to 8 of an animation block, each checked as soon as it is read.
+// The next line of the database file, as it stands.
+using LineSource = std::function<std::string()>;
+
+// Lines 2 to 8 of an animation block, each checked as soon as it is read. A frame count or a file count
+// beyond the frames the table holds could never be drawn, and taken at its word it would allocate without
+// end, so it rejects the block.
 struct AnimationBody {
     std::string filename;
     std::vector<int> frames;
@@ -76,17 +83,20 @@ struct AnimationBody {
     int cycle = -1;
     int leaveActive = -1;
 
-    bool Read(platform::Stream& stream) {
-        filename = TrimmedValue(stream.ReadLine());
+    bool Read(const LineSource& nextLine, const int framesHeld) {
+        filename = TrimmedValue(nextLine());
         if (filename.empty()) {
             return false;
         }
-        const int count = IntValue(stream.ReadLine());
-        const std::string list = TrimmedValue(stream.ReadLine());
+        const int count = IntValue(nextLine());
+        const std::string list = TrimmedValue(nextLine());
         frames.clear();
         if (!list.empty()) {
             frames = FrameList(list);
         } else {
+            if (count > framesHeld) {
+                return false;
+            }
             for (int i = 0; i < count; ++i) {
                 frames.push_back(i);
             }
@@ -94,16 +104,16 @@ struct AnimationBody {
         if (frames.empty()) {
             return false;
         }
-        length = MillisecondsOf(stream.ReadLine());
+        length = MillisecondsOf(nextLine());
         if (length < 1) {
             return false;
         }
-        numFiles = IntValue(stream.ReadLine());
-        if (numFiles < 1) {
+        numFiles = IntValue(nextLine());
+        if (numFiles < 1 || numFiles > framesHeld) {
             return false;
         }
-        cycle = FlagOf(stream.ReadLine());
-        leaveActive = FlagOf(stream.ReadLine());
+        cycle = FlagOf(nextLine());
+        leaveActive = FlagOf(nextLine());
         return true;
     }
 
@@ -124,10 +134,10 @@ struct StripLayout {
     int height = 0;
     int numFrames = 0;
 
-    bool Read(platform::Stream& stream) {
-        width = IntValue(stream.ReadLine());
-        height = IntValue(stream.ReadLine());
-        numFrames = IntValue(stream.ReadLine());
+    bool Read(const LineSource& nextLine) {
+        width = IntValue(nextLine());
+        height = IntValue(nextLine());
+        numFrames = IntValue(nextLine());
         return width >= 1 && height >= 1 && numFrames >= 1;
     }
 };
@@ -139,6 +149,7 @@ VLIMDB::VLIMDB() : Path(GameHost() ? GameHost()->ImageFolder() : std::string()) 
 int VLIMDB::Init(const std::string& imdbFile, const std::string& imagesetFile) {
     zz_imdbFile = imdbFile;
     zz_imdbImagesetFile = imagesetFile;
+    zz_rejectedLine = 0;
     std::unique_ptr<platform::Stream> stream = OpenFile(imdbFile);
     if (!stream) {
         return IMDB_ERROR_IMDBFILE_NOT_FOUND;
@@ -231,13 +242,10 @@ int VLIMDB::LoadImageSet(const std::string& name) {
     if (set == zz_ImageSets.end()) {
         return 0;
     }
-    int allListed = 1;
     for (const std::string& file : set->files) {
-        if (!GetAndLoadImage(file, -1, 1)) {
-            allListed = 0;
-        }
+        GetAndLoadImage(file, -1, 1);
     }
-    return allListed;
+    return 1;
 }
 
 int VLIMDB::UnloadImageSet(const std::string& name) {
@@ -261,11 +269,16 @@ std::unique_ptr<platform::Stream> VLIMDB::OpenFile(const std::string& fileName) 
     return platform::FileStream::Open(ResourcesPath + fileName, platform::OpenMode::Read);
 }
 
-std::string VLIMDB::zz_ReadLine(platform::Stream& stream) const {
-    return platform::AsciiLower(stream.ReadLine());
+std::string VLIMDB::zz_ReadLine(platform::Stream& stream) {
+    return platform::AsciiLower(ReadCountedLine(stream));
 }
 
-std::string VLIMDB::SkipToHeader(platform::Stream& stream, const std::string& header) const {
+std::string VLIMDB::ReadCountedLine(platform::Stream& stream) {
+    ++zz_lineNumber;
+    return stream.ReadLine();
+}
+
+std::string VLIMDB::SkipToHeader(platform::Stream& stream, const std::string& header) {
     std::string line;
     while (!stream.Eof()) {
         line = zz_ReadLine(stream);
@@ -278,6 +291,7 @@ std::string VLIMDB::SkipToHeader(platform::Stream& stream, const std::string& he
 
 int VLIMDB::zz_CountImages(const std::unique_ptr<platform::Stream> stream) {
     numImages = 0;
+    zz_lineNumber = 0;
     std::string line = SkipToHeader(*stream, "[image files]");
     while (line != "[animations]" && line != "[end]" && !stream->Eof()) {
         line = zz_ReadLine(*stream);
@@ -304,9 +318,11 @@ int VLIMDB::zz_ReadImageData(const std::string& fileName) {
     if (!stream) {
         return 0;
     }
+    zz_lineNumber = 0;
     std::string line = SkipToHeader(*stream, "[image files]");
     while (!Contains(line, "[animations]") && !Contains(line, "[end]") && !stream->Eof()) {
         line = zz_ReadLine(*stream);
+        const int entryLine = zz_lineNumber;
         int result = 1;
         if (line.starts_with("animimage =")) {
             result = zz_IsReloading == 0 ? zz_AddAnimationImage(line, *stream)
@@ -315,6 +331,7 @@ int VLIMDB::zz_ReadImageData(const std::string& fileName) {
             result = zz_AddImageFile(line);
         }
         if (result == 0) {
+            zz_rejectedLine = entryLine;
             return 0;
         }
     }
@@ -339,7 +356,7 @@ int VLIMDB::zz_AddImage(std::shared_ptr<VLImage> entry) {
 
 int VLIMDB::zz_AddAnimationImage(const std::string& line, platform::Stream& stream) {
     StripLayout layout;
-    if (!layout.Read(stream)) {
+    if (!layout.Read([&] { return ReadCountedLine(stream); })) {
         return 0;
     }
     auto entry = std::make_shared<VLImage>();
@@ -353,7 +370,7 @@ int VLIMDB::zz_AddAnimationImage(const std::string& line, platform::Stream& stre
 
 int VLIMDB::zz_UpdateAnimationImage(const std::string& line, platform::Stream& stream) {
     StripLayout layout;
-    if (!layout.Read(stream)) {
+    if (!layout.Read([&] { return ReadCountedLine(stream); })) {
         return 0;
     }
     const std::string filename = TrimmedValue(line);
@@ -377,15 +394,18 @@ int VLIMDB::zz_ReadAnimationData(const std::string& fileName) {
     if (!stream) {
         return 0;
     }
+    zz_lineNumber = 0;
     std::string line = SkipToHeader(*stream, "[animations]");
     while (!Contains(line, "[end]") && !stream->Eof()) {
         line = zz_ReadLine(*stream);
         if (!line.starts_with("name =")) {
             continue;
         }
+        const int blockLine = zz_lineNumber;
         const int result = zz_IsReloading == 0 ? zz_ReadAnimationImage(line, *stream)
                                                : zz_ReadAnimationImageUpdates(line, *stream);
         if (result == 0) {
+            zz_rejectedLine = blockLine;
             return 0;
         }
     }
@@ -395,7 +415,7 @@ int VLIMDB::zz_ReadAnimationData(const std::string& fileName) {
 int VLIMDB::zz_ReadAnimationImage(const std::string& line, platform::Stream& stream) {
     const std::string name = TrimmedValue(line);
     AnimationBody body;
-    if (name.empty() || !body.Read(stream)) {
+    if (name.empty() || !body.Read([&] { return ReadCountedLine(stream); }, FramesHeld())) {
         return 0;
     }
     auto animation = std::make_shared<VLAnimation>();
@@ -410,7 +430,7 @@ int VLIMDB::zz_ReadAnimationImageUpdates(const std::string& line, platform::Stre
     const std::shared_ptr<VLAnimation> animation = FindAnimation(TrimmedValue(line));
     AnimationBody body;
     // A block that fails a check leaves the animation as it was, never half re-read.
-    if (!animation || !body.Read(stream)) {
+    if (!animation || !body.Read([&] { return ReadCountedLine(stream); }, FramesHeld())) {
         return 0;
     }
     body.CopyTo(*animation);
@@ -443,12 +463,21 @@ int VLIMDB::zz_AddImageSet(const std::string& header, platform::Stream& stream) 
         if (line.starts_with("endset")) {
             break;
         }
-        if (const std::string file = Trimmed(line); !file.empty()) {
-            set.files.push_back(file);
-        }
+        set.files.push_back(line);
     }
     zz_ImageSets.push_back(std::move(set));
     return 1;
+}
+
+int VLIMDB::FramesHeld() const {
+    std::int64_t held = 0;
+    const std::size_t count = std::min(std::size_t(std::max(numImages, 0)), images.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        if (images[i]) {
+            held += std::max(images[i]->numFrames, 1);
+        }
+    }
+    return int(std::min<std::int64_t>(held, INT_MAX));
 }
 
 void VLIMDB::RecordFailure(const std::string& text) {

@@ -36,6 +36,9 @@ public:
     // 1 once a lookup by name has failed; the text of the first failure.
     virtual int HasFailed() const { return zz_failed; }
     virtual std::string GetErrorMessage() const { return zz_errorImage; }
+    // The line of the database file at which the entry or animation that the last Init rejected begins;
+    // 0 when it rejected none.
+    int RejectedLine() const { return zz_rejectedLine; }
 
     // The first entry whose file name matches in any case; null, recorded as a failure, when none does.
     virtual std::shared_ptr<VLImage> GetImage(const std::string& name);
@@ -44,8 +47,8 @@ public:
     // name that is not listed.
     virtual std::shared_ptr<VLImage> GetAndLoadImage(const std::string& name, int flags, int midHandle);
     virtual std::shared_ptr<VLAnimation> GetAndLoadAnim(const std::string& name);
-    // Loads every entry of the set: 1 when each of its files is listed, 0 when one is not or no set has the
-    // name.
+    // Loads every entry of the set (a file that is not listed goes into the failure record): 1, or 0 when
+    // no set has the name.
     virtual int LoadImageSet(const std::string& name);
     // Drops the pictures of the set's entries; 1 when at least one entry was found.
     virtual int UnloadImageSet(const std::string& name);
@@ -59,9 +62,14 @@ public:
 
 private:
     std::unique_ptr<platform::Stream> OpenFile(const std::string& fileName) const;
-    std::string zz_ReadLine(platform::Stream& stream) const;
+    std::string zz_ReadLine(platform::Stream& stream);
+    // One line as it stands, counted in zz_lineNumber.
+    std::string ReadCountedLine(platform::Stream& stream);
     // Reads lines at section level up to the header (or the end) and gives the last line read.
-    std::string SkipToHeader(platform::Stream& stream, const std::string& header) const;
+    std::string SkipToHeader(platform::Stream& stream, const std::string& header);
+    // Frames the entries of the table hold, a strip its frames and a single picture one: the most an
+    // animation can index, and so the bound of its frame and file counts.
+    int FramesHeld() const;
     int zz_CountImages(std::unique_ptr<platform::Stream> stream);
     int zz_ReadImageData(const std::string& fileName);
     int zz_ReadAnimationData(const std::string& fileName);
@@ -82,6 +90,8 @@ private:
     std::string zz_imdbImagesetFile;
     int zz_IsReloading = 0;
     std::vector<VLImageSet> zz_ImageSets;
+    int zz_lineNumber = 0;   // lines read from the file that the running pass opened
+    int zz_rejectedLine = 0; // see RejectedLine
 };
 
 // The game's image database; null until the load screen's first draw reads it.

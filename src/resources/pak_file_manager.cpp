@@ -49,7 +49,7 @@ int TPakFileManager::LoadPaks(const std::string& folder, const std::string& ext)
         return 0;
     std::vector<std::shared_ptr<TPakFile>> paks;
     for (const std::string& name : *names) {
-        if (!EndsWith(name, ext))
+        if (!EndsWith(name, ext) || platform::GetFileType(base + name) != platform::FileType::File)
             continue;
         if (std::shared_ptr<TPakFile> pak = TPakFile::Create(base + name))
             paks.push_back(std::move(pak));
@@ -87,10 +87,13 @@ void TPakFileManager::CollectFiles(const std::string& folder, const std::string&
         if (IsPackName(name))
             continue;
         const std::string path = folder + name;
-        if (platform::GetFileType(path) == platform::FileType::Folder) {
+        const platform::FileType type = platform::GetFileType(path);
+        if (type == platform::FileType::Folder) {
             CollectFiles(path + "/", prefix + name + "/", visited);
             continue;
         }
+        if (type != platform::FileType::File)
+            continue;
         std::optional<std::vector<std::uint8_t>> bytes = platform::ReadFileBytes(path);
         if (!bytes)
             throw TRunTimeError("Error loading file " + path);
@@ -104,11 +107,11 @@ bool TPakFileManager::IsPackName(const std::string& name) const {
 }
 
 void TPakFileManager::Enter(const std::shared_ptr<TPakItem>& item) {
-    Map[platform::AsciiLower(item->Name)] = item;
+    Map[platform::Utf8Lower(item->Name)] = item;
 }
 
 std::shared_ptr<TPakItem> TPakFileManager::GetItem(const std::string& name) const {
-    const auto found = Map.find(platform::AsciiLower(name));
+    const auto found = Map.find(platform::Utf8Lower(name));
     return found == Map.end() ? nullptr : found->second;
 }
 

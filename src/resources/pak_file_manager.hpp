@@ -29,7 +29,8 @@ public:
     int Reload();
     // Every file directly in the folder whose name ends in the extension (case kept) is read as a pack;
     // all are read before any item is entered, so a damaged pack leaves no pack item behind. A folder that
-    // cannot be listed adds nothing.
+    // cannot be listed adds nothing. Here and in LoadFiles only regular files count (after links): a pipe
+    // or a device is passed over.
     int LoadPaks(const std::string& folder, const std::string& ext);
     // Every file below the folder, except names ending in Ext, under its path relative to the folder with
     // "/" between folder names; a loose file replaces a pack item of the same name.
@@ -56,7 +57,7 @@ public:
 
     std::string Path;                                     // absolute and canonical
     std::string Ext;                                      // with its dot: ".pak"
-    std::map<std::string, std::shared_ptr<TPakItem>> Map; // keyed by the ASCII lower-cased name
+    std::map<std::string, std::shared_ptr<TPakItem>> Map; // keyed by the name in small letters (Utf8Lower)
 
 private:
     void Enter(const std::shared_ptr<TPakItem>& item);

@@ -20,16 +20,17 @@ const std::string kFontItem = "calibri.ttf";
     ccEndProgram();
 }
 
-std::string DatabaseProblem(const int result, const std::string& path) {
+std::string DatabaseProblem(const int result, const std::string& path, const int line) {
+    const std::string where = " at line " + std::to_string(line) + " of " + path;
     switch (result) {
     case VLIMDB::IMDB_ERROR_IMDBFILE_NOT_FOUND:
         return "Error: did not find the file " + path;
     case VLIMDB::IMDB_ERROR_NO_IMAGES_IN_IMDB_FILE:
         return "Error: no image entries in " + path;
     case VLIMDB::IMDB_ERROR_WHILE_READING_IMAGES:
-        return "Error: an image entry of " + path + " could not be read";
+        return "Error: the image entry" + where + " could not be read";
     default:
-        return "Error: an animation of " + path + " could not be read";
+        return "Error: the animation" + where + " could not be read";
     }
 }
 
@@ -61,7 +62,7 @@ int vlCheckImageDatabase() {
     const std::string path = ResourcesPath + kDatabaseFile;
     VLIMDB database;
     if (const int result = database.Init(kDatabaseFile, ""); result != VLIMDB::IMDB_OK) {
-        Missing(DatabaseProblem(result, path));
+        Missing(DatabaseProblem(result, path, database.RejectedLine()));
     }
     for (const std::string& name : vlRequiredDatabaseImages()) {
         if (!database.GetImage(name)) {

@@ -1,11 +1,26 @@
 #include "shell/fixed_rate_logic.hpp"
 
 #include "common/game_values.hpp"
+#include "common/window.hpp"
+#include "shell/display_device.hpp"
 #include "shell/game.hpp"
 
 #include <algorithm>
 #include <numeric>
 #include <utility>
+
+namespace {
+
+// The origin is read from the display that SetWindowCoords reads, so that both see the same window.
+void FollowWindow(TGame& game) {
+    const platform::DesktopPoint origin = GameDisplay().WindowOrigin(game.WindowHandle);
+    if (origin.x != game.WindowX || ccFixMacWindowY(origin.y, game.DesktopHeight) != game.WindowY) {
+        game.SetWindowCoords();
+        game.SetClientCoords();
+    }
+}
+
+} // namespace
 
 TFixedRateLogic::TFixedRateLogic(MillisecondClock clock) : Clock(std::move(clock)) {
     // A conversion made before the first Init must not divide by a zero tick length.
@@ -40,12 +55,13 @@ int TFixedRateLogic::SetThreshold(const int threshold) {
     return 0;
 }
 
-int TFixedRateLogic::Calc(const TGame& game) {
+int TFixedRateLogic::Calc(TGame& game) {
     if (game.Fast != 0) {
         NumTicks = 1.0;
         Current = 1;
         return 0;
     }
+    FollowWindow(game);
     const double now = Clock();
     if (now < LastTime) {
         // The count wrapped or was reset: repeat the last pass and measure from the new reading.

@@ -20,8 +20,9 @@ public:
     // Milliseconds per tick from the rate in force.
     int CalcMS();
     int SetThreshold(int threshold);
-    // Measures one pass: sets NumTicks (whole and fractional ticks due), Current and maximum.
-    int Calc(const TGame& game);
+    // Measures one pass: sets NumTicks (whole and fractional ticks due), Current and maximum. Before that,
+    // a window the player has moved makes the game object store its new window and client coordinates.
+    int Calc(TGame& game);
     // Sets the global step of the next tick.
     int SetDelta(float delta);
     // Sets the normal and the current rate; the milliseconds per tick follow at the next CalcMS.

@@ -194,6 +194,8 @@ public:
     // Makes the writable folders, reads the settings, selects the audio driver, sets up the scheduler and
     // allocates the music, speech and escape channels. The second argument is not used.
     virtual int Init(int soundDriverChoice, int unused);
+    // Init's steps set the progress code DebugInt through this, so that a test can follow them.
+    virtual int SetProgress(int code);
     // Registers the settings keys in Ini with the current field values.
     virtual int IniFill();
     // Copies the values of Ini into the fields; unknown keys change nothing.

@@ -70,11 +70,11 @@ constexpr Setting kSettings[] = {
 }
 
 // Makes the folder (with every missing one above it) unless it can be listed already.
-void EnsureFolder(const std::string& folder, const int missingCode, const std::string& failure) {
+void EnsureFolder(TGame& game, const std::string& folder, const int missingCode, const std::string& failure) {
     if (platform::ListFolder(folder)) {
         return;
     }
-    DebugInt = missingCode;
+    game.SetProgress(missingCode);
     if (!platform::CreateFolders(folder, vlFileSharingFor(folder))) {
         StartFailure(failure + folder);
     }
@@ -107,33 +107,34 @@ bool RestoreSettings(const std::string& settingsFile, const std::string& templat
 
 // A first start finds no settings file: the shipped template stands in for it.
 void ReadSettingsFile(TGame& game) {
-    DebugInt = 3;
+    game.SetProgress(3);
     game.Ini->FileName = game.SubPath + kSettingsName;
-    DebugInt = 4;
+    game.SetProgress(4);
     game.IniFill();
-    DebugInt = 5;
+    game.SetProgress(5);
     const std::string settingsFile = game.Ini->FileName + ".ini";
     const std::string templateFile = game.DataPrefix + kTemplate;
     if (!ccFileExists(settingsFile) && ccFileExists(templateFile)) {
-        DebugInt = 5001;
+        game.SetProgress(5001);
         platform::CopyFile(templateFile, settingsFile, vlFileSharingFor(settingsFile));
     }
-    DebugInt = 5002;
+    game.SetProgress(5002);
     game.Ini->Load();
-    DebugInt = 6;
+    game.SetProgress(6);
     game.IniExtract();
 }
 
 // A first choice of driver (by number, or the one the settings name), then "OpenAL" all the same.
 void SelectSoundDriver(TGame& game, const int choice) {
     static const char* const kNumbered[] = {"FreeAudio", "DirectSound", "OpenAL Generic Software"};
-    DebugInt = 8001;
+    game.SetProgress(8);
+    game.SetProgress(8001);
     if (choice >= 1 && choice <= 3) {
         game.ChangeSoundDriver(kNumbered[choice - 1], 0);
     } else if (choice <= 0) {
         game.ChangeSoundDriver(game.SoundDriver == "None" ? "FreeAudio" : game.SoundDriver, 0);
     }
-    DebugInt = 8002;
+    game.SetProgress(8002);
     game.SoundDriver = "OpenAL";
     game.ChangeSoundDriver(game.SoundDriver, 0);
 }
@@ -149,28 +150,33 @@ std::string SettingText(const TGame& game, const Setting& setting) {
 } // namespace
 
 int TGame::Init(const int soundDriverChoice, int /*unused*/) {
-    DebugInt = 1;
+    SetProgress(1);
     platform::GameRandom().Seed(static_cast<std::int32_t>(GameMillisecs()));
     FixedRateLogic->Label = "Ticks   ";
     LogicTime->Label = "Logic   ";
     DrawTime->Label = "Draw    ";
     CodeTime->Label = "Code    ";
     FPS->Label = "FPS     ";
-    DebugInt = 1001;
-    EnsureFolder(SubPath, 1002, "Cannot create shared data folder ");
+    SetProgress(1001);
+    EnsureFolder(*this, SubPath, 1002, "Cannot create shared data folder ");
     ReadSettingsFile(*this);
-    DebugInt = 6001;
-    EnsureFolder(ProfilePath, 6002, "Cannot create shared profiles folder ");
-    DebugInt = 7;
+    SetProgress(6001);
+    EnsureFolder(*this, ProfilePath, 6002, "Cannot create shared profiles folder ");
+    SetProgress(7);
     SetFlipSync();
     SelectSoundDriver(*this, soundDriverChoice);
-    DebugInt = 8004;
+    SetProgress(8004);
     FixedRateLogic->Create();
-    DebugInt = 2;
+    SetProgress(2);
     MusicChannel = platform::AllocChannel();
     SpeechChannel = platform::AllocChannel();
     EscapeChannel = platform::AllocChannel();
-    DebugInt = 9;
+    SetProgress(9);
+    return 0;
+}
+
+int TGame::SetProgress(const int code) {
+    DebugInt = code;
     return 0;
 }
 

@@ -250,8 +250,14 @@ TEST_F(TextDrawingTest, BitmapTextDrawsTheShadowPassThenTheTextOnWholePixels) {
     EXPECT_EQ(bitmap.calls[0].x, 100.0);
     EXPECT_TRUE(bitmap.calls[0].right);
     bitmap.calls.clear();
-    vlDrawBitmapText("", 100.0f, 50.0f, bitmap, 0, 0, 1, 0);
-    EXPECT_TRUE(bitmap.calls.empty());
+    // An empty text draws nothing; with the shadow flag the alpha is left at the text alpha all the same.
+    ccTextAlpha = 0.75f;
+    for (const int shadow : {1, 0}) {
+        platform::SetAlpha(0.3f);
+        vlDrawBitmapText("", 100.0f, 50.0f, bitmap, 0, 0, shadow, 0);
+        EXPECT_TRUE(bitmap.calls.empty());
+        EXPECT_EQ(platform::CurrentDrawState().alpha, shadow != 0 ? 0.75f : 0.3f) << shadow;
+    }
 }
 
 TEST_F(TextDrawingTest, BitmapMultiLineTextPlacesItsLines25Apart) {

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -38,6 +39,10 @@ protected:
 
     std::uint32_t Read() {
         ++reads;
+        // A fade whose time stands still or runs backwards would go on for ever.
+        if (reads > kMostReads) {
+            throw std::runtime_error("the fade never ended");
+        }
         if (reads == pressAtRead) {
             ccPutKeyDown(kKeyA);
         }
@@ -76,6 +81,7 @@ protected:
         EXPECT_EQ(state.color, (platform::Rgb{255, 255, 255}));
     }
 
+    static constexpr int kMostReads = 1000;
     std::uint32_t clock = 0;
     std::uint32_t step = 250;
     int reads = 0;
@@ -106,6 +112,33 @@ TEST_F(Fade, FadeRunsPastItsLengthAndEndsOnTheFullOrEmptyPicture) {
         EXPECT_EQ(Count(DrawOp::Flip), 9);
         EXPECT_FLOAT_EQ(fade.Ratio, c.out == 0 ? 1.0f : 0.0f);
         ExpectSolidState();
+    }
+}
+
+TEST_F(Fade, TimesInWholeMillisecondsAfterDaysOfUptimeAndAcrossTheClockWrap) {
+    const struct {
+        const char* what;
+        std::uint32_t start;
+    } cases[] = {
+        {"35 days up", 3000000000u},
+        {"the count wraps during the fade", 0xFFFFFFFFu - 30u},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        recorder->Clear();
+        clock = c.start;
+        step = 10;
+        reads = 0;
+        const auto picture = Blank(8, 8);
+        fade.Init(100.0f, picture, nullptr);
+        fade.Background = Blank(1600, 1200);
+        fade.BackgroundX = 0.0f;
+        fade.BackgroundXSpeed = 1000.0f; // a pixel a millisecond
+        EXPECT_EQ(fade.FadeDo(0), 1);
+        EXPECT_EQ(AlphasOf(picture),
+                  (std::vector<float>{0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f, 1.0f}));
+        EXPECT_NEAR(fade.BackgroundX, 110.0f, 0.01f);
+        fade.Background = nullptr;
     }
 }
 
@@ -180,11 +213,11 @@ TEST_F(Fade, BackgroundScrollsZoomsAndFadesAtTheEndsOfTheFade) {
         fade.BackgroundX = 0.0f;
         fade.BackgroundY = 0.0f;
         fade.BackgroundZoom = 1.0f;
-        fade.LastTime = 1000.0f;
+        fade.LastTime = 1000;
         fade.Out = c.out;
         fade.BackgroundFadeTime = c.fadeTime;
-        fade.MoveBackground(3000.0f, c.elapsed);
-        EXPECT_EQ(fade.LastTime, 3000.0f);
+        fade.MoveBackground(3000, c.elapsed);
+        EXPECT_EQ(fade.LastTime, 3000u);
         fade.Draw();
         ASSERT_EQ(AlphasOf(fade.Background).size(), 1u);
         EXPECT_FLOAT_EQ(AlphasOf(fade.Background)[0], c.alpha) << c.out << " " << c.elapsed;

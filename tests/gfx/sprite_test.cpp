@@ -39,6 +39,8 @@ AnimRun RunAnim(TSprite& sprite, const int ticks) {
         }
         run.frames.push_back(sprite.frame);
     }
+    // The callback refers to this call's locals: it must not outlive them.
+    sprite.AnimStoppedFunction = nullptr;
     return run;
 }
 
@@ -301,14 +303,25 @@ TEST_F(Sprite, LoopingRunWrapsWithItsOvershootAndCallsBackAtEveryWrap) {
 }
 
 TEST_F(Sprite, LoopCountStopsTheRunAtItsLastLoopWithoutTheCallback) {
-    const auto sprite = TSprite::Create(Picture(10, 10, 4), 0.0f, 0.0f);
-    sprite->SetupAnim(4, 100, 0, 0, 0, 0, 1);
-    sprite->LoopCount = 2;
-    const AnimRun run = RunAnim(*sprite, 41);
-    EXPECT_EQ(run.ends, (std::vector<int>{20, 40, 41}));
-    EXPECT_EQ(run.callbacks, (std::vector<int>{20, 41}));
-    EXPECT_EQ(sprite->Loop, 0);
-    EXPECT_EQ(sprite->AnimCounter, 0.01f);
+    const struct {
+        int dir;
+        int reverse;
+        float parkedAt; // the end the run stops at, on its last frame
+        int lastFrame;
+    } cases[] = {{0, 0, 0.01f, 3}, {1, 0, 20.0f, 3}, {0, 1, 20.0f, 0}, {1, 1, 0.01f, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "dir " << c.dir << " reverse " << c.reverse);
+        const auto sprite = TSprite::Create(Picture(10, 10, 4), 0.0f, 0.0f);
+        sprite->SetupAnim(4, 100, c.dir, c.reverse, 0, 0, 1);
+        sprite->LoopCount = 2;
+        const AnimRun run = RunAnim(*sprite, 41);
+        EXPECT_EQ(run.ends, (std::vector<int>{20, 40, 41}));
+        EXPECT_EQ(run.callbacks, (std::vector<int>{20, 41}));
+        EXPECT_EQ(sprite->Loop, 0);
+        EXPECT_EQ(sprite->LoopCount, 0);
+        EXPECT_EQ(sprite->AnimCounter, c.parkedAt);
+        EXPECT_EQ(sprite->frame, c.lastFrame);
+    }
 }
 
 TEST_F(Sprite, PingPongTurnsAtBothEndsOneFrameInWithoutTheCallback) {

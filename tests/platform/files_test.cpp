@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -83,6 +84,33 @@ TEST(Files, LoadTextHonoursByteOrderMarks) {
         EXPECT_EQ(platform::LoadText(folder.Path(name)), "\xC3\xA9\r\n") << name;
     EXPECT_FALSE(platform::LoadText(folder.Path("missing.txt")));
     EXPECT_FALSE(platform::ReadFileBytes(folder.Root()));
+}
+
+TEST(Files, ReadsOnlyRegularFilesAfterFollowingLinks) {
+    TempFolder folder;
+    folder.Write("plain.txt", "plain");
+    ASSERT_EQ(::mkfifo(folder.Path("pipe.pak").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink(folder.Path("plain.txt").c_str(), folder.Path("to-plain.txt").c_str()), 0);
+    ASSERT_EQ(::symlink("/dev/zero", folder.Path("to-zero.txt").c_str()), 0);
+    ASSERT_EQ(::symlink("/dev/null", folder.Path("to-null.txt").c_str()), 0);
+    const struct {
+        const char* name;
+        FileType type;
+        std::optional<std::string> bytes;
+    } cases[] = {
+        {"plain.txt", FileType::File, "plain"}, {"to-plain.txt", FileType::File, "plain"},
+        {"pipe.pak", FileType::Other, {}},      {"to-zero.txt", FileType::Other, {}},
+        {"to-null.txt", FileType::Other, {}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::GetFileType(folder.Path(c.name)), c.type) << c.name;
+        EXPECT_TRUE(platform::FileExists(folder.Path(c.name))) << c.name;
+        const std::optional<std::vector<std::uint8_t>> bytes = platform::ReadFileBytes(folder.Path(c.name));
+        EXPECT_EQ(bytes ? std::optional<std::string>(std::string(bytes->begin(), bytes->end()))
+                        : std::nullopt,
+                  c.bytes)
+            << c.name;
+    }
 }
 
 TEST(SafeWrite, ReplacesTheFileAndLeavesNoTemporary) {

@@ -136,6 +136,28 @@ TEST(Stream, FixedStringsArePaddedCutWholeAndEndAtZero) {
     utf8.WriteFixedString("a\xE2\x82\xAC", 3);
     EXPECT_EQ(Chars(utf8.Bytes()), "a\0\0"s);
 
+    // A text that fills its field to the last byte is kept whole, in either encoding.
+    const struct {
+        TextEncoding encoding;
+        std::string text;
+        std::size_t width;
+        std::string field;
+        std::string readBack;
+    } exact[] = {
+        {TextEncoding::Utf8, "ab\xC3\xA9", 4, "ab\xC3\xA9", "ab\xC3\xA9"},
+        {TextEncoding::Utf8, "\xE2\x82\xAC", 3, "\xE2\x82\xAC", "\xE2\x82\xAC"},
+        {TextEncoding::Utf8, "ab\xC3\xA9", 3, "ab\0"s, "ab"},
+        {TextEncoding::Latin1, "ab\xC3\xA9", 3, "ab\xE9", "ab\xC3\xA9"},
+        {TextEncoding::Latin1, "ab\xC3\xA9", 4, "ab\xE9\0"s, "ab\xC3\xA9"},
+    };
+    for (const auto& c : exact) {
+        MemoryStream stream(c.encoding);
+        stream.WriteFixedString(c.text, c.width);
+        EXPECT_EQ(Chars(stream.Bytes()), c.field) << c.text << " in " << c.width;
+        stream.Seek(0);
+        EXPECT_EQ(stream.ReadFixedString(c.width), c.readBack) << c.text << " in " << c.width;
+    }
+
     MemoryStream field(Bytes("  Name\0\0x\xE9"s));
     EXPECT_EQ(field.ReadFixedString(8), "  Name");
     EXPECT_EQ(field.ReadChars(2), "x\xC3\xA9");

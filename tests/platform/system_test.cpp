@@ -1,5 +1,6 @@
 #include "platform/system.hpp"
 
+#include "platform/alert_box.hpp"
 #include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,13 @@ TEST(Alert, WithoutADisplayGoesToStandardError) {
     platform::ShowAlert("Error loading bitmap data/graphics/x.png");
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "Glassfall: Error loading bitmap data/graphics/x.png\n");
+}
+
+TEST(Alert, ReturnAndEscapePressItsOkButton) {
+    const SDL_MessageBoxButtonData button = platform::AlertOkButton();
+    EXPECT_STREQ(button.text, "OK");
+    EXPECT_NE(button.flags & SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 0u);
+    EXPECT_NE(button.flags & SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 0u);
 }
 
 TEST(ConsolePrint, WritesOneLine) {

@@ -11,6 +11,38 @@ TEST(Text, AsciiCaseChangesOnlyAsciiLetters) {
     EXPECT_EQ(platform::AsciiLower("Data/CALIBRI.TTF \xC3\x89"), "data/calibri.ttf \xC3\x89");
 }
 
+TEST(Text, LowerCasesEveryLatinGreekAndCyrillicCapital) {
+    const struct {
+        std::string text;
+        std::string lower;
+    } cases[] = {
+        {"Data/CALIBRI.TTF", "data/calibri.ttf"},
+        {"\xC3\x89t\xC3\xA9 \xC3\x9E\xC3\x98 \xC3\x97",
+         "\xC3\xA9t\xC3\xA9 \xC3\xBE\xC3\xB8 \xC3\x97"}, // Été ÞØ ×
+        {"\xC5\x81\xC3\x93"
+         "D\xC5\xB9 \xC5\xB8",
+         "\xC5\x82\xC3\xB3"
+         "d\xC5\xBA \xC3\xBF"},                                                     // ŁÓDŹ Ÿ
+        {"\xC8\x98\xC8\x9A \xC4\xB0", "\xC8\x99\xC8\x9B i"},                        // ȘȚ İ
+        {"\xCE\x91\xCE\xA9 \xCE\x86", "\xCE\xB1\xCF\x89 \xCE\xAC"},                 // ΑΩ Ά
+        {"\xD0\x81\xD0\x96\xD0\xAF \xD2\x90", "\xD1\x91\xD0\xB6\xD1\x8F \xD2\x91"}, // ЁЖЯ Ґ
+        {"\xE1\xBA\xA0 \xE1\xBA\x9E", "\xE1\xBA\xA1 \xC3\x9F"},                     // Ạ ẞ
+        {"\xC8\xBA", "\xE2\xB1\xA5"}, // Ⱥ: the small letter takes a byte more
+        {"\xE2\x82\xAC \xE4\xB8\xAD \xF0\x9F\x8E\xB2",
+         "\xE2\x82\xAC \xE4\xB8\xAD \xF0\x9F\x8E\xB2"}, // no case
+        {"A\xC3(\xFF\x80"
+         "B"s,
+         "a\xC3(\xFF\x80"
+         "b"s}, // bytes that are no character stay
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::Utf8Lower(c.text), c.lower) << c.text;
+    }
+    EXPECT_EQ(platform::LowerCodePoint(U'\u00D7'), U'\u00D7');
+    EXPECT_EQ(platform::LowerCodePoint(U'\u0149'), U'\u0149'); // a small letter without a capital
+    EXPECT_EQ(platform::LowerCodePoint(U'\u0178'), U'\u00FF');
+}
+
 TEST(Text, Latin1BytesBecomeUtf8AndComeBack) {
     const std::string latin1 = "A\xE9\xFF\x80\x00z"s;
     const std::string utf8 = "A\xC3\xA9\xC3\xBF\xC2\x80\x00z"s;

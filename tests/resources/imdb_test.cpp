@@ -83,6 +83,21 @@ TEST_F(ImageDatabase, InitGivesTheCodeOfTheFirstPassThatFails) {
          "[image files]\n" + strip + "[animations]\n" +
              Animation("spin", "4", "", "1", "cycle = true", "leave = false", "s*.png", "0"),
          VLIMDB::IMDB_ERROR_WHILE_READING_ANIMATIONS},
+        // The table holds 8 + 1 frames: a strip's and a single picture's.
+        {"animation of every frame the table holds",
+         "[image files]\n" + strip + "image = a.png\n[animations]\n" +
+             Animation("spin", "9", "", "1", "cycle = true", "leave = false", "s*.png", "9"),
+         VLIMDB::IMDB_OK},
+        {"animation counting more frames than the table holds",
+         "[image files]\n" + strip + "image = a.png\n[animations]\n" + Animation("spin", "10", "", "1"),
+         VLIMDB::IMDB_ERROR_WHILE_READING_ANIMATIONS},
+        {"animation counting two thousand million frames",
+         "[image files]\n" + strip + "[animations]\n" + Animation("spin", "2000000000", "", "1"),
+         VLIMDB::IMDB_ERROR_WHILE_READING_ANIMATIONS},
+        {"animation of more files than the table holds frames",
+         "[image files]\n" + strip + "image = a.png\n[animations]\n" +
+             Animation("spin", "4", "", "1", "cycle = true", "leave = false", "s*.png", "10"),
+         VLIMDB::IMDB_ERROR_WHILE_READING_ANIMATIONS},
     };
     for (const auto& c : cases) {
         std::filesystem::remove(folder.Path("data/resources/imdb.ini"));
@@ -93,6 +108,31 @@ TEST_F(ImageDatabase, InitGivesTheCodeOfTheFirstPassThatFails) {
         EXPECT_EQ(database.Init("imdb.ini", ""), c.result) << c.what;
         // The result codes never reach the failure record; only failed lookups do.
         EXPECT_EQ(database.HasFailed(), 0) << c.what;
+    }
+}
+
+TEST_F(ImageDatabase, RejectionNamesTheLineWhereTheEntryOrAnimationBegins) {
+    const std::string strip = Strip("s.png", "64", "64", "number of frames = 8");
+    const struct {
+        const char* what;
+        std::string text;
+        int result;
+        int line;
+    } cases[] = {
+        {"read whole", "[image files]\r\n" + strip, VLIMDB::IMDB_OK, 0},
+        {"strip of width 0",
+         "; art\r\n[image files]\r\nimage = a.png\r\n" + Strip("s.png", "0", "1", "number of frames = 1"),
+         VLIMDB::IMDB_ERROR_WHILE_READING_IMAGES, 4},
+        {"animation beyond the frames held",
+         "[image files]\n" + strip + "[animations]\n" + Animation("a", "1", "", "1") +
+             Animation("b", "2000000000", "", "1"),
+         VLIMDB::IMDB_ERROR_WHILE_READING_ANIMATIONS, 15},
+    };
+    for (const auto& c : cases) {
+        WriteDatabase(c.text);
+        VLIMDB database;
+        EXPECT_EQ(database.Init("imdb.ini", ""), c.result) << c.what;
+        EXPECT_EQ(database.RejectedLine(), c.line) << c.what;
     }
 }
 
@@ -124,7 +164,7 @@ TEST_F(ImageDatabase, ReadsPictureAndStripEntriesInFileOrder) {
 TEST_F(ImageDatabase, AnimationsHeaderWithMoreTextEndsOnlyTheReadingPass) {
     WriteDatabase("[image files]\nimage = a.png\n[animations] and more\nimage = b.png\n[end]\n"
                   "[animations]\n" +
-                  Animation("spin", "4", "", "1"));
+                  Animation("spin", "1", "", "1"));
     VLIMDB database;
     ASSERT_EQ(database.Init("imdb.ini", ""), VLIMDB::IMDB_OK);
     EXPECT_EQ(FileNames(database), (std::vector<std::string>{"a.png", "(empty)"}));
@@ -327,7 +367,8 @@ TEST_F(ImageDatabase, PatternWithoutAStarLooksUpTheSameEntryForEveryFile) {
 
 TEST_F(ImageDatabase, ImageSetsLoadAndDropTheirEntries) {
     WriteDatabase("[image files]\nimage = a.png\nimage = b.png\n");
-    folder.Write("data/resources/sets.txt", "Menu\nA.png\nb.png\nendset\n\nBroken\nmissing.png\nEndSet\n");
+    folder.Write("data/resources/sets.txt",
+                 "Menu\nA.png\nb.png\nendset\n\nBroken\nmissing.png\n\n  b.png\nEndSet\n");
     WritePicture("a.png");
     WritePicture("b.png");
     VLIMDB database;
@@ -337,7 +378,12 @@ TEST_F(ImageDatabase, ImageSetsLoadAndDropTheirEntries) {
     EXPECT_TRUE(database.GetImage("b.png")->image);
     EXPECT_EQ(database.UnloadImageSet("menu"), 1);
     EXPECT_FALSE(database.GetImage("a.png")->image);
-    EXPECT_EQ(database.LoadImageSet("broken"), 0);
+    EXPECT_EQ(database.HasFailed(), 0);
+    // A set's lines are its file names as read, the blank one and the indented one too; names that are not
+    // listed go into the failure record, and the set still loads.
+    EXPECT_EQ(database.LoadImageSet("broken"), 1);
+    EXPECT_EQ(database.GetErrorMessage(), "GetImage: missing.png");
+    EXPECT_FALSE(database.GetImage("b.png")->image);
     EXPECT_EQ(database.UnloadImageSet("broken"), 0);
     EXPECT_EQ(database.LoadImageSet("none"), 0);
 }

@@ -21,6 +21,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <sys/stat.h>
+
 using pak_test::Bytes;
 using pakwriter::PakEntry;
 using pakwriter::PakVersion;
@@ -79,6 +81,29 @@ TEST_F(PakNameSpace, FindsItemsByTheirWholeNameInAnyCase) {
     EXPECT_EQ(PAK_TYPE_FONT, pak->GetItem("fonts/other.ttf")->VarType);
 }
 
+TEST_F(PakNameSpace, NamesMatchWhateverTheCaseOfTheirAccentedLetters) {
+    WritePak("data.pak", {{"\xC3\x89"
+                           "cran.png",
+                           Bytes("pack")}});             // Écran.png
+    Write("\xC3\xA9t\xC3\xA9/Caf\xC3\xA9.txt", "loose"); // été/Café.txt
+    const std::shared_ptr<TPakFileManager> pak = Open();
+    const struct {
+        std::string name;
+        const char* found;
+    } lookups[] = {
+        {"\xC3\xA9"
+         "cran.png",
+         "pack"}, // écran.png
+        {"\xC3\x89"
+         "CRAN.PNG",
+         "pack"},                                       // ÉCRAN.PNG
+        {"\xC3\x89T\xC3\x89/CAF\xC3\x89.TXT", "loose"}, // ÉTÉ/CAFÉ.TXT
+        {"ecran.png", "(none)"},
+    };
+    for (const auto& lookup : lookups)
+        EXPECT_EQ(lookup.found, TextOf(pak->GetItem(lookup.name))) << lookup.name;
+}
+
 TEST_F(PakNameSpace, LooseFilesOverridePacksAndLaterPacksOverrideEarlierOnes) {
     WritePak("data.pak",
              {{"calibri.ttf", Bytes("data")}, {"shared.png", Bytes("data")}, {"only.txt", Bytes("data")}},
@@ -113,6 +138,23 @@ TEST_F(PakNameSpace, SymbolicLinkBackUpTheTreeEndsTheScan) {
     const std::shared_ptr<TPakFileManager> pak = Open();
     EXPECT_EQ("a", TextOf(pak->GetItem("sub/a.txt")));
     EXPECT_EQ(1u, pak->Map.size());
+}
+
+TEST_F(PakNameSpace, TakesOnlyRegularFilesAfterFollowingLinks) {
+    WritePak("data.pak", {{"a.txt", Bytes("a")}});
+    Write("sub/b.txt", "b");
+    ASSERT_EQ(::mkfifo(folder.Path("res/extra.pak").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(folder.Path("res/sub/pipe.txt").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", folder.Path("res/zero.txt"));
+    std::filesystem::create_symlink("/dev/zero", folder.Path("res/zero.pak"));
+    std::filesystem::create_symlink(folder.Path("res/sub/b.txt"), folder.Path("res/link.txt"));
+    const std::shared_ptr<TPakFileManager> pak = Open();
+
+    std::vector<std::string> keys;
+    for (const auto& [key, item] : pak->Map)
+        keys.push_back(key);
+    EXPECT_THAT(keys, testing::ElementsAre("a.txt", "link.txt", "sub/b.txt"));
+    EXPECT_EQ("b", TextOf(pak->GetItem("link.txt")));
 }
 
 TEST_F(PakNameSpace, DamagedPackIsAFatalErrorNamingIt) {

@@ -63,7 +63,15 @@ TEST_F(StartupChecks, EachMissingThingIsFatalByName) {
              folder.Write("data/resources/imdb.ini", "[image files]\nanimimage = s.png\nw = 0\nh = 1\n"
                                                      "number of frames = 1\n");
          },
-         vlCheckImageDatabase, "Error: an image entry of " + database + " could not be read"},
+         vlCheckImageDatabase, "Error: the image entry at line 2 of " + database + " could not be read"},
+        {"animation beyond the frames the table holds",
+         [&] {
+             folder.Write("data/resources/imdb.ini", DatabaseWithout("") +
+                                                         "[animations]\nname = spin\n"
+                                                         "file = s*.png\nframes = 2000000000\nlist =\n"
+                                                         "length = 1\nfiles = 1\n");
+         },
+         vlCheckImageDatabase, "Error: the animation at line 47 of " + database + " could not be read"},
         {"database entry",
          [&] { folder.Write("data/resources/imdb.ini", DatabaseWithout("levelBall6_2.png")); },
          vlCheckImageDatabase, "Error: the entry 'levelBall6_2.png' is missing from " + database},

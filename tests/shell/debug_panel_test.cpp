@@ -8,6 +8,7 @@
 #include "shell/mouse_pointer.hpp"
 #include "shell/screen.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -154,8 +155,8 @@ TEST_F(DebugPanelTest, FullPanelShowsEveryLineInOrder) {
     for (std::size_t line = 0; line < expected.size(); ++line) {
         EXPECT_EQ(texts[line], expected[line]) << "line " << line;
     }
-    EXPECT_EQ(texts[14].rfind("GC Mem  ", 0), 0u) << texts[14];
-    EXPECT_GT(std::stoll(texts[14].substr(8)), 0);
+    // A count of bytes, whatever the allocator: a sanitizer's own allocator reports none in use.
+    EXPECT_THAT(texts[14], testing::MatchesRegex("GC Mem  [0-9]+"));
     const std::vector<std::string> rest = {"Win Mem 0MB Used/0MB Total = 0% Load",
                                            "M. Vol. 25 (on)",
                                            "S. Vol. 60 (off)",

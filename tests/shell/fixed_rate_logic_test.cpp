@@ -1,6 +1,7 @@
 #include "shell/fixed_rate_logic.hpp"
 
 #include "common/game_values.hpp"
+#include "shell/fake_display.hpp"
 #include "shell/game.hpp"
 
 #include <gtest/gtest.h>
@@ -8,8 +9,25 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 namespace {
+
+// A game object that logs the calls by which it stores where its window is.
+class WindowFollowingGame : public TGame {
+public:
+    int SetWindowCoords() override {
+        log.push_back("window");
+        return TGame::SetWindowCoords();
+    }
+    int SetClientCoords() override {
+        log.push_back("client");
+        return TGame::SetClientCoords();
+    }
+
+    std::vector<std::string> log;
+};
 
 // A scheduler on a fake clock, set up as start-up leaves it: ring made, measurement started.
 class FixedRateLogicTest : public testing::Test {
@@ -33,13 +51,14 @@ protected:
         return logic.NumTicks;
     }
 
+    FakeDisplayInUse display;
     std::uint32_t now = 100000;
     int clockReads = 0;
     TFixedRateLogic logic{[this] {
         ++clockReads;
         return now;
     }};
-    TGame game;
+    WindowFollowingGame game;
 };
 
 } // namespace
@@ -116,6 +135,41 @@ TEST_F(FixedRateLogicTest, FastModeRunsOneTickWithoutReadingTheClock) {
     EXPECT_EQ(logic.maximum, 3);
 }
 
+TEST_F(FixedRateLogicTest, AMovedWindowHasItsCoordinatesStoredBeforeThePassIsMeasured) {
+    // The display gives the bottom-left corner, y upwards; the game keeps the top-left, y downwards.
+    game.FullScreen = 0;
+    game.DesktopHeight = 1080;
+    game.WindowHandle = 7;
+    const struct {
+        const char* what;
+        platform::DesktopPoint origin;
+        int fast;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"window where it was", {100, 280}, 0, {}},
+        {"moved to the right", {101, 280}, 0, {"window", "client"}},
+        {"moved up", {100, 281}, 0, {"window", "client"}},
+        {"fast mode measures nothing", {300, 300}, 1, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        game.WindowX = 100;
+        game.WindowY = 200;
+        game.Fast = c.fast;
+        game.log.clear();
+        display.display->origin = c.origin;
+        display.display->originQueries = 0;
+        PassAfter(5);
+        EXPECT_EQ(game.log, c.calls);
+        EXPECT_EQ(display.display->originQueries, c.fast != 0 ? 0 : 1 + int(c.calls.size()));
+        if (!c.calls.empty()) {
+            EXPECT_EQ(game.WindowX, c.origin.x);
+            EXPECT_EQ(game.WindowY, 1080 - (c.origin.y + 600));
+            EXPECT_EQ(game.ClientX, c.origin.x);
+        }
+    }
+}
+
 TEST_F(FixedRateLogicTest, MaximumKeepsTheMostWholeTicksUntilInit) {
     Passes({16, 50, 10});
     logic.Label = "Ticks   ";
@@ -179,7 +233,7 @@ TEST_F(FixedRateLogicTest, HistoryClearForgetsThePastSamples) {
 TEST(FixedRateLogic, CalcBeforeCreateCountsTheRawTime) {
     std::uint32_t now = 0;
     TFixedRateLogic logic([&now] { return now; });
-    const TGame game;
+    TGame game;
     logic.Init();
     logic.First = 0;
     now = 15;

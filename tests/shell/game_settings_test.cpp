@@ -23,11 +23,11 @@ namespace {
 
 // A game object with an install folder and a writable folder of its own, and the steps that Init borrows
 // A game whose audio driver choice and flip pacing are only recorded; the settings are saved as the real
-// choice saves them.
+// choice saves them. The progress codes of Init are recorded as they are set.
 class DriverRecordingGame : public TVantorelGame {
 public:
-    DriverRecordingGame(std::vector<std::string>& drivers, int& flipSyncs)
-        : drivers_(drivers), flipSyncs_(flipSyncs) {}
+    DriverRecordingGame(std::vector<std::string>& drivers, int& flipSyncs, std::vector<int>& codes)
+        : drivers_(drivers), flipSyncs_(flipSyncs), codes_(codes) {}
 
     int ChangeSoundDriver(const std::string& driver, const int markChanged) override {
         drivers_.push_back(driver);
@@ -38,10 +38,15 @@ public:
         ++flipSyncs_;
         return 0;
     }
+    int SetProgress(const int code) override {
+        codes_.push_back(code);
+        return TVantorelGame::SetProgress(code);
+    }
 
 private:
     std::vector<std::string>& drivers_;
     int& flipSyncs_;
+    std::vector<int>& codes_;
 };
 
 // from the audio, display and probe code recorded instead of run.
@@ -49,7 +54,7 @@ class GameSettings : public testing::Test {
 protected:
     GameSettings() {
         fs::create_directories(folder.Path("install/data"));
-        SetGame(std::make_shared<DriverRecordingGame>(drivers, flipSyncs));
+        SetGame(std::make_shared<DriverRecordingGame>(drivers, flipSyncs, codes));
         Game->DataPrefix = folder.Path("install/");
         Game->SetProfilePath("profiles");
         Game->SubPath = folder.Path("save/Vantorel Games/Glassfall/");
@@ -72,6 +77,7 @@ protected:
     TempFolder folder;
     std::vector<std::string> drivers;
     int flipSyncs = 0;
+    std::vector<int> codes;
 };
 
 TEST_F(GameSettings, CrashMarkersDecideWhetherTheTemplateReplacesTheSettings) {
@@ -144,6 +150,60 @@ TEST_F(GameSettings, FirstRunMakesTheFoldersAndWritesTheTemplateBackInKeyOrder) 
     EXPECT_NE(Game->SpeechChannel, nullptr);
     EXPECT_NE(Game->EscapeChannel, nullptr);
     EXPECT_EQ(DebugInt, 9);
+}
+
+TEST_F(GameSettings, TemplateStandsInOnlyForASettingsFileThatIsMissing) {
+    const struct {
+        const char* what;
+        std::optional<std::string> settings; // the settings file before the start; none: a first start
+        int musicVolume;
+        int particles;
+    } cases[] = {
+        {"first start", std::nullopt, 40, 50},
+        {"later start", "MUSIC VOLUME=70\r\n", 70, 80},
+        {"later start with an empty settings file", "", 100, 80},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder.Path("save"));
+        folder.Write("install/data/default.ini", "MUSIC VOLUME=40\r\nPARTICLES=50\r\n");
+        if (c.settings) {
+            WriteSave("Glassfall.ini", *c.settings);
+        }
+        Game->MusicVolume = 100;
+        Game->Particles = 80;
+        EXPECT_EQ(Game->Init(0, 0), 0);
+        EXPECT_EQ(Game->MusicVolume, c.musicVolume);
+        EXPECT_EQ(Game->Particles, c.particles);
+        EXPECT_NE(Settings().find("MUSIC VOLUME=" + std::to_string(c.musicVolume) + "\r\n"),
+                  std::string::npos);
+    }
+}
+
+TEST_F(GameSettings, InitSetsEveryProgressCodeInTheOrderOfItsSteps) {
+    const struct {
+        const char* what;
+        bool firstRun;
+        std::vector<int> codes;
+    } cases[] = {
+        {"first run: folders made, template copied",
+         true,
+         {1, 1001, 1002, 3, 4, 5, 5001, 5002, 6, 6001, 6002, 7, 8, 8001, 8002, 8004, 2, 9}},
+        {"later run", false, {1, 1001, 3, 4, 5, 5002, 6, 6001, 7, 8, 8001, 8002, 8004, 2, 9}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove_all(folder.Path("save"));
+        folder.Write("install/data/default.ini", "MUSIC VOLUME=40\r\n");
+        if (!c.firstRun) {
+            WriteSave("Glassfall.ini", "MUSIC VOLUME=70\r\n");
+            fs::create_directories(folder.Path(Save("profiles")));
+        }
+        codes.clear();
+        EXPECT_EQ(Game->Init(0, 0), 0);
+        EXPECT_EQ(codes, c.codes);
+        EXPECT_EQ(DebugInt, 9);
+    }
 }
 
 TEST_F(GameSettings, SettingsValuesReachTheFieldsByTheTextToIntRule) {
