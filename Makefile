@@ -3,7 +3,7 @@ BUILD  ?= build
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: play test deps configure build game contact-sheet unit e2e bench format clean
+.PHONY: play test test-asan deps configure build game contact-sheet unit e2e bench format clean
 
 play: game
 	cd $(BUILD)/game && ./glassfall
@@ -36,6 +36,30 @@ e2e:
 	mkdir -p $(BUILD)/test-home
 	xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir $(BUILD) -L e2e --output-on-failure
 
+# Every unit and end-to-end test once more under AddressSanitizer and UndefinedBehaviorSanitizer, in a
+# build folder of its own; the data tests and the game run on a copy of the normal build's data. Leaks are
+# suppressed only inside the system's libraries (tools/lsan.supp).
+ASAN_BUILD   := build-asan
+SANITIZE     := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+ASAN_CHECKS  := detect_leaks=1:detect_stack_use_after_return=1
+ASAN_ENV     := UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp
+# Mesa unloads its software driver whenever a window closes, and the caches the driver still holds then
+# look leaked from code that is gone, where no suppression can name them. Loaded before the program, the
+# driver stays until the end; the sanitizer runtime then comes after it, which it is told to accept.
+MESA_DRIVER  := $(firstword $(wildcard /usr/lib/*/dri/swrast_dri.so /usr/lib*/dri/swrast_dri.so))
+E2E_ASAN_ENV := ASAN_OPTIONS=$(ASAN_CHECKS):verify_asan_link_order=0 LD_PRELOAD=$(MESA_DRIVER)
+
+test-asan: game
+	cmake -S . -B $(ASAN_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    "-DCMAKE_CXX_FLAGS=$(SANITIZE)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE)"
+	env $(ASAN_ENV) ASAN_OPTIONS=$(ASAN_CHECKS) cmake --build $(ASAN_BUILD) -j $(JOBS)
+	rm -rf $(ASAN_BUILD)/game/data $(ASAN_BUILD)/game/levels
+	cp -a $(BUILD)/game/data $(BUILD)/game/levels $(ASAN_BUILD)/game/
+	mkdir -p $(ASAN_BUILD)/test-home
+	env $(ASAN_ENV) ASAN_OPTIONS=$(ASAN_CHECKS) ctest --test-dir $(ASAN_BUILD) -L unit -j 4 --output-on-failure
+	env $(ASAN_ENV) $(E2E_ASAN_ENV) xvfb-run -a -s "-screen 0 1280x1024x24" \
+	    ctest --test-dir $(ASAN_BUILD) -L e2e --output-on-failure
+
 bench: build
 	xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/glassfall_bench
 
@@ -43,4 +67,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')
 
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD)
