@@ -13,3 +13,8 @@ void WireGameClock(MillisecondClock clock);
 // The wired clock's count now. Throws std::logic_error("clock not wired") while no clock is wired, so
 // timing that runs too early fails loudly instead of measuring from zero.
 std::uint32_t GameMillisecs();
+
+// Milliseconds from the reading `earlier` to the reading `later`, right across the wrap of the count.
+constexpr std::uint32_t MillisecsBetween(const std::uint32_t earlier, const std::uint32_t later) {
+    return later - earlier;
+}

@@ -56,9 +56,8 @@ int VLMouse::UpdateMouseClicks() {
     const TMouseRecord& mouse = *GameHost()->MouseRecord();
     x = mouse.x;
     y = mouse.y;
-    // Measured in the clock's own unsigned arithmetic, so the wrap of the 32-bit count is one short gap.
     const std::uint32_t now = GameMillisecs();
-    const std::uint32_t gap = now - std::uint32_t(_milliCounter);
+    const std::uint32_t gap = MillisecsBetween(std::uint32_t(_milliCounter), now);
     const int elapsed = gap > std::uint32_t(kLongestCountedGapMs) ? 0 : int(gap);
     _milliCounter = int(now);
     const bool control = ccControlDown() != 0;

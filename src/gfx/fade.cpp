@@ -14,15 +14,6 @@
 
 namespace {
 
-std::uint32_t ClockNow() {
-    return GameMillisecs();
-}
-
-// Milliseconds from `from` to `to`, right across the wrap of the count.
-float MillisecondsBetween(const std::uint32_t from, const std::uint32_t to) {
-    return float(std::uint32_t(to - from));
-}
-
 // The mouse is asked first: asking it also lets the platform deliver the presses that are waiting.
 bool PressedSinceLastLook() {
     return ccMouseButtons() != 0 || ccAnyKeyPressed() != 0;
@@ -39,7 +30,7 @@ int TFade::Init(const float length, std::shared_ptr<platform::Image> image,
 }
 
 int TFade::Reset() {
-    StartTime = ClockNow();
+    StartTime = GameMillisecs();
     LastTime = StartTime;
     Elapsed = 0.0f;
     return 0;
@@ -63,8 +54,8 @@ int TFade::FadeDo(const int out) {
             ccFlushAll();
             return -1;
         }
-        const std::uint32_t now = ClockNow();
-        Elapsed = MillisecondsBetween(StartTime, now);
+        const std::uint32_t now = GameMillisecs();
+        Elapsed = float(MillisecsBetween(StartTime, now));
         // A fade of no length is over at once, instead of dividing by zero.
         Ratio = Length > 0.0f ? std::clamp(Elapsed / Length, 0.0f, 1.0f) : 1.0f;
         if (Out != 0) {
@@ -84,8 +75,8 @@ int TFade::WaitForTime(const float hold) {
     Reset();
     Ratio = 1.0f;
     while (Elapsed <= hold) {
-        const std::uint32_t now = ClockNow();
-        Elapsed = MillisecondsBetween(StartTime, now);
+        const std::uint32_t now = GameMillisecs();
+        Elapsed = float(MillisecsBetween(StartTime, now));
         if (PressedSinceLastLook()) {
             return -1;
         }
@@ -98,7 +89,7 @@ int TFade::WaitForTime(const float hold) {
 }
 
 int TFade::MoveBackground(const std::uint32_t now, const float elapsed) {
-    const float seconds = MillisecondsBetween(LastTime, now) / 1000.0f;
+    const float seconds = float(MillisecsBetween(LastTime, now)) / 1000.0f;
     BackgroundX += BackgroundXSpeed * seconds;
     BackgroundY += BackgroundYSpeed * seconds;
     BackgroundZoom += BackgroundZoomSpeed * seconds;

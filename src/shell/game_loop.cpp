@@ -30,7 +30,7 @@ constexpr int kQuitModifiers[] = {platform::key::LeftSuper, platform::key::Right
                                   platform::key::LeftControl, platform::key::RightControl};
 
 bool StartGraceOver() {
-    return GameMillisecs() - static_cast<std::uint32_t>(StartTime) > kStartGraceMs;
+    return MillisecsBetween(static_cast<std::uint32_t>(StartTime), GameMillisecs()) > kStartGraceMs;
 }
 
 // A quit is on its way to the exit screen; it goes on while the game is paused or inactive, or the request
