@@ -57,6 +57,14 @@ public:
     virtual std::string WritableFolder() const = 0;
     // Whether the game shows in full screen, which a web page must leave first.
     virtual int IsFullScreen() const = 0;
+
+    // Keyboard ownership: while the flag is 1 the shell leaves the Escape key to an open dialog.
+    virtual int& EscapeKeyIgnored() = 0;
+    // While the flag is 1 text is being typed and the shell's global keys are not handled at all.
+    virtual int& GlobalKeysBlocked() = 0;
+    // Restarts the logic scheduler's measurement, so that time spent building a dialog or a screen is
+    // not caught up as logic ticks.
+    virtual void ResetLogicScheduler() = 0;
 };
 
 // The running game as the lower layers see it; null before start-up makes the game object.

@@ -68,6 +68,10 @@ public:
     std::string TextFolder() const override;
     std::string WritableFolder() const override;
     int IsFullScreen() const override;
+    // IgnoreEscapeKey, BlockKeys and FixedRateLogic->Init.
+    int& EscapeKeyIgnored() override;
+    int& GlobalKeysBlocked() override;
+    void ResetLogicScheduler() override;
 
     // Tear-down and side tools
     // Stops and drops the music, speech and Escape channels and the pool of effect channels.

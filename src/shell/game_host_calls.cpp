@@ -1,6 +1,7 @@
 #include "shell/game.hpp"
 
 #include "gfx/channel_array.hpp"
+#include "shell/fixed_rate_logic.hpp"
 #include "shell/game_fade.hpp"
 #include "shell/mouse_pointer.hpp"
 
@@ -66,4 +67,18 @@ std::string TGame::WritableFolder() const {
 
 int TGame::IsFullScreen() const {
     return FullScreen;
+}
+
+int& TGame::EscapeKeyIgnored() {
+    return IgnoreEscapeKey;
+}
+
+int& TGame::GlobalKeysBlocked() {
+    return BlockKeys;
+}
+
+void TGame::ResetLogicScheduler() {
+    if (FixedRateLogic) {
+        FixedRateLogic->Init();
+    }
 }

@@ -21,16 +21,12 @@
 #include "shell/game_end.hpp"
 #include "shell/game_instance.hpp"
 #include "shell/game_loop.hpp"
-#include "shell/image_fonts.hpp"
 #include "shell/vantorel_game.hpp"
 #include "ui/bitmap_fonts.hpp"
+#include "ui/image_fonts.hpp"
 
 #include <stdexcept>
 #include <string>
-
-std::shared_ptr<platform::TrueTypeFont> FontCalibri16;
-std::shared_ptr<platform::TrueTypeFont> FontCalibri20;
-std::shared_ptr<platform::TrueTypeFont> FontCalibri25;
 
 std::function<std::shared_ptr<TVantorelGame>()> MakeGameObject;
 

@@ -23,7 +23,7 @@
 #include "shell/game_inits.hpp"
 #include "shell/game_loop.hpp"
 #include "shell/game_teardown.hpp"
-#include "shell/image_fonts.hpp"
+#include "ui/image_fonts.hpp"
 #include "shell/ini_file.hpp"
 #include "shell/music_rotation.hpp"
 #include "shell/option_values.hpp"
