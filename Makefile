@@ -43,11 +43,13 @@ ASAN_BUILD   := build-asan
 SANITIZE     := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 ASAN_CHECKS  := detect_leaks=1:detect_stack_use_after_return=1
 ASAN_ENV     := UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp
-# Mesa unloads its software driver whenever a window closes, and the caches the driver still holds then
-# look leaked from code that is gone, where no suppression can name them. Loaded before the program, the
-# driver stays until the end; the sanitizer runtime then comes after it, which it is told to accept.
-MESA_DRIVER  := $(firstword $(wildcard /usr/lib/*/dri/swrast_dri.so /usr/lib*/dri/swrast_dri.so))
-E2E_ASAN_ENV := ASAN_OPTIONS=$(ASAN_CHECKS):verify_asan_link_order=0 LD_PRELOAD=$(MESA_DRIVER)
+# SDL loads and unloads the EGL libraries while it probes the display, and Mesa unloads its software driver
+# whenever a window closes; what they still hold then looks leaked from code that is gone, where no
+# suppression can name it. Loaded before the program, they stay until the end; the sanitizer runtime then
+# comes after them, which it is told to accept.
+GL_PINNED    := $(foreach lib,dri/swrast_dri.so libEGL.so.1 libEGL_mesa.so.0,\
+                  $(firstword $(wildcard /usr/lib/*/$(lib) /usr/lib*/$(lib))))
+E2E_ASAN_ENV := ASAN_OPTIONS=$(ASAN_CHECKS):verify_asan_link_order=0 "LD_PRELOAD=$(strip $(GL_PINNED))"
 
 test-asan: game
 	cmake -S . -B $(ASAN_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
