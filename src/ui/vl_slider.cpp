@@ -1,0 +1,98 @@
+#include "ui/vl_slider.hpp"
+
+#include "common/drawing.hpp"
+#include "common/game_host.hpp"
+#include "common/mouse_record.hpp"
+#include "common/numbers.hpp"
+#include "platform/draw.hpp"
+#include "platform/draw_state.hpp"
+#include "platform/image.hpp"
+#include "resources/game_image.hpp"
+
+#include <algorithm>
+
+std::shared_ptr<VLSlider> VLSlider::CreateSpecial(const std::string& bar, const std::string& dot,
+                                                  const int left, const int top, const int border,
+                                                  const std::string& name, const int borderY,
+                                                  const std::string& full, const int dotYOffset) {
+    auto slider = std::make_shared<VLSlider>();
+    slider->Load(bar, dot, name, full);
+    slider->x = float(left);
+    slider->y = float(top);
+    slider->Border = border;
+    slider->BorderY = borderY;
+    slider->SetValue(50);
+    slider->DotY = ccTrunc(slider->y + float(dotYOffset));
+    slider->active = 1;
+    return slider;
+}
+
+int VLSlider::Draw() {
+    if (active == 0) {
+        return 0;
+    }
+    platform::SetBlend(platform::BlendMode::Alpha);
+    platform::DrawImage(*image->image, x, y, 0);
+    ccDrawImageArea(*FullImage->image, x, y, 0.0f, 0.0f, float(FullX), float(FullImage->h), 0);
+    platform::DrawImage(*DotImage->image, float(DotX), float(DotY), 0);
+    return 0;
+}
+
+int VLSlider::Init() {
+    TSprite::Init();
+    return GetSize();
+}
+
+int VLSlider::Load(const std::string& bar, const std::string& dot, const std::string& sliderName,
+                   const std::string& full) {
+    SetName(sliderName);
+    LoadImages(bar, dot, full);
+    return Init();
+}
+
+int VLSlider::LoadImages(const std::string& bar, const std::string& dot, const std::string& full) {
+    const std::string folder = GameHost()->ImageFolder();
+    image = TGameImage::Create(folder + bar + Ext, -1, 0);
+    DotImage = TGameImage::Create(folder + dot + Ext, -1, 0);
+    FullImage = TGameImage::Create(folder + full + Ext, -1, 0);
+    return 0;
+}
+
+int VLSlider::SetValue(const int value) {
+    Value = std::clamp(value, 0, 100);
+    const float along = float(Border) + float(Value) / 100.0f * float(w - 2 * Border);
+    DotX = ccTrunc(x + along - DotImage->w2);
+    FullX = ccTrunc(along);
+    return 0;
+}
+
+int VLSlider::Manage() {
+    if (active == 0) {
+        return 0;
+    }
+    const TMouseRecord& mouse = *GameHost()->MouseRecord();
+    if (!PointerInZone(mouse.x, mouse.y)) {
+        MouseOver = 0;
+        return 0;
+    }
+    MouseOver = 1;
+    if (mouse.GetMb() == 0) {
+        return 0;
+    }
+    const float px = float(mouse.x);
+    if (px <= x + float(Border)) {
+        SetValue(0);
+    } else if (px >= x + float(w - Border)) {
+        SetValue(100);
+    } else {
+        SetValue(ccRound((px - x - float(Border)) / float(w - 2 * Border) * 100.0f));
+    }
+    return 1;
+}
+
+bool VLSlider::PointerInZone(const int px, const int py) const {
+    const float fx = float(px);
+    const float fy = float(py);
+    return x - float(kEndSlack) <= fx && fx < x + float(w + kEndSlack) && y - float(BorderY) <= fy &&
+           fy < y + float(h + BorderY);
+}
