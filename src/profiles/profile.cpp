@@ -3,7 +3,6 @@
 #include "common/errors.hpp"
 #include "common/file_helpers.hpp"
 #include "common/game_host.hpp"
-#include "platform/files.hpp"
 #include "platform/memory_stream.hpp"
 #include "profiles/player_files.hpp"
 
