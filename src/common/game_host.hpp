@@ -65,6 +65,13 @@ public:
     // Restarts the logic scheduler's measurement, so that time spent building a dialog or a screen is
     // not caught up as logic ticks.
     virtual void ResetLogicScheduler() = 0;
+
+    // The players' folder inside the writable folder, ending in "/"; every player's files lie there.
+    virtual std::string ProfileFolder() const = 0;
+    // The current player's name as the settings file keeps it; "" when none was chosen.
+    virtual std::string& PlayerName() = 0;
+    // Writes the settings file; with markChanged not 0 also the settings-changed marker.
+    virtual int SaveSettings(int markChanged) = 0;
 };
 
 // The running game as the lower layers see it; null before start-up makes the game object.

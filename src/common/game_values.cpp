@@ -3,3 +3,4 @@
 float Delta = 0.0f;
 int DebugInt = 0;
 std::string ResourcesPath;
+int gameNumLevels = 0;

@@ -3,6 +3,7 @@
 #include "platform/draw.hpp"
 
 #include <string>
+#include <string_view>
 
 // The logical screen that everything is laid out on, and its halves.
 inline constexpr int ScreenWidth = platform::kLogicalWidth;
@@ -21,3 +22,9 @@ extern int DebugInt;
 // The resource folder (DataPrefix + "data/resources/"), home of the resource packs, "imdb.ini" and
 // "globals.ini"; empty until start-up sets it, before any data file is read.
 extern std::string ResourcesPath;
+
+// The number of level files, counted once at start-up; levels are numbered 1 .. gameNumLevels.
+extern int gameNumLevels;
+
+// The game's version as the title screen shows it and every profile file records it.
+inline constexpr std::string_view GAME_VERSION = "1.04";

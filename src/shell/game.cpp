@@ -1,5 +1,6 @@
 #include "shell/game.hpp"
 
+#include "profiles/high_score_list.hpp"
 #include "shell/debug_var.hpp"
 #include "shell/exit_screen.hpp"
 #include "shell/fixed_rate_logic.hpp"
@@ -15,7 +16,8 @@ TGame::TGame()
       FixedRateLogic(std::make_shared<TFixedRateLogic>()), LogicTime(std::make_shared<TDebugVar>()),
       DrawTime(std::make_shared<TDebugVar>()), CodeTime(std::make_shared<TDebugVar>()),
       FPS(std::make_shared<TFPSCounter>()), ExitScreen(std::make_shared<TExitScreen>()),
-      GameFade(std::make_shared<TGameFade>()), Mouse(std::make_shared<TMousePointer>()) {}
+      GameFade(std::make_shared<TGameFade>()), Mouse(std::make_shared<TMousePointer>()),
+      HighScores(std::make_shared<THighScoreList>()) {}
 
 TGame::~TGame() = default;
 

@@ -72,6 +72,10 @@ public:
     int& EscapeKeyIgnored() override;
     int& GlobalKeysBlocked() override;
     void ResetLogicScheduler() override;
+    // ProfilePath, ProfileName and IniUpdate.
+    std::string ProfileFolder() const override;
+    std::string& PlayerName() override;
+    int SaveSettings(int markChanged) override;
 
     // Tear-down and side tools
     // Stops and drops the music, speech and Escape channels and the pool of effect channels.
@@ -84,7 +88,8 @@ public:
     virtual int TakeScreenshot();
     // Deletes every ".dat" file of the profiles folder.
     virtual int DeleteAllProfiles();
-    // 1 when the profiles folder holds a ".dat" file, else 0; a folder that cannot be read is fatal.
+    // 1 when the profiles folder holds a player's profile file, else 0; a folder that cannot be read is
+    // fatal.
     virtual int ProfileFolderInUse();
 
     // Display mode, window and focus; global keys, pause and game speed; music
@@ -420,7 +425,7 @@ public:
     std::shared_ptr<TScreen> ExitScreen; // making it the destination ends the program
     std::shared_ptr<TGameFade> GameFade; // the shared screen fade
     std::shared_ptr<TMousePointer> Mouse;
-    std::shared_ptr<THighScoreList> HighScores; // this game keeps no high scores
+    std::shared_ptr<THighScoreList> HighScores; // empty: this game keeps no high scores
     std::shared_ptr<TProfile> CurrentProfile;   // this game keeps its player elsewhere
     std::string ProfileName;                    // the current player
     int Region = 0;

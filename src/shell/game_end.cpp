@@ -2,12 +2,12 @@
 
 #include "common/errors.hpp"
 #include "common/web_links.hpp"
+#include "profiles/save_profile.hpp"
 #include "shell/config_file.hpp"
 #include "shell/display_device.hpp"
 #include "shell/game_instance.hpp"
 #include "shell/vantorel_game.hpp"
 
-std::function<void()> SaveUnsavedPlayHook;
 int ConfigFileRead = 0;
 
 namespace {
@@ -26,9 +26,9 @@ void EndFirstRun() {
 } // namespace
 
 void Shutdown(const int flag) {
-    if (flag != 0 && SaveUnsavedPlayHook) {
-        SaveUnsavedPlayHook();
-    }
+    // Also after an error: the file is written whole or not at all, so saving cannot harm it, and results
+    // whose save failed earlier would otherwise be lost.
+    vlSaveUnsavedPlay();
     TGame::MakeGoodExit();
     if (Game) {
         Game->Kill();

@@ -1,24 +1,19 @@
 #pragma once
 
 #include <exception>
-#include <functional>
 
 class TScreen;
 
 // How a run of the game ends: in order through Shutdown, or through the top-level error handler and then
 // Shutdown.
 
-// Saves the current player's profile when a level has been played since it was last written. The players'
-// part puts it in; it stays empty while the game has no players, and then no one can have played.
-extern std::function<void()> SaveUnsavedPlayHook;
-
 // Set once start-up has read the config file. Until then an end neither opens the first-run page nor
 // clears FirstRun, and the config file is left as it is.
 extern int ConfigFileRead;
 
-// The orderly end: the profile (with flag 1), the clean-exit marker, the audio, the system pointer, the
-// first-run page and the config file, then the process ends: status 0 after an orderly end (flag 1),
-// 1 after an error (flag 0).
+// The end of every run: the current player's unsaved play, the clean-exit marker, the audio, the system
+// pointer, the first-run page and the config file, then the process ends: status 0 after an orderly end
+// (flag 1), 1 after an error (flag 0).
 [[noreturn]] void Shutdown(int flag);
 // Reports an error that reached the top of the program: display closed, pointer shown, the alert, then
 // "ErrorLog.txt". A run-time error gets the progress code in front while it is not 0. Returns 0.

@@ -82,3 +82,15 @@ void TGame::ResetLogicScheduler() {
         FixedRateLogic->Init();
     }
 }
+
+std::string TGame::ProfileFolder() const {
+    return ProfilePath;
+}
+
+std::string& TGame::PlayerName() {
+    return ProfileName;
+}
+
+int TGame::SaveSettings(const int markChanged) {
+    return IniUpdate(markChanged);
+}

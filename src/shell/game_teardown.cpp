@@ -7,6 +7,7 @@
 #include "platform/audio_channel.hpp"
 #include "platform/files.hpp"
 #include "platform/system.hpp"
+#include "profiles/player_files.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/game.hpp"
 #include "shell/mouse_pointer.hpp"
@@ -79,7 +80,7 @@ int TGame::DeleteAllProfiles() {
 }
 
 int TGame::ProfileFolderInUse() {
-    const std::optional<std::vector<std::string>> profiles = ProfileFiles(ProfilePath);
+    const std::optional<std::vector<std::string>> profiles = vlListPlayerNames();
     if (!profiles) {
         ccRunTimeError("Failed to read directory '" + ProfilePath + "'", 1);
         ccEndProgram();

@@ -36,8 +36,11 @@ const std::string kTime = "99:59";
 // The keys whose texts no test below places, and why.
 const std::map<std::string, std::string> kNotPlaced = {
     {"FAILED READ DIRECTORY", "a fatal message: shown in the system's alert box, in the system's font"},
-    {"COULD NOT CREATE FILE", "a fatal message: shown in the system's alert box, in the system's font"},
-    {"WRONG SAVE FILE", "a fatal message: shown in the system's alert box, in the system's font"},
+    {"COULD NOT CREATE FILE", "a player-file message: shown in the system's alert box, in the system's font"},
+    {"WRONG SAVE FILE", "a player-file message: shown in the system's alert box, in the system's font"},
+    {"DAMAGED SAVE FILE", "a player-file message: shown in the system's alert box, in the system's font"},
+    {"SAVE FILE SET ASIDE", "a player-file message: shown in the system's alert box, in the system's font"},
+    {"SAVE FAILED", "a player-file message: shown in the system's alert box, in the system's font"},
     {"CELLS FIELD", "the level list's size line, which the level selection never shows"},
 };
 
@@ -257,6 +260,7 @@ TEST_F(TextFits, DialogCaptionsFitTheirPictures) {
         bool withButtons;
     } captions[] = {
         {"Name Error", calibri20_.get(), input, true},
+        {"Name Not Allowed", calibri20_.get(), input, true},
         {"Player No More", calibri20_.get(), input, true},
         {"Player One Player", calibri20_.get(), input, true},
         {"Player Delete Player", calibri20_.get(), input, true},
@@ -301,9 +305,9 @@ TEST_F(TextFits, TheHelpTextStaysOnItsPanel) {
 }
 
 TEST_F(TextFits, EveryKeyOfTheTextTableIsPlacedOrNamedAsNotPlaced) {
-    std::set<std::string> placed = {"NAME ERROR",           "PLAYER NO MORE", "PLAYER ONE PLAYER",
-                                    "PLAYER DELETE PLAYER", "EXIT MESSAGE 1", "RESTART GAME",
-                                    "ENTER NAME",           "CHOOSE PLAYER"};
+    std::set<std::string> placed = {"NAME ERROR",        "NAME NOT ALLOWED",     "PLAYER NO MORE",
+                                    "PLAYER ONE PLAYER", "PLAYER DELETE PLAYER", "EXIT MESSAGE 1",
+                                    "RESTART GAME",      "ENTER NAME",           "CHOOSE PLAYER"};
     for (const Placement& place : Placements()) {
         for (const std::string& key : place.keys) {
             placed.insert(platform::AsciiUpper(key));

@@ -1,6 +1,8 @@
 #include "common/error_hooks.hpp"
 #include "common/web_links.hpp"
 #include "platform/display.hpp"
+#include "profiles/save_data.hpp"
+#include "profiles/vl_profile.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/game_end.hpp"
 #include "shell/ini_file.hpp"
@@ -80,7 +82,12 @@ TEST(ShellWindow, OpensTogglesFullScreenAndBackAndEndsOnAQuitKeyFromX) {
     std::vector<std::string> log;
     std::vector<std::string> ends;
     vlOpenPageHook = [&](const std::string& page) { ends.push_back("page " + page); };
-    SaveUnsavedPlayHook = [&] { ends.push_back("profile"); };
+    currentProfile = VLProfile::Create("Ann");
+    currentProfile->savedata->hasUnsavedGameplay = 1;
+    currentProfile->SaveFunction = [&] {
+        ends.push_back("profile");
+        return 1;
+    };
     const auto screen = std::make_shared<ToggleScreen>(log);
 
     StaticSetUp();
@@ -106,6 +113,7 @@ TEST(ShellWindow, OpensTogglesFullScreenAndBackAndEndsOnAQuitKeyFromX) {
     EXPECT_EQ(ends, std::vector<std::string>{"profile"});
     EXPECT_EQ(folder.Read("goodexit.dat"), "");
     EXPECT_NE(folder.Read("Glassfall.ini").find("FULL SCREEN=0"), std::string::npos);
+    currentProfile = nullptr;
 }
 
 } // namespace

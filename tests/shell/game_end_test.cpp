@@ -40,8 +40,12 @@ protected:
 };
 
 TEST_F(GameEnd, OrderlyEndSavesPlayThenMarksStopsAudioOpensTheFirstRunPageAndSavesTheConfig) {
+    PlayerWithUnsavedPlay();
     bool markedBeforeProfile = true;
-    SaveUnsavedPlayHook = [&] { markedBeforeProfile = Marked(); };
+    currentProfile->SaveFunction = [&] {
+        markedBeforeProfile = Marked();
+        return 1;
+    };
     std::vector<std::string> stateAtPage;
     vlOpenPageHook = [&](const std::string& page) {
         stateAtPage = display.log;
@@ -60,10 +64,11 @@ TEST_F(GameEnd, OrderlyEndSavesPlayThenMarksStopsAudioOpensTheFirstRunPageAndSav
     EXPECT_EQ(folder.Read("config.ini"), "SHOWTIMER=1\r\nFIRSTRUN=0\r\nCOLORBLIND=0\r\n");
 }
 
-TEST_F(GameEnd, LaterRunsOpenNoPageAndAnEndAfterAnErrorSavesNoPlay) {
+TEST_F(GameEnd, LaterRunsOpenNoPageAndAnEndAfterAnErrorStillSavesUnsavedPlay) {
     FirstRun = 0;
+    PlayerWithUnsavedPlay();
     EXPECT_EQ(EndStatus([] { Shutdown(0); }), 1);
-    EXPECT_EQ(record, std::vector<std::string>{});
+    EXPECT_EQ(record, std::vector<std::string>{"profile"});
     EXPECT_TRUE(Marked());
     EXPECT_TRUE(AudioStopped());
     EXPECT_EQ(folder.Read("config.ini"), "SHOWTIMER=1\r\nFIRSTRUN=0\r\nCOLORBLIND=0\r\n");
@@ -109,7 +114,7 @@ TEST_F(GameEnd, TheHandlerClosesTheDisplayShowsThePointerThenAlertsAndLogs) {
     }
 }
 
-TEST_F(GameEnd, AnErrorInTheProtectedRegionEndsThroughTheHandlerWithoutSavingPlay) {
+TEST_F(GameEnd, AnErrorInTheProtectedRegionEndsThroughTheHandlerAndTheEnd) {
     DebugInt = 9;
     const int status = EndStatus([] { RunProtected([]() -> int { throw TRunTimeError("Lost"); }); });
     EXPECT_EQ(status, 1);

@@ -57,6 +57,8 @@ TEST_F(GameTeardown, ProfileFilesArePlayersNamesEndingInDat) {
     EXPECT_EQ(Game->ProfileFolderInUse(), 0);
     folder.Write(".dat", "");
     folder.Write("notes.txt", "");
+    folder.Write(".hidden.dat", "");
+    folder.Write("A:b.dat", "");
     EXPECT_EQ(Game->ProfileFolderInUse(), 0);
     folder.Write("Anna.dat", "");
     folder.Write("Bo.dat", "");

@@ -8,6 +8,8 @@
 #include "common/web_links.hpp"
 #include "platform/audio.hpp"
 #include "platform/draw_state.hpp"
+#include "profiles/save_data.hpp"
+#include "profiles/vl_profile.hpp"
 #include "resources/game_text.hpp"
 #include "resources/globals.hpp"
 #include "resources/image_bank.hpp"
@@ -23,12 +25,12 @@
 #include "shell/game_inits.hpp"
 #include "shell/game_loop.hpp"
 #include "shell/game_teardown.hpp"
-#include "ui/image_fonts.hpp"
 #include "shell/ini_file.hpp"
 #include "shell/music_rotation.hpp"
 #include "shell/option_values.hpp"
 #include "support/temp_folder.hpp"
 #include "ui/bitmap_fonts.hpp"
+#include "ui/image_fonts.hpp"
 
 #include <gtest/gtest.h>
 
@@ -57,14 +59,14 @@ private:
 };
 
 // The program's start and end on a fake display and in a temporary folder: alerts and the exit are
-// caught (ErrorHooks), the browser and the profile save are recorded in `record`, and every global that
-// the start, the loop or the end changes is put back afterwards.
+// caught (ErrorHooks), the browser and the current player's save are recorded in `record`, and every global
+// that the start, the loop or the end changes is put back afterwards.
 class ProgramFixture : public testing::Test {
 protected:
     ProgramFixture() {
         setenv("ALSOFT_DRIVERS", "null", 0);
         vlOpenPageHook = [this](const std::string& page) { record.push_back("page " + page); };
-        SaveUnsavedPlayHook = [this] { record.push_back("profile"); };
+        currentProfile = nullptr;
         MovePointerHook = [this](const int x, const int y) {
             record.push_back("move " + std::to_string(x) + "," + std::to_string(y));
         };
@@ -105,7 +107,7 @@ protected:
         StartupParts = savedParts_;
         vlStartupHooks = savedStartupHooks_;
         MakeGameObject = nullptr;
-        SaveUnsavedPlayHook = nullptr;
+        currentProfile = savedProfile_;
         MovePointerHook = savedMovePointer_;
         vlOpenPageHook = savedPageHook_;
         ccShutdownHook = savedShutdownHook_;
@@ -134,6 +136,17 @@ protected:
         };
     }
 
+    // A current player who has started a level since the player's file was written; the save is recorded
+    // as "profile".
+    void PlayerWithUnsavedPlay() {
+        currentProfile = VLProfile::Create("Ann");
+        currentProfile->SaveFunction = [this] {
+            record.push_back("profile");
+            return 1;
+        };
+        currentProfile->savedata->hasUnsavedGameplay = 1;
+    }
+
     std::string WritableFolder() const { return folder.Path("share/Vantorel Games/Glassfall/"); }
 
     static bool Exists(const std::string& path) { return std::filesystem::exists(path); }
@@ -160,6 +173,7 @@ private:
     const TResourceOpener savedOpener_ = vlResourceOpener;
     const TStartupParts savedParts_ = StartupParts;
     const TStartupHooks savedStartupHooks_ = vlStartupHooks;
+    const std::shared_ptr<VLProfile> savedProfile_ = currentProfile;
     const std::function<void(int, int)> savedMovePointer_ = MovePointerHook;
     const std::function<void(const std::string&)> savedPageHook_ = vlOpenPageHook;
     const std::function<void(int)> savedShutdownHook_ = ccShutdownHook;

@@ -92,6 +92,7 @@ protected:
 };
 
 TEST_F(OuterLoop, RunsPassesUntilAQuitRequestFadesOutThenEndsInOrderWithStatusZero) {
+    PlayerWithUnsavedPlay();
     const int status = EndStatus([this] { RunProtected([this] { return StartOnTheScreen(); }); });
 
     EXPECT_EQ(status, 0);
@@ -107,14 +108,15 @@ TEST_F(OuterLoop, RunsPassesUntilAQuitRequestFadesOutThenEndsInOrderWithStatusZe
     EXPECT_TRUE(hooks.alerts.empty());
 }
 
-TEST_F(OuterLoop, AnErrorInPlayTakesThePathOfAStartUpErrorAndSavesNoPlay) {
+TEST_F(OuterLoop, AnErrorInPlayTakesThePathOfAStartUpErrorAndStillSavesUnsavedPlay) {
+    PlayerWithUnsavedPlay();
     DebugInt = 9;
     screen->failInLogic = true;
     const int status = EndStatus([this] { RunProtected([this] { return StartOnTheScreen(); }); });
 
     EXPECT_EQ(status, 1);
     EXPECT_EQ(hooks.alerts, std::vector<std::string>{"(9) Lost the board"});
-    EXPECT_EQ(record, std::vector<std::string>{});
+    EXPECT_EQ(record, std::vector<std::string>{"profile"});
     EXPECT_TRUE(Exists(folder.Path("goodexit.dat")));
 }
 

@@ -1,0 +1,78 @@
+#include "profiles/players.hpp"
+
+#include "common/game_host.hpp"
+#include "platform/files.hpp"
+#include "profiles/player_files.hpp"
+#include "profiles/save_profile.hpp"
+#include "profiles/vl_profile.hpp"
+#include "resources/game_text.hpp"
+
+#include <optional>
+
+namespace {
+
+bool IsBlank(const std::string& name) {
+    return name.find_first_not_of(' ') == std::string::npos;
+}
+
+void RemovePlayerFile(const std::string& name, const std::string& ending) {
+    if (const std::optional<std::string> path = vlPlayerFilePath(name, ending)) {
+        platform::RemoveFile(*path);
+    }
+}
+
+} // namespace
+
+std::shared_ptr<VLProfile> vlMakeCurrentProfile(const std::string& name) {
+    currentProfile = VLProfile::Create(name);
+    currentProfile->SaveFunction = SaveProfile;
+    currentProfile->LoadFunction = LoadProfile;
+    return currentProfile;
+}
+
+int CreateProfile(const std::string& name) {
+    GameHost()->PlayerName() = name;
+    vlMakeCurrentProfile(name)->Load();
+    GameHost()->SaveSettings(1);
+    return 0;
+}
+
+int CheckPlayerName(const std::string& name, std::string& message) {
+    message.clear();
+    if (IsBlank(name)) {
+        return 1;
+    }
+    if (!vlIsPlayerName(name)) {
+        message = GameText->FindString("Name Not Allowed");
+        return -1;
+    }
+    if (vlPlayerFileExists(name)) {
+        message = GameText->FindString("Name Error");
+        return -1;
+    }
+    return 1;
+}
+
+int vlSwitchPlayer(const std::string& name) {
+    GameHost()->PlayerName() = name;
+    if (!currentProfile) {
+        vlMakeCurrentProfile(name);
+    }
+    currentProfile->Name = name;
+    const int loaded = currentProfile->Load();
+    GameHost()->SaveSettings(1);
+    return loaded;
+}
+
+int vlDeleteProfileFile(const std::string& name) {
+    RemovePlayerFile(name, ".dat");
+    if (currentProfile && currentProfile->Name == name) {
+        currentProfile->fileLocked = 1;
+    }
+    return 0;
+}
+
+int vlDeleteCompletedLevelsFile(const std::string& name) {
+    RemovePlayerFile(name, "lv.ini");
+    return 0;
+}

@@ -1,0 +1,113 @@
+#include "profiles/save_profile.hpp"
+
+#include "common/errors.hpp"
+#include "common/game_host.hpp"
+#include "platform/files.hpp"
+#include "profiles/player_files.hpp"
+#include "profiles/profile_file.hpp"
+#include "profiles/save_data.hpp"
+#include "profiles/vl_profile.hpp"
+#include "resources/game_text.hpp"
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+constexpr const char* kProfileEnding = ".dat";
+constexpr const char* kAsideEnding = ".damaged";
+constexpr int kAsideAttempts = 1000;
+
+VLProfile& CurrentPlayer() {
+    if (!currentProfile) {
+        throw std::logic_error("The profile file was asked for before there was a current player");
+    }
+    return *currentProfile;
+}
+
+// The alert waits for the player, and the wait is not caught up as logic ticks.
+void TellPlayer(const std::string& message) {
+    ccShowAlert(message);
+    GameHost()->ResetLogicScheduler();
+}
+
+// A free name beside the file, such as "Ann.dat.damaged" or "Ann.dat.damaged2"; never one a player's file
+// could have, so the file is no longer listed or loaded.
+std::optional<std::string> AsideName(const std::string& path) {
+    for (int attempt = 1; attempt <= kAsideAttempts; ++attempt) {
+        const std::string name = path + kAsideEnding + (attempt == 1 ? "" : std::to_string(attempt));
+        if (!platform::FileExists(name)) {
+            return name;
+        }
+    }
+    return std::nullopt;
+}
+
+int StartAfresh(VLProfile& profile) {
+    profile.savedata = TSaveData::Create();
+    profile.Save();
+    return 0;
+}
+
+// The player starts afresh, and the unreadable file is kept for whoever wants to look at it.
+int SetAside(VLProfile& profile, const std::string& path, const TProfileFileKind kind) {
+    const std::string what =
+        GameText->FindString(kind == TProfileFileKind::Foreign ? "Wrong Save File" : "Damaged Save File");
+    const std::optional<std::string> aside = AsideName(path);
+    if (aside && platform::RenameFile(path, *aside)) {
+        TellPlayer(what + path + "'\n" + GameText->FindString("Save File Set Aside") + *aside + "'");
+        return StartAfresh(profile);
+    }
+    // Writing the fresh results would replace the only copy of the old ones.
+    profile.fileLocked = 1;
+    profile.savedata = TSaveData::Create();
+    TellPlayer(what + path + "'\n" + GameText->FindString("Could Not Create File") +
+               aside.value_or(path + kAsideEnding) + "'");
+    return 0;
+}
+
+} // namespace
+
+int SaveProfile() {
+    VLProfile& profile = CurrentPlayer();
+    const std::optional<std::string> path = vlPlayerFilePath(profile.Name, kProfileEnding);
+    if (!path || profile.fileLocked != 0 || !profile.savedata) {
+        return 1;
+    }
+    if (!vlWritePlayerFile(*path, vlProfileFileBytes(*profile.savedata))) {
+        profile.savedata->hasUnsavedGameplay = 1;
+        TellPlayer(GameText->FindString("Save Failed") + *path + "'");
+        return 1;
+    }
+    profile.savedata->hasUnsavedGameplay = 0;
+    return 1;
+}
+
+int LoadProfile() {
+    VLProfile& profile = CurrentPlayer();
+    profile.fileLocked = 0;
+    const std::optional<std::string> path = vlPlayerFilePath(profile.Name, kProfileEnding);
+    if (!path) {
+        profile.savedata = TSaveData::Create();
+        return 0;
+    }
+    if (!platform::FileExists(*path)) {
+        return StartAfresh(profile);
+    }
+    const std::optional<std::vector<std::uint8_t>> bytes = platform::ReadFileBytes(*path);
+    const TProfileFileContent content = bytes ? vlReadProfileFileBytes(*bytes) : TProfileFileContent{};
+    if (content.kind != TProfileFileKind::Profile) {
+        return SetAside(profile, *path, content.kind);
+    }
+    profile.savedata = content.data;
+    profile.savedata->AddMissingLevels();
+    return 1;
+}
+
+int vlSaveUnsavedPlay() {
+    if (currentProfile && currentProfile->savedata && currentProfile->savedata->hasUnsavedGameplay != 0) {
+        currentProfile->Save();
+    }
+    return 0;
+}
