@@ -31,8 +31,9 @@ using TExitHook = std::function<void(int status)>;
 
 // Shows a system alert; default platform::ShowAlert.
 extern TMessageHook ccShowAlertHook;
-// Shows the game's error box and waits for a key or a click. Set by the widgets while a display is open;
-// while it is unset the error-box mode falls back to the system alert.
+// Shows the game's error box and waits for a key or a click. Program start sets it to the widgets' box,
+// which hands the message to the system alert while no window is open; while it is unset the error-box
+// mode falls back to the system alert.
 extern TMessageHook ccErrorBoxHook;
 // Ends the process with the status; default std::exit. A hook that returns is followed by std::exit all
 // the same, so a test hook throws instead.

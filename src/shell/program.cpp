@@ -27,6 +27,7 @@
 #include "shell/music_rotation.hpp"
 #include "shell/option_values.hpp"
 #include "shell/vantorel_game.hpp"
+#include "ui/error_box.hpp"
 
 #include <cstdint>
 
@@ -50,10 +51,11 @@ void MakeSingleInstances() {
 }
 
 // The steps of the other parts that belong to the shell: a display behind the mode questions (the
-// platform's unless one is in place already), leaving full screen, and the orderly end after the browser has
-// taken over full screen.
+// platform's unless one is in place already), leaving full screen, the orderly end after the browser has
+// taken over full screen, and the game's own error box for the errors of the first start-up steps.
 void WireShellLinks() {
     GameDisplay();
+    vlUseDialogOKForErrors();
     ccShutdownHook = [](const int flag) { Shutdown(flag); };
     ccCloseDisplayHook = [] { GameDisplay().CloseDisplay(); };
 }

@@ -73,6 +73,20 @@ TEST_F(StartUp, WithoutTheResourcePackTheErrorIsShownTwiceAndLoggedAndNoWindowOp
     }
 }
 
+// The sounds are set up before the resource step ends the error-box mode, and no window is open yet.
+TEST_F(StartUp, AnErrorBeforeTheWindowOpensReachesTheSystemAlertThroughTheErrorBox) {
+    const std::string app = folder.Path("app-silent");
+    std::filesystem::create_directories(app + "/data/sound");
+    RelocateGame(app);
+
+    EXPECT_EQ(EndStatus([] { RunProtected(GameInits); }), 1);
+
+    ASSERT_EQ(hooks.alerts.size(), 1u);
+    EXPECT_TRUE(hooks.alerts[0].starts_with("Error loading sample ")) << hooks.alerts[0];
+    EXPECT_TRUE(hooks.boxes.empty());
+    EXPECT_FALSE(DisplayOpened());
+}
+
 TEST_F(StartUp, RunsEveryStepItCanAndStopsClearlyWhereTheFirstPartIsNotBuilt) {
     const std::string game = BuiltGameFolder();
     if (game.empty()) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "common/millisecond_clock.hpp"
 #include "gfx/color.hpp"
 #include "platform/image.hpp"
+#include "resources/image_bank.hpp"
 #include "ui/block_bitmap_font.hpp"
 #include "ui/dialog.hpp"
 #include "ui/label.hpp"
@@ -36,3 +38,43 @@ protected:
     std::shared_ptr<TBitmapFont> blockFont = ui::test::MakeBlockFont();
 };
 
+// The ready-made dialogs' world: the button pictures "OK", "Yes", "No", "Continue" and "NewGame" (80 x 40,
+// with their "MO" pictures) and the image bank's dialog pictures "input" (300 x 120) and "inputlong"
+// (400 x 150), and a millisecond clock that stands still until a test moves it.
+class ReadyDialogFixture : public DialogFixture {
+protected:
+    ReadyDialogFixture() {
+        for (const char* name : {"ok", "yes", "no", "continue", "newgame"}) {
+            WritePicture(name, 80, 40);
+            WritePicture(std::string(name) + "mo", 80, 40);
+        }
+        WritePicture("input", 300, 120, "data/graphics/");
+        WritePicture("inputlong", 400, 150, "data/graphics/");
+        images = std::make_shared<TImageBank>();
+        images->SetPath(Game->ImagePath);
+        images->Load("input", "", -1, 0);
+        images->Load("inputlong", "", -1, 0);
+        WireGameClock([this] { return clockNow; });
+    }
+    ~ReadyDialogFixture() override {
+        WireGameClock({});
+        images = savedImages_;
+    }
+
+    // One logic tick's key press.
+    static void Key(const int key) { ccPutKeyDown(key); }
+    // Nothing is left over for the owner: no key hit, no typed character, no mouse press.
+    static bool InputDrained() {
+        for (int key = 0; key < ccKeyCount; ++key) {
+            if (Keys[std::size_t(key)] != 0) {
+                return false;
+            }
+        }
+        return Game->Mouse->mh == 0 && GetChar() == 0;
+    }
+
+    std::uint32_t clockNow = 1000; // the game's millisecond clock
+
+private:
+    const std::shared_ptr<TImageBank> savedImages_ = images;
+};

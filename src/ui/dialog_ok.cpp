@@ -1,0 +1,71 @@
+#include "ui/dialog_ok.hpp"
+
+#include "common/drawing.hpp"
+#include "common/game_host.hpp"
+#include "common/input.hpp"
+#include "common/mouse_record.hpp"
+#include "platform/key_table.hpp"
+#include "ui/button.hpp"
+#include "ui/dialog_menu_layout.hpp"
+#include "ui/menu.hpp"
+
+#include <utility>
+
+namespace {
+
+// A hit of any mouse button in this tick, taken so that nothing behind the dialog sees it.
+bool AnyClick() {
+    TMouseRecord* const mouse = GameHost()->MouseRecord();
+    return mouse != nullptr && mouse->GetMh(1) != 0;
+}
+
+} // namespace
+
+std::shared_ptr<TDialogOK> TDialogOK::Create(const std::string& caption,
+                                             std::shared_ptr<platform::Image> background, const int width,
+                                             const int height, const int left) {
+    auto dialog = std::make_shared<TDialogOK>();
+    dialog->Init(caption, std::move(background), width, height, left, 0);
+    dialog->MenuCreate();
+    return dialog;
+}
+
+int TDialogOK::CalcSize() {
+    TDialog::CalcSize();
+    return vlDialogHeightRule(*this, Gap);
+}
+
+int TDialogOK::MenuPosition() {
+    return vlPlaceDialogMenu(*this, OffsetX, OffsetY);
+}
+
+int TDialogOK::Manage() {
+    if (TDialog::Manage() == 0) {
+        return 0;
+    }
+    if (CloseResult != 0) {
+        return CloseResult;
+    }
+    if (Transitioning != 0) {
+        return 0;
+    }
+    if (KeyHit(platform::key::Escape) != 0 || (ClickAnywhereCloses != 0 && AnyClick())) {
+        Menu->FindButton("OK")->SimulateClick();
+        return OKClick();
+    }
+    if (Menu->Clicked("OK") != 0) {
+        return OKClick();
+    }
+    return 0;
+}
+
+int TDialogOK::MenuCreate() {
+    Menu = vlNewDialogMenu();
+    Menu->AddQuick("OK", "")->OKButton = 1;
+    return MenuPosition();
+}
+
+int TDialogOK::OKClick() {
+    ccFlushAll();
+    return Close(1);
+}
