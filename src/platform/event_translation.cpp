@@ -51,7 +51,9 @@ void AddKey(const SDL_KeyboardEvent& key, std::vector<Event>& out) {
                                                      : EventKind::KeyDown;
         out.push_back({kind, code});
     }
-    const int character = key.type == SDL_KEYDOWN ? CharacterOfKey(key.keysym.scancode) : 0;
+    // The system's auto-repeat types no editing character: a text field repeats a held Backspace itself.
+    const int character =
+        key.type == SDL_KEYDOWN && key.repeat == 0 ? CharacterOfKey(key.keysym.scancode) : 0;
     if (character != 0) {
         out.push_back({EventKind::KeyChar, character});
     }

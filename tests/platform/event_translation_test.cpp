@@ -97,7 +97,7 @@ TEST(EventTranslation, KeysGiveDownUpAndRepeatWithTheGameCode) {
     EXPECT_TRUE(TranslateSdlEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_MUTE), false).empty());
 }
 
-TEST(EventTranslation, EditingKeysAlsoTypeTheirCharacter) {
+TEST(EventTranslation, EditingKeysAlsoTypeTheirCharacterOncePerPress) {
     const struct {
         SDL_Scancode scancode;
         int character;
@@ -106,13 +106,15 @@ TEST(EventTranslation, EditingKeysAlsoTypeTheirCharacter) {
                  {SDL_SCANCODE_KP_ENTER, 13},
                  {SDL_SCANCODE_ESCAPE, 27}};
     for (const auto& c : cases) {
-        for (const int repeat : {0, 1}) {
-            const auto events = TranslateSdlEvent(Key(SDL_KEYDOWN, c.scancode, repeat), false);
-            ASSERT_EQ(events.size(), 2u) << c.character;
-            EXPECT_EQ(events[0].kind, repeat ? EventKind::KeyRepeat : EventKind::KeyDown);
-            EXPECT_EQ(events[1].kind, EventKind::KeyChar);
-            EXPECT_EQ(events[1].data, c.character);
-        }
+        const auto events = TranslateSdlEvent(Key(SDL_KEYDOWN, c.scancode), false);
+        ASSERT_EQ(events.size(), 2u) << c.character;
+        EXPECT_EQ(events[0].kind, EventKind::KeyDown);
+        EXPECT_EQ(events[1].kind, EventKind::KeyChar);
+        EXPECT_EQ(events[1].data, c.character);
+        // A held key's system repeats type nothing more.
+        const auto repeats = TranslateSdlEvent(Key(SDL_KEYDOWN, c.scancode, 1), false);
+        ASSERT_EQ(repeats.size(), 1u) << c.character;
+        EXPECT_EQ(repeats[0].kind, EventKind::KeyRepeat);
         EXPECT_EQ(TranslateSdlEvent(Key(SDL_KEYUP, c.scancode), false).size(), 1u) << c.character;
     }
 }
