@@ -26,9 +26,10 @@ void EndFirstRun() {
 } // namespace
 
 void Shutdown(const int flag) {
-    // Also after an error: the file is written whole or not at all, so saving cannot harm it, and results
-    // whose save failed earlier would otherwise be lost.
-    vlSaveUnsavedPlay();
+    // After an error the players' data may be what went wrong, and the save may be what failed.
+    if (flag != 0) {
+        vlSaveUnsavedPlay();
+    }
     TGame::MakeGoodExit();
     if (Game) {
         Game->Kill();

@@ -64,11 +64,11 @@ TEST_F(GameEnd, OrderlyEndSavesPlayThenMarksStopsAudioOpensTheFirstRunPageAndSav
     EXPECT_EQ(folder.Read("config.ini"), "SHOWTIMER=1\r\nFIRSTRUN=0\r\nCOLORBLIND=0\r\n");
 }
 
-TEST_F(GameEnd, LaterRunsOpenNoPageAndAnEndAfterAnErrorStillSavesUnsavedPlay) {
+TEST_F(GameEnd, LaterRunsOpenNoPageAndAnEndAfterAnErrorSavesNoPlay) {
     FirstRun = 0;
     PlayerWithUnsavedPlay();
     EXPECT_EQ(EndStatus([] { Shutdown(0); }), 1);
-    EXPECT_EQ(record, std::vector<std::string>{"profile"});
+    EXPECT_EQ(record, std::vector<std::string>{});
     EXPECT_TRUE(Marked());
     EXPECT_TRUE(AudioStopped());
     EXPECT_EQ(folder.Read("config.ini"), "SHOWTIMER=1\r\nFIRSTRUN=0\r\nCOLORBLIND=0\r\n");
@@ -114,7 +114,7 @@ TEST_F(GameEnd, TheHandlerClosesTheDisplayShowsThePointerThenAlertsAndLogs) {
     }
 }
 
-TEST_F(GameEnd, AnErrorInTheProtectedRegionEndsThroughTheHandlerAndTheEnd) {
+TEST_F(GameEnd, AnErrorInTheProtectedRegionEndsThroughTheHandlerWithoutSavingPlay) {
     DebugInt = 9;
     const int status = EndStatus([] { RunProtected([]() -> int { throw TRunTimeError("Lost"); }); });
     EXPECT_EQ(status, 1);

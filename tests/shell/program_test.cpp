@@ -108,7 +108,7 @@ TEST_F(OuterLoop, RunsPassesUntilAQuitRequestFadesOutThenEndsInOrderWithStatusZe
     EXPECT_TRUE(hooks.alerts.empty());
 }
 
-TEST_F(OuterLoop, AnErrorInPlayTakesThePathOfAStartUpErrorAndStillSavesUnsavedPlay) {
+TEST_F(OuterLoop, AnErrorInPlayTakesThePathOfAStartUpErrorAndSavesNoPlay) {
     PlayerWithUnsavedPlay();
     DebugInt = 9;
     screen->failInLogic = true;
@@ -116,7 +116,7 @@ TEST_F(OuterLoop, AnErrorInPlayTakesThePathOfAStartUpErrorAndStillSavesUnsavedPl
 
     EXPECT_EQ(status, 1);
     EXPECT_EQ(hooks.alerts, std::vector<std::string>{"(9) Lost the board"});
-    EXPECT_EQ(record, std::vector<std::string>{"profile"});
+    EXPECT_EQ(record, std::vector<std::string>{});
     EXPECT_TRUE(Exists(folder.Path("goodexit.dat")));
 }
 
