@@ -191,11 +191,7 @@ int TPlayerManager::FillList() {
 int TPlayerManager::HighlightCurrentPlayer() {
     ListBox->ClearIndex();
     if (const std::shared_ptr<TProfile>& profile = GameHost()->FrameworkProfile()) {
-        const std::vector<std::string>& names = ListBox->Strings;
-        const auto found = std::find(names.begin(), names.end(), profile->Name);
-        if (found != names.end()) {
-            ListBox->SetIndex(int(found - names.begin()));
-        }
+        SelectListed(profile->Name);
     }
     return 0;
 }
@@ -297,12 +293,16 @@ void TPlayerManager::ShowMessage(const std::string& text) {
     ccDisablePolledInput();
 }
 
-std::string TPlayerManager::EnteredName() const {
+void TPlayerManager::CreateEnteredPlayer() {
+    if (!CreateProfileFunc) {
+        throw std::logic_error("TPlayerManager: a named player needs CreateProfileFunc");
+    }
     std::string name = EnterName->TextInput->Text;
     if (UpperFirstChar != 0 && !name.empty() && name[0] >= 'a' && name[0] <= 'z') {
         name[0] = char(name[0] - 'a' + 'A');
     }
-    return name;
+    CreateProfileFunc(name);
+    FillList();
 }
 
 void TPlayerManager::AfterSubDialog() {
@@ -312,6 +312,16 @@ void TPlayerManager::AfterSubDialog() {
 bool TPlayerManager::Lists(const std::string& name) const {
     const std::vector<std::string>& names = ListBox->Strings;
     return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+void TPlayerManager::SelectListed(const std::string& name) {
+    const std::vector<std::string>& names = ListBox->Strings;
+    const auto found = std::find(names.begin(), names.end(), name);
+    if (found == names.end()) {
+        ListBox->ClearIndex();
+        return;
+    }
+    ListBox->SetIndex(int(found - names.begin()));
 }
 
 std::optional<int> TPlayerManager::ManageSubDialogs() {
@@ -349,10 +359,7 @@ std::optional<int> TPlayerManager::ManageSubDialogs() {
             return 0;
         }
         if (result == 1) {
-            if (CreateProfileFunc) {
-                CreateProfileFunc(EnteredName());
-            }
-            FillList();
+            CreateEnteredPlayer();
             HighlightCurrentPlayer();
         }
         closed(std::exchange(EnterName, nullptr));

@@ -98,12 +98,14 @@ protected:
                int top, int limit, const std::string& buttonImage);
     // The error message, through ErrorDialogFunc, or the blocking box when there is none.
     void ShowMessage(const std::string& text);
-    // The prompt's text, its first character upper-cased when UpperFirstChar asks for it.
-    std::string EnteredName() const;
+    // The prompt's name becomes a player through CreateProfileFunc, and the list is read again.
+    void CreateEnteredPlayer();
     // Brings the buttons up to date without a sound once a sub-dialog has closed.
     void AfterSubDialog();
     // Whether the list shows the name exactly.
     bool Lists(const std::string& name) const;
+    // Selects the first row showing the name exactly; none when no row does.
+    void SelectListed(const std::string& name);
 
 private:
     // The list, the buttons and the keys of the dialog when no sub-dialog is open.

@@ -19,8 +19,6 @@
 #include "ui/menu.hpp"
 #include "ui/text_input_dialog.hpp"
 
-#include <algorithm>
-#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -62,7 +60,7 @@ std::shared_ptr<VLPlayerManager> VLPlayerManager::Create(const std::string& capt
                                                          std::shared_ptr<platform::Image> background,
                                                          const int width, const int left, const int top,
                                                          const int limit,
-                                                         const std::string& /*buttonImage*/) {
+                                                         [[maybe_unused]] const std::string& buttonImage) {
     auto dialog = std::make_shared<VLPlayerManager>();
     dialog->Build(caption, std::move(background), width, left, top, limit, "");
     return dialog;
@@ -93,11 +91,7 @@ int VLPlayerManager::Manage() {
             return 0;
         }
         if (result == 1) {
-            if (!CreateProfileFunc) {
-                throw std::logic_error("VLPlayerManager: a named player needs CreateProfileFunc");
-            }
-            CreateProfileFunc(EnteredName());
-            FillList();
+            CreateEnteredPlayer();
         }
         std::exchange(EnterName, nullptr)->Kill();
         AfterSubDialog();
@@ -109,11 +103,7 @@ int VLPlayerManager::FillList() {
     TPlayerManager::FillList();
     ListBox->ClearIndex();
     if (currentProfile) {
-        const std::vector<std::string>& names = ListBox->Strings;
-        const auto found = std::find(names.begin(), names.end(), currentProfile->Name);
-        if (found != names.end()) {
-            ListBox->SetIndex(int(found - names.begin()));
-        }
+        SelectListed(currentProfile->Name);
     }
     return 0;
 }
