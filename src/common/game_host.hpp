@@ -7,6 +7,7 @@ class TChannelArray;
 class TGameImage;
 class TGameSound;
 class TMouseRecord;
+class TProfile;
 
 namespace platform {
 class Channel;
@@ -72,6 +73,9 @@ public:
     virtual std::string& PlayerName() = 0;
     // Writes the settings file; with markChanged not 0 also the settings-changed marker.
     virtual int SaveSettings(int markChanged) = 0;
+    // The framework's own player slot, which only the framework's player dialog reads; the game keeps
+    // its player elsewhere, so it stays null.
+    virtual std::shared_ptr<TProfile>& FrameworkProfile() = 0;
 };
 
 // The running game as the lower layers see it; null before start-up makes the game object.

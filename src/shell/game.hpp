@@ -76,6 +76,8 @@ public:
     std::string ProfileFolder() const override;
     std::string& PlayerName() override;
     int SaveSettings(int markChanged) override;
+    // CurrentProfile.
+    std::shared_ptr<TProfile>& FrameworkProfile() override;
 
     // Tear-down and side tools
     // Stops and drops the music, speech and Escape channels and the pool of effect channels.

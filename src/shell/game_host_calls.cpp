@@ -94,3 +94,7 @@ std::string& TGame::PlayerName() {
 int TGame::SaveSettings(const int markChanged) {
     return IniUpdate(markChanged);
 }
+
+std::shared_ptr<TProfile>& TGame::FrameworkProfile() {
+    return CurrentProfile;
+}
