@@ -4,27 +4,33 @@
 
 class TAnimation;
 
-// A point that travels a straight line over the move phase of an animation that first waits: the path of a
-// floating score message.
+// A point carried in a straight line from a start to an end point by a timed animation: a wait phase,
+// then the move; the floating score messages ride on it.
 class TLinePosition {
 public:
-    // Takes the line and the durations, makes a new animation of a wait phase and a move phase and starts it.
-    int Start(float startX, float startY, float endX, float endY, int waitMs, int lengthMs, int leaveActive,
-              int reverse, int cycle, int checkPhase);
-    // The current point; eased 1 takes the ease-in-out ratio. The start point outside the move phase.
-    float GetCurrentX(int eased) const;
-    float GetCurrentY(int eased) const;
-    // 0 before Start; then 1 once the animation has stopped.
-    int IsFinished() const;
-    // One logic tick of the animation.
-    int Manage();
+    virtual ~TLinePosition() = default;
+
+    // The point now; eased: slow at both ends of the move. Before the move, during the wait and once the
+    // animation has ended, the point is the start point.
+    virtual float GetCurrentX(int eased) const;
+    virtual float GetCurrentY(int eased) const;
+    // 0 until started; then 1 once the animation has stopped.
+    virtual int IsFinished() const;
+    // One logic tick of the animation. Returns 0.
+    virtual int Manage();
+    // Sets the line up and starts a new animation of the wait and the move in place of any earlier one.
+    virtual int Start(float startX, float startY, float endX, float endY, int waitMs, int lengthMs,
+                      int leaveActive, int reverse, int cycle, int checkPhase);
 
     float StartX = 0.0f;
     float StartY = 0.0f;
     float EndX = 0.0f;
     float EndY = 0.0f;
-    int WaitLength = 0; // milliseconds
-    int Length = 0;     // milliseconds
+    int WaitLength = 0; // milliseconds before the move, phase 0 of the animation
+    int Length = 0;     // milliseconds of the move, phase 1
     std::shared_ptr<TAnimation> Animation;
     int CheckPhase = 0; // the phase during which the point moves
+
+private:
+    float Between(float from, float to, int eased) const;
 };

@@ -5,11 +5,19 @@
 
 class TLinePosition;
 
-// A text that floats up over the board and fades out: the chain and the combo message.
-struct TStatsMessage {
-    std::shared_ptr<TLinePosition> position; // a new path at every start
+// A short text that floats up over the board after a scoring shot and fades out: the chain message in the
+// middle of the screen, the combo message beside the cannon.
+class TStatsMessage {
+public:
+    virtual ~TStatsMessage() = default;
+
+    // One logic tick of a running message: moves it on, fades it by the move's remaining time and ends it
+    // with its line. Returns 0.
+    int Tick();
+
+    std::shared_ptr<TLinePosition> position; // replaced at every start
     std::string text;
     int active = 0;     // 1 while it runs and is drawn
-    int value = 0;      // the combo count the combo message announces
-    float fader = 0.0f; // alpha; above 1.0 is drawn opaque
+    int value = 0;      // the combo count it announces; 0 once it has ended
+    float fader = 0.0f; // the text's alpha; above 1 it shows opaque, as the drawing layer clamps it
 };
