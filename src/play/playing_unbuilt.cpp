@@ -165,48 +165,8 @@ int TPlaying::IsMaskCrash(float, float) {
     NotBuilt("TPlaying::IsMaskCrash");
 }
 
-int TPlaying::ReadLevel(const std::string&) {
-    NotBuilt("TPlaying::ReadLevel");
-}
-
-int TPlaying::SetupBalls(int, int) {
-    NotBuilt("TPlaying::SetupBalls");
-}
-
-int TPlaying::ReadBalls(const TLevelFile&) {
-    NotBuilt("TPlaying::ReadBalls");
-}
-
 int TPlaying::GetImages() {
     NotBuilt("TPlaying::GetImages");
-}
-
-int TPlaying::IsTileFree(int, int, int) {
-    NotBuilt("TPlaying::IsTileFree");
-}
-
-int TPlaying::IsTileWall(int, int) {
-    NotBuilt("TPlaying::IsTileWall");
-}
-
-int TPlaying::IsTileWallScreen(int, int) {
-    NotBuilt("TPlaying::IsTileWallScreen");
-}
-
-int TPlaying::IsTileCannonScreen(int, int) {
-    NotBuilt("TPlaying::IsTileCannonScreen");
-}
-
-int TPlaying::IsCrash(float, float) {
-    NotBuilt("TPlaying::IsCrash");
-}
-
-int TPlaying::IsTileBallWall(int, int) {
-    NotBuilt("TPlaying::IsTileBallWall");
-}
-
-int TPlaying::IsTileBallWallScreen(int, int) {
-    NotBuilt("TPlaying::IsTileBallWallScreen");
 }
 
 int TPlaying::ProcessLevelBalls() {
