@@ -1,0 +1,226 @@
+#include "play/playing.hpp"
+
+#include <stdexcept>
+
+// What the play field does not do yet fails loudly, naming what is missing. Each method leaves this file
+// when it is built.
+
+namespace {
+
+[[noreturn]] void NotBuilt(const char* what) {
+    throw std::logic_error(std::string(what) + " is not built yet");
+}
+
+} // namespace
+
+int TPlaying::Init(const std::string&, int) {
+    NotBuilt("TPlaying::Init");
+}
+
+int TPlaying::Restart() {
+    NotBuilt("TPlaying::Restart");
+}
+
+int TPlaying::ReloadMarbles() {
+    NotBuilt("TPlaying::ReloadMarbles");
+}
+
+int TPlaying::Logic() {
+    NotBuilt("TPlaying::Logic");
+}
+
+int TPlaying::LogicDeadlock() {
+    NotBuilt("TPlaying::LogicDeadlock");
+}
+
+int TPlaying::LogicPlaying() {
+    NotBuilt("TPlaying::LogicPlaying");
+}
+
+int TPlaying::LogicLevelFinish() {
+    NotBuilt("TPlaying::LogicLevelFinish");
+}
+
+int TPlaying::ProcessVictoryParticles() {
+    NotBuilt("TPlaying::ProcessVictoryParticles");
+}
+
+int TPlaying::DrawTrophyMessage(const std::string&, int, int) {
+    NotBuilt("TPlaying::DrawTrophyMessage");
+}
+
+int TPlaying::StartFinishLevelState() {
+    NotBuilt("TPlaying::StartFinishLevelState");
+}
+
+int TPlaying::SaveAfterLevelComplete() {
+    NotBuilt("TPlaying::SaveAfterLevelComplete");
+}
+
+std::shared_ptr<TBall> TPlaying::GetLevelBallAtPos(int, int) {
+    NotBuilt("TPlaying::GetLevelBallAtPos");
+}
+
+int TPlaying::UpdateBallPeers() {
+    NotBuilt("TPlaying::UpdateBallPeers");
+}
+
+int TPlaying::BondPeers(const std::shared_ptr<TBall>&, const std::shared_ptr<TBall>&) {
+    NotBuilt("TPlaying::BondPeers");
+}
+
+int TPlaying::ProcessCannonBalls() {
+    NotBuilt("TPlaying::ProcessCannonBalls");
+}
+
+int TPlaying::AddNewCannonBall() {
+    NotBuilt("TPlaying::AddNewCannonBall");
+}
+
+int TPlaying::BallCollision(int, int, int, int, int, int, int, int) {
+    NotBuilt("TPlaying::BallCollision");
+}
+
+int TPlaying::IsBallCrash(const std::shared_ptr<TBall>&) {
+    NotBuilt("TPlaying::IsBallCrash");
+}
+
+int TPlaying::StartDeadlock() {
+    NotBuilt("TPlaying::StartDeadlock");
+}
+
+int TPlaying::CheckWallCrash(const TBall&) {
+    NotBuilt("TPlaying::CheckWallCrash");
+}
+
+int TPlaying::GetWallType(int, int) {
+    NotBuilt("TPlaying::GetWallType");
+}
+
+int TPlaying::CheckForMatches(const std::shared_ptr<TBall>&) {
+    NotBuilt("TPlaying::CheckForMatches");
+}
+
+int TPlaying::FindWall(const std::shared_ptr<TBall>&) {
+    NotBuilt("TPlaying::FindWall");
+}
+
+int TPlaying::DetachLooseBall(const std::shared_ptr<TBall>&) {
+    NotBuilt("TPlaying::DetachLooseBall");
+}
+
+int TPlaying::Draw() {
+    NotBuilt("TPlaying::Draw");
+}
+
+int TPlaying::DrawDeadlock() {
+    NotBuilt("TPlaying::DrawDeadlock");
+}
+
+int TPlaying::DrawFinishLevel() {
+    NotBuilt("TPlaying::DrawFinishLevel");
+}
+
+int TPlaying::DrawResults() {
+    NotBuilt("TPlaying::DrawResults");
+}
+
+int TPlaying::DrawMouseSight() {
+    NotBuilt("TPlaying::DrawMouseSight");
+}
+
+int TPlaying::DrawLevel() {
+    NotBuilt("TPlaying::DrawLevel");
+}
+
+int TPlaying::DrawCannonBalls() {
+    NotBuilt("TPlaying::DrawCannonBalls");
+}
+
+int TPlaying::DrawBallWallEdgeTiles() {
+    NotBuilt("TPlaying::DrawBallWallEdgeTiles");
+}
+
+int TPlaying::DrawFallingBalls() {
+    NotBuilt("TPlaying::DrawFallingBalls");
+}
+
+int TPlaying::DrawLevelBalls() {
+    NotBuilt("TPlaying::DrawLevelBalls");
+}
+
+int TPlaying::DrawTile(int, int) {
+    NotBuilt("TPlaying::DrawTile");
+}
+
+int TPlaying::DrawTileOnMask(int, int) {
+    NotBuilt("TPlaying::DrawTileOnMask");
+}
+
+int TPlaying::UpdateMaskLayer() {
+    NotBuilt("TPlaying::UpdateMaskLayer");
+}
+
+int TPlaying::IsMaskCrash(float, float) {
+    NotBuilt("TPlaying::IsMaskCrash");
+}
+
+int TPlaying::ReadLevel(const std::string&) {
+    NotBuilt("TPlaying::ReadLevel");
+}
+
+int TPlaying::SetupBalls(int, int) {
+    NotBuilt("TPlaying::SetupBalls");
+}
+
+int TPlaying::ReadBalls(const TLevelFile&) {
+    NotBuilt("TPlaying::ReadBalls");
+}
+
+int TPlaying::GetImages() {
+    NotBuilt("TPlaying::GetImages");
+}
+
+int TPlaying::IsTileFree(int, int, int) {
+    NotBuilt("TPlaying::IsTileFree");
+}
+
+int TPlaying::IsTileWall(int, int) {
+    NotBuilt("TPlaying::IsTileWall");
+}
+
+int TPlaying::IsTileWallScreen(int, int) {
+    NotBuilt("TPlaying::IsTileWallScreen");
+}
+
+int TPlaying::IsTileCannonScreen(int, int) {
+    NotBuilt("TPlaying::IsTileCannonScreen");
+}
+
+int TPlaying::IsCrash(float, float) {
+    NotBuilt("TPlaying::IsCrash");
+}
+
+int TPlaying::IsTileBallWall(int, int) {
+    NotBuilt("TPlaying::IsTileBallWall");
+}
+
+int TPlaying::IsTileBallWallScreen(int, int) {
+    NotBuilt("TPlaying::IsTileBallWallScreen");
+}
+
+int TPlaying::ProcessLevelBalls() {
+    NotBuilt("TPlaying::ProcessLevelBalls");
+}
+
+int TPlaying::BallsWillCrashWhenMoved() {
+    NotBuilt("TPlaying::BallsWillCrashWhenMoved");
+}
+
+int TPlaying::CheckForLooseBalls() {
+    NotBuilt("TPlaying::CheckForLooseBalls");
+}
+
+float TPlaying::CorrectLeftToMove(float) {
+    NotBuilt("TPlaying::CorrectLeftToMove");
+}
