@@ -11,7 +11,7 @@ class TPlaying;
 // One marble of a level: a wall marble of the marble mass or a cannon marble that waits, rolls into the
 // cannon, flies and comes to rest; any marble may fall, dissolve or die. It draws itself and tallies the
 // shown and hidden marbles of the mass.
-class TBall {
+class TBall : public std::enable_shared_from_this<TBall> {
 public:
     static constexpr int BALL_STATE_IN_WALL_QUEUE = 0;
     static constexpr int BALL_STATE_IN_CANNON_QUEUE = 1;
@@ -41,7 +41,12 @@ public:
     int LogicInCannonWaiting();
     // A cannon marble near the end of a level takes a colour that is still on the board.
     int ProcessColorChange();
+    // One flight tick, ending with the contact test against the marble mass.
     int LogicFlying();
+    // One flight tick without the contact test: moves, rebounds from the walls, and dissolves the marble
+    // after too long a flight or once its centre has left the board. 1 while the marble flies on and is to
+    // be tested for contact.
+    int FlightStep();
     int LogicInCannonQueue();
     // Draws the marble; with `count` not 0 it adds itself to the shown or hidden tally of the play field.
     int Draw(int count);

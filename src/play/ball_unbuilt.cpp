@@ -8,3 +8,15 @@
 int TBall::Init(int, TPlaying*, int) {
     throw std::logic_error("TBall::Init is not built yet");
 }
+
+int TBall::Shoot(float) {
+    throw std::logic_error("TBall::Shoot is not built yet");
+}
+
+int TBall::Logic() {
+    throw std::logic_error("TBall::Logic is not built yet");
+}
+
+int TBall::ProcessColorChange() {
+    throw std::logic_error("TBall::ProcessColorChange is not built yet");
+}

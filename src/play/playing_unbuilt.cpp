@@ -25,16 +25,8 @@ int TPlaying::ReloadMarbles() {
     NotBuilt("TPlaying::ReloadMarbles");
 }
 
-int TPlaying::Logic() {
-    NotBuilt("TPlaying::Logic");
-}
-
 int TPlaying::LogicDeadlock() {
     NotBuilt("TPlaying::LogicDeadlock");
-}
-
-int TPlaying::LogicPlaying() {
-    NotBuilt("TPlaying::LogicPlaying");
 }
 
 int TPlaying::LogicLevelFinish() {
@@ -67,14 +59,6 @@ int TPlaying::UpdateBallPeers() {
 
 int TPlaying::BondPeers(const std::shared_ptr<TBall>&, const std::shared_ptr<TBall>&) {
     NotBuilt("TPlaying::BondPeers");
-}
-
-int TPlaying::ProcessCannonBalls() {
-    NotBuilt("TPlaying::ProcessCannonBalls");
-}
-
-int TPlaying::AddNewCannonBall() {
-    NotBuilt("TPlaying::AddNewCannonBall");
 }
 
 int TPlaying::BallCollision(int, int, int, int, int, int, int, int) {
