@@ -10,6 +10,8 @@
 #include "resources/resource_fixture.hpp"
 #include "shell/option_values.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -93,12 +95,16 @@ protected:
         return folder.Path("levels/" + name);
     }
 
-    // An image database listing the pictures, each written as a w x h PNG of one colour.
+    // An image database listing the pictures, each written as a w x h PNG of one colour; the files are
+    // named in lower case, as the loaders ask for them.
     void ListPictures(const std::vector<std::string>& names, const int w = 4, const int h = 2) {
         std::string text = "[image files]\n";
         for (const std::string& name : names) {
             text += "image = " + name + "\n";
-            WritePng("data/graphics/" + name, w, h);
+            std::string file = name;
+            std::transform(file.begin(), file.end(), file.begin(),
+                           [](unsigned char c) { return char(std::tolower(c)); });
+            WritePng("data/graphics/" + file, w, h);
         }
         folder.Write("data/resources/imdb.ini", text);
         imdb = std::make_shared<VLIMDB>();

@@ -82,10 +82,21 @@ TEST_F(TileQueries, ScreenPointsMapWithAndWithoutHalfTileRounding) {
     } cases[] = {
         {40, 0, 0, 0}, // column -1 either way
         {41, 1, 0, 0}, // numerators of -39 truncate to column 0
-        {60, 1, 0, 0},  {61, 1, 0, 0},  {119, 1, 0, 0}, {120, 0, 1, 0}, {139, 0, 1, 0}, {140, 0, 1, 0},
-        {159, 0, 1, 0}, {160, 0, 1, 0}, // half a tile right of column 1's anchor: column 2 rounded, column 1
-                                        // not
-        {179, 0, 1, 0}, {180, 0, 1, 1}, {199, 0, 1, 1}, {200, 0, 0, 1}, {219, 0, 0, 1}, {220, 0, 0, 0},
+        {60, 1, 0, 0},
+        {61, 1, 0, 0},
+        {119, 1, 0, 0},
+        {120, 0, 1, 0},
+        {139, 0, 1, 0},
+        {140, 0, 1, 0},
+        {159, 0, 1, 0},
+        {160, 0, 1, 0}, // half a tile right of column 1's anchor: column 2 rounded, column 1
+                        // not
+        {179, 0, 1, 0},
+        {180, 0, 1, 1},
+        {199, 0, 1, 1},
+        {200, 0, 0, 1},
+        {219, 0, 0, 1},
+        {220, 0, 0, 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(playing.IsTileCannonScreen(c.px, 52), c.cannon) << c.px;
