@@ -200,4 +200,6 @@ private:
     // Puts a level file that was read onto the board: grid, ball wall, cannon, requirements and marbles.
     void PutOnBoard(const TLevelFile& file);
     void BuildBallWallEdges();
+    // Empties the neighbour slots of every marble the board holds, before the board lets them go.
+    void LetGoOfMarbles();
 };

@@ -13,18 +13,6 @@ namespace {
 
 } // namespace
 
-int TPlaying::Init(const std::string&, int) {
-    NotBuilt("TPlaying::Init");
-}
-
-int TPlaying::Restart() {
-    NotBuilt("TPlaying::Restart");
-}
-
-int TPlaying::ReloadMarbles() {
-    NotBuilt("TPlaying::ReloadMarbles");
-}
-
 int TPlaying::LogicDeadlock() {
     NotBuilt("TPlaying::LogicDeadlock");
 }
@@ -67,18 +55,6 @@ int TPlaying::BallCollision(int, int, int, int, int, int, int, int) {
 
 int TPlaying::IsBallCrash(const std::shared_ptr<TBall>&) {
     NotBuilt("TPlaying::IsBallCrash");
-}
-
-int TPlaying::StartDeadlock() {
-    NotBuilt("TPlaying::StartDeadlock");
-}
-
-int TPlaying::CheckWallCrash(const TBall&) {
-    NotBuilt("TPlaying::CheckWallCrash");
-}
-
-int TPlaying::GetWallType(int, int) {
-    NotBuilt("TPlaying::GetWallType");
 }
 
 int TPlaying::CheckForMatches(const std::shared_ptr<TBall>&) {
@@ -135,22 +111,6 @@ int TPlaying::DrawLevelBalls() {
 
 int TPlaying::DrawTile(int, int) {
     NotBuilt("TPlaying::DrawTile");
-}
-
-int TPlaying::DrawTileOnMask(int, int) {
-    NotBuilt("TPlaying::DrawTileOnMask");
-}
-
-int TPlaying::UpdateMaskLayer() {
-    NotBuilt("TPlaying::UpdateMaskLayer");
-}
-
-int TPlaying::IsMaskCrash(float, float) {
-    NotBuilt("TPlaying::IsMaskCrash");
-}
-
-int TPlaying::GetImages() {
-    NotBuilt("TPlaying::GetImages");
 }
 
 int TPlaying::ProcessLevelBalls() {
