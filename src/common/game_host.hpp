@@ -10,6 +10,7 @@ class TMouseRecord;
 
 namespace platform {
 class Channel;
+class Sound;
 } // namespace platform
 
 // What the helpers, resources, effects and widgets use of the running game: durations in logic ticks,
@@ -65,6 +66,9 @@ public:
     // Restarts the logic scheduler's measurement, so that time spent building a dialog or a screen is
     // not caught up as logic ticks.
     virtual void ResetLogicScheduler() = 0;
+    // One sound effect at the sound-effects volume on a channel of its own, under the sound switch; the
+    // play field's effects take this road.
+    virtual int PlaySoundEffect(const std::shared_ptr<platform::Sound>& sound) = 0;
 };
 
 // The running game as the lower layers see it; null before start-up makes the game object.

@@ -82,3 +82,7 @@ void TGame::ResetLogicScheduler() {
         FixedRateLogic->Init();
     }
 }
+
+int TGame::PlaySoundEffect(const std::shared_ptr<platform::Sound>& sound) {
+    return SoundPlay(sound);
+}
