@@ -150,6 +150,11 @@ public:
 
     // Why the last Init could not read its level, naming the file and the line; empty when it could.
     const std::string& ReadFailure() const { return readFailure; }
+    // The code of a cell; 0 off the grid.
+    int TileAt(int x, int y) const;
+    // The screen point on which the tile of a cell is centred.
+    static int TileAnchorX(int column);
+    static int TileAnchorY(int row);
 
     TTileGrid level;
     std::shared_ptr<TPlayImages> playImages;
@@ -190,4 +195,11 @@ public:
     TPlayHost* host = nullptr; // the in-game screen; not owned
     int levelRead = 0;         // 1 once Init has read its level
     std::string readFailure;
+
+private:
+    // Puts a level file that was read onto the board: grid, ball wall, cannon, requirements and marbles.
+    void PutOnBoard(const TLevelFile& file);
+    void BuildBallWallEdges();
+    // Empties the neighbour slots of every marble the board holds, before the board lets them go.
+    void LetGoOfMarbles();
 };

@@ -13,18 +13,6 @@ namespace {
 
 } // namespace
 
-int TPlaying::Init(const std::string&, int) {
-    NotBuilt("TPlaying::Init");
-}
-
-int TPlaying::Restart() {
-    NotBuilt("TPlaying::Restart");
-}
-
-int TPlaying::ReloadMarbles() {
-    NotBuilt("TPlaying::ReloadMarbles");
-}
-
 int TPlaying::Logic() {
     NotBuilt("TPlaying::Logic");
 }
@@ -85,18 +73,6 @@ int TPlaying::IsBallCrash(const std::shared_ptr<TBall>&) {
     NotBuilt("TPlaying::IsBallCrash");
 }
 
-int TPlaying::StartDeadlock() {
-    NotBuilt("TPlaying::StartDeadlock");
-}
-
-int TPlaying::CheckWallCrash(const TBall&) {
-    NotBuilt("TPlaying::CheckWallCrash");
-}
-
-int TPlaying::GetWallType(int, int) {
-    NotBuilt("TPlaying::GetWallType");
-}
-
 int TPlaying::CheckForMatches(const std::shared_ptr<TBall>&) {
     NotBuilt("TPlaying::CheckForMatches");
 }
@@ -151,62 +127,6 @@ int TPlaying::DrawLevelBalls() {
 
 int TPlaying::DrawTile(int, int) {
     NotBuilt("TPlaying::DrawTile");
-}
-
-int TPlaying::DrawTileOnMask(int, int) {
-    NotBuilt("TPlaying::DrawTileOnMask");
-}
-
-int TPlaying::UpdateMaskLayer() {
-    NotBuilt("TPlaying::UpdateMaskLayer");
-}
-
-int TPlaying::IsMaskCrash(float, float) {
-    NotBuilt("TPlaying::IsMaskCrash");
-}
-
-int TPlaying::ReadLevel(const std::string&) {
-    NotBuilt("TPlaying::ReadLevel");
-}
-
-int TPlaying::SetupBalls(int, int) {
-    NotBuilt("TPlaying::SetupBalls");
-}
-
-int TPlaying::ReadBalls(const TLevelFile&) {
-    NotBuilt("TPlaying::ReadBalls");
-}
-
-int TPlaying::GetImages() {
-    NotBuilt("TPlaying::GetImages");
-}
-
-int TPlaying::IsTileFree(int, int, int) {
-    NotBuilt("TPlaying::IsTileFree");
-}
-
-int TPlaying::IsTileWall(int, int) {
-    NotBuilt("TPlaying::IsTileWall");
-}
-
-int TPlaying::IsTileWallScreen(int, int) {
-    NotBuilt("TPlaying::IsTileWallScreen");
-}
-
-int TPlaying::IsTileCannonScreen(int, int) {
-    NotBuilt("TPlaying::IsTileCannonScreen");
-}
-
-int TPlaying::IsCrash(float, float) {
-    NotBuilt("TPlaying::IsCrash");
-}
-
-int TPlaying::IsTileBallWall(int, int) {
-    NotBuilt("TPlaying::IsTileBallWall");
-}
-
-int TPlaying::IsTileBallWallScreen(int, int) {
-    NotBuilt("TPlaying::IsTileBallWallScreen");
 }
 
 int TPlaying::ProcessLevelBalls() {
