@@ -9,7 +9,7 @@
 #include "resources/vl_image.hpp"
 
 #include "../platform/draw_fixture.hpp"
-#include "board_fixture.hpp"
+#include "open_board_fixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +33,7 @@ public:
 };
 
 // An open board with the cannon on tile (11, 8), centred on (400, 308); tests put walls beside it.
-class Cannon : public BoardFixture {
+class Cannon : public OpenBoardFixture {
 protected:
     Cannon() {
         Lay(board, std::vector<std::string>(17, std::string(23, '7')));

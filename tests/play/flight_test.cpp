@@ -2,7 +2,7 @@
 #include "play/ball.hpp"
 #include "play/playing.hpp"
 
-#include "board_fixture.hpp"
+#include "open_board_fixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ public:
     int contactTests = 0;
 };
 
-class Flight : public BoardFixture {
+class Flight : public OpenBoardFixture {
 protected:
     Flight() { Lay(board, std::vector<std::string>(17, std::string(23, '7'))); }
 

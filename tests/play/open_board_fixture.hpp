@@ -13,9 +13,9 @@
 // The board's geometry as the game ships it (tiles and marbles of 32 pixels, the first tile centred on
 // (48, 52), the flight's speed and time limit), a click tracker with no button held, and a game at speed
 // 1.0 with whole ticks; the tuning values and the click tracker are put back after.
-class BoardFixture : public GameFixture {
+class OpenBoardFixture : public GameFixture {
 protected:
-    BoardFixture() {
+    OpenBoardFixture() {
         globals = std::make_unique<VLGlobals>();
         globals->LevelStartX = 48;
         globals->LevelStartY = 52;
@@ -30,7 +30,7 @@ protected:
         globals->ballCrashSizeMod = 0.45f;
         vmouse = VLMouse();
     }
-    ~BoardFixture() override {
+    ~OpenBoardFixture() override {
         globals = std::move(savedGlobals_);
         vmouse = savedMouse_;
     }
