@@ -55,4 +55,12 @@ public:
     int timeMillisecs = 0;
     std::shared_ptr<TStatsMessage> comboMessage;
     std::shared_ptr<TStatsMessage> chainMessage;
+
+private:
+    void DrainAdder();
+    void RunTimer();
+    // The playing time in milliseconds: the whole minutes and the elapsed share of the running one.
+    int PlayingMillisecs() const;
+    void StartChainMessage();
+    void StartComboMessage();
 };

@@ -7,10 +7,7 @@ class TLinePosition;
 
 // A short text that floats up over the board after a scoring shot and fades out: the chain message in the
 // middle of the screen, the combo message beside the cannon.
-class TStatsMessage {
-public:
-    virtual ~TStatsMessage() = default;
-
+struct TStatsMessage {
     // One logic tick of a running message: moves it on, fades it by the move's remaining time and ends it
     // with its line. Returns 0.
     int Tick();
