@@ -200,4 +200,10 @@ private:
     // Puts a level file that was read onto the board: grid, ball wall, cannon, requirements and marbles.
     void PutOnBoard(const TLevelFile& file);
     void BuildBallWallEdges();
+    // Lets the cleared group fall, then every set of its neighbours that lost its hold on the ball wall.
+    void ClearGroup(TBallList& group, TBallList& candidates);
+    // Lets the candidates marked loose fall with every marble they touch; the number that fell.
+    int DetachLooseSets(TBallList& candidates);
+    // Scores the clearing shot as one chain, counts it for combos and plays its sounds.
+    void ScoreClearingShot(const TBall& ball);
 };

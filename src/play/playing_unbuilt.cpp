@@ -57,17 +57,8 @@ int TPlaying::SaveAfterLevelComplete() {
     NotBuilt("TPlaying::SaveAfterLevelComplete");
 }
 
-std::shared_ptr<TBall> TPlaying::GetLevelBallAtPos(int, int) {
-    NotBuilt("TPlaying::GetLevelBallAtPos");
-}
 
-int TPlaying::UpdateBallPeers() {
-    NotBuilt("TPlaying::UpdateBallPeers");
-}
 
-int TPlaying::BondPeers(const std::shared_ptr<TBall>&, const std::shared_ptr<TBall>&) {
-    NotBuilt("TPlaying::BondPeers");
-}
 
 int TPlaying::ProcessCannonBalls() {
     NotBuilt("TPlaying::ProcessCannonBalls");
@@ -77,13 +68,7 @@ int TPlaying::AddNewCannonBall() {
     NotBuilt("TPlaying::AddNewCannonBall");
 }
 
-int TPlaying::BallCollision(int, int, int, int, int, int, int, int) {
-    NotBuilt("TPlaying::BallCollision");
-}
 
-int TPlaying::IsBallCrash(const std::shared_ptr<TBall>&) {
-    NotBuilt("TPlaying::IsBallCrash");
-}
 
 int TPlaying::StartDeadlock() {
     NotBuilt("TPlaying::StartDeadlock");
@@ -97,17 +82,8 @@ int TPlaying::GetWallType(int, int) {
     NotBuilt("TPlaying::GetWallType");
 }
 
-int TPlaying::CheckForMatches(const std::shared_ptr<TBall>&) {
-    NotBuilt("TPlaying::CheckForMatches");
-}
 
-int TPlaying::FindWall(const std::shared_ptr<TBall>&) {
-    NotBuilt("TPlaying::FindWall");
-}
 
-int TPlaying::DetachLooseBall(const std::shared_ptr<TBall>&) {
-    NotBuilt("TPlaying::DetachLooseBall");
-}
 
 int TPlaying::Draw() {
     NotBuilt("TPlaying::Draw");
@@ -177,9 +153,6 @@ int TPlaying::BallsWillCrashWhenMoved() {
     NotBuilt("TPlaying::BallsWillCrashWhenMoved");
 }
 
-int TPlaying::CheckForLooseBalls() {
-    NotBuilt("TPlaying::CheckForLooseBalls");
-}
 
 float TPlaying::CorrectLeftToMove(float) {
     NotBuilt("TPlaying::CorrectLeftToMove");
