@@ -65,6 +65,13 @@ public:
     // Restarts the logic scheduler's measurement, so that time spent building a dialog or a screen is
     // not caught up as logic ticks.
     virtual void ResetLogicScheduler() = 0;
+
+    // The path of the level file being played, as the level selection or the end menu set it.
+    virtual std::string CurrentLevelPath() const = 0;
+    // Whether the colour-blind marble pictures are chosen.
+    virtual int ColorBlindMarbles() const = 0;
+    // Plays the sound once on a channel of its own at the sound-effects volume, unless sound is off.
+    virtual int SoundPlayEffect(const TGameSound& sound) = 0;
 };
 
 // The running game as the lower layers see it; null before start-up makes the game object.

@@ -206,4 +206,6 @@ private:
     int DetachLooseSets(TBallList& candidates);
     // Scores the clearing shot as one chain, counts it for combos and plays its sounds.
     void ScoreClearingShot(const TBall& ball);
+    // Empties the neighbour slots of every marble the board holds, before the board lets them go.
+    void LetGoOfMarbles();
 };

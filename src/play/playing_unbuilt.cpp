@@ -13,18 +13,6 @@ namespace {
 
 } // namespace
 
-int TPlaying::Init(const std::string&, int) {
-    NotBuilt("TPlaying::Init");
-}
-
-int TPlaying::Restart() {
-    NotBuilt("TPlaying::Restart");
-}
-
-int TPlaying::ReloadMarbles() {
-    NotBuilt("TPlaying::ReloadMarbles");
-}
-
 int TPlaying::Logic() {
     NotBuilt("TPlaying::Logic");
 }
@@ -57,9 +45,6 @@ int TPlaying::SaveAfterLevelComplete() {
     NotBuilt("TPlaying::SaveAfterLevelComplete");
 }
 
-
-
-
 int TPlaying::ProcessCannonBalls() {
     NotBuilt("TPlaying::ProcessCannonBalls");
 }
@@ -67,23 +52,6 @@ int TPlaying::ProcessCannonBalls() {
 int TPlaying::AddNewCannonBall() {
     NotBuilt("TPlaying::AddNewCannonBall");
 }
-
-
-
-int TPlaying::StartDeadlock() {
-    NotBuilt("TPlaying::StartDeadlock");
-}
-
-int TPlaying::CheckWallCrash(const TBall&) {
-    NotBuilt("TPlaying::CheckWallCrash");
-}
-
-int TPlaying::GetWallType(int, int) {
-    NotBuilt("TPlaying::GetWallType");
-}
-
-
-
 
 int TPlaying::Draw() {
     NotBuilt("TPlaying::Draw");
@@ -129,22 +97,6 @@ int TPlaying::DrawTile(int, int) {
     NotBuilt("TPlaying::DrawTile");
 }
 
-int TPlaying::DrawTileOnMask(int, int) {
-    NotBuilt("TPlaying::DrawTileOnMask");
-}
-
-int TPlaying::UpdateMaskLayer() {
-    NotBuilt("TPlaying::UpdateMaskLayer");
-}
-
-int TPlaying::IsMaskCrash(float, float) {
-    NotBuilt("TPlaying::IsMaskCrash");
-}
-
-int TPlaying::GetImages() {
-    NotBuilt("TPlaying::GetImages");
-}
-
 int TPlaying::ProcessLevelBalls() {
     NotBuilt("TPlaying::ProcessLevelBalls");
 }
@@ -152,7 +104,6 @@ int TPlaying::ProcessLevelBalls() {
 int TPlaying::BallsWillCrashWhenMoved() {
     NotBuilt("TPlaying::BallsWillCrashWhenMoved");
 }
-
 
 float TPlaying::CorrectLeftToMove(float) {
     NotBuilt("TPlaying::CorrectLeftToMove");

@@ -72,6 +72,9 @@ public:
     int& EscapeKeyIgnored() override;
     int& GlobalKeysBlocked() override;
     void ResetLogicScheduler() override;
+    std::string CurrentLevelPath() const override;
+    int ColorBlindMarbles() const override;
+    int SoundPlayEffect(const TGameSound& sound) override;
 
     // Tear-down and side tools
     // Stops and drops the music, speech and Escape channels and the pool of effect channels.
