@@ -7,11 +7,12 @@
 
 class TBezier;
 class TPlaying;
+class VLImage;
 
 // One marble of a level: a wall marble of the marble mass or a cannon marble that waits, rolls into the
 // cannon, flies and comes to rest; any marble may fall, dissolve or die. It draws itself and tallies the
 // shown and hidden marbles of the mass.
-class TBall {
+class TBall : public std::enable_shared_from_this<TBall> {
 public:
     static constexpr int BALL_STATE_IN_WALL_QUEUE = 0;
     static constexpr int BALL_STATE_IN_CANNON_QUEUE = 1;
@@ -82,4 +83,14 @@ public:
     int CannonQueueStartY = 0;
     int CannonQueueEndX = 0;
     int CannonQueueEndY = 0;
+
+private:
+    // The picture of the marble's colour; null for a colour outside the seven or a picture not loaded.
+    VLImage* ColourImage() const;
+    void DrawDissolving() const;
+    void DrawShown(int count) const;
+    // The pulsing glow over a marble that holds the marble mass back.
+    void DrawWarningGlow() const;
+    // A wall marble partly out from behind the wall's edge: only the part that has come out, in place.
+    void DrawComingOut(int count) const;
 };

@@ -5,6 +5,6 @@
 // What the marble does not do yet fails loudly, naming what is missing. Each method leaves this file when
 // it is built.
 
-int TBall::Init(int, TPlaying*, int) {
-    throw std::logic_error("TBall::Init is not built yet");
+int TBall::LogicFlying() {
+    throw std::logic_error("TBall::LogicFlying is not built yet");
 }
