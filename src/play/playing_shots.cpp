@@ -102,7 +102,8 @@ bool CoversCannon(TPlaying& playing, const TBall& ball) {
 
 // The shot joins the marble mass at the spot and is matched; resting on the cannon without clearing
 // anything, it leaves the cannon no room to shoot.
-void SnapShot(TPlaying& playing, const std::shared_ptr<TBall>& shot, const TBall& hit, const TSnapSpot& spot) {
+void SnapShot(TPlaying& playing, const std::shared_ptr<TBall>& shot, const TBall& hit,
+              const TSnapSpot& spot) {
     shot->x = spot.x;
     shot->y = spot.y;
     shot->state = TBall::BALL_STATE_IN_WALL_QUEUE;
@@ -118,8 +119,8 @@ void SnapShot(TPlaying& playing, const std::shared_ptr<TBall>& shot, const TBall
 
 } // namespace
 
-int TPlaying::BallCollision(const int x1, const int y1, const int w1, const int h1, const int x2, const int y2,
-                            const int w2, const int h2) {
+int TPlaying::BallCollision(const int x1, const int y1, const int w1, const int h1, const int x2,
+                            const int y2, const int w2, const int h2) {
     const float scale = globals->ballCrashSizeMod;
     const int hw1 = ccTrunc(float(w1) * scale);
     const int hh1 = ccTrunc(float(h1) * scale);

@@ -45,14 +45,6 @@ int TPlaying::SaveAfterLevelComplete() {
     NotBuilt("TPlaying::SaveAfterLevelComplete");
 }
 
-int TPlaying::ProcessCannonBalls() {
-    NotBuilt("TPlaying::ProcessCannonBalls");
-}
-
-int TPlaying::AddNewCannonBall() {
-    NotBuilt("TPlaying::AddNewCannonBall");
-}
-
 int TPlaying::Draw() {
     NotBuilt("TPlaying::Draw");
 }

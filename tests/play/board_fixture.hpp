@@ -72,7 +72,8 @@ protected:
         }
     }
 
-    std::shared_ptr<TBall> Marble(const float x, const float y, const int colour, const float visible = 1.0f) {
+    std::shared_ptr<TBall> Marble(const float x, const float y, const int colour,
+                                  const float visible = 1.0f) {
         auto ball = std::make_shared<TBall>();
         ball->x = x;
         ball->y = y;
