@@ -46,7 +46,8 @@ int TPlaying::FindWall(const std::shared_ptr<TBall>& ball) {
         const TBall* const marble = queue.GetFirst();
         queue.DeleteFirst();
         for (const std::shared_ptr<TBall>& peer : marble->peers) {
-            if (!peer || peer->looseBallTag == LOOSE_TAG_VISITED || peer->state == TBall::BALL_STATE_FALLING) {
+            if (!peer || peer->looseBallTag == LOOSE_TAG_VISITED ||
+                peer->state == TBall::BALL_STATE_FALLING) {
                 continue;
             }
             peer->looseBallTag = LOOSE_TAG_VISITED;

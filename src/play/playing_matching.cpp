@@ -11,8 +11,8 @@
 namespace {
 
 constexpr int kMinGroup = 3;
-constexpr int kBigChain = 5;  // more marbles than this make a big chain
-constexpr int kBigBreak = 4;  // more marbles than this break big
+constexpr int kBigChain = 5;   // more marbles than this make a big chain
+constexpr int kBigBreak = 4;   // more marbles than this break big
 constexpr int kFlashDrop = 12; // more marbles than this flash the screen
 constexpr int kFlashFrames = 6;
 constexpr int kComboSound = 3; // clearing shots in a row beyond this cheer
