@@ -10,7 +10,6 @@ class TMouseRecord;
 
 namespace platform {
 class Channel;
-class Sound;
 } // namespace platform
 
 // What the helpers, resources, effects and widgets use of the running game: durations in logic ticks,
@@ -73,9 +72,6 @@ public:
     virtual int ColorBlindMarbles() const = 0;
     // Plays the sound once on a channel of its own at the sound-effects volume, unless sound is off.
     virtual int SoundPlayEffect(const TGameSound& sound) = 0;
-    // One sound effect at the sound-effects volume on a channel of its own, under the sound switch; the
-    // play field's effects take this road.
-    virtual int PlaySoundEffect(const std::shared_ptr<platform::Sound>& sound) = 0;
 };
 
 // The running game as the lower layers see it; null before start-up makes the game object.

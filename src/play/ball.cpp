@@ -1,12 +1,13 @@
 #include "play/ball.hpp"
 
+#include "common/game_host.hpp"
 #include "common/game_values.hpp"
 #include "common/numbers.hpp"
 #include "play/bezier.hpp"
 #include "play/cannon.hpp"
-#include "play/play_sound.hpp"
 #include "play/playing.hpp"
 #include "play/stats.hpp"
+#include "resources/sound_bank.hpp"
 
 namespace {
 
@@ -84,7 +85,9 @@ int TBall::Shoot(const float cannonAngle) {
     velocity = globals->ballVelocity;
     state = BALL_STATE_FLYING;
     playing->stats->numBallsShot += 1;
-    vlPlaySound("shoot");
+    if (const auto sound = sounds->Find("shoot")) {
+        GameHost()->SoundPlayEffect(*sound);
+    }
     return 0;
 }
 

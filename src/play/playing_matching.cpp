@@ -1,9 +1,12 @@
+#include "common/game_host.hpp"
 #include "platform/random.hpp"
 #include "play/ball.hpp"
 #include "play/loose_ball_tag.hpp"
-#include "play/play_sound.hpp"
 #include "play/playing.hpp"
 #include "play/stats.hpp"
+#include "resources/sound_bank.hpp"
+
+#include <string>
 
 // The clearing of a group of three or more marbles of one colour around a marble that has come to rest,
 // with everything that thereby loses its hold on the ball wall, and the scoring and sounds of the shot.
@@ -28,6 +31,13 @@ template <typename Visit> void GrowingPasses(TPlaying::TBallList& list, Visit vi
             visit(marble);
         }
     } while (list.Count() != before);
+}
+
+// Plays the sound effect of that name from the sound bank.
+void PlayEffect(const std::string& name) {
+    if (const auto sound = sounds->Find(name)) {
+        GameHost()->SoundPlayEffect(*sound);
+    }
 }
 
 } // namespace
@@ -150,16 +160,16 @@ void TPlaying::ScoreClearingShot(const TBall& ball) {
     }
     const int dropped = stats->looseBalls;
     if (dropped > kBigChain) {
-        vlPlaySound("bigchain");
+        PlayEffect("bigchain");
     }
     if (dropped > kFlashDrop) {
         drawFlash = kFlashFrames;
     }
     if (dropped > kBigBreak || levelBalls->IsEmpty()) {
-        vlPlaySound("bigbreak");
+        PlayEffect("bigbreak");
     }
-    vlPlaySound("hitball");
+    PlayEffect("hitball");
     if (stats->comboCounter > kComboSound) {
-        vlPlaySound("combo");
+        PlayEffect("combo");
     }
 }

@@ -75,8 +75,6 @@ public:
     std::string CurrentLevelPath() const override;
     int ColorBlindMarbles() const override;
     int SoundPlayEffect(const TGameSound& sound) override;
-    // SoundPlay.
-    int PlaySoundEffect(const std::shared_ptr<platform::Sound>& sound) override;
 
     // Tear-down and side tools
     // Stops and drops the music, speech and Escape channels and the pool of effect channels.

@@ -96,7 +96,3 @@ int TGame::ColorBlindMarbles() const {
 int TGame::SoundPlayEffect(const TGameSound& sound) {
     return SoundPlay(sound.sound);
 }
-
-int TGame::PlaySoundEffect(const std::shared_ptr<platform::Sound>& sound) {
-    return SoundPlay(sound);
-}

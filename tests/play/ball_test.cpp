@@ -32,7 +32,6 @@ TEST_F(Ball, AWallMarbleStartsOpaqueInTheWallAndHidden) {
 }
 
 TEST_F(Ball, TheQueueStartAndCurveFollowTheWallBesideTheCannon) {
-    // The cannon stands on tile (10, 14), at (368, 500).
     const struct {
         const char* side;
         std::set<std::pair<int, int>> walls;
@@ -43,21 +42,21 @@ TEST_F(Ball, TheQueueStartAndCurveFollowTheWallBesideTheCannon) {
         float bendX2;
         float bendY2;
     } cases[] = {
-        {"right", {{11, 14}}, 411, 422, 431, 462, 397, 502},
-        {"left, two tiles over", {{8, 14}}, 328, 577, 308, 537, 342, 497},
-        {"below", {{10, 15}}, 446, 543, 406, 558, 366, 527},
-        {"above", {{10, 13}}, 290, 458, 330, 440, 370, 472},
-        {"right and below: the later probe wins", {{11, 14}, {10, 15}}, 446, 543, 406, 558, 366, 527},
-        {"all four sides", {{11, 14}, {8, 14}, {10, 15}, {10, 13}}, 290, 458, 330, 440, 370, 472},
+        {"right", {{3, 2}}, 155, 38, 175, 78, 141, 118},
+        {"left, two tiles over", {{0, 2}}, 72, 193, 52, 153, 86, 113},
+        {"below", {{2, 3}}, 190, 159, 150, 174, 110, 143},
+        {"above", {{2, 1}}, 34, 74, 74, 56, 114, 88},
+        {"right and below: the later probe wins", {{3, 2}, {2, 3}}, 190, 159, 150, 174, 110, 143},
+        {"all four sides", {{3, 2}, {0, 2}, {2, 3}, {2, 1}}, 34, 74, 74, 56, 114, 88},
     };
     for (const auto& c : cases) {
-        board.walls = c.walls;
+        Walls(c.walls);
         const auto ball = CannonBall(2);
         EXPECT_EQ(ball->state, TBall::BALL_STATE_IN_CANNON_WAITING) << c.side;
         EXPECT_EQ(ball->CannonQueueStartX, c.startX) << c.side;
         EXPECT_EQ(ball->CannonQueueStartY, c.startY) << c.side;
-        EXPECT_EQ(ball->CannonQueueEndX, 368) << c.side;
-        EXPECT_EQ(ball->CannonQueueEndY, 500) << c.side;
+        EXPECT_EQ(ball->CannonQueueEndX, 112) << c.side;
+        EXPECT_EQ(ball->CannonQueueEndY, 116) << c.side;
         EXPECT_EQ(ball->x, float(c.startX)) << c.side;
         EXPECT_EQ(ball->y, float(c.startY)) << c.side;
         const TBezier& curve = *ball->bezier;
@@ -66,8 +65,8 @@ TEST_F(Ball, TheQueueStartAndCurveFollowTheWallBesideTheCannon) {
         EXPECT_EQ(curve.by, c.bendY1) << c.side;
         EXPECT_EQ(curve.cx, c.bendX2) << c.side;
         EXPECT_EQ(curve.cy, c.bendY2) << c.side;
-        EXPECT_EQ(curve.dx, 368.0f) << c.side;
-        EXPECT_EQ(curve.dy, 500.0f) << c.side;
+        EXPECT_EQ(curve.dx, 112.0f) << c.side;
+        EXPECT_EQ(curve.dy, 116.0f) << c.side;
         EXPECT_EQ(curve.baseSpeed, 0.01f) << c.side;
         EXPECT_EQ(curve.reset, 0) << c.side;
         EXPECT_EQ(ball->visible, 1.0f) << c.side;
@@ -76,7 +75,7 @@ TEST_F(Ball, TheQueueStartAndCurveFollowTheWallBesideTheCannon) {
 }
 
 TEST_F(Ball, AWallOneTileLeftOfTheCannonIsNoLeftWall) {
-    board.walls = {{9, 14}};
+    Walls({{1, 2}});
     const auto ball = CannonBall();
     EXPECT_EQ(ball->CannonQueueStartX, 0);
     EXPECT_EQ(ball->CannonQueueStartY, 0);
@@ -92,12 +91,12 @@ TEST_F(Ball, WithoutAWallBesideTheCannonTheMarbleNeverReachesIt) {
 }
 
 TEST_F(Ball, AMarbleRollsWhileTheCannonHoldsNoReadyOneAndIsReadyOnTheHundredAndSecondTick) {
-    board.walls = {{10, 15}};
+    Walls({{2, 3}});
     const auto first = CannonBall();
     first->Logic(); // no ready marble: it starts to roll at once, opaque
     EXPECT_EQ(first->state, TBall::BALL_STATE_IN_CANNON_QUEUE);
     EXPECT_EQ(first->fading, 1.0f);
-    EXPECT_EQ(first->x, 446.0f);
+    EXPECT_EQ(first->x, 190.0f);
     for (int tick = 2; tick <= 101; ++tick) {
         first->Logic();
         ASSERT_EQ(first->state, TBall::BALL_STATE_IN_CANNON_QUEUE) << tick;
@@ -105,12 +104,12 @@ TEST_F(Ball, AMarbleRollsWhileTheCannonHoldsNoReadyOneAndIsReadyOnTheHundredAndS
     first->Logic();
     EXPECT_EQ(first->state, TBall::BALL_STATE_READY_TO_FLY);
     EXPECT_EQ(board.cannon->currentBall, first);
-    EXPECT_NEAR(first->x, 368.0f, 1.0f);
-    EXPECT_NEAR(first->y, 500.0f, 1.0f);
+    EXPECT_NEAR(first->x, 112.0f, 1.0f);
+    EXPECT_NEAR(first->y, 116.0f, 1.0f);
 }
 
 TEST_F(Ball, AMarbleBesideAReadyOneWaitsFadingInUntilTheShot) {
-    board.walls = {{10, 15}};
+    Walls({{2, 3}});
     const auto first = CannonBall();
     Ticks(*first, 102);
     ASSERT_EQ(first->state, TBall::BALL_STATE_READY_TO_FLY);
@@ -118,7 +117,7 @@ TEST_F(Ball, AMarbleBesideAReadyOneWaitsFadingInUntilTheShot) {
     Ticks(*second, 45);
     EXPECT_EQ(second->state, TBall::BALL_STATE_IN_CANNON_WAITING);
     EXPECT_NEAR(second->fading, 0.55f, 1e-4f);
-    EXPECT_EQ(second->x, 446.0f);
+    EXPECT_EQ(second->x, 190.0f);
     Ticks(*second, 100);
     EXPECT_EQ(second->fading, 1.0f);
 
@@ -137,7 +136,7 @@ TEST_F(Ball, AShotFliesTheCannonsAimAndCountsItself) {
     EXPECT_EQ(ball->velocity, 4.0f);
     EXPECT_EQ(ball->state, TBall::BALL_STATE_FLYING);
     EXPECT_EQ(board.stats->numBallsShot, 1);
-    EXPECT_EQ(played, std::vector<std::string>{"shoot"});
+    EXPECT_EQ(recordingGame->played, std::vector<std::string>{"SHOOT"});
 }
 
 TEST_F(Ball, ANearlyClearedBoardLendsACannonMarbleAColourStillOnIt) {

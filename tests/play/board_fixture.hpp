@@ -4,10 +4,11 @@
 #include "platform/random.hpp"
 #include "play/ball.hpp"
 #include "play/cannon.hpp"
-#include "play/play_sound.hpp"
+#include "play/play_fixture.hpp"
 #include "play/playing.hpp"
 #include "play/stats.hpp"
 #include "resources/globals.hpp"
+#include "resources/sound_bank.hpp"
 
 #include <memory>
 #include <string>
@@ -28,8 +29,9 @@ public:
 // A 9 x 8 board in memory with the shipped geometry (tiles and marbles of 32 pixels, rows of the packing
 // 28 apart, neighbours 32 apart): a ball wall along the top, walls round the sides and the floor, the
 // cannon in the floor's middle at column 4, row 6. The marble mass slides vertically; its first line hangs
-// at y 84, marbles of a line sit at x 96, 128, 160, ... and the next line 16 across and 28 down. The sound
-// effects are recorded by name and the random generator is seeded; the tuning values are put back after.
+// at y 84, marbles of a line sit at x 96, 128, 160, ... and the next line 16 across and 28 down. The game
+// records the clearing sounds by name and the random generator is seeded; the tuning values and the sound
+// bank are put back after.
 class BoardFixture : public GameFixture {
 protected:
     BoardFixture() {
@@ -55,10 +57,16 @@ protected:
         playing.stats->playing = &playing;
         playing.ballMoveY = 1;
         platform::GameRandom().Seed(1);
-        savedSink_ = vlSetPlaySoundSink([this](const std::string& name) { played.push_back(name); });
+        SetGame(recordingGame_);
+        sounds = std::make_shared<TSoundBank>();
+        for (const char* name : {"BIGCHAIN", "BIGBREAK", "HITBALL", "COMBO"}) {
+            auto sound = std::make_shared<TGameSound>();
+            sound->name = name;
+            sounds->Insert(name, sound);
+        }
     }
     ~BoardFixture() override {
-        vlSetPlaySoundSink(savedSink_);
+        sounds = savedSounds_;
         globals = std::move(savedGlobals_);
     }
 
@@ -102,10 +110,12 @@ protected:
         return ball;
     }
 
-    DeadlockNotingPlaying playing;
-    std::vector<std::string> played;
-
 private:
+    const std::shared_ptr<EffectRecordingGame> recordingGame_ = std::make_shared<EffectRecordingGame>();
     std::unique_ptr<VLGlobals> savedGlobals_ = std::move(globals);
-    TPlaySoundSink savedSink_;
+    const std::shared_ptr<TSoundBank> savedSounds_ = sounds;
+
+protected:
+    DeadlockNotingPlaying playing;
+    std::vector<std::string>& played = recordingGame_->played; // the sounds' names, in the order played
 };

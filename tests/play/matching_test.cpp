@@ -71,7 +71,7 @@ TEST_F(Matching, GroupOfThreeFallsShotFirst) {
     EXPECT_EQ(stats.comboCounter, 1);
     EXPECT_EQ(stats.scoreAdder, 300.0f);
     EXPECT_EQ(playing.doNotMOveUntilCorrectBallsHaveBeenRemoved, 0);
-    EXPECT_EQ(played, std::vector<std::string>{"hitball"});
+    EXPECT_EQ(played, std::vector<std::string>{"HITBALL"});
 }
 
 TEST_F(Matching, GroupOfTwoStaysAndEndsTheCombo) {
@@ -100,7 +100,7 @@ TEST_F(Matching, MarblesCutOffFromTheWallFallAfterTheGroup) {
     EXPECT_EQ(Listed(playing.fallingBalls.get()), (Balls{shot, top, middle, below, beside}));
     EXPECT_EQ(Listed(playing.levelBalls.get()), (Balls{anchor, hidden}));
     EXPECT_EQ(playing.stats->looseBalls, 5);
-    EXPECT_EQ(played, (std::vector<std::string>{"bigbreak", "hitball"}));
+    EXPECT_EQ(played, (std::vector<std::string>{"BIGBREAK", "HITBALL"}));
 }
 
 TEST_F(Matching, MarblesBesideTheShotAloneAreNotSearched) {
@@ -122,13 +122,13 @@ TEST_F(Matching, ClearSoundsAndFlashFollowTheMarblesThatFell) {
         std::vector<std::string> sounds;
         int flash;
     } cases[] = {
-        {3, true, {"hitball"}, 0},
-        {4, true, {"hitball"}, 0},
-        {5, true, {"bigbreak", "hitball"}, 0},
-        {6, true, {"bigchain", "bigbreak", "hitball"}, 0},
-        {12, true, {"bigchain", "bigbreak", "hitball"}, 0},
-        {13, true, {"bigchain", "bigbreak", "hitball"}, 6},
-        {3, false, {"bigbreak", "hitball"}, 0},
+        {3, true, {"HITBALL"}, 0},
+        {4, true, {"HITBALL"}, 0},
+        {5, true, {"BIGBREAK", "HITBALL"}, 0},
+        {6, true, {"BIGCHAIN", "BIGBREAK", "HITBALL"}, 0},
+        {12, true, {"BIGCHAIN", "BIGBREAK", "HITBALL"}, 0},
+        {13, true, {"BIGCHAIN", "BIGBREAK", "HITBALL"}, 6},
+        {3, false, {"BIGBREAK", "HITBALL"}, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.cleared << (c.boardLeft ? " with" : " without") << " a keeper");
@@ -161,7 +161,7 @@ TEST_F(Matching, FourthClearingShotInARowCheersAndAWallHitEarnsItsBonus) {
     playing.stats->comboCounter = 3;
     EXPECT_EQ(playing.CheckForMatches(shot), 1);
     EXPECT_EQ(playing.stats->comboCounter, 4);
-    EXPECT_EQ(played, (std::vector<std::string>{"hitball", "combo"}));
+    EXPECT_EQ(played, (std::vector<std::string>{"HITBALL", "COMBO"}));
     // Three marbles, the combo's bonus and the wall bonus.
     EXPECT_EQ(playing.stats->scoreAdder, 300.0f + 100.0f + 50.0f);
 }

@@ -17,7 +17,7 @@
 #include <vector>
 
 // A game object that notes the name of every sound effect it is asked to play instead of playing it.
-class SoundRecordingGame : public TVantorelGame {
+class EffectRecordingGame : public TVantorelGame {
 public:
     int SoundPlayEffect(const TGameSound& sound) override {
         played.push_back(sound.name);
@@ -52,7 +52,7 @@ protected:
     static constexpr int kTile = 32;
 
     PlayFixture() {
-        auto game = std::make_shared<SoundRecordingGame>();
+        auto game = std::make_shared<EffectRecordingGame>();
         game->DataPrefix = Game->DataPrefix;
         game->ImagePath = Game->ImagePath;
         game->SoundPath = Game->SoundPath;
@@ -111,7 +111,7 @@ protected:
         ASSERT_EQ(imdb->Init("imdb.ini", ""), VLIMDB::IMDB_OK);
     }
 
-    SoundRecordingGame* recordingGame = nullptr;
+    EffectRecordingGame* recordingGame = nullptr;
     std::vector<int> unsavedMarks;
 
 private:
