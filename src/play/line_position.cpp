@@ -2,6 +2,8 @@
 
 #include "gfx/animation.hpp"
 
+#include <cmath>
+
 float TLinePosition::GetCurrentX(const int eased) const {
     return Between(StartX, EndX, eased);
 }
@@ -45,5 +47,9 @@ float TLinePosition::Between(const float from, const float to, const int eased) 
         return from;
     }
     const float ratio = eased != 0 ? Animation->GetRatioInvSine180() : Animation->GetRatioInv();
+    // A move of no length has no share to take (0 / 0): it is over as soon as it begins.
+    if (std::isnan(ratio)) {
+        return to;
+    }
     return from + (to - from) * ratio;
 }

@@ -82,9 +82,11 @@ public:
     virtual std::shared_ptr<TBall> GetLevelBallAtPos(int x, int y);
     // Rebuilds the six neighbour slots of every wall marble from the positions.
     virtual int UpdateBallPeers();
+    // Puts `other` into the slot of `ball` that the direction between them selects; `other` is left alone.
     virtual int BondPeers(const std::shared_ptr<TBall>& ball, const std::shared_ptr<TBall>& other);
 
     // Shot marbles and snapping.
+    // Tops the cannon's queue up and runs every cannon marble's tick.
     virtual int ProcessCannonBalls();
     virtual int AddNewCannonBall();
     // 5 when (x1, y1) lies in box 2, 1 to 4 for the first corner of box 1 in it, else 0.
@@ -100,8 +102,12 @@ public:
     virtual int GetWallType(int x, int y);
 
     // Matching and loose marbles.
+    // Clears the group of three or more of the marble's colour that holds it, with every marble that thereby
+    // loses its hold on the ball wall, and scores the shot; 1 when a group was cleared.
     virtual int CheckForMatches(const std::shared_ptr<TBall>& ball);
+    // 1 when the marble hangs from the ball wall through touching marbles that are not falling.
     virtual int FindWall(const std::shared_ptr<TBall>& ball);
+    // Takes the marble off the board and lets it fall.
     virtual int DetachLooseBall(const std::shared_ptr<TBall>& ball);
 
     // Drawing.
@@ -145,6 +151,7 @@ public:
     // Moving marble wall.
     virtual int ProcessLevelBalls();
     virtual int BallsWillCrashWhenMoved();
+    // Lets every set of marbles that no longer hangs from the ball wall fall, scored without messages.
     virtual int CheckForLooseBalls();
     virtual float CorrectLeftToMove(float distance);
 
@@ -200,6 +207,12 @@ private:
     // Puts a level file that was read onto the board: grid, ball wall, cannon, requirements and marbles.
     void PutOnBoard(const TLevelFile& file);
     void BuildBallWallEdges();
+    // Lets the cleared group fall, then every set of its neighbours that lost its hold on the ball wall.
+    void ClearGroup(TBallList& group, TBallList& candidates);
+    // Lets the candidates marked loose fall with every marble they touch; the number that fell.
+    int DetachLooseSets(TBallList& candidates);
+    // Scores the clearing shot as one chain, counts it for combos and plays its sounds.
+    void ScoreClearingShot(const TBall& ball);
     // Empties the neighbour slots of every marble the board holds, before the board lets them go.
     void LetGoOfMarbles();
 };

@@ -37,38 +37,6 @@ int TPlaying::SaveAfterLevelComplete() {
     NotBuilt("TPlaying::SaveAfterLevelComplete");
 }
 
-std::shared_ptr<TBall> TPlaying::GetLevelBallAtPos(int, int) {
-    NotBuilt("TPlaying::GetLevelBallAtPos");
-}
-
-int TPlaying::UpdateBallPeers() {
-    NotBuilt("TPlaying::UpdateBallPeers");
-}
-
-int TPlaying::BondPeers(const std::shared_ptr<TBall>&, const std::shared_ptr<TBall>&) {
-    NotBuilt("TPlaying::BondPeers");
-}
-
-int TPlaying::BallCollision(int, int, int, int, int, int, int, int) {
-    NotBuilt("TPlaying::BallCollision");
-}
-
-int TPlaying::IsBallCrash(const std::shared_ptr<TBall>&) {
-    NotBuilt("TPlaying::IsBallCrash");
-}
-
-int TPlaying::CheckForMatches(const std::shared_ptr<TBall>&) {
-    NotBuilt("TPlaying::CheckForMatches");
-}
-
-int TPlaying::FindWall(const std::shared_ptr<TBall>&) {
-    NotBuilt("TPlaying::FindWall");
-}
-
-int TPlaying::DetachLooseBall(const std::shared_ptr<TBall>&) {
-    NotBuilt("TPlaying::DetachLooseBall");
-}
-
 int TPlaying::Draw() {
     NotBuilt("TPlaying::Draw");
 }
@@ -119,10 +87,6 @@ int TPlaying::ProcessLevelBalls() {
 
 int TPlaying::BallsWillCrashWhenMoved() {
     NotBuilt("TPlaying::BallsWillCrashWhenMoved");
-}
-
-int TPlaying::CheckForLooseBalls() {
-    NotBuilt("TPlaying::CheckForLooseBalls");
 }
 
 float TPlaying::CorrectLeftToMove(float) {

@@ -80,6 +80,18 @@ TEST_F(LinePosition, AWaitPhaseHoldsThePointAtTheStart) {
     EXPECT_FLOAT_EQ(line.GetCurrentX(0), 50.0f);
 }
 
+TEST_F(LinePosition, AMoveOfNoLengthStandsAtItsEndWhileItLasts) {
+    TLinePosition line;
+    line.Start(0.0f, 10.0f, 100.0f, 20.0f, 0, 0, 0, 0, 0, 1);
+    line.Manage();
+    ASSERT_EQ(line.Animation->CurrentPhase, 1);
+    EXPECT_EQ(line.GetCurrentX(0), 100.0f);
+    EXPECT_EQ(line.GetCurrentY(1), 20.0f);
+    line.Manage();
+    EXPECT_EQ(line.IsFinished(), 1);
+    EXPECT_EQ(line.GetCurrentX(0), 0.0f);
+}
+
 TEST_F(LinePosition, AStartReplacesTheRunningAnimation) {
     const auto line = RisingLine();
     Ticks(*line, 150);
