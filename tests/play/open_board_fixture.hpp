@@ -2,7 +2,6 @@
 
 #include "common/vl_mouse.hpp"
 #include "gfx/game_fixture.hpp"
-#include "platform/pixmap.hpp"
 #include "play/playing.hpp"
 #include "resources/globals.hpp"
 
@@ -43,26 +42,6 @@ protected:
         for (std::size_t row = 0; row < rows.size(); ++row) {
             for (std::size_t column = 0; column < rows[row].size(); ++column) {
                 board.level[column][row] = rows[row][column] - '0';
-            }
-        }
-    }
-
-    // The collision mask of the grid as the shipped stamp makes it: every wall tile a solid square.
-    static void BuildMask(TPlaying& board) {
-        constexpr std::uint32_t kWall = 0xFF000000u;
-        board.collisionMask = std::make_unique<platform::Pixmap>(800, 600, 0x00FFFFFFu);
-        for (int column = 0; column < globals->LevelWidth; ++column) {
-            for (int row = 0; row < globals->LevelHeight; ++row) {
-                if (board.IsTileWall(column, row) == 0) {
-                    continue;
-                }
-                const int left = TPlaying::TileAnchorX(column) - globals->TileWidth / 2;
-                const int top = TPlaying::TileAnchorY(row) - globals->TileHeight / 2;
-                for (int x = left; x < left + globals->TileWidth; ++x) {
-                    for (int y = top; y < top + globals->TileHeight; ++y) {
-                        board.collisionMask->WritePixel(x, y, kWall);
-                    }
-                }
             }
         }
     }
