@@ -81,13 +81,19 @@ int TBall::Init(const int kind, TPlaying* const owner, const int colour) {
 }
 
 int TBall::Shoot(const float cannonAngle) {
-    angle = cannonAngle - 90.0f;
-    velocity = globals->ballVelocity;
-    state = BALL_STATE_FLYING;
+    Launch(cannonAngle);
     playing->stats->numBallsShot += 1;
     if (const auto sound = sounds->Find("shoot")) {
         GameHost()->SoundPlayEffect(*sound);
     }
+    return 0;
+}
+
+int TBall::Launch(const float cannonAngle) {
+    // The cannon's 0 is straight up, the flight's straight to the right.
+    angle = cannonAngle - 90.0f;
+    velocity = globals->ballVelocity;
+    state = BALL_STATE_FLYING;
     return 0;
 }
 

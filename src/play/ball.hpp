@@ -35,6 +35,9 @@ public:
     int Init(int kind, TPlaying* owner, int colour);
     // Starts the flight in the direction of the cannon's aim.
     int Shoot(float cannonAngle);
+    // Sets the marble flying in the direction of the cannon's aim, without counting the shot or playing its
+    // sound.
+    int Launch(float cannonAngle);
     // One logic tick by state.
     int Logic();
     int LogicFalling();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/containers.hpp"
+#include "play/ball_contact.hpp"
 #include "play/edge_tile_ball_wall.hpp"
 
 #include <array>
@@ -93,6 +94,8 @@ public:
     virtual int BallCollision(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2);
     // Snaps a flying marble that touches the marble mass into the packing; 1 when it acted on the marble.
     virtual int IsBallCrash(const std::shared_ptr<TBall>& ball);
+    // What touching the marble mass would do to the flying marble; nothing changes.
+    TBallContact FindBallContact(const TBall& ball);
 
     // Wall shapes, wall probes and deadlock.
     virtual int StartDeadlock();

@@ -102,10 +102,10 @@ bool CoversCannon(TPlaying& playing, const TBall& ball) {
 
 // The shot joins the marble mass at the spot and is matched; resting on the cannon without clearing
 // anything, it leaves the cannon no room to shoot.
-void SnapShot(TPlaying& playing, const std::shared_ptr<TBall>& shot, const TBall& hit,
-              const TSnapSpot& spot) {
-    shot->x = spot.x;
-    shot->y = spot.y;
+void SnapShot(TPlaying& playing, const std::shared_ptr<TBall>& shot, const TBall& hit, const float x,
+              const float y) {
+    shot->x = x;
+    shot->y = y;
     shot->state = TBall::BALL_STATE_IN_WALL_QUEUE;
     shot->velocity = 0.0f;
     ReleaseShot(playing, shot);
@@ -148,32 +148,50 @@ int TPlaying::BallCollision(const int x1, const int y1, const int w1, const int 
 }
 
 int TPlaying::IsBallCrash(const std::shared_ptr<TBall>& ball) {
+    const TBallContact contact = FindBallContact(*ball);
+    switch (contact.outcome) {
+    case TBallContact::LOST:
+        vPrint("IsBallCrash)= - No closest location - this should never happen");
+        LoseShot(*this, ball);
+        return 1;
+    case TBallContact::TURNED:
+        vPrint("IsBallCrash() - Error no location found");
+        ball->angle = TBallContact::TurnedRound(ball->angle);
+        return 1;
+    case TBallContact::RESTS:
+        SnapShot(*this, ball, *contact.touched, contact.x, contact.y);
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+TBallContact TPlaying::FindBallContact(const TBall& ball) {
     // One wall marble may be passed over per call when the nearest spot lies across it from the free one,
     // so a shot grazing a marble's far side settles against the marble it really runs into.
     bool skipped = false;
     for (const std::shared_ptr<TBall>& hit : levelBalls->Elements()) {
         if (hit->visible < 1.0f ||
-            BallCollision(ccTrunc(ball->x), ccTrunc(ball->y), globals->BallWidth, globals->BallHeight,
+            BallCollision(ccTrunc(ball.x), ccTrunc(ball.y), globals->BallWidth, globals->BallHeight,
                           ccTrunc(hit->x), ccTrunc(hit->y), globals->BallWidth, globals->BallHeight) <= 0) {
             continue;
         }
-        const TSnapSpot spot = FindSnapSpot(*this, *ball, *hit);
+        const TSnapSpot spot = FindSnapSpot(*this, ball, *hit);
         if (spot.closerSlot == 0) {
-            vPrint("IsBallCrash)= - No closest location - this should never happen");
-            LoseShot(*this, ball);
-            return 1;
+            return {TBallContact::LOST, hit};
         }
         if (spot.chosenSlot == 0) {
-            vPrint("IsBallCrash() - Error no location found");
-            ball->angle = vlWrapAngle(ball->angle - 180.0f);
-            return 1;
+            return {TBallContact::TURNED, hit};
         }
         if (!AreNeighbourSlots(spot.closerSlot, spot.chosenSlot) && !skipped) {
             skipped = true;
             continue;
         }
-        SnapShot(*this, ball, *hit, spot);
-        return 1;
+        return {TBallContact::RESTS, hit, spot.x, spot.y};
     }
-    return 0;
+    return {};
+}
+
+float TBallContact::TurnedRound(const float angle) {
+    return vlWrapAngle(angle - 180.0f);
 }
