@@ -76,6 +76,13 @@ public:
     // The framework's own player slot, which only the framework's player dialog reads; the game keeps
     // its player elsewhere, so it stays null.
     virtual std::shared_ptr<TProfile>& FrameworkProfile() = 0;
+
+    // The path of the level file being played, as the level selection or the end menu set it.
+    virtual std::string CurrentLevelPath() const = 0;
+    // Whether the colour-blind marble pictures are chosen.
+    virtual int ColorBlindMarbles() const = 0;
+    // Plays the sound once on a channel of its own at the sound-effects volume, unless sound is off.
+    virtual int SoundPlayEffect(const TGameSound& sound) = 0;
 };
 
 // The running game as the lower layers see it; null before start-up makes the game object.

@@ -261,6 +261,20 @@ int ccGenericPointInQuad(const int px, const int py, const int x1, const int y1,
     return 1;
 }
 
+int vlIsInTriangle(const float px, const float py, const float x1, const float y1, const float x2,
+                   const float y2, const float x3, const float y3) {
+    const float e1 = x2 * y3 - x3 * y2;
+    const float e2 = x3 * y1 - x1 * y3;
+    const float e3 = x1 * y2 - x2 * y1;
+    const float sum = e1 + e2 + e3;
+    const float sign = sum > 0.0f ? 1.0f : (sum < 0.0f ? -1.0f : 0.0f);
+    const float p1 = x1 * py - y1 * px;
+    const float p2 = x2 * py - y2 * px;
+    const float p3 = x3 * py - y3 * px;
+    return sign * (e1 - p2 + p3) > 0.0f && sign * (e2 - p3 + p1) > 0.0f && sign * (e3 - p1 + p2) > 0.0f ? 1
+                                                                                                        : 0;
+}
+
 int ccBezier(const float x0, const float y0, const float x3, const float y3, const float x1, const float y1,
              const float x2, const float y2, const float t, float& resultX, float& resultY) {
     const double u = 1.0f - t;

@@ -63,6 +63,10 @@ float ccCircleHalfWidthAtY(float radius, float offset);
 int ccRectsOverlap(int x1, int y1, int w1, int h1, int x2, int y2, int w2, int h2);
 // Strictly inside a convex quad whose corners run clockwise on the screen.
 int ccGenericPointInQuad(int px, int py, int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+// Strictly inside the triangle, in either winding; a point on an edge is outside, and a triangle whose
+// corners lie on one line holds no point. Single precision, as the marble flight's rebounds were tuned with
+// it.
+int vlIsInTriangle(float px, float py, float x1, float y1, float x2, float y2, float x3, float y3);
 // The point at `t` of the cubic curve from (x0, y0) to (x3, y3) with the control points (x1, y1), (x2, y2).
 int ccBezier(float x0, float y0, float x3, float y3, float x1, float y1, float x2, float y2, float t,
              float& resultX, float& resultY);

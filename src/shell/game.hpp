@@ -78,6 +78,9 @@ public:
     int SaveSettings(int markChanged) override;
     // CurrentProfile.
     std::shared_ptr<TProfile>& FrameworkProfile() override;
+    std::string CurrentLevelPath() const override;
+    int ColorBlindMarbles() const override;
+    int SoundPlayEffect(const TGameSound& sound) override;
 
     // Tear-down and side tools
     // Stops and drops the music, speech and Escape channels and the pool of effect channels.

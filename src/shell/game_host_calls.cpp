@@ -1,9 +1,11 @@
 #include "shell/game.hpp"
 
 #include "gfx/channel_array.hpp"
+#include "gfx/game_sound.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/game_fade.hpp"
 #include "shell/mouse_pointer.hpp"
+#include "shell/option_values.hpp"
 
 TChannelArray* TGame::EffectChannels() {
     return Channels.get();
@@ -97,4 +99,16 @@ int TGame::SaveSettings(const int markChanged) {
 
 std::shared_ptr<TProfile>& TGame::FrameworkProfile() {
     return CurrentProfile;
+}
+
+std::string TGame::CurrentLevelPath() const {
+    return OptionValues.CurrentLevel;
+}
+
+int TGame::ColorBlindMarbles() const {
+    return OptionValues.ColorBlind;
+}
+
+int TGame::SoundPlayEffect(const TGameSound& sound) {
+    return SoundPlay(sound.sound);
 }

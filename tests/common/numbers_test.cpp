@@ -221,6 +221,27 @@ TEST(Numbers, PointInQuadNeedsClockwiseCornersAndAStrictInside) {
     EXPECT_EQ(ccGenericPointInQuad(5, 5, 0, 10, 10, 10, 10, 0, 0, 0), 0);
 }
 
+TEST(Numbers, TriangleHoldsOnlyItsStrictInsideInEitherWinding) {
+    struct Case {
+        float px, py;
+        int inside;
+    };
+    const Case cases[] = {
+        {2, 6, 1},  // inside
+        {6, 2, 0},  // beyond the long edge
+        {5, 5, 0},  // on the long edge
+        {0, 5, 0},  // on a short edge
+        {0, 0, 0},  // a corner
+        {-1, 5, 0}, // outside
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(vlIsInTriangle(c.px, c.py, 0, 0, 0, 10, 10, 10), c.inside) << c.px << ", " << c.py;
+        EXPECT_EQ(vlIsInTriangle(c.px, c.py, 10, 10, 0, 10, 0, 0), c.inside) << c.px << ", " << c.py;
+    }
+    EXPECT_EQ(vlIsInTriangle(1, 1, 0, 0, 1, 1, 2, 2), 0); // corners on one line
+    EXPECT_EQ(vlIsInTriangle(1, 1, 0, 0, 0, 0, 0, 0), 0);
+}
+
 TEST(Numbers, BezierRunsFromStartToEndThroughTheControls) {
     float x = 0, y = 0;
     EXPECT_EQ(ccBezier(0, 0, 30, 0, 10, 30, 20, 30, 0.0f, x, y), 0);

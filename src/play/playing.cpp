@@ -1,0 +1,104 @@
+#include "play/playing.hpp"
+
+#include "common/game_host.hpp"
+#include "common/logs.hpp"
+#include "gfx/victory_particles.hpp"
+#include "platform/pixmap.hpp"
+#include "platform/random.hpp"
+#include "play/ball.hpp"
+#include "play/cannon.hpp"
+#include "play/play_images.hpp"
+#include "play/stats.hpp"
+#include "play/unsaved_gameplay.hpp"
+#include "resources/globals.hpp"
+
+#include <algorithm>
+
+namespace {
+
+// Empties the neighbour slots of every marble of the list, so that no two marbles keep each other alive
+// once the list lets them go.
+void LetGoOfPeers(const TPlaying::TBallList* balls) {
+    if (!balls) {
+        return;
+    }
+    for (const std::shared_ptr<TBall>& ball : balls->Elements()) {
+        ball->peers.fill(nullptr);
+    }
+}
+
+} // namespace
+
+TPlaying::TPlaying(TPlayHost* owner) : playImages(std::make_shared<TPlayImages>()), host(owner) {}
+
+TPlaying::~TPlaying() {
+    LetGoOfMarbles();
+}
+
+int TPlaying::Init(const std::string& levelFile, const int buildMask) {
+    if (globals->RandomSeed != 0) {
+        platform::GameRandom().Seed(globals->RandomSeed);
+    }
+    VictoryParticles.reset();
+    level.assign(std::size_t(std::max(globals->LevelWidth, 0)),
+                 std::vector<int>(std::size_t(std::max(globals->LevelHeight, 0)), 0));
+    GetImages();
+    LetGoOfMarbles();
+    levelBalls = std::make_unique<TBallList>();
+    cannonBalls = std::make_unique<TBallList>();
+    numBallWalls = 0;
+    numBalls = 0;
+    numLinesVisible = 0;
+    numCurrLinesVisible = 0;
+    currVisibleLine = 0;
+    cannon = std::make_shared<TCannon>();
+    allowNewBall = 1;
+    fallingBalls.reset();
+    numNotVisibelBalls = 0;
+    numVisibelBalls = 0;
+    drawFlash = 0;
+    faderResults = 0.0f;
+    LevelCompleteStage = LEVEL_FINISHED_STAGE_SPINNING;
+    stats = std::make_shared<TStats>();
+    stats->playing = this;
+    state = GAME_STATE_PLAYING;
+    // A board set up again (the F6 key) must not carry a half-finished slide or a stop into the new level.
+    levelBallsState = LEVEL_BALLS_STATE_NORMAL;
+    doNotMOveUntilCorrectBallsHaveBeenRemoved = 0;
+    warningPulse.reset();
+    levelRead = 0;
+    readFailure.clear();
+    if (ReadLevel(levelFile.empty() ? GameHost()->CurrentLevelPath() : levelFile) == 0) {
+        vPrint(readFailure);
+        return 0;
+    }
+    levelRead = 1;
+    MarkUnsavedGameplay(1);
+    if (buildMask != 0) {
+        UpdateMaskLayer();
+    }
+    return 1;
+}
+
+int TPlaying::Restart() {
+    Init("", 1);
+    return 0;
+}
+
+int TPlaying::ReloadMarbles() {
+    const TPlayImages& set = *playImages;
+    if (GameHost()->ColorBlindMarbles() != 0) {
+        ballImgs = {set.levelBall1_2, set.levelBall2_2, set.levelBall3_2, set.levelBall4_2,
+                    set.levelBall5_2, set.levelBall6_2, set.levelBall7};
+    } else {
+        ballImgs = {set.levelBall1, set.levelBall2, set.levelBall3, set.levelBall4,
+                    set.levelBall5, set.levelBall6, set.levelBall7};
+    }
+    return 0;
+}
+
+void TPlaying::LetGoOfMarbles() {
+    LetGoOfPeers(levelBalls.get());
+    LetGoOfPeers(cannonBalls.get());
+    LetGoOfPeers(fallingBalls.get());
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "gfx/game_fixture.hpp"
+#include "platform/random.hpp"
+#include "play/ball.hpp"
+#include "play/cannon.hpp"
+#include "play/play_fixture.hpp"
+#include "play/playing.hpp"
+#include "play/stats.hpp"
+#include "resources/globals.hpp"
+#include "resources/sound_bank.hpp"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// A play field that notes the deadlock instead of building its menu.
+class DeadlockNotingPlaying : public TPlaying {
+public:
+    int StartDeadlock() override {
+        ++deadlocks;
+        state = GAME_STATE_DEADLOCK;
+        return 0;
+    }
+
+    int deadlocks = 0;
+};
+
+// A 9 x 8 board in memory with the shipped geometry (tiles and marbles of 32 pixels, rows of the packing
+// 28 apart, neighbours 32 apart): a ball wall along the top, walls round the sides and the floor, the
+// cannon in the floor's middle at column 4, row 6. The marble mass slides vertically; its first line hangs
+// at y 84, marbles of a line sit at x 96, 128, 160, ... and the next line 16 across and 28 down. The game
+// records the clearing sounds by name and the random generator is seeded; the tuning values and the sound
+// bank are put back after.
+class BoardFixture : public GameFixture {
+protected:
+    BoardFixture() {
+        globals = std::make_unique<VLGlobals>();
+        globals->LevelStartX = 48;
+        globals->LevelStartY = 52;
+        globals->LevelWidth = 9;
+        globals->LevelHeight = 8;
+        globals->TileWidth = 32;
+        globals->TileHeight = 32;
+        globals->BallWidth = 32;
+        globals->BallHeight = 32;
+        globals->BallDistanceWide = 16;
+        globals->BallDistanceDeep = 28;
+        globals->ballCrashSizeMod = 0.45f;
+        LayTiles({"122222221", "177777771", "177777771", "177777771", "177777771", "177777771", "177737771",
+                  "111111111"});
+        playing.levelBalls = std::make_unique<TPlaying::TBallList>();
+        playing.cannonBalls = std::make_unique<TPlaying::TBallList>();
+        playing.cannon = std::make_shared<TCannon>();
+        playing.cannon->Init(4, 6, &playing);
+        playing.stats = std::make_shared<TStats>();
+        playing.stats->playing = &playing;
+        playing.ballMoveY = 1;
+        platform::GameRandom().Seed(1);
+        SetGame(recordingGame_);
+        sounds = std::make_shared<TSoundBank>();
+        for (const char* name : {"BIGCHAIN", "BIGBREAK", "HITBALL", "COMBO"}) {
+            auto sound = std::make_shared<TGameSound>();
+            sound->name = name;
+            sounds->Insert(name, sound);
+        }
+    }
+    ~BoardFixture() override {
+        sounds = savedSounds_;
+        globals = std::move(savedGlobals_);
+    }
+
+    // Rows of tile digits from the top.
+    void LayTiles(const std::vector<std::string>& rows) {
+        playing.level.assign(rows.front().size(), std::vector<int>(rows.size(), 0));
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            for (std::size_t column = 0; column < rows[row].size(); ++column) {
+                playing.level[column][row] = rows[row][column] - '0';
+            }
+        }
+    }
+
+    std::shared_ptr<TBall> Marble(const float x, const float y, const int colour,
+                                  const float visible = 1.0f) {
+        auto ball = std::make_shared<TBall>();
+        ball->x = x;
+        ball->y = y;
+        ball->ballColor = colour;
+        ball->visible = visible;
+        ball->playing = &playing;
+        return ball;
+    }
+
+    // A marble of the mass, appended to the board's wall marbles.
+    std::shared_ptr<TBall> WallMarble(const float x, const float y, const int colour,
+                                      const float visible = 1.0f) {
+        auto ball = Marble(x, y, colour, visible);
+        playing.levelBalls->Add(ball);
+        return ball;
+    }
+
+    // A shot in flight, fired by the cannon.
+    std::shared_ptr<TBall> Shot(const float x, const float y, const int colour, const float angle = -90.0f) {
+        auto ball = Marble(x, y, colour);
+        ball->state = TBall::BALL_STATE_FLYING;
+        ball->velocity = 4.0f;
+        ball->angle = angle;
+        playing.cannonBalls->Add(ball);
+        playing.cannon->currentBall = ball;
+        return ball;
+    }
+
+private:
+    const std::shared_ptr<EffectRecordingGame> recordingGame_ = std::make_shared<EffectRecordingGame>();
+    std::unique_ptr<VLGlobals> savedGlobals_ = std::move(globals);
+    const std::shared_ptr<TSoundBank> savedSounds_ = sounds;
+
+protected:
+    DeadlockNotingPlaying playing;
+    std::vector<std::string>& played = recordingGame_->played; // the sounds' names, in the order played
+};

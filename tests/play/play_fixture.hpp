@@ -1,0 +1,123 @@
+#pragma once
+
+#include "common/game_values.hpp"
+#include "gfx/game_sound.hpp"
+#include "platform/random.hpp"
+#include "play/play_host.hpp"
+#include "play/playing.hpp"
+#include "play/unsaved_gameplay.hpp"
+#include "resources/globals.hpp"
+#include "resources/resource_fixture.hpp"
+#include "shell/option_values.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A game object that notes the name of every sound effect it is asked to play instead of playing it.
+class EffectRecordingGame : public TVantorelGame {
+public:
+    int SoundPlayEffect(const TGameSound& sound) override {
+        played.push_back(sound.name);
+        return 0;
+    }
+
+    std::vector<std::string> played;
+};
+
+// An in-game screen that notes what the board asks of it.
+class FakePlayHost : public TPlayHost {
+public:
+    int GameMenuActive() const override { return menuActive; }
+    int DoNotProcessLogic() const override { return questionOpen; }
+    void RestartLevel() override { ++restarts; }
+    void ShouldGoToMenu() override { ++menuRequests; }
+    void FadeToLevelSelection() override { ++levelSelections; }
+
+    int menuActive = 0;
+    int questionOpen = 0;
+    int restarts = 0;
+    int menuRequests = 0;
+    int levelSelections = 0;
+};
+
+// A resource folder with an empty image database, a small board geometry, whole ticks, a seeded generator,
+// a game that records its sound effects and a recorded save-data mark; every global is put back after.
+class PlayFixture : public ResourceFixture {
+protected:
+    static constexpr int kStartX = 48;
+    static constexpr int kStartY = 52;
+    static constexpr int kTile = 32;
+
+    PlayFixture() {
+        auto game = std::make_shared<EffectRecordingGame>();
+        game->DataPrefix = Game->DataPrefix;
+        game->ImagePath = Game->ImagePath;
+        game->SoundPath = Game->SoundPath;
+        game->MusicPath = Game->MusicPath;
+        game->TextPath = Game->TextPath;
+        game->MenuPath = Game->DataPrefix + "data/menus/";
+        recordingGame = game.get();
+        SetGame(game);
+        std::filesystem::create_directories(folder.Path("data/menus"));
+        std::filesystem::create_directories(folder.Path("levels"));
+        globals = std::make_unique<VLGlobals>();
+        globals->LevelStartX = kStartX;
+        globals->LevelStartY = kStartY;
+        globals->LevelWidth = 5;
+        globals->LevelHeight = 4;
+        globals->TileWidth = kTile;
+        globals->TileHeight = kTile;
+        globals->BallWidth = 32;
+        globals->BallHeight = 32;
+        globals->BallDistanceWide = 16;
+        globals->BallDistanceDeep = 28;
+        globals->ballCrashSizeMod = 0.45f;
+        imdb = std::make_shared<VLIMDB>();
+        SetUnsavedGameplay = [this](const int unsaved) { unsavedMarks.push_back(unsaved); };
+        OptionValues = TOptionValues{};
+        Delta = 1.0f;
+        platform::GameRandom().Seed(7);
+    }
+    ~PlayFixture() override {
+        SetGame(savedGame_);
+        globals = std::move(savedGlobals_);
+        SetUnsavedGameplay = savedUnsaved_;
+        OptionValues = savedOptions_;
+        Delta = savedDelta_;
+    }
+
+    // Writes the level file under levels/ and gives its path.
+    std::string WriteLevel(const std::string& name, const std::string& bytes) const {
+        folder.Write("levels/" + name, bytes);
+        return folder.Path("levels/" + name);
+    }
+
+    // An image database listing the pictures, each written as a w x h PNG of one colour; the files are
+    // named in lower case, as the loaders ask for them.
+    void ListPictures(const std::vector<std::string>& names, const int w = 4, const int h = 2) {
+        std::string text = "[image files]\n";
+        for (const std::string& name : names) {
+            text += "image = " + name + "\n";
+            std::string file = name;
+            std::transform(file.begin(), file.end(), file.begin(),
+                           [](unsigned char c) { return char(std::tolower(c)); });
+            WritePng("data/graphics/" + file, w, h);
+        }
+        folder.Write("data/resources/imdb.ini", text);
+        imdb = std::make_shared<VLIMDB>();
+        ASSERT_EQ(imdb->Init("imdb.ini", ""), VLIMDB::IMDB_OK);
+    }
+
+    EffectRecordingGame* recordingGame = nullptr;
+    std::vector<int> unsavedMarks;
+
+private:
+    const std::shared_ptr<TVantorelGame> savedGame_ = Game;
+    std::unique_ptr<VLGlobals> savedGlobals_ = std::move(globals);
+    const std::function<void(int)> savedUnsaved_ = SetUnsavedGameplay;
+    const TOptionValues savedOptions_ = OptionValues;
+    const float savedDelta_ = Delta;
+};
