@@ -9,7 +9,8 @@
 #include "play/cannon.hpp"
 #include "play/play_images.hpp"
 #include "play/stats.hpp"
-#include "play/unsaved_gameplay.hpp"
+#include "profiles/save_data.hpp"
+#include "profiles/vl_profile.hpp"
 #include "resources/globals.hpp"
 
 #include <algorithm>
@@ -24,6 +25,14 @@ void LetGoOfPeers(const TPlaying::TBallList* balls) {
     }
     for (const std::shared_ptr<TBall>& ball : balls->Elements()) {
         ball->peers.fill(nullptr);
+    }
+}
+
+// A level begun is play the end of the run saves, even when it is never won. Before a player exists (a
+// level drawn as a thumbnail at start-up) there is nothing to mark.
+void MarkUnsavedGameplay() {
+    if (currentProfile && currentProfile->savedata) {
+        currentProfile->savedata->hasUnsavedGameplay = 1;
     }
 }
 
@@ -73,7 +82,7 @@ int TPlaying::Init(const std::string& levelFile, const int buildMask) {
         return 0;
     }
     levelRead = 1;
-    MarkUnsavedGameplay(1);
+    MarkUnsavedGameplay();
     if (buildMask != 0) {
         UpdateMaskLayer();
     }

@@ -5,7 +5,8 @@
 #include "platform/random.hpp"
 #include "play/play_host.hpp"
 #include "play/playing.hpp"
-#include "play/unsaved_gameplay.hpp"
+#include "profiles/save_data.hpp"
+#include "profiles/vl_profile.hpp"
 #include "resources/globals.hpp"
 #include "resources/resource_fixture.hpp"
 #include "shell/option_values.hpp"
@@ -76,7 +77,7 @@ protected:
         globals->BallDistanceDeep = 28;
         globals->ballCrashSizeMod = 0.45f;
         imdb = std::make_shared<VLIMDB>();
-        SetUnsavedGameplay = [this](const int unsaved) { unsavedMarks.push_back(unsaved); };
+        currentProfile = VLProfile::Create("Ann");
         OptionValues = TOptionValues{};
         Delta = 1.0f;
         platform::GameRandom().Seed(7);
@@ -84,7 +85,7 @@ protected:
     ~PlayFixture() override {
         SetGame(savedGame_);
         globals = std::move(savedGlobals_);
-        SetUnsavedGameplay = savedUnsaved_;
+        currentProfile = savedProfile_;
         OptionValues = savedOptions_;
         Delta = savedDelta_;
     }
@@ -112,12 +113,11 @@ protected:
     }
 
     EffectRecordingGame* recordingGame = nullptr;
-    std::vector<int> unsavedMarks;
 
 private:
     const std::shared_ptr<TVantorelGame> savedGame_ = Game;
     std::unique_ptr<VLGlobals> savedGlobals_ = std::move(globals);
-    const std::function<void(int)> savedUnsaved_ = SetUnsavedGameplay;
+    const std::shared_ptr<VLProfile> savedProfile_ = currentProfile;
     const TOptionValues savedOptions_ = OptionValues;
     const float savedDelta_ = Delta;
 };

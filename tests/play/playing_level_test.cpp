@@ -106,7 +106,7 @@ TEST_F(PlayingLevel, InitReadsTheCurrentLevelAndMarksUnsavedPlay) {
     ASSERT_EQ(playing.Init("", 0), 1) << playing.ReadFailure();
     EXPECT_EQ(playing.levelRead, 1);
     EXPECT_TRUE(playing.ReadFailure().empty());
-    EXPECT_EQ(unsavedMarks, std::vector<int>{1});
+    EXPECT_EQ(currentProfile->savedata->hasUnsavedGameplay, 1);
     EXPECT_EQ(VictoryParticles, nullptr);
     EXPECT_EQ(playing.collisionMask, nullptr);
     EXPECT_EQ(playing.level[2][2], TPlaying::TILE_CANNON);
@@ -145,7 +145,7 @@ TEST_F(PlayingLevel, InitOfALevelThatCannotBeReadFailsAndNeverCountsAsReady) {
         EXPECT_TRUE(board.levelBalls->IsEmpty()) << c.what;
         EXPECT_EQ(board.cannon->playing, nullptr) << c.what;
     }
-    EXPECT_TRUE(unsavedMarks.empty());
+    EXPECT_EQ(currentProfile->savedata->hasUnsavedGameplay, 0);
 }
 
 TEST_F(PlayingLevel, InitStartsTheMarbleMassAfresh) {
@@ -163,10 +163,9 @@ TEST_F(PlayingLevel, InitStartsTheMarbleMassAfresh) {
     EXPECT_EQ(playing.drawFlash, 0);
 }
 
-TEST_F(PlayingLevel, AReadLevelNeedsTheSaveDataMarkWired) {
-    SetUnsavedGameplay = nullptr;
-    EXPECT_THROW(playing.Init(WriteLevel("009.ini", "12221\n17771\n17371\n11111\n" + kXBlock), 0),
-                 std::logic_error);
+TEST_F(PlayingLevel, ALevelReadBeforeAnyPlayerExistsMarksNothing) {
+    currentProfile = nullptr;
+    EXPECT_EQ(playing.Init(WriteLevel("009.ini", "12221\n17771\n17371\n11111\n" + kXBlock), 0), 1);
 }
 
 TEST_F(PlayingLevel, LaysTheWallMarblesOutAlongAndAcrossTheWall) {
