@@ -1,7 +1,11 @@
+#include "common/game_values.hpp"
+#include "platform/files.hpp"
 #include "play/level_file.hpp"
+#include "resources/globals.hpp"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -119,4 +123,37 @@ TEST(LevelFile, RefusesWhatTheGameCannotPlayNamingFileAndLine) {
     for (const auto& c : cases) {
         EXPECT_EQ(Refusal(c.bytes), c.refusal) << c.what;
     }
+}
+
+// The shipped tuning values, put back when the test ends.
+class ShippedLevels : public testing::Test {
+protected:
+    ShippedLevels() {
+        ResourcesPath = source + "/data/resources/";
+        globals = std::make_unique<VLGlobals>();
+    }
+    ~ShippedLevels() override {
+        globals = std::move(savedGlobals_);
+        ResourcesPath = savedPath_;
+    }
+
+    const std::string source = GLASSFALL_SOURCE_DIR;
+
+private:
+    const std::string savedPath_ = ResourcesPath;
+    std::unique_ptr<VLGlobals> savedGlobals_ = std::move(globals);
+};
+
+TEST_F(ShippedLevels, EveryLevelIsReadByTheGame) {
+    ASSERT_EQ(globals->Load("globals.ini"), 1) << globals->GetError();
+    int read = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(source + "/levels")) {
+        const auto bytes = platform::ReadFileBytes(entry.path().string());
+        ASSERT_TRUE(bytes) << entry.path();
+        const std::string text(bytes->begin(), bytes->end());
+        EXPECT_NO_THROW(
+            ReadLevelFile(entry.path().string(), text, globals->LevelWidth, globals->LevelHeight));
+        ++read;
+    }
+    EXPECT_GT(read, 0);
 }

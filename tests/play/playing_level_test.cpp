@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -166,4 +167,57 @@ TEST_F(PlayingLevel, AReadLevelNeedsTheSaveDataMarkWired) {
     SetUnsavedGameplay = nullptr;
     EXPECT_THROW(playing.Init(WriteLevel("009.ini", "12221\n17771\n17371\n11111\n" + kXBlock), 0),
                  std::logic_error);
+}
+
+TEST_F(PlayingLevel, LaysTheWallMarblesOutAlongAndAcrossTheWall) {
+    const struct {
+        const char* side;
+        std::string level;
+        std::vector<std::array<int, 3>> marbles; // x, y, line
+    } cases[] = {
+        // Six places a layout line along a wall in a row; the lines go up, away from the free side.
+        {"top",
+         "12221\n17771\n17371\n11111\n" + kXBlock + "212121\n121212-2",
+         {{80, 52, 0}, {112, 52, 0}, {144, 52, 0}, {96, 24, 1}, {128, 24, 1}, {160, 24, 1}}},
+        // Three places a layout line, going left into the wall, and the lines run down along it.
+        {"left",
+         "11111\n27771\n27371\n21111\n" + kXBlock + "212\n0121-",
+         {{48, 84, 0}, {-8, 84, 2}, {20, 100, 1}}},
+    };
+    for (const auto& c : cases) {
+        TPlaying board;
+        ASSERT_EQ(board.Init(WriteLevel("010.ini", c.level), 0), 1) << c.side;
+        EXPECT_EQ(board.numBalls, int(c.marbles.size())) << c.side;
+        std::vector<std::array<int, 3>> laid;
+        for (const auto& ball : board.levelBalls->Elements()) {
+            laid.push_back({int(ball->x), int(ball->y), ball->line});
+            EXPECT_EQ(ball->state, TBall::BALL_STATE_IN_WALL_QUEUE);
+            EXPECT_EQ(ball->visible, 0.0f);
+            EXPECT_EQ(ball->playing, &board);
+        }
+        EXPECT_EQ(laid, c.marbles) << c.side;
+    }
+}
+
+TEST_F(PlayingLevel, MarbleColoursComeFromTheGeneratorReseededByTheTuningValue) {
+    const std::string path = WriteLevel("011.ini", "12221\n17771\n17371\n11111\n" + kXBlock + "212121-");
+    const auto colours = [&] {
+        TPlaying board;
+        board.Init(path, 0);
+        std::vector<int> found;
+        for (const auto& ball : board.levelBalls->Elements()) {
+            found.push_back(ball->ballColor);
+        }
+        return found;
+    };
+    const auto dealt = [](const int seed) {
+        platform::Random random(seed);
+        return std::vector<int>{random.Int(0, 2), random.Int(0, 2), random.Int(0, 2)};
+    };
+    platform::GameRandom().Seed(7);
+    EXPECT_EQ(colours(), dealt(7));
+    globals->RandomSeed = 5;
+    EXPECT_EQ(colours(), dealt(5));
+    platform::GameRandom().Int(0, 100);
+    EXPECT_EQ(colours(), dealt(5));
 }
