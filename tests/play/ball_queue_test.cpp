@@ -6,22 +6,12 @@
 
 namespace {
 
-// The cannon's queue as the play field runs it each tick: a new marble when the cannon has none, or when
-// its only marble is ready; then every cannon marble's logic in list order.
+// The cannon's queue as the play field runs it each tick.
 class BallQueue : public BallFixture {
 protected:
     BallQueue() { Walls({{2, 3}}); }
 
-    void QueueTick() {
-        const auto& queue = *board.cannonBalls;
-        if (queue.IsEmpty() ||
-            (queue.Count() == 1 && queue.First()->state == TBall::BALL_STATE_READY_TO_FLY)) {
-            CannonBall(1);
-        }
-        for (const auto& ball : queue.Elements()) {
-            ball->Logic();
-        }
-    }
+    void QueueTick() { board.ProcessCannonBalls(); }
 
     // Runs queue ticks up to and including tick `last` of the level.
     void RunTo(const int last) {
