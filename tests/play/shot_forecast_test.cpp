@@ -73,6 +73,10 @@ TEST_F(ShotForecast, AgreesWithTheShotItselfAndChangesNothing) {
     for (const Case& c : cases) {
         LayTiles(c.rows);
         StampWallMask(playing);
+        // Bonded marbles hold each other: let go of the bonds before the lists let go of the marbles.
+        for (const auto& ball : playing.levelBalls->Elements()) {
+            ball->peers.fill(nullptr);
+        }
         playing.levelBalls->Clear();
         playing.cannonBalls->Clear();
         playing.cannon->currentBall = nullptr;
