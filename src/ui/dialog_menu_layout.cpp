@@ -1,6 +1,9 @@
 #include "ui/dialog_menu_layout.hpp"
 
+#include "common/input.hpp"
 #include "common/numbers.hpp"
+#include "platform/key_table.hpp"
+#include "ui/button.hpp"
 #include "ui/dialog.hpp"
 #include "ui/label.hpp"
 #include "ui/menu.hpp"
@@ -43,4 +46,19 @@ int vlPlaceDialogMenu(TDialog& dialog, const float offsetX, const float offsetY)
     }
     menu.ManageNoSound(offsetX, offsetY);
     return 0;
+}
+
+int vlTwoButtonAnswer(TMenu& menu, const std::string& yes, const std::string& no) {
+    if (KeyHit(platform::key::Escape) != 0 || KeyHit(platform::key::N) != 0) {
+        menu.FindButton(no)->SimulateClick();
+        return -1;
+    }
+    if (KeyHit(platform::key::Y) != 0) {
+        menu.FindButton(yes)->SimulateClick();
+        return 1;
+    }
+    if (menu.Clicked(no) != 0) {
+        return -1;
+    }
+    return menu.Clicked(yes) != 0 ? 1 : 0;
 }

@@ -1,8 +1,6 @@
 #include "ui/dialog_yes_no.hpp"
 
 #include "common/drawing.hpp"
-#include "common/input.hpp"
-#include "platform/key_table.hpp"
 #include "ui/button.hpp"
 #include "ui/dialog_menu_layout.hpp"
 #include "ui/menu.hpp"
@@ -41,22 +39,11 @@ int TDialogYesNo::Manage() {
     if (Transitioning != 0) {
         return 0;
     }
-    // Each key is asked only when the ones before it were not hit; an unasked hit waits for the flush.
-    if (KeyHit(platform::key::Escape) != 0 || KeyHit(platform::key::N) != 0) {
-        Menu->FindButton("No")->SimulateClick();
-        return NoClick();
+    const int answer = vlTwoButtonAnswer(*Menu, "Yes", "No");
+    if (answer == 0) {
+        return 0;
     }
-    if (KeyHit(platform::key::Y) != 0) {
-        Menu->FindButton("Yes")->SimulateClick();
-        return YesClick();
-    }
-    if (Menu->Clicked("No") != 0) {
-        return NoClick();
-    }
-    if (Menu->Clicked("Yes") != 0) {
-        return YesClick();
-    }
-    return 0;
+    return answer > 0 ? YesClick() : NoClick();
 }
 
 int TDialogYesNo::MenuCreate(const int buttonGap) {

@@ -1,7 +1,5 @@
 #include "ui/dialog_yes_no_modified.hpp"
 
-#include "common/input.hpp"
-#include "platform/key_table.hpp"
 #include "ui/button.hpp"
 #include "ui/dialog_menu_layout.hpp"
 #include "ui/menu.hpp"
@@ -38,21 +36,11 @@ int TDialogYesNoModified::Manage() {
     if (Transitioning != 0) {
         return 0;
     }
-    if (KeyHit(platform::key::Escape) != 0 || KeyHit(platform::key::N) != 0) {
-        Menu->FindButton("NewGame")->SimulateClick();
-        return NoClick();
+    const int answer = vlTwoButtonAnswer(*Menu, "Continue", "NewGame");
+    if (answer == 0) {
+        return 0;
     }
-    if (KeyHit(platform::key::Y) != 0) {
-        Menu->FindButton("Continue")->SimulateClick();
-        return YesClick();
-    }
-    if (Menu->Clicked("NewGame") != 0) {
-        return NoClick();
-    }
-    if (Menu->Clicked("Continue") != 0) {
-        return YesClick();
-    }
-    return 0;
+    return answer > 0 ? YesClick() : NoClick();
 }
 
 int TDialogYesNoModified::MenuCreate(const int buttonGap) {
