@@ -9,6 +9,7 @@
 #include "platform/draw_state.hpp"
 #include "platform/files.hpp"
 #include "platform/font.hpp"
+#include "play/level_count.hpp"
 #include "resources/globals.hpp"
 #include "resources/image_bank.hpp"
 #include "resources/pak_file_manager.hpp"
@@ -141,7 +142,7 @@ void FirstScreenAndData() {
     StartupParts.MakeStates();
     globals->Load("globals.ini");
     globals->RequireComplete();
-    StartupParts.CountLevels();
+    gameNumLevels = CountNumberOfLevels();
 }
 
 } // namespace
@@ -150,7 +151,6 @@ TStartupParts UnwiredStartupParts() {
     TStartupParts parts;
     parts.Splash = [splash = NotBuilt("the splash (VantorelSplash)")](int, int) { splash(); };
     parts.MakeStates = NotBuilt("the in-game flags (TState)");
-    parts.CountLevels = NotBuilt("the level count (CountNumberOfLevels)");
     return parts;
 }
 

@@ -5,10 +5,10 @@
 
 class TVantorelGame;
 
-// What the program's start needs of the screens, the in-game flags and the levels, which other parts of
-// the game build and put in here. A step still empty when start-up reaches it stops the start with a
-// clear message naming it; only the screens' maker may stay empty, because without the screens there is
-// nothing to make and every step that needs one stops on its own.
+// What the program's start needs of the screens and the in-game flags, which other parts of the game build
+// and put in here. A step still empty when start-up reaches it stops the start with a clear message naming
+// it; only the screens' maker may stay empty, because without the screens there is nothing to make and
+// every step that needs one stops on its own.
 struct TStartupParts {
     // The loading screen and the six screens, each made with its plain constructor.
     std::function<void()> MakeScreens;
@@ -16,8 +16,6 @@ struct TStartupParts {
     std::function<void(int sound, int background)> Splash;
     // The in-game flags: states becomes a new TState with every flag cleared.
     std::function<void()> MakeStates;
-    // gameNumLevels becomes CountNumberOfLevels().
-    std::function<void()> CountLevels;
 };
 
 extern TStartupParts StartupParts;

@@ -30,19 +30,23 @@ protected:
                                    [](const std::string& call) { return call.starts_with("open"); });
     }
     std::string ErrorLog() const { return ReadFile(WritableFolder() + "ErrorLog.txt"); }
+    static int LevelFiles(const std::string& folder) {
+        return int(std::ranges::count_if(std::filesystem::directory_iterator(folder), [](const auto& entry) {
+            return entry.path().extension() == ".ini";
+        }));
+    }
     static std::string ReadFile(const std::string& path) {
         std::ifstream in(path, std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
 
-    // Each part that start-up leaves to the fonts, the screens and the levels notes itself in `record`.
+    // Each part that start-up leaves to the fonts and the screens notes itself in `record`.
     void PutThePartsIn() {
         StartupParts.Splash = [this](const int sound, const int background) {
             record.push_back("splash " + std::to_string(sound) + " " + std::to_string(background) +
                              (platform::GetAutoMidHandle() ? " centred" : " top-left"));
         };
         StartupParts.MakeStates = [this] { record.push_back("states"); };
-        StartupParts.CountLevels = [this] { record.push_back("levels"); };
         vlStartupHooks.enterLoadScreen = [this] { record.push_back("load screen"); };
     }
 };
@@ -126,8 +130,8 @@ TEST_F(StartUp, WithEveryPartInPlaceItRunsToTheLoadScreenAndTheLevelCount) {
         int soundVolume;
     };
     const Case cases[] = {
-        {"", {"splash 1 0 top-left", "load screen", "states", "levels"}, 25, 60},
-        {"FADE=0\r\nMUSIC VOLUME=70\r\n", {"load screen", "states", "levels"}, 70, 60},
+        {"", {"splash 1 0 top-left", "load screen", "states"}, 25, 60},
+        {"FADE=0\r\nMUSIC VOLUME=70\r\n", {"load screen", "states"}, 70, 60},
     };
     RelocateGame(game);
     PutThePartsIn();
@@ -140,6 +144,7 @@ TEST_F(StartUp, WithEveryPartInPlaceItRunsToTheLoadScreenAndTheLevelCount) {
         }
         record.clear();
         display.log.clear();
+        gameNumLevels = 0;
 
         EXPECT_EQ(GameInits(), 0);
 
@@ -163,6 +168,7 @@ TEST_F(StartUp, WithEveryPartInPlaceItRunsToTheLoadScreenAndTheLevelCount) {
         ASSERT_TRUE(Game->TerminatedUserFunction);
         EXPECT_EQ(Game->TerminatedUserFunction(), 0);
         EXPECT_GT(globals->TileWidth, 0);
+        EXPECT_EQ(gameNumLevels, LevelFiles(game + "/levels"));
         Game->Kill();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/error_hooks.hpp"
+#include "common/game_values.hpp"
 #include "common/input.hpp"
 #include "common/millisecond_clock.hpp"
 #include "common/text_drawing.hpp"
@@ -116,6 +117,7 @@ protected:
         FRAMEWORK_PAUSE_KEY = savedPauseKey_;
         StartTime = 0;
         HasMusicStarted = savedMusicStarted_;
+        gameNumLevels = savedNumLevels_;
         CurrentMusicSong = savedSong_;
         ccShadowTextSet(savedShadowX_, savedShadowY_, savedShadowAlpha_);
         platform::SetMaskColor(savedMask_.red, savedMask_.green, savedMask_.blue);
@@ -181,6 +183,7 @@ private:
     const TEventSource savedEvents_ = GameEventSource;
     const int savedPauseKey_ = FRAMEWORK_PAUSE_KEY;
     const int savedMusicStarted_ = HasMusicStarted;
+    const int savedNumLevels_ = gameNumLevels;
     const int savedSong_ = CurrentMusicSong;
     const float savedShadowX_ = ccShadowTextDepthX;
     const float savedShadowY_ = ccShadowTextDepthY;

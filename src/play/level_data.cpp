@@ -1,0 +1,3 @@
+#include "play/level_data.hpp"
+
+std::vector<TLevelData> levelData;
