@@ -1,6 +1,7 @@
 #include "common/logs.hpp"
 #include "common/numbers.hpp"
 #include "play/ball.hpp"
+#include "play/neighbour_grid.hpp"
 #include "play/playing.hpp"
 #include "resources/globals.hpp"
 
@@ -8,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 // The neighbours of the wall marbles. The slots are numbered clockwise from the upper left; which
 // directions they take depends on the way the marble mass slides, so each orientation has its own table
@@ -52,10 +54,6 @@ template <std::size_t N> int SlotOf(const std::array<TSlotWindow, N>& windows, c
     return found == windows.end() ? 0 : found->slot;
 }
 
-float Distance(const TBall& a, const TBall& b) {
-    return std::hypot(a.x - b.x, a.y - b.y);
-}
-
 std::string Position(const TBall& ball) {
     return std::to_string(ball.x) + ", " + std::to_string(ball.y);
 }
@@ -78,16 +76,23 @@ std::shared_ptr<TBall> TPlaying::GetLevelBallAtPos(const int x, const int y) {
 
 int TPlaying::UpdateBallPeers() {
     const float reach = float(std::max(globals->BallWidth, globals->BallHeight) + 1);
+    std::vector<std::shared_ptr<TBall>> shown;
+    std::vector<TNeighbourGrid::TPoint> points;
     for (const std::shared_ptr<TBall>& ball : levelBalls->Elements()) {
         ball->peers.fill(nullptr);
         ball->looseBallTag = 0;
-        if (ball->visible <= 0.0f) {
-            continue;
+        if (ball->visible > 0.0f) {
+            shown.push_back(ball);
+            points.push_back({ball->x, ball->y});
         }
-        for (const std::shared_ptr<TBall>& other : levelBalls->Elements()) {
-            if (other != ball && other->visible > 0.0f && Distance(*ball, *other) <= reach) {
-                BondPeers(ball, other);
-            }
+    }
+    // Neighbours are offered in list order, as a later one in the same slot replaces an earlier one.
+    const TNeighbourGrid grid(points, reach);
+    std::vector<std::size_t> near;
+    for (std::size_t index = 0; index < shown.size(); ++index) {
+        grid.Near(index, near);
+        for (const std::size_t other : near) {
+            BondPeers(shown[index], shown[other]);
         }
     }
     return 0;
