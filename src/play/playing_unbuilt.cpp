@@ -80,15 +80,3 @@ int TPlaying::DrawLevelBalls() {
 int TPlaying::DrawTile(int, int) {
     NotBuilt("TPlaying::DrawTile");
 }
-
-int TPlaying::ProcessLevelBalls() {
-    NotBuilt("TPlaying::ProcessLevelBalls");
-}
-
-int TPlaying::BallsWillCrashWhenMoved() {
-    NotBuilt("TPlaying::BallsWillCrashWhenMoved");
-}
-
-float TPlaying::CorrectLeftToMove(float) {
-    NotBuilt("TPlaying::CorrectLeftToMove");
-}
