@@ -77,8 +77,8 @@ public:
     // its player elsewhere, so it stays null.
     virtual std::shared_ptr<TProfile>& FrameworkProfile() = 0;
 
-    // The path of the level file being played, as the level selection or the end menu set it.
-    virtual std::string CurrentLevelPath() const = 0;
+    // The path of the level file being played; the level selection and the end menu set it.
+    virtual std::string& CurrentLevelPath() = 0;
     // Whether the colour-blind marble pictures are chosen.
     virtual int ColorBlindMarbles() const = 0;
     // Plays the sound once on a channel of its own at the sound-effects volume, unless sound is off.

@@ -76,6 +76,8 @@ public:
     virtual int ProcessVictoryParticles();
     virtual int DrawTrophyMessage(const std::string& text, int x, int y);
     virtual int StartFinishLevelState();
+    // Records the won level's results for the current player and writes the player's file; the score
+    // shown is left as it is.
     virtual int SaveAfterLevelComplete();
 
     // Marble peers and bonding.

@@ -13,28 +13,8 @@ namespace {
 
 } // namespace
 
-int TPlaying::LogicDeadlock() {
-    NotBuilt("TPlaying::LogicDeadlock");
-}
-
-int TPlaying::LogicLevelFinish() {
-    NotBuilt("TPlaying::LogicLevelFinish");
-}
-
-int TPlaying::ProcessVictoryParticles() {
-    NotBuilt("TPlaying::ProcessVictoryParticles");
-}
-
 int TPlaying::DrawTrophyMessage(const std::string&, int, int) {
     NotBuilt("TPlaying::DrawTrophyMessage");
-}
-
-int TPlaying::StartFinishLevelState() {
-    NotBuilt("TPlaying::StartFinishLevelState");
-}
-
-int TPlaying::SaveAfterLevelComplete() {
-    NotBuilt("TPlaying::SaveAfterLevelComplete");
 }
 
 int TPlaying::Draw() {

@@ -112,11 +112,24 @@ int TStats::AddHitWallBonus() {
 
 int TStats::FinishScoreAdder() {
     if (scoreAdder > 0.0f) {
-        score += scoreAdder;
-        score = float(ccRound(score / 10.0f) * 10);
+        score = FinishedScore();
         scoreAdder = 0.0f;
     }
     return 0;
+}
+
+float TStats::FinishedScore() const {
+    if (scoreAdder <= 0.0f) {
+        return score;
+    }
+    return float(ccRound((score + scoreAdder) / 10.0f) * 10);
+}
+
+int TStats::MetAllGold() const {
+    const bool scoreMet = FinishedScore() >= float(reqScore2);
+    const bool timeMet = timeMillisecs <= reqTime2 + TIME_ALLOWANCE_MS;
+    const bool marblesMet = numBallsShot <= reqBalls2;
+    return scoreMet && timeMet && marblesMet ? 1 : 0;
 }
 
 int TStats::PassedReq(const int kind) const {

@@ -27,6 +27,10 @@ public:
     int AddHitWallBonus();
     // Counts the whole adder into the score at once, rounded to tens.
     int FinishScoreAdder();
+    // The score that FinishScoreAdder would leave, without changing anything.
+    float FinishedScore() const;
+    // 1 when the finished score, the time and the marbles shot meet all three gold requirements.
+    int MetAllGold() const;
     // The award reached for the kind: 0 none, 1 silver, 2 gold.
     int PassedReq(int kind) const;
     // Scores `count` marbles (-1: looseBalls), takes the records and, with `show`, starts the messages and

@@ -78,7 +78,7 @@ public:
     int SaveSettings(int markChanged) override;
     // CurrentProfile.
     std::shared_ptr<TProfile>& FrameworkProfile() override;
-    std::string CurrentLevelPath() const override;
+    std::string& CurrentLevelPath() override;
     int ColorBlindMarbles() const override;
     int SoundPlayEffect(const TGameSound& sound) override;
 

@@ -101,7 +101,7 @@ std::shared_ptr<TProfile>& TGame::FrameworkProfile() {
     return CurrentProfile;
 }
 
-std::string TGame::CurrentLevelPath() const {
+std::string& TGame::CurrentLevelPath() {
     return OptionValues.CurrentLevel;
 }
 
