@@ -25,60 +25,12 @@ int TPlaying::ProcessVictoryParticles() {
     NotBuilt("TPlaying::ProcessVictoryParticles");
 }
 
-int TPlaying::DrawTrophyMessage(const std::string&, int, int) {
-    NotBuilt("TPlaying::DrawTrophyMessage");
-}
-
 int TPlaying::StartFinishLevelState() {
     NotBuilt("TPlaying::StartFinishLevelState");
 }
 
 int TPlaying::SaveAfterLevelComplete() {
     NotBuilt("TPlaying::SaveAfterLevelComplete");
-}
-
-int TPlaying::Draw() {
-    NotBuilt("TPlaying::Draw");
-}
-
-int TPlaying::DrawDeadlock() {
-    NotBuilt("TPlaying::DrawDeadlock");
-}
-
-int TPlaying::DrawFinishLevel() {
-    NotBuilt("TPlaying::DrawFinishLevel");
-}
-
-int TPlaying::DrawResults() {
-    NotBuilt("TPlaying::DrawResults");
-}
-
-int TPlaying::DrawMouseSight() {
-    NotBuilt("TPlaying::DrawMouseSight");
-}
-
-int TPlaying::DrawLevel() {
-    NotBuilt("TPlaying::DrawLevel");
-}
-
-int TPlaying::DrawCannonBalls() {
-    NotBuilt("TPlaying::DrawCannonBalls");
-}
-
-int TPlaying::DrawBallWallEdgeTiles() {
-    NotBuilt("TPlaying::DrawBallWallEdgeTiles");
-}
-
-int TPlaying::DrawFallingBalls() {
-    NotBuilt("TPlaying::DrawFallingBalls");
-}
-
-int TPlaying::DrawLevelBalls() {
-    NotBuilt("TPlaying::DrawLevelBalls");
-}
-
-int TPlaying::DrawTile(int, int) {
-    NotBuilt("TPlaying::DrawTile");
 }
 
 int TPlaying::ProcessLevelBalls() {
