@@ -1,0 +1,94 @@
+#include "play/play_images.hpp"
+#include "play/playing.hpp"
+#include "resources/vl_image.hpp"
+
+#include <memory>
+
+// The pictures of one grid cell: the floor of an open or cannon tile, and on a wall the edge that faces
+// the open board and the inner corners where two wall arms meet. A wall has no floor of its own: the
+// screen's background shows through it.
+
+namespace {
+
+using TPicture = std::shared_ptr<VLImage> TPlayImages::*;
+
+// Which neighbours of a plain wall must be open for its edge picture; the first row that fits wins, so a
+// wall open on two sides reads as a corner piece and one open all round as the bottom-right corner.
+struct TEdgeRow {
+    bool left;
+    bool right;
+    bool above;
+    bool below;
+    TPicture picture;
+};
+
+constexpr TEdgeRow kEdgeRows[] = {
+    {false, true, false, true, &TPlayImages::levelWallBottomRight},
+    {false, true, true, false, &TPlayImages::levelWallTopRight},
+    {true, false, false, true, &TPlayImages::levelWallBottomLeft},
+    {true, false, true, false, &TPlayImages::levelWallTopLeft},
+    {true, false, false, false, &TPlayImages::levelWallLeft},
+    {false, true, false, false, &TPlayImages::levelWallRight},
+    {false, false, true, false, &TPlayImages::levelWallTop},
+    {false, false, false, true, &TPlayImages::levelWallBottom},
+};
+
+// An inner corner fills the notch where the wall runs on sideways (dx) and up or down (dy) but the cell
+// between those two arms is open.
+struct TInnerCorner {
+    int dx;
+    int dy;
+    TPicture picture;
+};
+
+constexpr TInnerCorner kInnerCorners[] = {
+    {-1, 1, &TPlayImages::levelCornerBottomLeft},
+    {1, -1, &TPlayImages::levelCornerTopRight},
+    {1, 1, &TPlayImages::levelCornerBottomRight},
+    {-1, -1, &TPlayImages::levelCornerTopLeft},
+};
+
+void DrawPicture(const std::shared_ptr<VLImage>& picture, const int x, const int y) {
+    if (picture) {
+        picture->Draw(float(x), float(y));
+    }
+}
+
+bool HasFloor(const int code) {
+    return code == TPlaying::TILE_FREE || code == TPlaying::TILE_CANNON ||
+           code == TPlaying::TILE_MOVING_CANNON;
+}
+
+} // namespace
+
+int TPlaying::DrawTile(const int x, const int y) {
+    const int code = TileAt(x, y);
+    const int px = TileAnchorX(x);
+    const int py = TileAnchorY(y);
+    if (HasFloor(code)) {
+        DrawPicture(playImages->levelFree, px, py);
+    }
+    if (IsTileWall(x, y) == 0) {
+        return 0;
+    }
+    if (IsTileBallWall(x, y) == 0) {
+        const bool left = IsTileFree(x - 1, y, 1) != 0;
+        const bool right = IsTileFree(x + 1, y, 1) != 0;
+        const bool above = IsTileFree(x, y - 1, 1) != 0;
+        const bool below = IsTileFree(x, y + 1, 1) != 0;
+        for (const TEdgeRow& row : kEdgeRows) {
+            if ((!row.left || left) && (!row.right || right) && (!row.above || above) &&
+                (!row.below || below)) {
+                DrawPicture((*playImages).*row.picture, px, py);
+                break;
+            }
+        }
+    }
+    for (const TInnerCorner& corner : kInnerCorners) {
+        if (IsTileWall(x + corner.dx, y) != 0 && IsTileWall(x, y + corner.dy) != 0 &&
+            IsTileWall(x + corner.dx, y + corner.dy) == 0) {
+            DrawPicture((*playImages).*corner.picture, px, py);
+        }
+    }
+    return 0;
+}

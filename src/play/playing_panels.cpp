@@ -1,0 +1,171 @@
+#include "common/drawing.hpp"
+#include "common/game_values.hpp"
+#include "common/text_drawing.hpp"
+#include "common/vl_mouse.hpp"
+#include "gfx/particle_list.hpp"
+#include "gfx/victory_particles.hpp"
+#include "platform/draw_state.hpp"
+#include "play/play_images.hpp"
+#include "play/playing.hpp"
+#include "play/spinning_text.hpp"
+#include "play/stats.hpp"
+#include "resources/game_text.hpp"
+#include "resources/globals.hpp"
+#include "resources/image_bank.hpp"
+#include "resources/vl_image.hpp"
+#include "ui/bitmap_font.hpp"
+#include "ui/bitmap_fonts.hpp"
+#include "ui/menu.hpp"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+
+// What lies over the board once a level has ended: the deadlock panel, and for a won level the fireworks,
+// the banner and the results panel with its award icons. These only draw; the menus take their clicks in
+// the level-end logic.
+
+namespace {
+
+constexpr int AWARD_KINDS = 3;
+constexpr int AWARD_Y = 345;
+// The results panel is centred a little below the middle of the screen.
+constexpr int PANEL_DROP = 21;
+constexpr int DEADLOCK_TEXT_RISE = 50;
+
+// The award icons stand centred on the screen's middle, 45 pixels apart, one slot per award won.
+constexpr std::array<std::array<int, AWARD_KINDS>, AWARD_KINDS + 1> kAwardSlots{{
+    {0, 0, 0},
+    {ScreenWidth2, 0, 0},
+    {ScreenWidth2 - 22, ScreenWidth2 + 22, 0},
+    {ScreenWidth2 - 45, ScreenWidth2, ScreenWidth2 + 45},
+}};
+
+// The hover text's second half, by award kind.
+constexpr std::array<const char*, AWARD_KINDS> kAwardKindKeys{"TrophyTime", "TrophyBalls", "TrophyScore"};
+
+std::string FindText(const std::string& key) {
+    return GameText ? GameText->FindString(key) : std::string();
+}
+
+// Every text of the panels carries the drop shadow; alignment 0 left end, 1 centred, 2 right end at x.
+void DrawPanelText(const std::string& text, const float x, const float y,
+                   const std::shared_ptr<TBitmapFont>& font, const int alignment) {
+    if (font) {
+        vlDrawBitmapText(text, x, y, *font, alignment == 1 ? 1 : 0, alignment == 2 ? 1 : 0, 1, 0);
+    }
+}
+
+void DrawPicture(const std::shared_ptr<VLImage>& picture, const int x, const int y) {
+    if (picture) {
+        picture->Draw(float(x), float(y));
+    }
+}
+
+// The awards won fill the slots from the left in kind order. The gold icon's rectangle is the hover area
+// of a slot whichever icon stands in it, and a kind's hover text lies under the icons of later kinds.
+void DrawAwards(TPlaying& board) {
+    std::array<int, AWARD_KINDS> passed{};
+    std::size_t won = 0;
+    for (int kind = 0; kind < AWARD_KINDS; ++kind) {
+        passed[std::size_t(kind)] = board.stats->PassedReq(kind);
+        if (passed[std::size_t(kind)] == 1 || passed[std::size_t(kind)] == 2) {
+            ++won;
+        }
+    }
+    const TPlayImages& pictures = *board.playImages;
+    std::size_t slot = 0;
+    for (std::size_t kind = 0; kind < passed.size(); ++kind) {
+        const bool gold = passed[kind] == 2;
+        if (!gold && passed[kind] != 1) {
+            continue;
+        }
+        const int x = kAwardSlots[won][slot];
+        ++slot;
+        DrawPicture(gold ? pictures.trophyGold : pictures.trophySilver, x, AWARD_Y);
+        if (pictures.trophyGold && pictures.trophyGold->IsWithinImage(vmouse.x, vmouse.y, x, AWARD_Y) != 0) {
+            board.DrawTrophyMessage(FindText(gold ? "GoldAward" : "SilverAward") +
+                                        FindText(kAwardKindKeys[kind]),
+                                    ScreenWidth2, ScreenHeight2);
+        }
+    }
+}
+
+} // namespace
+
+int TPlaying::DrawDeadlock() {
+    if (images) {
+        if (const auto back = images->FindTImage("levelback")) {
+            ccDrawImage(*back, float(ScreenWidth2), float(ScreenHeight2));
+        }
+    }
+    DrawPanelText(FindText("Deadlock"), float(ScreenWidth2), float(ScreenHeight2 - DEADLOCK_TEXT_RISE),
+                  BitMapFont25, 1);
+    if (deadlockMenu) {
+        deadlockMenu->Draw(0.0f, 0.0f);
+    }
+    return 0;
+}
+
+int TPlaying::DrawFinishLevel() {
+    // The fireworks go first, so the banner and the results panel stand in front of them.
+    if (VictoryParticles) {
+        VictoryParticles->Draw();
+    }
+    switch (LevelCompleteStage) {
+    case LEVEL_FINISHED_STAGE_SPINNING:
+        if (spinLevelComplete) {
+            spinLevelComplete->Draw();
+        }
+        break;
+    case LEVEL_FINISHED_STAGE_FADE_TO_RESULTS:
+        // Only the panel's background takes this alpha: its shadowed texts set the text alpha of their own.
+        platform::SetAlpha(faderResults);
+        DrawResults();
+        platform::SetAlpha(1.0f);
+        break;
+    case LEVEL_FINISHED_STAGE_SHOW_RESULTS:
+        DrawResults();
+        break;
+    default:
+        break;
+    }
+    return 0;
+}
+
+int TPlaying::DrawResults() {
+    DrawPicture(playImages->LevelCompleteBack, ScreenWidth2, ScreenHeight2 + PANEL_DROP);
+    if (stats) {
+        const int left = globals->ResultsStartX;
+        const int right = globals->ResultsStartX2;
+        const int top = globals->ResultsStartY;
+        const int gap = globals->ResultsGapY;
+        const std::array<std::pair<const char*, std::string>, 5> rows{{
+            {"Time", stats->timeString},
+            {"Marbles cleared", std::to_string(stats->numBallsCleared)},
+            {"Marbles shot", std::to_string(stats->numBallsShot)},
+            {"Biggest Chain Breaker", std::to_string(stats->biggestChain)},
+            {"Longest combo", std::to_string(stats->longestCombo)},
+        }};
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            const float y = float(top + int(row) * gap);
+            DrawPanelText(FindText(rows[row].first), float(left), y, BitMapFont20, 0);
+            DrawPanelText(rows[row].second, float(right), y, BitMapFont20, 2);
+        }
+        DrawPanelText(FindText("Achievements"), float(ScreenWidth2), float(top) + 5.5f * float(gap),
+                      BitMapFont20, 1);
+        DrawAwards(*this);
+    }
+    if (endMenu) {
+        endMenu->Draw(0.0f, 0.0f);
+    }
+    return 0;
+}
+
+int TPlaying::DrawTrophyMessage(const std::string& text, const int x, const int y) {
+    if (BitMapFont16) {
+        vlDrawBitmapText(text, float(x), float(y), *BitMapFont16, 1, 0, 1, 0);
+    }
+    return 0;
+}
