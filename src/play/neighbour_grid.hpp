@@ -18,15 +18,16 @@ public:
     void Near(std::size_t index, std::vector<std::size_t>& found) const;
 
 private:
-    struct TEntry {
-        int column = 0;
-        int row = 0;
-        std::size_t index = 0;
-    };
-
-    int Square(float coordinate) const;
+    bool Within(float dx, float dy) const;
+    int Column(float x) const;
+    int Row(float y) const;
 
     std::vector<TPoint> points_;
     float reach_;
-    std::vector<TEntry> entries_; // by column, row and index
+    int firstColumn_ = 0;
+    int firstRow_ = 0;
+    int columns_ = 0;
+    int rows_ = 0;
+    std::vector<std::size_t> squareStart_; // where each square's points begin in byIndex_, row by row
+    std::vector<std::size_t> byIndex_;     // the points' indices square by square, ascending within one
 };
