@@ -47,17 +47,8 @@ public:
 class LevelEnd : public PlayFixture {
 protected:
     LevelEnd() {
-        for (const char* name :
-             {"nextlevel", "nextlevelmo", "nextleveldis", "replaythislevel", "replaythislevelmo",
-              "selectlevel", "selectlevelmo", "exittomenu", "exittomenumo"}) {
-            WritePng("data/menus/" + std::string(name) + ".png", 60, 20);
-        }
-        for (const char* name : {"buttonmo", "buttonclick", "deadlock"}) {
-            WriteWav("data/sound/" + std::string(name) + ".wav");
-        }
-        sounds = std::make_shared<TSoundBank>();
-        sounds->SetPath(Game->SoundPath);
-        sounds->Load("deadlock", 1.0f, 1.0f, "", 0);
+        WriteMenuFiles({"nextlevel", "replaythislevel", "selectlevel", "exittomenu"});
+        WritePng("data/menus/nextleveldis.png", 60, 20);
         WritePng("data/graphics/particle2.png", 4, 4);
         images = std::make_shared<TImageBank>();
         images->SetPath(Game->ImagePath);

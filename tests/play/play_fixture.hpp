@@ -9,6 +9,7 @@
 #include "profiles/vl_profile.hpp"
 #include "resources/globals.hpp"
 #include "resources/resource_fixture.hpp"
+#include "resources/sound_bank.hpp"
 #include "shell/option_values.hpp"
 
 #include <algorithm>
@@ -110,6 +111,21 @@ protected:
         folder.Write("data/resources/imdb.ini", text);
         imdb = std::make_shared<VLIMDB>();
         ASSERT_EQ(imdb->Init("imdb.ini", ""), VLIMDB::IMDB_OK);
+    }
+
+    // The pictures of the end menus' buttons, each with its mouse-over twin, and the sounds of the menus
+    // and of the deadlock, with the deadlock's sound in the sound bank.
+    void WriteMenuFiles(const std::vector<std::string>& buttons) {
+        for (const std::string& button : buttons) {
+            WritePng("data/menus/" + button + ".png", 60, 20);
+            WritePng("data/menus/" + button + "mo.png", 60, 20);
+        }
+        for (const char* name : {"buttonmo", "buttonclick", "deadlock"}) {
+            WriteWav("data/sound/" + std::string(name) + ".wav");
+        }
+        sounds = std::make_shared<TSoundBank>();
+        sounds->SetPath(Game->SoundPath);
+        sounds->Load("deadlock", 1.0f, 1.0f, "", 0);
     }
 
     EffectRecordingGame* recordingGame = nullptr;

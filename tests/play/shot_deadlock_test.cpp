@@ -15,15 +15,7 @@
 class ShotDeadlock : public PlayFixture {
 protected:
     ShotDeadlock() {
-        for (const char* name : {"replaythislevel", "replaythislevelmo", "selectlevel", "selectlevelmo"}) {
-            WritePng("data/menus/" + std::string(name) + ".png", 60, 20);
-        }
-        for (const char* name : {"buttonmo", "buttonclick", "deadlock"}) {
-            WriteWav("data/sound/" + std::string(name) + ".wav");
-        }
-        sounds = std::make_shared<TSoundBank>();
-        sounds->SetPath(Game->SoundPath);
-        sounds->Load("deadlock", 1.0f, 1.0f, "", 0);
+        WriteMenuFiles({"replaythislevel", "selectlevel"});
         globals->LevelWidth = 9;
         globals->LevelHeight = 8;
         playing.level.assign(9, std::vector<int>(8, TPlaying::TILE_FREE));

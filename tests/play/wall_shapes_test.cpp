@@ -104,15 +104,7 @@ TEST_F(WallShapes, WallProbesSitDeeperInsideOnTheLeftAndAbove) {
 }
 
 TEST_F(WallShapes, DeadlockBuildsItsMenuAndPlaysItsSound) {
-    for (const char* name : {"replaythislevel", "replaythislevelmo", "selectlevel", "selectlevelmo"}) {
-        WritePng("data/menus/" + std::string(name) + ".png", 60, 20);
-    }
-    for (const char* name : {"buttonmo", "buttonclick", "deadlock"}) {
-        WriteWav("data/sound/" + std::string(name) + ".wav");
-    }
-    sounds = std::make_shared<TSoundBank>();
-    sounds->SetPath(Game->SoundPath);
-    sounds->Load("deadlock", 1.0f, 1.0f, "", 0);
+    WriteMenuFiles({"replaythislevel", "selectlevel"});
 
     playing.StartDeadlock();
     EXPECT_EQ(playing.state, TPlaying::GAME_STATE_DEADLOCK);
