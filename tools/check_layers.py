@@ -18,8 +18,8 @@ LAYERS = [
     ["ui"],
     ["profiles"],
     ["play"],
-    ["screens"],
     ["shell"],
+    ["screens"],
     ["main.cpp"],
 ]
 
