@@ -9,6 +9,7 @@
 #include "shell/game_instance.hpp"
 #include "shell/ini_file.hpp"
 #include "shell/mouse_pointer.hpp"
+#include "shell/screen_part_hooks.hpp"
 
 // The loading screen stays null until its class exists.
 TGame::TGame()
@@ -17,7 +18,11 @@ TGame::TGame()
       DrawTime(std::make_shared<TDebugVar>()), CodeTime(std::make_shared<TDebugVar>()),
       FPS(std::make_shared<TFPSCounter>()), ExitScreen(std::make_shared<TExitScreen>()),
       GameFade(std::make_shared<TGameFade>()), Mouse(std::make_shared<TMousePointer>()),
-      HighScores(std::make_shared<THighScoreList>()) {}
+      HighScores(std::make_shared<THighScoreList>()) {
+    if (MakeLoadingScreenHook) {
+        LoadingScreen = MakeLoadingScreenHook();
+    }
+}
 
 TGame::~TGame() = default;
 

@@ -426,9 +426,9 @@ public:
     int gpY = 0;
 
     // Shared objects and player
-    std::shared_ptr<TLoadingScreen> LoadingScreen;
-    std::shared_ptr<TScreen> ExitScreen; // making it the destination ends the program
-    std::shared_ptr<TGameFade> GameFade; // the shared screen fade
+    std::shared_ptr<TLoadingScreen> LoadingScreen; // made with the game object; only MoveBar uses it
+    std::shared_ptr<TScreen> ExitScreen;           // making it the destination ends the program
+    std::shared_ptr<TGameFade> GameFade;           // the shared screen fade
     std::shared_ptr<TMousePointer> Mouse;
     std::shared_ptr<THighScoreList> HighScores; // empty: this game keeps no high scores
     std::shared_ptr<TProfile> CurrentProfile;   // this game keeps its player elsewhere

@@ -40,11 +40,12 @@ constexpr const char* kFontItem = "calibri.ttf";
 constexpr int kSmoothFont = 4;
 constexpr int kEffectChannels = 16;
 
-// The part of the game that a step needs has not been put in: the start cannot go on without it.
-std::function<void()> NotBuilt(const std::string& step) {
-    return [step] {
-        throw std::logic_error("The game's screens are not built yet: start-up stops at " + step + ".");
-    };
+// A part of the screens that start-up cannot go on without; the program puts them all in before it runs.
+template <typename Part> const Part& Need(const Part& part, const std::string& step) {
+    if (!part) {
+        throw std::logic_error("Start-up needs " + step + ", which the screens put in before the game runs.");
+    }
+    return part;
 }
 
 std::shared_ptr<TVantorelGame> NewGame() {
@@ -131,7 +132,7 @@ void DisplayAndSplash(TVantorelGame& game) {
     game.PortalSplash = 0;
     platform::SetAutoMidHandle(false);
     if (game.Fade != 0) {
-        StartupParts.Splash(game.Sound, 0);
+        Need(StartupParts.Splash, "the splash (VantorelSplash)")(game.Sound, 0);
     }
     platform::SetAutoMidHandle(true);
 }
@@ -139,7 +140,7 @@ void DisplayAndSplash(TVantorelGame& game) {
 void FirstScreenAndData() {
     LoadData();
     ccFlushAll();
-    StartupParts.MakeStates();
+    Need(StartupParts.MakeStates, "the in-game flags (TState)")();
     globals->Load("globals.ini");
     globals->RequireComplete();
     gameNumLevels = CountNumberOfLevels();
@@ -147,14 +148,7 @@ void FirstScreenAndData() {
 
 } // namespace
 
-TStartupParts UnwiredStartupParts() {
-    TStartupParts parts;
-    parts.Splash = [splash = NotBuilt("the splash (VantorelSplash)")](int, int) { splash(); };
-    parts.MakeStates = NotBuilt("the in-game flags (TState)");
-    return parts;
-}
-
-TStartupParts StartupParts = UnwiredStartupParts();
+TStartupParts StartupParts;
 
 int GameInits() {
     // Pixels of this colour are transparent in every picture loaded from now on.

@@ -5,8 +5,8 @@
 
 class TVantorelGame;
 
-// What the program's start needs of the screens and the in-game flags, which other parts of the game build
-// and put in here. A step still empty when start-up reaches it stops the start with a clear message naming
+// What the program's start needs of the screens and the in-game flags, which the screens put in here before
+// the game runs. A step still empty when start-up reaches it stops the start with a std::logic_error naming
 // it; only the screens' maker may stay empty, because without the screens there is nothing to make and
 // every step that needs one stops on its own.
 struct TStartupParts {
@@ -19,8 +19,6 @@ struct TStartupParts {
 };
 
 extern TStartupParts StartupParts;
-// Every step empty again, as the program starts.
-TStartupParts UnwiredStartupParts();
 
 // Makes the game object of the start: a plain TVantorelGame, unless a test gives one whose data lie
 // elsewhere. Empty means the plain one.

@@ -217,7 +217,7 @@ int TGame::FadeOff() {
 }
 
 int TGame::MoveBar() {
-    if (!LoadingScreen) {
+    if (!LoadingScreen || !LoadingScreenStepHook) {
         throw std::logic_error("TGame::MoveBar needs the loading screen");
     }
     LoadingScreenStepHook(*LoadingScreen);

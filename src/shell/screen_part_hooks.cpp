@@ -1,16 +1,4 @@
 #include "shell/screen_part_hooks.hpp"
 
-#include <stdexcept>
-#include <string>
-
-namespace {
-
-[[noreturn]] void Missing(const std::string& operation) {
-    throw std::logic_error(operation + " is not wired into the screens yet");
-}
-
-} // namespace
-
-std::function<int(TLoadingScreen&)> LoadingScreenStepHook = [](TLoadingScreen&) -> int {
-    Missing("TLoadingScreen::Progress and Draw");
-};
+std::function<std::shared_ptr<TLoadingScreen>()> MakeLoadingScreenHook;
+std::function<int(TLoadingScreen&)> LoadingScreenStepHook;

@@ -9,13 +9,13 @@
 
 namespace {
 
-const std::string kStop =
-    "The game's screens are not built yet: start-up stops at the splash (VantorelSplash).";
+const std::string kStop = "The load screen needs the loading screen and the title screen to hand over to";
 
-// The real program starts with its real data as far as the parts that exist take it, then stops at the
-// first one still to come: the message on standard error, the error log in the writable folder, status 1.
+// The real program starts with its real data through the splash and start-up as far as the screens that
+// exist take it, then stops where the first missing one is needed (the title screen, at the end of the
+// loading pass): the message on standard error, the error log in the writable folder, status 1.
 // The alert goes to standard error because the run has no display; a message box would wait for a player.
-TEST(Program, StartsUpToTheFirstPartNotBuiltAndEndsWithItsMessageAndStatusOne) {
+TEST(Program, StartsUpToTheFirstMissingScreenAndEndsWithItsMessageAndStatusOne) {
     const TempFolder home;
     // The display libraries complain on standard error without a runtime folder; the test gives its own.
     const std::string command =

@@ -91,7 +91,7 @@ TEST_F(StartUp, AnErrorBeforeTheWindowOpensReachesTheSystemAlertThroughTheErrorB
     EXPECT_FALSE(DisplayOpened());
 }
 
-TEST_F(StartUp, RunsEveryStepItCanAndStopsClearlyWhereTheFirstPartIsNotBuilt) {
+TEST_F(StartUp, WithoutTheScreensPartsItRunsEveryStepItCanAndStopsClearlyAtTheFirstOneMissing) {
     const std::string game = BuiltGameFolder();
     if (game.empty()) {
         GTEST_SKIP() << "no data in " << GLASSFALL_GAME_DIR << ": run the data build (make game) first";
@@ -101,7 +101,7 @@ TEST_F(StartUp, RunsEveryStepItCanAndStopsClearlyWhereTheFirstPartIsNotBuilt) {
     EXPECT_EQ(EndStatus([] { RunProtected(GameInits); }), 1);
 
     const std::string stop =
-        "The game's screens are not built yet: start-up stops at the splash (VantorelSplash).";
+        "Start-up needs the splash (VantorelSplash), which the screens put in before the game runs.";
     EXPECT_EQ(hooks.alerts, std::vector<std::string>{stop});
     EXPECT_NE(ErrorLog().find(stop), std::string::npos);
     EXPECT_EQ(ResourcesPath, game + "/data/resources/");

@@ -1,0 +1,69 @@
+#include "screens/load_screen.hpp"
+
+#include "common/drawing.hpp"
+#include "common/game_values.hpp"
+#include "platform/draw_state.hpp"
+#include "resources/startup_loading.hpp"
+#include "screens/screens.hpp"
+#include "screens/vl_loading_screen.hpp"
+#include "shell/game_fade.hpp"
+#include "shell/game_instance.hpp"
+#include "shell/vantorel_game.hpp"
+#include "ui/loading_bar.hpp"
+
+#include <stdexcept>
+
+namespace {
+
+constexpr int kBarSteps = 15;
+constexpr int kBarTopBelowCentre = 200;
+
+void SetUpLoadingScreen(VLLoadingScreen& loading) {
+    loading.SpecialLoad("", "loadingbar.png", "loading.png");
+    loading.LoadingBar->Centre(ScreenHeight2 + kBarTopBelowCentre);
+    // The empty bar shows under the part the steps have filled.
+    loading.LoadingBar->Mode = 1;
+    loading.SetSteps(kBarSteps);
+    loading.CustomDrawFunction = LoadingScreenDraw;
+}
+
+} // namespace
+
+int TLoadScreen::Load() {
+    return 0;
+}
+
+int TLoadScreen::Start() {
+    return 0;
+}
+
+int TLoadScreen::Logic() {
+    return 0;
+}
+
+int TLoadScreen::Draw() {
+    if (!LoadingScreen || !Destination) {
+        throw std::logic_error(
+            "The load screen needs the loading screen and the title screen to hand over to");
+    }
+    const std::shared_ptr<TScreen> title = Destination;
+    ccClsVSync(0, 0, 0);
+    SetUpLoadingScreen(*LoadingScreen);
+    // Everything loaded from here on is drawn by its centre.
+    platform::SetAutoMidHandle(true);
+    LoadingScreen->Draw();
+    LoadingScreen->MoveBar();
+    LoadSounds();
+    LoadImages();
+    LoadMusic();
+    LoadingScreen->MoveBar();
+    title->Load();
+    title->Start();
+    Game->CurrentTScreen = title;
+    LoadingScreen->MoveBar();
+    LoadingScreen->MoveBar();
+    // The title screen shows at full brightness from the next frame on, without the fade its Start began.
+    Game->GameFade->Active = 0;
+    Game->GameFade->Counter = 0.0f;
+    return 0;
+}

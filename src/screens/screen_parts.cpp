@@ -1,0 +1,46 @@
+#include "screens/screen_parts.hpp"
+
+#include "resources/startup_loading.hpp"
+#include "screens/load_screen.hpp"
+#include "screens/loading_screen.hpp"
+#include "screens/screens.hpp"
+#include "screens/splashes.hpp"
+#include "screens/state.hpp"
+#include "screens/vl_loading_screen.hpp"
+#include "shell/game_inits.hpp"
+#include "shell/game_instance.hpp"
+#include "shell/screen_part_hooks.hpp"
+#include "shell/vantorel_game.hpp"
+#include "ui/loading_bar.hpp"
+
+#include <memory>
+
+void InstallScreenParts() {
+    StartupParts.MakeScreens = MakeScreens;
+    StartupParts.Splash = [](const int sound, const int background) { VantorelSplash(sound, background); };
+    StartupParts.MakeStates = MakeStates;
+    vlStartupHooks.enterLoadScreen = EnterLoadScreen;
+    vlStartupHooks.moveBar = [] { LoadingScreen->MoveBar(); };
+    vlStartupHooks.drawLoadingBar = [] { LoadingScreen->LoadingBar->Draw(); };
+    MakeLoadingScreenHook = [] { return std::make_shared<TLoadingScreen>(); };
+    LoadingScreenStepHook = [](TLoadingScreen& screen) {
+        screen.Progress();
+        return screen.Draw();
+    };
+}
+
+void MakeScreens() {
+    LoadingScreen = std::make_shared<VLLoadingScreen>();
+    LoadScreen = std::make_shared<TLoadScreen>();
+}
+
+void MakeStates() {
+    states = std::make_shared<TState>();
+    states->ClearAll();
+}
+
+void EnterLoadScreen() {
+    LoadScreen->Load();
+    LoadScreen->Start();
+    Game->CurrentTScreen = LoadScreen;
+}
