@@ -109,6 +109,14 @@ TEST_F(TitleScreenTest, TheFirstArrivalSettlesWhoIsPlaying) {
     }
 }
 
+TEST_F(TitleScreenTest, AProfilesFolderThatCannotBeListedIsFatal) {
+    std::filesystem::remove_all(writable.Path("profiles"));
+    Game->CurrentTScreen = nullptr;
+    EXPECT_EQ(FatalMessage([] { TitleScreen->Load(); }),
+              Text("Failed Read Directory") + Game->ProfilePath + "'");
+    EXPECT_EQ(currentProfile, nullptr);
+}
+
 TEST_F(TitleScreenTest, TheNameAcceptedInThePromptBecomesThePlayer) {
     PrepareProfiles({}, {});
     TTitleScreen& title = *FirstArrival("");
