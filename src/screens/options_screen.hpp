@@ -1,0 +1,41 @@
+#pragma once
+
+#include "shell/screen.hpp"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class TMenu;
+class TSlider;
+
+// The options: music and sound volume sliders, full screen and colour-blind marbles as check buttons, and
+// OK. Every change takes effect at once; OK also keeps them in the settings and config files, Escape
+// leaves without writing either.
+class TOptionsScreen : public TScreen {
+public:
+    // The sound slider's click is heard at most once in this many milliseconds while it is dragged.
+    static constexpr std::uint32_t ClickInterval = 250;
+
+    // Builds the menus and sliders from the current settings.
+    int Load() override;
+    int Start() override;
+    int Logic() override;
+    int Draw() override;
+    // Escape goes back without writing the files.
+    int SetEscDestination() override;
+
+    // Fades out towards the title screen.
+    virtual int GoBack();
+    // The OK button's click at the sound volume, so the player hears the volume being set.
+    virtual int ClickSound();
+
+    std::shared_ptr<TMenu> OptionsMenu; // the check buttons "fullscreen" and "colorblind"
+    std::shared_ptr<TSlider> MusicSlider;
+    std::shared_ptr<TSlider> SoundSlider;
+    std::optional<std::uint32_t> LastClickTime; // of the millisecond clock; none before the first click
+
+private:
+    void SoundSliderMoved();
+    void ShowCheckButton(const char* button, int checked) const;
+};

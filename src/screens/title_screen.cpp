@@ -1,0 +1,236 @@
+#include "screens/title_screen.hpp"
+
+#include "common/errors.hpp"
+#include "common/game_values.hpp"
+#include "common/text_drawing.hpp"
+#include "gfx/pointer_particles.hpp"
+#include "gfx/sprite.hpp"
+#include "platform/draw.hpp"
+#include "platform/draw_state.hpp"
+#include "platform/font.hpp"
+#include "platform/image.hpp"
+#include "profiles/enter_name_prompt.hpp"
+#include "profiles/player_files.hpp"
+#include "profiles/players.hpp"
+#include "profiles/vl_player_manager.hpp"
+#include "profiles/vl_profile.hpp"
+#include "resources/game_image.hpp"
+#include "resources/game_text.hpp"
+#include "resources/image_bank.hpp"
+#include "screens/help_screen.hpp"
+#include "screens/level_select_screen.hpp"
+#include "screens/options_screen.hpp"
+#include "screens/screens.hpp"
+#include "shell/fixed_rate_logic.hpp"
+#include "shell/game_fade.hpp"
+#include "shell/game_instance.hpp"
+#include "shell/mouse_pointer.hpp"
+#include "shell/music_rotation.hpp"
+#include "shell/vantorel_game.hpp"
+#include "ui/bitmap_font.hpp"
+#include "ui/bitmap_fonts.hpp"
+#include "ui/button.hpp"
+#include "ui/image_fonts.hpp"
+#include "ui/menu.hpp"
+#include "ui/text_input.hpp"
+#include "ui/text_input_dialog.hpp"
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The version the title screen shows; it is also the version line of the players' profile files.
+constexpr char kVersionText[] = "1.04";
+constexpr float kButtonGrowth = 1.15f;
+constexpr float kChangePlayerTop = 531.0f;
+
+// Whether two screens are one object, whatever types their pointers have.
+template <typename A, typename B> bool SameScreen(const std::shared_ptr<A>& a, const std::shared_ptr<B>& b) {
+    return a && b && !a.owner_before(b) && !b.owner_before(a);
+}
+
+// The start-up loading pass hands over straight to this screen; every later arrival comes from a screen of
+// the game.
+bool FirstArrival() {
+    const std::shared_ptr<TScreen>& current = Game->CurrentTScreen;
+    return !current || SameScreen(current, LoadingScreen) || SameScreen(current, LoadScreen);
+}
+
+void FadeOutTo(std::shared_ptr<TScreen> destination) {
+    Game->GameFade->Init(float(FADE_SPEED), 1, nullptr, 1, 0, nullptr);
+    Game->DestinationTScreen = std::move(destination);
+}
+
+bool DialogOpen(const std::shared_ptr<TDialogTextInput>& prompt,
+                const std::shared_ptr<VLPlayerManager>& dialog) {
+    return (prompt && prompt->Active == 1) || (dialog && dialog->Active == 1);
+}
+
+} // namespace
+
+int TTitleScreen::Load() {
+    const bool first = FirstArrival();
+    HeaderLoad("logo", float(ScreenWidth) / 2.0f, 90.0f, 1);
+    Game->FadeMusic = 1;
+    ccShadowTextSet(2.0f, 2.0f, 0.8f);
+    Game->Mouse->ParticleFunc = PointerParticles;
+    PointerParticle = images->Find("particle1");
+
+    Menu = TMenu::Create("buttonMO", "buttonclick", 0.0f, 0.0f, 10);
+    Menu->AddNew("play", "playMO", "", 0, 0, 1)->OKButton = 1;
+    Menu->AddNew("help", "helpMO", "", 0, 0, 1);
+    Menu->AddNew("options", "optionsMO", "", 0, 0, 1);
+    Menu->AddNew("exit", "exitMO", "", 0, 0, 1);
+    Menu->AddQuick("changeplayer", "");
+    Menu->Centre();
+    for (const char* button : {"play", "help", "options", "exit"}) {
+        Menu->FindButton(button)->ScaleOnMOMax = kButtonGrowth;
+    }
+    Menu->SetY(Menu->y + 50.0f);
+    TButton& changePlayer = *Menu->FindButton("changeplayer");
+    changePlayer.x = float(ScreenWidth) / 2.0f - changePlayer.w2;
+    changePlayer.y = kChangePlayerTop;
+    if (gameNumLevels <= 0) {
+        // Without a level there is nothing to select: Play shows greyed and takes no click or key.
+        TButton& play = *Menu->FindButton("play");
+        play.LoadDisabled("playdis");
+        play.Disabled = 1;
+        play.ClickDisabled = 0;
+    }
+
+    Image = images->Find("titlescreen")->image;
+    Image->MidHandle(true);
+    Game->IgnoreEscapeKey = 0;
+    Header->SetGlow(3, 0.0f, 0.25f, 0.0f, 0.5f);
+    if (first) {
+        PromptForName();
+        HasMusicStarted = 1;
+        CheckPlayNextSong(1);
+    }
+    return 0;
+}
+
+int TTitleScreen::Start() {
+    TScreen::Start();
+    platform::SetOrigin(0.0f, 0.0f);
+    Game->GameFade->Init(float(FADE_SPEED), 0, nullptr, 0, 0, nullptr);
+    Game->Mouse->On();
+    if (EnterName) {
+        EnterName->Start();
+    }
+    Game->FixedRateLogic->Init();
+    return 0;
+}
+
+int TTitleScreen::Logic() {
+    if (EnterName) {
+        const int result = EnterName->Manage();
+        if (result == 1) {
+            CreateProfile(EnterName->TextInput->Text);
+            EnterName->Kill();
+            EnterName = nullptr;
+        }
+        if (result != 0) {
+            Menu->ManageNoSound(0.0f, 0.0f);
+        }
+        if (EnterName && EnterName->Active == 1) {
+            return 0;
+        }
+    }
+    if (PlayerManager) {
+        if (PlayerManager->Manage() != 0) {
+            PlayerManager->Kill();
+            PlayerManager = nullptr;
+            Menu->ManageNoSound(0.0f, 0.0f);
+        }
+        if (PlayerManager && PlayerManager->Active == 1) {
+            return 0;
+        }
+    }
+    Header->ManageGlow();
+    return ProcessButtons();
+}
+
+int TTitleScreen::Draw() {
+    platform::SetBlend(platform::BlendMode::Solid);
+    platform::DrawImage(*Image, float(ScreenWidth) / 2.0f + x, float(ScreenHeight) / 2.0f + y, 0);
+    platform::SetBlend(platform::BlendMode::Alpha);
+    Header->Draw();
+    Menu->Draw(0.0f, 0.0f);
+    if (EnterName) {
+        EnterName->Draw();
+    }
+    if (PlayerManager) {
+        PlayerManager->Draw();
+    }
+    if (!DialogOpen(EnterName, PlayerManager)) {
+        DrawWelcome();
+        Menu->Draw(0.0f, 0.0f);
+    }
+    vlDrawBitmapText(GameText->FindString("Version") + kVersionText, 785.0f, 576.0f, *BitMapFont16, 0, 1, 1,
+                     0);
+    return 0;
+}
+
+int TTitleScreen::SetEscDestination() {
+    Game->DestinationTScreen = Game->ExitScreen;
+    return 0;
+}
+
+int TTitleScreen::PromptForName() {
+    const std::optional<std::vector<std::string>> players = vlListPlayerNames();
+    if (!players) {
+        ccRunTimeError(GameText->FindString("Failed Read Directory") + Game->ProfilePath + "'", 1);
+        return 0;
+    }
+    if (players->empty()) {
+        return SetupPrompt();
+    }
+    // A name the settings do not hold (or one no player may have) gets no file; the player dialog then
+    // lets the player choose.
+    const std::string player = vlSettingsPlayerName();
+    vlMakeCurrentProfile(player)->Load();
+    if (player.empty()) {
+        ShowPlayerManager();
+    }
+    return 0;
+}
+
+int TTitleScreen::SetupPrompt() {
+    EnterName = EnterNamePrompt(0);
+    return 0;
+}
+
+int TTitleScreen::ProcessButtons() {
+    Menu->Manage(0.0f, 0.0f);
+    if (Menu->Clicked("play") != 0) {
+        FadeOutTo(LevelSelectScreen);
+    } else if (Menu->Clicked("help") != 0) {
+        FadeOutTo(HelpScreen);
+    } else if (Menu->Clicked("options") != 0) {
+        FadeOutTo(OptionsScreen);
+    } else if (Menu->Clicked("exit") != 0) {
+        FadeOutTo(Game->ExitScreen);
+    } else if (Menu->Clicked("changeplayer") != 0) {
+        ShowPlayerManager();
+    }
+    ccShadowTextSet(2.0f, 2.0f, 0.6f);
+    platform::SetImageFont(FontCalibri16);
+    return 0;
+}
+
+int TTitleScreen::DrawWelcome() {
+    if (currentProfile) {
+        vlDrawBitmapText(GameText->FindString("Welcome") + currentProfile->Name + "!", float(ScreenWidth2),
+                         565.0f, *BitMapFont20, 1, 0, 1, 0);
+    }
+    return 0;
+}
+
+int TTitleScreen::ShowPlayerManager() {
+    PlayerManager = vlShowPlayerManager();
+    return 0;
+}

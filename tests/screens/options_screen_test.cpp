@@ -1,0 +1,107 @@
+#include "screens/options_screen.hpp"
+
+#include "platform/key_table.hpp"
+#include "screen_fixture.hpp"
+#include "ui/menu.hpp"
+#include "ui/slider.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace key = platform::key;
+
+class OptionsScreenTest : public ScreenFixture {
+protected:
+    OptionsScreenTest() { Arrive(options); }
+
+    // One logic tick at the clock's `now` with the left button held over the sound slider at `value`.
+    void DragSoundSlider(const std::uint32_t now, const int value) {
+        const TSlider& slider = *options.SoundSlider;
+        const float range = float(slider.w - 2 * slider.Border);
+        Point(int(slider.x) + slider.Border + int(std::lround(float(value) / 100.0f * range)),
+              int(slider.y) + 4);
+        Press(1);
+        clockNow = now;
+        options.Logic();
+    }
+    long Clicks() const {
+        const std::vector<std::string> names = game->Names();
+        return std::count(names.begin(), names.end(), "BUTTONCLICK");
+    }
+
+    TOptionsScreen& options = *OptionsScreen;
+};
+
+TEST_F(OptionsScreenTest, OkWritesTheSettingsAndTheConfigFileAndEscapeWritesNeither) {
+    struct Case {
+        const char* how;
+        std::function<void(TOptionsScreen&)> leave;
+        bool written;
+    };
+    const Case cases[] = {
+        {"OK", [](TOptionsScreen& screen) { ClickButton(screen, *screen.Menu, "ok"); }, true},
+        {"Enter", [](TOptionsScreen& screen) { HitKey(screen, key::Return); }, true},
+        {"Escape", [](TOptionsScreen& screen) { screen.SetEscDestination(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        std::filesystem::remove(writable.Path("Glassfall.ini"));
+        std::filesystem::remove(writable.Path("config.ini"));
+        Arrive(options);
+        ClickButton(options, *options.OptionsMenu, "colorblind");
+        DragSoundSlider(5000, 30);
+
+        c.leave(options);
+        EXPECT_TRUE(LeavingFor(TitleScreen));
+        EXPECT_EQ(Exists("Glassfall.ini"), c.written);
+        EXPECT_EQ(Exists("config.ini"), c.written);
+        if (c.written) {
+            EXPECT_NE(writable.Read("config.ini").find("COLORBLIND=1\r\n"), std::string::npos);
+            EXPECT_NE(Settings().find("SOUND VOLUME=30\r\n"), std::string::npos);
+        }
+        // Either way the changes stay in effect.
+        EXPECT_EQ(OptionValues.ColorBlind, 1);
+        EXPECT_EQ(Game->SoundVolume, 30);
+        OptionValues.ColorBlind = 0;
+        Game->GameFade->Active = 0;
+    }
+}
+
+TEST_F(OptionsScreenTest, TheSoundSliderClicksAtMostOnceIn250Milliseconds) {
+    struct Tick {
+        std::uint32_t now;
+        bool click;
+    };
+    // The first drag after start-up clicks at once, whatever the clock reads.
+    const Tick ticks[] = {{100, true},  {105, false}, {349, false}, {350, true},
+                          {599, false}, {600, true},  {601, false}, {1000, true}};
+    long clicks = 0;
+    for (const Tick& tick : ticks) {
+        SCOPED_TRACE(tick.now);
+        DragSoundSlider(tick.now, 40);
+        clicks += tick.click ? 1 : 0;
+        EXPECT_EQ(Clicks(), clicks);
+    }
+    EXPECT_EQ(Game->SoundVolume, 40);
+}
+
+TEST_F(OptionsScreenTest, TheSoundSliderSwitchesSoundOnAboveZeroOnly) {
+    for (const int value : {0, 1}) {
+        SCOPED_TRACE(value);
+        Game->Sound = 0;
+        DragSoundSlider(clockNow + 1000, value);
+        EXPECT_EQ(Game->SoundVolume, value);
+        EXPECT_EQ(Game->Sound, value == 0 ? 0 : 1);
+    }
+}
+
+} // namespace

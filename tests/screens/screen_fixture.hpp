@@ -1,0 +1,126 @@
+#pragma once
+
+#include "common/text_drawing.hpp"
+#include "gfx/pointer_particles.hpp"
+#include "profiles/player_dialog_fixture.hpp"
+#include "resources/image_bank.hpp"
+#include "screens/help_screen.hpp"
+#include "screens/level_select_screen.hpp"
+#include "screens/options_screen.hpp"
+#include "screens/screens.hpp"
+#include "screens/title_screen.hpp"
+#include "shell/config_file.hpp"
+#include "shell/music_rotation.hpp"
+#include "shell/option_values.hpp"
+#include "ui/bitmap_fonts.hpp"
+#include "ui/block_bitmap_font.hpp"
+#include "ui/image_fonts.hpp"
+
+#include <memory>
+#include <string>
+
+// The menu screens' world: the player dialogs' world with every picture the title, options and help
+// screens load (the image bank's "titlescreen", "particle1", "blackback" and "helpimage" among them), the
+// bitmap fonts in the block font, music switched off, the config file in the writable folder, and the
+// screen globals made anew: the title, options, help and a plain level selection. Every global it touches
+// is put back afterwards.
+class ScreenFixture : public PlayerDialogFixture {
+protected:
+    ScreenFixture() {
+        for (const char* name : {"play", "help", "options", "exit"}) {
+            WritePicture(name, 240, 48);
+            WritePicture(std::string(name) + "mo", 240, 48);
+        }
+        WritePicture("playdis", 240, 48);
+        WritePicture("changeplayer", 200, 30);
+        WritePicture("changeplayermo", 200, 30);
+        WritePicture("oksmall", 120, 40);
+        WritePicture("oksmallmo", 120, 40);
+        for (const char* name : {"check", "checkmo", "checkon", "checkonmo"}) {
+            WritePicture(name, 26, 26);
+        }
+        WritePicture("logo", 560, 180, "data/graphics/");
+        WritePicture("optionsheader", 300, 60, "data/graphics/");
+        WritePicture("helpheader", 300, 60, "data/graphics/");
+        WritePicture("slider", 200, 16, "data/graphics/");
+        WritePicture("marker", 20, 24, "data/graphics/");
+        const struct {
+            const char* name;
+            int w;
+            int h;
+        } bankPictures[] = {
+            {"titlescreen", 80, 60}, {"particle1", 32, 32}, {"blackback", 760, 380}, {"helpimage", 300, 340}};
+        for (const auto& picture : bankPictures) {
+            WritePicture(picture.name, picture.w, picture.h, "data/graphics/");
+            images->Load(picture.name, "", -1, 1);
+        }
+        BitMapFont16 = BitMapFont20 = BitMapFont25 = blockFont;
+        Game->Music = 0;
+        HasMusicStarted = 0;
+        ConfigIni.FileName = writable.Path("config");
+        TitleScreen = std::make_shared<TTitleScreen>();
+        OptionsScreen = std::make_shared<TOptionsScreen>();
+        HelpScreen = std::make_shared<THelpScreen>();
+        LevelSelectScreen = std::make_shared<TLevelSelectScreen>();
+    }
+    ~ScreenFixture() override {
+        TitleScreen = savedTitle_;
+        OptionsScreen = savedOptions_;
+        HelpScreen = savedHelp_;
+        LevelSelectScreen = savedLevelSelect_;
+        BitMapFont16 = savedFont16_;
+        BitMapFont20 = savedFont20_;
+        BitMapFont25 = savedFont25_;
+        FontCalibri20 = savedCalibri20_;
+        HasMusicStarted = savedMusicStarted_;
+        CurrentMusicSong = savedSong_;
+        ConfigIni.FileName = savedConfigName_;
+        OptionValues = savedOptionValues_;
+        PointerParticle = savedParticle_;
+        ccShadowTextSet(savedShadowX_, savedShadowY_, savedShadowAlpha_);
+    }
+
+    // Arrives at the screen as the shell does and lets its fade-in end, so that its buttons take input.
+    static void Arrive(TScreen& screen) {
+        screen.Load();
+        screen.Start();
+        Game->GameFade->Active = 0;
+    }
+    // A left click on the named button of the menu in a logic tick of the screen.
+    static void ClickButton(TScreen& screen, TMenu& menu, const std::string& name) {
+        const TButton& button = *menu.FindButton(name);
+        Point(int(button.x) + 5, int(button.y) + 5);
+        Press(1);
+        screen.Logic();
+        Point(0, 0);
+    }
+    // A key hit in a logic tick of the screen.
+    static void HitKey(TScreen& screen, const int key) {
+        ccPutKeyDown(key);
+        screen.Logic();
+        FlushKeys();
+    }
+    // Whether the screen has asked for a fade-out towards the destination.
+    static bool LeavingFor(const std::shared_ptr<TScreen>& destination) {
+        return Game->GameFade->Active == 1 && Game->GameFade->Out == 1 &&
+               Game->DestinationTScreen == destination;
+    }
+
+private:
+    const std::shared_ptr<TTitleScreen> savedTitle_ = TitleScreen;
+    const std::shared_ptr<TOptionsScreen> savedOptions_ = OptionsScreen;
+    const std::shared_ptr<THelpScreen> savedHelp_ = HelpScreen;
+    const std::shared_ptr<TLevelSelectScreen> savedLevelSelect_ = LevelSelectScreen;
+    const std::shared_ptr<TBitmapFont> savedFont16_ = BitMapFont16;
+    const std::shared_ptr<TBitmapFont> savedFont20_ = BitMapFont20;
+    const std::shared_ptr<TBitmapFont> savedFont25_ = BitMapFont25;
+    const std::shared_ptr<platform::TrueTypeFont> savedCalibri20_ = FontCalibri20;
+    const int savedMusicStarted_ = HasMusicStarted;
+    const int savedSong_ = CurrentMusicSong;
+    const std::string savedConfigName_ = ConfigIni.FileName;
+    const TOptionValues savedOptionValues_ = OptionValues;
+    const std::shared_ptr<TGameImage> savedParticle_ = PointerParticle;
+    const float savedShadowX_ = ccShadowTextDepthX;
+    const float savedShadowY_ = ccShadowTextDepthY;
+    const float savedShadowAlpha_ = ccShadowTextAlpha;
+};

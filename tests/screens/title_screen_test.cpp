@@ -1,0 +1,194 @@
+#include "screens/title_screen.hpp"
+
+#include "platform/key_table.hpp"
+#include "profiles/players.hpp"
+#include "profiles/vl_player_manager.hpp"
+#include "profiles/vl_profile.hpp"
+#include "screen_fixture.hpp"
+#include "ui/button.hpp"
+#include "ui/menu.hpp"
+#include "ui/text_input_dialog.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace key = platform::key;
+
+class TitleScreenTest : public ScreenFixture {
+protected:
+    // The profiles folder holds exactly the players' files of `players` and the further `files`.
+    void PrepareProfiles(const std::vector<std::string>& players, const std::vector<std::string>& files) {
+        std::filesystem::remove_all(writable.Path("profiles"));
+        std::filesystem::create_directories(writable.Path("profiles"));
+        for (const std::string& player : players) {
+            CreateProfile(player);
+        }
+        for (const std::string& file : files) {
+            writable.Write("profiles/" + file, "");
+        }
+        currentProfile = nullptr;
+    }
+    // The first arrival of the run, from the loading pass, with `name` kept in the settings.
+    std::shared_ptr<TTitleScreen> FirstArrival(const std::string& name) {
+        Game->ProfileName = name;
+        Game->CurrentTScreen = nullptr;
+        TitleScreen = std::make_shared<TTitleScreen>();
+        Arrive(*TitleScreen);
+        return TitleScreen;
+    }
+    // The title screen with Ann playing and no dialog open.
+    TTitleScreen& ArriveAsAnn() {
+        PrepareProfiles({"Ann"}, {});
+        return *FirstArrival("Ann");
+    }
+};
+
+TEST_F(TitleScreenTest, TheFirstArrivalSettlesWhoIsPlaying) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> players; // with a profile file
+        std::vector<std::string> files;   // besides
+        std::string settingsName;
+        bool prompt;
+        bool dialog;
+        const char* player; // the current player's name; null for none
+        std::vector<std::string> profilesAfter;
+    };
+    const Case cases[] = {
+        {"no profile file: the name prompt", {}, {}, "", true, false, nullptr, {}},
+        {"files that are no player's profile count as none",
+         {},
+         {".dat", "Ann.DAT", "Annlv.ini"},
+         "Ann",
+         true,
+         false,
+         nullptr,
+         {".dat", "Ann.DAT", "Annlv.ini"}},
+        {"a saved name: that player", {"Ann", "Bob"}, {}, "Bob", false, false, "Bob", {"Ann.dat", "Bob.dat"}},
+        {"a saved name without a file: that player, started afresh",
+         {"Ann"},
+         {},
+         "Cy",
+         false,
+         false,
+         "Cy",
+         {"Ann.dat", "Cy.dat"}},
+        {"an empty name: the player dialog, and no nameless file",
+         {"Ann"},
+         {},
+         "",
+         false,
+         true,
+         "",
+         {"Ann.dat"}},
+        {"a name no player may have: the player dialog", {"Ann"}, {}, "../Ann", false, true, "", {"Ann.dat"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PrepareProfiles(c.players, c.files);
+        HasMusicStarted = 0;
+        const auto title = FirstArrival(c.settingsName);
+
+        EXPECT_EQ(title->EnterName != nullptr, c.prompt);
+        EXPECT_EQ(title->EnterName && title->EnterName->Active == 1, c.prompt) << "the prompt is open";
+        EXPECT_EQ(title->PlayerManager && title->PlayerManager->Active == 1, c.dialog);
+        ASSERT_EQ(currentProfile != nullptr, c.player != nullptr);
+        if (c.player != nullptr) {
+            EXPECT_EQ(currentProfile->Name, c.player);
+        }
+        // The prompt keeps Escape from the shell; the dialog opened on arrival does not.
+        EXPECT_EQ(Game->IgnoreEscapeKey, c.prompt ? 1 : 0);
+        EXPECT_EQ(HasMusicStarted, 1);
+        EXPECT_EQ(Profiles(), c.profilesAfter);
+    }
+}
+
+TEST_F(TitleScreenTest, AProfilesFolderThatCannotBeListedIsFatal) {
+    std::filesystem::remove_all(writable.Path("profiles"));
+    Game->CurrentTScreen = nullptr;
+    EXPECT_EQ(FatalMessage([] { TitleScreen->Load(); }),
+              Text("Failed Read Directory") + Game->ProfilePath + "'");
+    EXPECT_EQ(currentProfile, nullptr);
+}
+
+TEST_F(TitleScreenTest, TheNameAcceptedInThePromptBecomesThePlayer) {
+    PrepareProfiles({}, {});
+    TTitleScreen& title = *FirstArrival("");
+    for (const char32_t c : std::u32string(U"Dee")) {
+        ccPutChar(int(c));
+        title.Logic();
+    }
+    HitKey(title, key::Return);
+
+    EXPECT_EQ(title.EnterName, nullptr);
+    ASSERT_NE(currentProfile, nullptr);
+    EXPECT_EQ(currentProfile->Name, "Dee");
+    EXPECT_EQ(Game->ProfileName, "Dee");
+    EXPECT_EQ(Profiles(), std::vector<std::string>{"Dee.dat"});
+}
+
+TEST_F(TitleScreenTest, ALaterArrivalNeitherAsksForAPlayerNorRestartsTheMusic) {
+    PrepareProfiles({"Ann"}, {});
+    CreateProfile("Ann");
+    const std::shared_ptr<VLProfile> ann = currentProfile;
+    Game->ProfileName = "";
+    HasMusicStarted = 0;
+    Game->CurrentTScreen = OptionsScreen;
+    Arrive(*TitleScreen);
+
+    EXPECT_EQ(TitleScreen->EnterName, nullptr);
+    EXPECT_EQ(TitleScreen->PlayerManager, nullptr);
+    EXPECT_EQ(currentProfile, ann);
+    EXPECT_EQ(HasMusicStarted, 0);
+}
+
+TEST_F(TitleScreenTest, EachButtonLeadsToItsScreen) {
+    struct Case {
+        const char* button;
+        std::shared_ptr<TScreen> destination;
+    };
+    const Case cases[] = {{"play", LevelSelectScreen},
+                          {"help", HelpScreen},
+                          {"options", OptionsScreen},
+                          {"exit", Game->ExitScreen}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        TTitleScreen& title = ArriveAsAnn();
+        ClickButton(title, *title.Menu, c.button);
+        EXPECT_TRUE(LeavingFor(c.destination));
+    }
+
+    TTitleScreen& title = ArriveAsAnn();
+    EXPECT_EQ(title.SetEscDestination(), 0);
+    EXPECT_EQ(Game->DestinationTScreen, Game->ExitScreen) << "Escape ends the program";
+
+    ClickButton(title, *title.Menu, "changeplayer");
+    ASSERT_NE(title.PlayerManager, nullptr);
+    EXPECT_EQ(title.PlayerManager->Active, 1);
+    EXPECT_EQ(Game->GameFade->Active, 0);
+}
+
+TEST_F(TitleScreenTest, PlayIsDisabledWhileThereIsNoLevel) {
+    for (const int levels : {0, 3}) {
+        SCOPED_TRACE(levels);
+        gameNumLevels = levels;
+        const bool playable = levels > 0;
+        TTitleScreen& title = ArriveAsAnn();
+        EXPECT_EQ(title.Menu->FindButton("play")->Disabled, playable ? 0 : 1);
+
+        ClickButton(title, *title.Menu, "play");
+        EXPECT_EQ(LeavingFor(LevelSelectScreen), playable) << "a click";
+        Game->GameFade->Active = 0;
+        Game->DestinationTScreen = nullptr;
+        HitKey(title, key::Return);
+        EXPECT_EQ(LeavingFor(LevelSelectScreen), playable) << "Enter";
+    }
+}
+
+} // namespace
