@@ -243,9 +243,9 @@ int TGameMenu::Draw() {
         return 0;
     }
     const float veil = FadeIn->Active != 0 ? VEIL_ALPHA * FadeIn->GetRatioInvSine()
-                       : Closing()          ? VEIL_ALPHA * FadeOut->GetRatioSine()
-                                            : VEIL_ALPHA;
-    const float buttons = Closing()              ? FadeOut->GetRatio()
+                       : Closing()         ? VEIL_ALPHA * FadeOut->GetRatioSine()
+                                           : VEIL_ALPHA;
+    const float buttons = Closing()             ? FadeOut->GetRatio()
                           : FadeIn->Active != 0 ? FadeIn->GetRatioInv()
                                                 : 1.0f;
     platform::SetBlend(platform::BlendMode::Alpha);

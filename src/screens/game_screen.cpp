@@ -364,8 +364,8 @@ void TGameScreen::DrawGoals() const {
 int TGameScreen::DrawDialogs() {
     if (QuitInput) {
         QuitInput->Draw();
-        vlDrawBitmapText(Text("Exit Message 2"), float(ScreenWidth) / 2.0f, QUIT_NOTE_TOP, *BitMapFont20, 0, 0,
-                         1, 1);
+        vlDrawBitmapText(Text("Exit Message 2"), float(ScreenWidth) / 2.0f, QUIT_NOTE_TOP, *BitMapFont20, 0,
+                         0, 1, 1);
     }
     if (RestartInput) {
         RestartInput->Draw();

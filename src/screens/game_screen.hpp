@@ -66,9 +66,9 @@ public:
     int ShowRestartInput = 0;
     std::shared_ptr<TDialogYesNo> QuitInput;
     std::shared_ptr<TDialogYesNo> RestartInput;
-    int RestartLevelFlag = 0; // replace the play field after this tick's play
+    int RestartLevelFlag = 0;              // replace the play field after this tick's play
     std::shared_ptr<TDialogOK> LevelError; // the level could not be read; closing it leaves the screen
-    TLevelSaveData tmpSD; // the player's best results as they stood before the level was won
+    TLevelSaveData tmpSD;                  // the player's best results as they stood before the level was won
 
 private:
     // A play field for the current level; a level that cannot be read opens LevelError.

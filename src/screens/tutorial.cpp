@@ -32,7 +32,8 @@ VLTutorial::VLTutorial() : posx(ScreenWidth / 2), posy(ScreenHeight / 2) {}
 
 VLTutorial::~VLTutorial() = default;
 
-int VLTutorial::Init(const int show, const int pageCount, const std::string& prefix, const std::string& title) {
+int VLTutorial::Init(const int show, const int pageCount, const std::string& prefix,
+                     const std::string& title) {
     showThisTutorial = show;
     titleImage = title.empty() ? nullptr : LoadPicture(title);
     pageAddCounter = 0;

@@ -308,10 +308,9 @@ TEST_F(TextFits, TheHelpTextStaysOnItsPanel) {
 }
 
 TEST_F(TextFits, EveryKeyOfTheTextTableIsPlacedOrNamedAsNotPlaced) {
-    std::set<std::string> placed = {"NAME ERROR",        "NAME NOT ALLOWED",     "PLAYER NO MORE",
-                                    "PLAYER ONE PLAYER", "PLAYER DELETE PLAYER", "EXIT MESSAGE 1",
-                                    "RESTART GAME",      "LEVEL NOT READ",       "ENTER NAME",
-                                    "CHOOSE PLAYER"};
+    std::set<std::string> placed = {
+        "NAME ERROR",     "NAME NOT ALLOWED", "PLAYER NO MORE", "PLAYER ONE PLAYER", "PLAYER DELETE PLAYER",
+        "EXIT MESSAGE 1", "RESTART GAME",     "LEVEL NOT READ", "ENTER NAME",        "CHOOSE PLAYER"};
     for (const Placement& place : Placements()) {
         for (const std::string& key : place.keys) {
             placed.insert(platform::AsciiUpper(key));
