@@ -90,13 +90,6 @@ void FadeOutTo(std::shared_ptr<TScreen> destination) {
     Game->DestinationTScreen = std::move(destination);
 }
 
-std::shared_ptr<TDialogYesNo> Question(const std::string& key) {
-    FlushKeys();
-    std::shared_ptr<TDialogYesNo> question = vlMakeDialogYesNo(Text(key));
-    question->Start();
-    return question;
-}
-
 void Drop(std::shared_ptr<TDialogYesNo>& dialog) {
     dialog->Kill();
     dialog = nullptr;
@@ -150,7 +143,6 @@ int TGameScreen::Load() {
 int TGameScreen::Start() {
     TScreen::Start();
     Game->GameFade->Init(float(FADE_SPEED), 0, nullptr, 0, 0, nullptr);
-    Game->Mouse->On();
     ShouldGoToMenuFlag = 0;
     Game->IgnoreEscapeKey = 1;
     ccFlushAll();
@@ -165,7 +157,7 @@ void TGameScreen::NewPlayField() {
     if (playing->Init("", 1) != 0) {
         return;
     }
-    std::string message = Text("Level Not Read") + "\r\n" + RefusalReason(playing->ReadFailure());
+    const std::string message = Text("Level Not Read") + "\r\n" + RefusalReason(playing->ReadFailure());
     LevelError = vlErrorDialog(message);
     LevelError->SetWordWrap(LEVEL_ERROR_WRAP);
     LevelError->CalcAll();
@@ -243,11 +235,11 @@ bool TGameScreen::RunGameMenu() {
 
 void TGameScreen::OpenRequestedQuestions() {
     if (ShowQuitInput == 1) {
-        QuitInput = Question("Exit Message 1");
+        QuitInput = vlMakeDialogYesNo(Text("Exit Message 1"));
         ShowQuitInput = 0;
     }
     if (ShowRestartInput == 1) {
-        RestartInput = Question("Restart Game");
+        RestartInput = vlMakeDialogYesNo(Text("Restart Game"));
         ShowRestartInput = 0;
     }
 }
