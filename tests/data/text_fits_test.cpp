@@ -174,11 +174,13 @@ std::vector<Placement> TextFits::Placements() const {
             {{key}, "(" + Text(key) + kScore + ")", &font16, Anchor::Right, 602.0, trophyEnd, 602.0});
     }
 
-    // The in-game screen's goals at 105, 350 and 600, each ending before the next begins.
+    // The in-game screen's goals at 105, 350 and 600, each ending before the next begins; the time's slot
+    // is the narrowest and has its own shorter bracket text.
     const std::string goal = Text("Goal");
     leftOf({"Score", "Goal"}, Text("Score") + kScore + goal + kScore + ")", font20, 105.0, 350.0);
     leftOf({"Balls Shot", "Goal"}, Text("Balls Shot") + kCount + goal + kCount + ")", font20, 350.0, 600.0);
-    leftOf({"Time", "Goal"}, Text("Time") + kTime + goal + kTime + ")", font20, 600.0, kScreenWidth);
+    leftOf({"Time", "Time Goal"}, Text("Time") + kTime + Text("Time Goal") + kTime + ")", font20, 600.0,
+           kScreenWidth);
 
     // The quit question's second line, centred inside the dialog picture.
     centred({"Exit Message 2"}, Text("Exit Message 2"), font20,
@@ -266,6 +268,7 @@ TEST_F(TextFits, DialogCaptionsFitTheirPictures) {
         {"Player Delete Player", calibri20_.get(), input, true},
         {"Exit Message 1", calibri20_.get(), input, true},
         {"Restart Game", calibri20_.get(), input, true},
+        {"Level Not Read", calibri20_.get(), input, true},
         {"Enter Name", calibri20_.get(), Picture("data/graphics/entername.png"), false},
         {"Choose Player", calibri25_.get(), Picture("data/graphics/manager.png"), false},
     };
@@ -305,9 +308,9 @@ TEST_F(TextFits, TheHelpTextStaysOnItsPanel) {
 }
 
 TEST_F(TextFits, EveryKeyOfTheTextTableIsPlacedOrNamedAsNotPlaced) {
-    std::set<std::string> placed = {"NAME ERROR",        "NAME NOT ALLOWED",     "PLAYER NO MORE",
-                                    "PLAYER ONE PLAYER", "PLAYER DELETE PLAYER", "EXIT MESSAGE 1",
-                                    "RESTART GAME",      "ENTER NAME",           "CHOOSE PLAYER"};
+    std::set<std::string> placed = {
+        "NAME ERROR",     "NAME NOT ALLOWED", "PLAYER NO MORE", "PLAYER ONE PLAYER", "PLAYER DELETE PLAYER",
+        "EXIT MESSAGE 1", "RESTART GAME",     "LEVEL NOT READ", "ENTER NAME",        "CHOOSE PLAYER"};
     for (const Placement& place : Placements()) {
         for (const std::string& key : place.keys) {
             placed.insert(platform::AsciiUpper(key));

@@ -1,0 +1,15 @@
+#include "screens/just_made_selection.hpp"
+
+#include "screens/screens.hpp"
+#include "screens/state.hpp"
+#include "shell/game_instance.hpp"
+#include "shell/vantorel_game.hpp"
+
+int DoJustMadeSelectionCode() {
+    Game->IgnoreEscapeKey = 1;
+    if (states) {
+        states->disableButtons = 0;
+        states->hasJustMadeSelection = 1;
+    }
+    return 0;
+}

@@ -1,0 +1,263 @@
+#include "gfx/animation.hpp"
+#include "gfx/cross_fade.hpp"
+#include "platform/random.hpp"
+#include "profiles/save_data.hpp"
+#include "screens/game_screen_fixture.hpp"
+#include "screens/goal_texts.hpp"
+#include "ui/dialog_ok.hpp"
+#include "ui/dialog_yes_no.hpp"
+#include "ui/label.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+constexpr int KEY_ESCAPE = 27;
+constexpr int KEY_RETURN = 13;
+constexpr int KEY_Y = 89;
+constexpr int CROSS_FADE_TICKS = 400;
+
+using GameScreen = GameScreenFixture;
+
+TEST_F(GameScreen, AnArrivalWithRandomBackgroundsShowsAnyOfTheFive) {
+    std::set<int> shown;
+    for (int arrival = 0; arrival < 60; ++arrival) {
+        screen->Load();
+        ASSERT_GE(screen->LastImage, 1);
+        ASSERT_LE(screen->LastImage, TGameScreen::NUM_BACKGROUNDS);
+        EXPECT_EQ(screen->Image, Background(screen->LastImage));
+        shown.insert(screen->LastImage);
+    }
+    EXPECT_EQ(shown.size(), std::size_t(TGameScreen::NUM_BACKGROUNDS));
+}
+
+TEST_F(GameScreen, EachNewPlayFieldAdvancesARandomBackgroundWithACrossFadeAndKeepsAFixedOne) {
+    const struct {
+        int type;
+        int shown;
+        int next;
+        bool crossFade;
+    } cases[] = {{0, 2, 3, true}, {0, 5, 1, true}, {3, 3, 3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.type) + " showing " + std::to_string(c.shown));
+        OptionValues.BackgroundType = c.type;
+        Arrive();
+        screen->LastImage = c.shown;
+        screen->Image = Background(c.shown);
+        const TPlaying* before = screen->playing.get();
+        screen->RestartLevel();
+        Ticks(1);
+        EXPECT_NE(screen->playing.get(), before);
+        EXPECT_EQ(screen->LastImage, c.next);
+        EXPECT_EQ(screen->Image, Background(c.next));
+        ASSERT_EQ(screen->CrossFade != nullptr, c.crossFade);
+        if (c.crossFade) {
+            EXPECT_EQ(screen->CrossFade->Image1, Background(c.shown));
+            EXPECT_EQ(screen->CrossFade->Image2, Background(c.next));
+            EXPECT_EQ(screen->CrossFade->X1, 400.0f);
+            EXPECT_EQ(screen->CrossFade->Y2, 300.0f);
+            Ticks(CROSS_FADE_TICKS);
+            EXPECT_EQ(screen->CrossFade, nullptr);
+        }
+    }
+}
+
+TEST_F(GameScreen, ARestartThroughTheMenusQuestionKeepsTheBackground) {
+    Arrive();
+    const int shown = screen->LastImage;
+    const TPlaying* before = screen->playing.get();
+    ccPutKeyDown(KEY_ESCAPE);
+    Ticks(1);
+    ASSERT_EQ(screen->gameMenu->Active, 1);
+    ClickOn(*screen->gameMenu->Menu, "restart");
+    Ticks(1);
+    Release();
+    ASSERT_NE(screen->RestartInput, nullptr);
+    EXPECT_EQ(screen->gameMenu->processButtons, 0);
+    EXPECT_EQ(screen->DoNotProcessLogic(), 1);
+    ccPutKeyDown(KEY_Y);
+    Ticks(1);
+    EXPECT_EQ(screen->RestartInput, nullptr);
+    EXPECT_NE(screen->playing.get(), before);
+    EXPECT_EQ(screen->LastImage, shown);
+    EXPECT_EQ(screen->CrossFade, nullptr);
+    EXPECT_EQ(screen->gameMenu->processButtons, 1);
+    EXPECT_GT(screen->gameMenu->FadeOut->Active, 0) << "a yes closes the menu";
+    EXPECT_EQ(states->hasJustMadeSelection, 1);
+    EXPECT_EQ(Game->IgnoreEscapeKey, 1) << "Escape stays with the screen";
+}
+
+TEST_F(GameScreen, ThePlayFieldsRequestsLeadOnOrBack) {
+    const struct {
+        const char* request;
+        void (*make)(TGameScreen&);
+        bool titleScreen;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {"to the title screen",
+         [](TGameScreen& s) { s.ShouldGoToMenu(); },
+         true,
+         {"music fades 500", "sounds stop"}},
+        {"to the level selection", [](TGameScreen& s) { s.FadeToLevelSelection(); }, false, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.request);
+        Arrive();
+        noting->calls.clear();
+        c.make(*screen);
+        Ticks(1);
+        EXPECT_EQ(Game->GameFade->Active, 1);
+        EXPECT_EQ(Game->GameFade->Out, 1);
+        EXPECT_EQ(Game->GameFade->AllowAnim, 1);
+        EXPECT_EQ(Game->DestinationTScreen, c.titleScreen ? std::shared_ptr<TScreen>(TitleScreen)
+                                                          : std::shared_ptr<TScreen>(LevelSelectScreen));
+        EXPECT_EQ(noting->calls, c.calls);
+        EXPECT_EQ(screen->ShouldGoToMenuFlag, 0);
+        Game->GameFade->Active = 0;
+    }
+}
+
+TEST_F(GameScreen, TheQuitQuestionsYesLeavesForTheTitleScreenWithTheMusicPlayingOn) {
+    Arrive();
+    ccPutKeyDown(KEY_ESCAPE);
+    Ticks(1);
+    ClickOn(*screen->gameMenu->Menu, "backtomenu");
+    Ticks(1);
+    Release();
+    ASSERT_NE(screen->QuitInput, nullptr);
+    // The menu button still toggles the menu under the question; the question stays the one it was.
+    const std::shared_ptr<TDialogYesNo> question = screen->QuitInput;
+    ClickOn(*screen->Menu, "menu");
+    Ticks(1);
+    Release();
+    Ticks(3);
+    EXPECT_EQ(screen->QuitInput, question);
+    noting->calls.clear();
+    ccPutKeyDown(KEY_Y);
+    Ticks(1);
+    EXPECT_EQ(screen->QuitInput, nullptr);
+    EXPECT_EQ(Game->GameFade->Out, 1);
+    EXPECT_EQ(Game->DestinationTScreen, std::shared_ptr<TScreen>(TitleScreen));
+    EXPECT_TRUE(noting->calls.empty());
+}
+
+TEST_F(GameScreen, EscapeTogglesTheMenuOncePerPress) {
+    Arrive();
+    ccPutKeyDown(KEY_ESCAPE);
+    Ticks(1);
+    EXPECT_EQ(screen->GameMenuActive(), 1);
+    Ticks(60);
+    EXPECT_EQ(screen->GameMenuActive(), 1) << "held down, Escape opened the menu only once";
+    ccPutKeyUp(KEY_ESCAPE);
+    ccPutKeyDown(KEY_ESCAPE);
+    Ticks(1);
+    EXPECT_GT(screen->gameMenu->FadeOut->Active, 0);
+    Ticks(TGameMenu::FADE_MS / 5);
+    EXPECT_EQ(screen->GameMenuActive(), 0);
+}
+
+TEST_F(GameScreen, ALevelThatCannotBeReadIsToldAndLeadsBackToTheLevelSelection) {
+    const struct {
+        const char* when;
+        bool onArrival;
+    } cases[] = {{"on arrival", true}, {"as the next level", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        OptionValues.CurrentLevel = folder.Path("levels/001.ini");
+        if (c.onArrival) {
+            OptionValues.CurrentLevel = folder.Path("levels/009.ini");
+        }
+        Arrive();
+        if (!c.onArrival) {
+            ASSERT_EQ(screen->LevelError, nullptr);
+            OptionValues.CurrentLevel = folder.Path("levels/009.ini");
+            screen->RestartLevel();
+            Ticks(1);
+        }
+        ASSERT_NE(screen->LevelError, nullptr);
+        EXPECT_EQ(screen->LevelError->Caption->Text,
+                  "This level could not be opened.\r\n009.ini: the level file cannot be read");
+        EXPECT_EQ(screen->DoNotProcessLogic(), 1);
+        Ticks(5);
+        EXPECT_NE(Game->DestinationTScreen, std::shared_ptr<TScreen>(LevelSelectScreen))
+            << "waits for the player";
+        ccPutKeyDown(KEY_RETURN);
+        Ticks(1);
+        EXPECT_EQ(screen->LevelError, nullptr);
+        EXPECT_EQ(Game->GameFade->Out, 1);
+        EXPECT_EQ(Game->DestinationTScreen, std::shared_ptr<TScreen>(LevelSelectScreen));
+        Game->GameFade->Active = 0;
+        Game->DestinationTScreen = nullptr;
+    }
+}
+
+TEST(GoalTexts, ShowGoldOnceTheBestResultHasReachedSilver) {
+    TStats stats;
+    stats.reqScore = 8000;
+    stats.reqScore2 = 10000;
+    stats.reqBalls = 38;
+    stats.reqBalls2 = 27;
+    stats.reqTime = 150000;
+    stats.reqTime2 = 95000;
+    const struct {
+        const char* best;
+        int highscore;
+        int fewestMarbles;
+        int fastestTime;
+        int score;
+        int balls;
+        int time;
+    } cases[] = {
+        {"never finished", 0, 0, 0, 8000, 38, 150000},
+        {"exactly at silver", 8000, 38, 150000, 8000, 27, 95000},
+        {"just past silver", 8001, 37, 149999, 10000, 27, 95000},
+        {"short of silver", 7999, 39, 150500, 8000, 38, 150000},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.best);
+        TLevelSaveData best;
+        best.highscore = c.highscore;
+        best.fewestMarbles = c.fewestMarbles;
+        best.fastestTime = c.fastestTime;
+        EXPECT_EQ(ScoreGoal(stats, best), c.score);
+        EXPECT_EQ(BallsGoal(stats, best), c.balls);
+        EXPECT_EQ(TimeGoal(stats, best), c.time);
+    }
+}
+
+TEST_F(GameScreen, TheTopBarShowsTheGoalsAndKeepsThemWhileTheLevelIsWon) {
+    Arrive();
+    TLevelSaveData& saved = *currentProfile->savedata->FindLevelSaveData(1);
+    saved.highscore = 9000;
+    TStats& stats = *screen->playing->stats;
+    stats.score = 1234.7f;
+    stats.numBallsShot = 5;
+    stats.timeString = "1:05";
+    recorder->Clear();
+    screen->Draw();
+    EXPECT_EQ(TextsDrawn(), (std::vector<std::string>{"Score: 1234 (Goal: 10000)", "Shots: 5 (Goal: 38)",
+                                                      "Time: 1:05 (02:30)"}));
+    std::vector<float> xs;
+    for (const platform::DrawCall& call : recorder->Calls()) {
+        if (call.op == platform::DrawOp::Text) {
+            xs.push_back(call.x);
+            EXPECT_EQ(call.y, 8.0f);
+        }
+    }
+    EXPECT_EQ(xs, (std::vector<float>{105.0f, 350.0f, 600.0f}));
+
+    // The play field records the win; the goals stay those from before it until the next play field.
+    screen->playing->state = TPlaying::GAME_STATE_LEVEL_FINISH;
+    saved.highscore = 7000;
+    recorder->Clear();
+    screen->Draw();
+    EXPECT_EQ(TextsDrawn().front(), "Score: 1234 (Goal: 10000)");
+    screen->playing->state = TPlaying::GAME_STATE_PLAYING;
+    recorder->Clear();
+    screen->Draw();
+    EXPECT_EQ(TextsDrawn().front(), "Score: 1234 (Goal: 8000)");
+}
+
+} // namespace
