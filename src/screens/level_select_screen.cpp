@@ -1,4 +1,7 @@
 #include "screens/level_select_screen.hpp"
+#include "screens/game_screen.hpp"
+#include "screens/screens.hpp"
+#include "screens/title_screen.hpp"
 
 #include "common/drawing.hpp"
 #include "common/game_values.hpp"
@@ -129,7 +132,7 @@ int TLevelSelectScreen::Logic() {
         StartLevel();
     }
     if (MainMenu->Clicked("back") != 0) {
-        FadeOutTo(BackDestination);
+        FadeOutTo(TitleScreen);
     }
     if (StandardLevelList) {
         StandardLevelList->Manage();
@@ -149,12 +152,12 @@ int TLevelSelectScreen::StartLevel() {
         return 0;
     }
     Game->Mouse->Off();
-    FadeOutTo(PlayDestination);
+    FadeOutTo(GameScreen);
     return 0;
 }
 
 int TLevelSelectScreen::SetEscDestination() {
-    Game->DestinationTScreen = BackDestination;
+    Game->DestinationTScreen = TitleScreen;
     return 0;
 }
 

@@ -31,11 +31,6 @@ public:
     // already runs; nothing without levels. Returns 0.
     int StartLevel();
 
-    // Where Back and Escape lead (the title screen) and where Play leads (the in-game screen); the
-    // start-up maker files them when it makes the screens.
-    std::shared_ptr<TScreen> BackDestination;
-    std::shared_ptr<TScreen> PlayDestination;
-
     float x = 0.0f; // of the background from the screen's centre
     float y = 0.0f;
     std::shared_ptr<TMenu> MainMenu;

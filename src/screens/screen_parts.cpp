@@ -1,11 +1,16 @@
 #include "screens/screen_parts.hpp"
 
 #include "resources/startup_loading.hpp"
+#include "screens/game_screen.hpp"
+#include "screens/help_screen.hpp"
+#include "screens/level_select_screen.hpp"
 #include "screens/load_screen.hpp"
 #include "screens/loading_screen.hpp"
+#include "screens/options_screen.hpp"
 #include "screens/screens.hpp"
 #include "screens/splashes.hpp"
 #include "screens/state.hpp"
+#include "screens/title_screen.hpp"
 #include "screens/vl_loading_screen.hpp"
 #include "shell/game_inits.hpp"
 #include "shell/game_instance.hpp"
@@ -32,6 +37,12 @@ void InstallScreenParts() {
 void MakeScreens() {
     LoadingScreen = std::make_shared<VLLoadingScreen>();
     LoadScreen = std::make_shared<TLoadScreen>();
+    TitleScreen = std::make_shared<TTitleScreen>();
+    GameScreen = std::make_shared<TGameScreen>();
+    LevelSelectScreen = std::make_shared<TLevelSelectScreen>();
+    OptionsScreen = std::make_shared<TOptionsScreen>();
+    HelpScreen = std::make_shared<THelpScreen>();
+    LoadScreen->Destination = TitleScreen;
 }
 
 void MakeStates() {

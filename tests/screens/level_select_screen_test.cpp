@@ -6,7 +6,10 @@
 #include "profiles/vl_profile.hpp"
 #include "resources/game_image.hpp"
 #include "resources/vl_image.hpp"
+#include "screens/game_screen.hpp"
 #include "screens/level_list.hpp"
+#include "screens/screens.hpp"
+#include "screens/title_screen.hpp"
 #include "shell/game_fade.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/option_values.hpp"
@@ -50,11 +53,13 @@ protected:
         WriteLevels(20, kLevel);
         BitMapFont16 = ui::test::MakeBlockFont();
         BitMapFont20 = ui::test::MakeBlockFont();
-        screen->BackDestination = title;
-        screen->PlayDestination = play;
+        TitleScreen = title;
+        GameScreen = play;
     }
     ~LevelSelect() override {
         gameNumLevels = savedLevels_;
+        TitleScreen = savedTitle_;
+        GameScreen = savedGame_;
         BitMapFont16 = savedFont16_;
         BitMapFont20 = savedFont20_;
     }
@@ -76,11 +81,13 @@ protected:
     }
 
     std::shared_ptr<TLevelSelectScreen> screen = std::make_shared<TLevelSelectScreen>();
-    std::shared_ptr<TScreen> title = std::make_shared<TScreen>();
-    std::shared_ptr<TScreen> play = std::make_shared<TScreen>();
+    std::shared_ptr<TTitleScreen> title = std::make_shared<TTitleScreen>();
+    std::shared_ptr<TGameScreen> play = std::make_shared<TGameScreen>();
 
 private:
     const int savedLevels_ = gameNumLevels;
+    const std::shared_ptr<TTitleScreen> savedTitle_ = TitleScreen;
+    const std::shared_ptr<TGameScreen> savedGame_ = GameScreen;
     const std::shared_ptr<TBitmapFont> savedFont16_ = BitMapFont16;
     const std::shared_ptr<TBitmapFont> savedFont20_ = BitMapFont20;
 };
