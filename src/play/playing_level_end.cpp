@@ -10,6 +10,7 @@
 #include "platform/files.hpp"
 #include "platform/random.hpp"
 #include "play/level_file.hpp"
+#include "play/level_number.hpp"
 #include "play/play_host.hpp"
 #include "play/play_images.hpp"
 #include "play/spinning_text.hpp"
@@ -46,18 +47,6 @@ constexpr int BURST_MIN_MS = 250;
 constexpr int BURST_MAX_MS = 750;
 constexpr int BURST_MARGIN = 100; // bursts keep this far from the screen's edges
 constexpr int BURST_SPARKS = 50;
-
-// The number of a level file: its name without folder and extension read as a decimal number ("007.ini" is
-// level 7); 0 when it is not a number.
-int LevelNumber(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    const std::size_t dot = name.find_last_of('.');
-    if (dot != std::string::npos) {
-        name.erase(dot);
-    }
-    return ccDecimalTextToInt(name);
-}
 
 std::string LevelPath(const int number) {
     return GameHost()->DataFolder() + "levels/" + ccPadWithZeros(std::to_string(number), 3) + ".ini";
@@ -163,7 +152,7 @@ void GoToTitleScreen(TPlayHost* host) {
 }
 
 void RunEndMenu(TPlaying& playing) {
-    const int level = LevelNumber(GameHost()->CurrentLevelPath());
+    const int level = LevelFileNumber(GameHost()->CurrentLevelPath());
     TMenu& menu = *playing.endMenu;
     menu.Manage(0.0f, 0.0f);
     if (menu.Clicked(NEXT_LEVEL) != 0) {
@@ -204,7 +193,7 @@ int TPlaying::StartFinishLevelState() {
     state = GAME_STATE_LEVEL_FINISH;
     spinLevelComplete = std::make_shared<VLSpinningText>();
     spinLevelComplete->Init(BannerPicture(*playImages));
-    endMenu = MakeEndMenu(NextLevelPlayable(LevelNumber(GameHost()->CurrentLevelPath())));
+    endMenu = MakeEndMenu(NextLevelPlayable(LevelFileNumber(GameHost()->CurrentLevelPath())));
     drawFlash = FLASH_FRAMES;
     return 0;
 }
@@ -245,7 +234,7 @@ int TPlaying::ProcessVictoryParticles() {
 }
 
 int TPlaying::SaveAfterLevelComplete() {
-    const int number = LevelNumber(GameHost()->CurrentLevelPath());
+    const int number = LevelFileNumber(GameHost()->CurrentLevelPath());
     if (number < 1 || number > gameNumLevels || !currentProfile || !currentProfile->savedata) {
         return 0;
     }

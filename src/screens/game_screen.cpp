@@ -13,6 +13,7 @@
 #include "platform/draw_state.hpp"
 #include "platform/image.hpp"
 #include "platform/random.hpp"
+#include "play/level_number.hpp"
 #include "play/playing.hpp"
 #include "profiles/save_data.hpp"
 #include "profiles/vl_profile.hpp"
@@ -60,17 +61,6 @@ constexpr int LEVEL_ERROR_WRAP = 460;
 
 std::string Text(const std::string& key) {
     return GameText ? GameText->FindString(key) : std::string();
-}
-
-// The number of the level file: its name without folder and extension ("007" is 7).
-int LevelNumber(const std::string& path) {
-    const std::size_t slash = path.find_last_of('/');
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    const std::size_t dot = name.find_last_of('.');
-    if (dot != std::string::npos) {
-        name.erase(dot);
-    }
-    return ccDecimalTextToInt(name);
 }
 
 // The play field's reason for refusing the level, with the level's folder left out so that it fits the
@@ -329,7 +319,7 @@ int TGameScreen::Draw() {
 void TGameScreen::TakeSavedResults() {
     const std::shared_ptr<TSaveData> saveData = currentProfile ? currentProfile->savedata : nullptr;
     const TLevelSaveData* saved =
-        saveData ? saveData->FindLevelSaveData(LevelNumber(OptionValues.CurrentLevel)) : nullptr;
+        saveData ? saveData->FindLevelSaveData(LevelFileNumber(OptionValues.CurrentLevel)) : nullptr;
     if (saved == nullptr) {
         vPrint("TGameScreen.Draw(): sd is null");
         return;

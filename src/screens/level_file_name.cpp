@@ -3,6 +3,7 @@
 #include "common/file_helpers.hpp"
 #include "common/numbers.hpp"
 #include "common/strings.hpp"
+#include "play/level_number.hpp"
 
 std::string vlLevelName(const std::string& path) {
     const std::size_t slash = path.find_last_of('/');
@@ -11,7 +12,7 @@ std::string vlLevelName(const std::string& path) {
 }
 
 int vlLevelNumber(const std::string& path) {
-    return ccDecimalTextToInt(vlLevelName(path));
+    return LevelFileNumber(path);
 }
 
 std::string vlGetNextLevelFileName(const std::string& currentPath, const std::string& prefix,
