@@ -13,6 +13,7 @@
 #include "resources/game_text.hpp"
 #include "resources/image_bank.hpp"
 #include "screens/screens.hpp"
+#include "screens/side_screen.hpp"
 #include "screens/title_screen.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/game_fade.hpp"
@@ -45,19 +46,13 @@ int THelpScreen::Load() {
     Menu->Centre();
     Menu->SetY(Menu->y + 260.0f);
 
-    Game->Mouse->ParticleFunc = PointerParticles;
-    PointerParticle = images->Find("particle1");
-    Game->FadeMusic = 0;
-    Header->SetGlow(3, 0.0f, 0.25f, 0.0f, 0.5f);
+    vlSideScreenLoaded(*Header);
     return 0;
 }
 
 int THelpScreen::Start() {
     TScreen::Start();
-    Game->GameFade->Init(float(FADE_SPEED), 0, nullptr, 0, 0, nullptr);
-    Game->Mouse->On();
-    Game->FixedRateLogic->Init();
-    Game->IgnoreEscapeKey = 0;
+    vlSideScreenStarted();
     return 0;
 }
 
@@ -89,7 +84,6 @@ int THelpScreen::SetEscDestination() {
 }
 
 int THelpScreen::GoBack() {
-    Game->GameFade->Init(float(FADE_SPEED), 1, nullptr, 1, 0, nullptr);
-    Game->DestinationTScreen = TitleScreen;
+    vlFadeBackToTitle();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "screens/level_select_screen.hpp"
 #include "screens/game_screen.hpp"
 #include "screens/screens.hpp"
+#include "screens/side_screen.hpp"
 #include "screens/title_screen.hpp"
 
 #include "common/drawing.hpp"
@@ -90,10 +91,7 @@ int TLevelSelectScreen::Load() {
     Image->MidHandle(true);
     HeaderLoad("selectlevel", float(ScreenWidth) / 2.0f, 45.0f, 1);
     MainMenu = MakeMainMenu();
-    Game->Mouse->ParticleFunc = PointerParticles;
-    PointerParticle = images->Find("particle1");
-    Game->FadeMusic = 0;
-    Header->SetGlow(3, 0.0f, 0.25f, 0.0f, 0.5f);
+    vlSideScreenLoaded(*Header);
     achievementBack = PanelPicture("achievementback.png");
     imgGold = PanelPicture("trophyGold.png");
     imgSilver = PanelPicture("trophySilver.png");

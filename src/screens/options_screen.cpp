@@ -13,6 +13,7 @@
 #include "resources/game_text.hpp"
 #include "resources/image_bank.hpp"
 #include "screens/screens.hpp"
+#include "screens/side_screen.hpp"
 #include "screens/title_screen.hpp"
 #include "shell/config_file.hpp"
 #include "shell/fixed_rate_logic.hpp"
@@ -72,19 +73,13 @@ int TOptionsScreen::Load() {
     MusicSlider->SetValue(Game->MusicVolume);
     SoundSlider->SetValue(Game->SoundVolume);
 
-    Game->Mouse->ParticleFunc = PointerParticles;
-    PointerParticle = images->Find("particle1");
-    Game->FadeMusic = 0;
-    Header->SetGlow(3, 0.0f, 0.25f, 0.0f, 0.5f);
+    vlSideScreenLoaded(*Header);
     return 0;
 }
 
 int TOptionsScreen::Start() {
     TScreen::Start();
-    Game->GameFade->Init(float(FADE_SPEED), 0, nullptr, 0, 0, nullptr);
-    Game->Mouse->On();
-    Game->FixedRateLogic->Init();
-    Game->IgnoreEscapeKey = 0;
+    vlSideScreenStarted();
     return 0;
 }
 
@@ -138,8 +133,7 @@ int TOptionsScreen::SetEscDestination() {
 }
 
 int TOptionsScreen::GoBack() {
-    Game->GameFade->Init(float(FADE_SPEED), 1, nullptr, 1, 0, nullptr);
-    Game->DestinationTScreen = TitleScreen;
+    vlFadeBackToTitle();
     return 0;
 }
 

@@ -1,0 +1,31 @@
+#include "screens/side_screen.hpp"
+
+#include "gfx/pointer_particles.hpp"
+#include "gfx/sprite.hpp"
+#include "resources/image_bank.hpp"
+#include "screens/screens.hpp"
+#include "screens/title_screen.hpp"
+#include "shell/fixed_rate_logic.hpp"
+#include "shell/game_fade.hpp"
+#include "shell/game_instance.hpp"
+#include "shell/mouse_pointer.hpp"
+#include "shell/vantorel_game.hpp"
+
+void vlSideScreenLoaded(TSprite& header) {
+    Game->Mouse->ParticleFunc = PointerParticles;
+    PointerParticle = images->Find("particle1");
+    Game->FadeMusic = 0;
+    header.SetGlow(3, 0.0f, 0.25f, 0.0f, 0.5f);
+}
+
+void vlSideScreenStarted() {
+    Game->GameFade->Init(float(FADE_SPEED), 0, nullptr, 0, 0, nullptr);
+    Game->Mouse->On();
+    Game->FixedRateLogic->Init();
+    Game->IgnoreEscapeKey = 0;
+}
+
+void vlFadeBackToTitle() {
+    Game->GameFade->Init(float(FADE_SPEED), 1, nullptr, 1, 0, nullptr);
+    Game->DestinationTScreen = TitleScreen;
+}
