@@ -1,5 +1,7 @@
 #include "platform/recording_backend.hpp"
 
+#include "platform/image.hpp"
+
 namespace platform {
 
 DrawCall& RecordingBackend::Record(DrawOp op, const DrawState& state) {
@@ -15,6 +17,7 @@ void RecordingBackend::DrawImage(Image& image, int frame, float x, float y, cons
     call.frame = frame;
     call.x = x;
     call.y = y;
+    call.handle = {image.HandleX(), image.HandleY()};
 }
 
 void RecordingBackend::DrawImageRect(Image& image, int frame, float x, float y, const Rect& source,

@@ -20,7 +20,7 @@ struct DrawCall {
     float height = 0.0f;
     bool filled = false;
     Rect source;  // ImageRect only
-    Point handle; // ImageRect only
+    Point handle; // Image and ImageRect only: the point of the picture placed at (x, y)
     std::vector<Point> points;
     std::string text;
     FlipSync sync = FlipSync::Immediate; // Flip only

@@ -134,7 +134,9 @@ TEST_F(Splash, TheLogoIsCentredByItsTopLeftCorner) {
     const DrawCall& first = *std::ranges::find(Calls(), DrawOp::Image, &DrawCall::op);
     EXPECT_EQ(first.x, float((800 - kLogoWidth) / 2));
     EXPECT_EQ(first.y, float((600 - kLogoHeight) / 2));
-    EXPECT_EQ(first.image->HandleX(), 0.0f);
+    // The splash has let its logo go by now: the recording keeps the handle it was drawn with.
+    EXPECT_EQ(first.handle.x, 0.0f);
+    EXPECT_EQ(first.handle.y, 0.0f);
 }
 
 // The sound loops under the logo with its volume following the logo up to the effects volume, and is
