@@ -45,10 +45,6 @@ constexpr std::array<std::array<int, AWARD_KINDS>, AWARD_KINDS + 1> kAwardSlots{
 // The hover text's second half, by award kind.
 constexpr std::array<const char*, AWARD_KINDS> kAwardKindKeys{"TrophyTime", "TrophyBalls", "TrophyScore"};
 
-std::string FindText(const std::string& key) {
-    return GameText ? GameText->FindString(key) : std::string();
-}
-
 // Every text of the panels carries the drop shadow; alignment 0 left end, 1 centred, 2 right end at x.
 void DrawPanelText(const std::string& text, const float x, const float y,
                    const std::shared_ptr<TBitmapFont>& font, const int alignment) {
@@ -85,8 +81,8 @@ void DrawAwards(TPlaying& board) {
         ++slot;
         DrawPicture(gold ? pictures.trophyGold : pictures.trophySilver, x, AWARD_Y);
         if (pictures.trophyGold && pictures.trophyGold->IsWithinImage(vmouse.x, vmouse.y, x, AWARD_Y) != 0) {
-            board.DrawTrophyMessage(FindText(gold ? "GoldAward" : "SilverAward") +
-                                        FindText(kAwardKindKeys[kind]),
+            board.DrawTrophyMessage(vlGameText(gold ? "GoldAward" : "SilverAward") +
+                                        vlGameText(kAwardKindKeys[kind]),
                                     ScreenWidth2, ScreenHeight2);
         }
     }
@@ -100,7 +96,7 @@ int TPlaying::DrawDeadlock() {
             ccDrawImage(*back, float(ScreenWidth2), float(ScreenHeight2));
         }
     }
-    DrawPanelText(FindText("Deadlock"), float(ScreenWidth2), float(ScreenHeight2 - DEADLOCK_TEXT_RISE),
+    DrawPanelText(vlGameText("Deadlock"), float(ScreenWidth2), float(ScreenHeight2 - DEADLOCK_TEXT_RISE),
                   BitMapFont25, 1);
     if (deadlockMenu) {
         deadlockMenu->Draw(0.0f, 0.0f);
@@ -150,10 +146,10 @@ int TPlaying::DrawResults() {
         }};
         for (std::size_t row = 0; row < rows.size(); ++row) {
             const float y = float(top + int(row) * gap);
-            DrawPanelText(FindText(rows[row].first), float(left), y, BitMapFont20, 0);
+            DrawPanelText(vlGameText(rows[row].first), float(left), y, BitMapFont20, 0);
             DrawPanelText(rows[row].second, float(right), y, BitMapFont20, 2);
         }
-        DrawPanelText(FindText("Achievements"), float(ScreenWidth2), float(top) + 5.5f * float(gap),
+        DrawPanelText(vlGameText("Achievements"), float(ScreenWidth2), float(top) + 5.5f * float(gap),
                       BitMapFont20, 1);
         DrawAwards(*this);
     }

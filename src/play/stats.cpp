@@ -20,41 +20,36 @@ constexpr int MESSAGE_MS = 2000;
 constexpr float FAST_DRAIN_ABOVE = 3000.0f;
 constexpr int TIME_ALLOWANCE_MS = 999;
 
-// A text of the game's table; the empty text where the table or the key is missing.
-std::string Text(const std::string& key) {
-    return GameText ? GameText->FindString(key) : std::string();
-}
-
 // The praise of a chain of `balls` marbles; a chain of 6 already earns the first one, as it earns the
 // big-chain sound.
 std::string ChainText(const int balls) {
     if (balls > 15) {
-        return Text("Chain Text 4");
+        return vlGameText("Chain Text 4");
     }
     if (balls > 12) {
-        return Text("Chain Text 3");
+        return vlGameText("Chain Text 3");
     }
     if (balls > 9) {
-        return Text("Chain Text 2");
+        return vlGameText("Chain Text 2");
     }
-    return Text("Chain Text 1");
+    return vlGameText("Chain Text 1");
 }
 
 // The praise that follows the number of a combo of 3 or more.
 std::string ComboText(const int combo) {
     if (combo >= 10) {
-        return Text("Combo Level 5");
+        return vlGameText("Combo Level 5");
     }
     if (combo >= 8) {
-        return Text("Combo Level 4");
+        return vlGameText("Combo Level 4");
     }
     if (combo >= 7) {
-        return Text("Combo Level 3");
+        return vlGameText("Combo Level 3");
     }
     if (combo >= 5) {
-        return Text("Combo Level 2");
+        return vlGameText("Combo Level 2");
     }
-    return Text("Combo Level 1");
+    return vlGameText("Combo Level 1");
 }
 
 // Keeps the combo message on the screen beside a cannon near the left or right edge.

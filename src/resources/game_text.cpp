@@ -10,6 +10,10 @@
 
 std::shared_ptr<VLGameText> GameText;
 
+std::string vlGameText(const std::string& key) {
+    return GameText ? GameText->FindString(key) : std::string();
+}
+
 std::shared_ptr<VLGameText> VLGameText::Create(const std::string& fileName, const int fromPack) {
     auto table = std::make_shared<VLGameText>();
     table->Read(fileName, fromPack);

@@ -29,3 +29,6 @@ private:
 
 // The live text table; start-up makes it, and the debug reload replaces it.
 extern std::shared_ptr<VLGameText> GameText;
+
+// The live table's text of the key; "" where the table or the key is missing.
+std::string vlGameText(const std::string& key);

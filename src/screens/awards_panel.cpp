@@ -40,10 +40,6 @@ TAwardRow Row(std::string labelKey, const float y, std::string value, const int 
     return row;
 }
 
-std::string Text(const std::string& key) {
-    return GameText->FindString(key);
-}
-
 void DrawTrophy(VLImage* picture, const float y) {
     if (picture != nullptr) {
         picture->Draw(kTrophyX, y + kTrophyDown);
@@ -52,13 +48,13 @@ void DrawTrophy(VLImage* picture, const float y) {
 
 void DrawRow(const TAwardRow& row, const TAwardsPanelLook& look) {
     TBitmapFontFace& font = *look.rowFont;
-    vlDrawBitmapText(Text(row.LabelKey), kLabelX, row.Y, font, 0, 0, 1, 0);
+    vlDrawBitmapText(vlGameText(row.LabelKey), kLabelX, row.Y, font, 0, 0, 1, 0);
     vlDrawBitmapText(row.Value, kValueRight, row.Y, font, 0, 1, 1, 0);
     if (row.Grade != TAwardGrade::None) {
         DrawTrophy(row.Grade == TAwardGrade::Gold ? look.gold : look.silver, row.Y);
     }
     if (!row.RequirementKey.empty()) {
-        const std::string text = "(" + Text(row.RequirementKey) + row.Requirement + ")";
+        const std::string text = "(" + vlGameText(row.RequirementKey) + row.Requirement + ")";
         vlDrawBitmapText(text, kRequirementRight, row.Y, font, 0, 1, 1, 0);
     }
 }
@@ -79,7 +75,7 @@ std::array<TAwardRow, 3> vlAwardRows(const TLevelData& req, const TLevelSaveData
 
 int vlDrawAwardsPanel(const TLevelData& requirements, const TLevelSaveData& results,
                       const TAwardsPanelLook& look) {
-    vlDrawBitmapText(Text("Level Achievements"), kCentreX, kHeadingY, *look.headingFont, 1, 0, 1, 0);
+    vlDrawBitmapText(vlGameText("Level Achievements"), kCentreX, kHeadingY, *look.headingFont, 1, 0, 1, 0);
     for (const TAwardRow& row : vlAwardRows(requirements, results)) {
         DrawRow(row, look);
     }

@@ -59,10 +59,6 @@ constexpr float QUIT_NOTE_TOP = 265.0f;
 // The dialog picture's width less its borders: the message of an unreadable level wraps within it.
 constexpr int LEVEL_ERROR_WRAP = 460;
 
-std::string Text(const std::string& key) {
-    return GameText ? GameText->FindString(key) : std::string();
-}
-
 // The play field's reason for refusing the level, with the level's folder left out so that it fits the
 // message box.
 std::string RefusalReason(const std::string& failure) {
@@ -147,7 +143,7 @@ void TGameScreen::NewPlayField() {
     if (playing->Init("", 1) != 0) {
         return;
     }
-    const std::string message = Text("Level Not Read") + "\r\n" + RefusalReason(playing->ReadFailure());
+    const std::string message = vlGameText("Level Not Read") + "\r\n" + RefusalReason(playing->ReadFailure());
     LevelError = vlErrorDialog(message);
     LevelError->SetWordWrap(LEVEL_ERROR_WRAP);
     LevelError->CalcAll();
@@ -225,11 +221,11 @@ bool TGameScreen::RunGameMenu() {
 
 void TGameScreen::OpenRequestedQuestions() {
     if (ShowQuitInput == 1) {
-        QuitInput = vlMakeDialogYesNo(Text("Exit Message 1"));
+        QuitInput = vlMakeDialogYesNo(vlGameText("Exit Message 1"));
         ShowQuitInput = 0;
     }
     if (ShowRestartInput == 1) {
-        RestartInput = vlMakeDialogYesNo(Text("Restart Game"));
+        RestartInput = vlMakeDialogYesNo(vlGameText("Restart Game"));
         ShowRestartInput = 0;
     }
 }
@@ -346,8 +342,8 @@ void TGameScreen::DrawGoals() const {
 int TGameScreen::DrawDialogs() {
     if (QuitInput) {
         QuitInput->Draw();
-        vlDrawBitmapText(Text("Exit Message 2"), float(ScreenWidth) / 2.0f, QUIT_NOTE_TOP, *BitMapFont20, 0,
-                         0, 1, 1);
+        vlDrawBitmapText(vlGameText("Exit Message 2"), float(ScreenWidth) / 2.0f, QUIT_NOTE_TOP,
+                         *BitMapFont20, 0, 0, 1, 1);
     }
     if (RestartInput) {
         RestartInput->Draw();

@@ -5,14 +5,6 @@
 #include "profiles/level_save_data.hpp"
 #include "resources/game_text.hpp"
 
-namespace {
-
-std::string Text(const std::string& key) {
-    return GameText ? GameText->FindString(key) : std::string();
-}
-
-} // namespace
-
 int ScoreGoal(const TStats& stats, const TLevelSaveData& best) {
     return best.highscore > stats.reqScore ? stats.reqScore2 : stats.reqScore;
 }
@@ -26,15 +18,16 @@ int TimeGoal(const TStats& stats, const TLevelSaveData& best) {
 }
 
 std::string ScoreGoalText(const TStats& stats, const TLevelSaveData& best) {
-    return Text("Score") + std::to_string(int(stats.score)) + Text("Goal") +
+    return vlGameText("Score") + std::to_string(int(stats.score)) + vlGameText("Goal") +
            std::to_string(ScoreGoal(stats, best)) + ")";
 }
 
 std::string BallsGoalText(const TStats& stats, const TLevelSaveData& best) {
-    return Text("Balls Shot") + std::to_string(stats.numBallsShot) + Text("Goal") +
+    return vlGameText("Balls Shot") + std::to_string(stats.numBallsShot) + vlGameText("Goal") +
            std::to_string(BallsGoal(stats, best)) + ")";
 }
 
 std::string TimeGoalText(const TStats& stats, const TLevelSaveData& best) {
-    return Text("Time") + stats.timeString + Text("Time Goal") + vlTimeGetString(TimeGoal(stats, best)) + ")";
+    return vlGameText("Time") + stats.timeString + vlGameText("Time Goal") +
+           vlTimeGetString(TimeGoal(stats, best)) + ")";
 }
