@@ -446,6 +446,8 @@ void GlBackend::Flip(FlipSync sync) {
     SDL_GL_SwapWindow(window_);
     if (sync == FlipSync::Paced)
         PaceToRefreshRate();
+    else if (sync == FlipSync::VerticalBlank)
+        KeepToRefreshRate();
     UseLogicalTarget();
     lastFrame_ = frame_;
     frame_ = {};
@@ -492,22 +494,38 @@ void GlBackend::SetSync(FlipSync sync) {
     swapInterval_ = interval;
 }
 
-void GlBackend::PaceToRefreshRate() {
+std::uint64_t GlBackend::RefreshPeriod() const {
     SDL_DisplayMode mode{};
     const int displayIndex = SDL_GetWindowDisplayIndex(window_);
     const int hertz =
         displayIndex >= 0 && SDL_GetCurrentDisplayMode(displayIndex, &mode) == 0 && mode.refresh_rate > 0
             ? mode.refresh_rate
             : 60;
-    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-    const std::uint64_t period = frequency / std::uint64_t(hertz);
+    return SDL_GetPerformanceFrequency() / std::uint64_t(hertz);
+}
+
+void GlBackend::PaceToRefreshRate() {
+    const std::uint64_t period = RefreshPeriod();
     const std::uint64_t now = SDL_GetPerformanceCounter();
     // After a stall the pace starts afresh instead of rushing to catch up.
     if (nextPacedFlip_ < now || nextPacedFlip_ > now + period)
         nextPacedFlip_ = now;
     else
-        SDL_Delay(Uint32((nextPacedFlip_ - now) * 1000 / frequency));
+        SDL_Delay(Uint32((nextPacedFlip_ - now) * 1000 / SDL_GetPerformanceFrequency()));
     nextPacedFlip_ += period;
+}
+
+void GlBackend::KeepToRefreshRate() {
+    // Software drivers and virtual displays return from a synchronised swap at once, and the frames would
+    // come as fast as the processor draws them. A swap that really waits is never early, so this only
+    // slows those down.
+    const std::uint64_t period = RefreshPeriod();
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    if (lastSynchronisedFlip_ != 0 && now - lastSynchronisedFlip_ < period * 3 / 4) {
+        SDL_Delay(Uint32((lastSynchronisedFlip_ + period - now) * 1000 / SDL_GetPerformanceFrequency()));
+        now = SDL_GetPerformanceCounter();
+    }
+    lastSynchronisedFlip_ = now;
 }
 
 Pixmap GlBackend::Grab(int x, int y, int width, int height) {

@@ -75,7 +75,9 @@ private:
     void UseLogicalTarget();
     void Present();
     void SetSync(FlipSync sync);
+    std::uint64_t RefreshPeriod() const;
     void PaceToRefreshRate();
+    void KeepToRefreshRate();
     const GlTexture* TextureOf(Image& image, int frame);
 
     SDL_Window* window_;
@@ -92,6 +94,7 @@ private:
     bool appliedValid_ = false;
     int swapInterval_ = -2; // not yet set
     std::uint64_t nextPacedFlip_ = 0;
+    std::uint64_t lastSynchronisedFlip_ = 0;
     DrawStats frame_;
     DrawStats lastFrame_;
 };

@@ -47,30 +47,63 @@ TScreen& CurrentScreen(const TGame& game) {
     return *game.CurrentTScreen;
 }
 
+int* HeldFlag(TMousePointer& mouse, const int button) {
+    switch (button) {
+    case 1:
+        return &mouse.b1;
+    case 2:
+        return &mouse.b2;
+    case 3:
+        return &mouse.b3;
+    default:
+        return nullptr;
+    }
+}
+
+int* PressCount(TMousePointer& mouse, const int button) {
+    switch (button) {
+    case 1:
+        return &mouse.h1;
+    case 2:
+        return &mouse.h2;
+    case 3:
+        return &mouse.h3;
+    default:
+        return nullptr;
+    }
+}
+
 void Press(TMousePointer& mouse, const int button) {
     mouse.ClearMouseHit();
-    if (button == 1) {
-        mouse.b1 = 1;
-        ++mouse.h1;
-    } else if (button == 2) {
-        mouse.b2 = 1;
-        ++mouse.h2;
-    } else if (button == 3) {
-        mouse.b3 = 1;
-        ++mouse.h3;
+    if (int* const held = HeldFlag(mouse, button)) {
+        *held = 1;
+        ++*PressCount(mouse, button);
+        mouse.pressedThisPoll[button - 1] = true;
+        mouse.releaseDue[button - 1] = false;
     }
     mouse.CalcButtonTotals();
 }
 
 void Release(TMousePointer& mouse, const int button) {
-    if (button == 1) {
-        mouse.b1 = 0;
-    } else if (button == 2) {
-        mouse.b2 = 0;
-    } else if (button == 3) {
-        mouse.b3 = 0;
+    if (int* const held = HeldFlag(mouse, button)) {
+        if (mouse.pressedThisPoll[button - 1]) {
+            mouse.releaseDue[button - 1] = true;
+            return;
+        }
+        *held = 0;
     }
     mouse.CalcButtonTotals();
+}
+
+// Releases what the previous poll held back, and starts a new poll.
+void ReleaseDue(TMousePointer& mouse) {
+    for (int button = 1; button <= 3; ++button) {
+        mouse.pressedThisPoll[button - 1] = false;
+        if (mouse.releaseDue[button - 1]) {
+            mouse.releaseDue[button - 1] = false;
+            Release(mouse, button);
+        }
+    }
 }
 
 void Take(TGame& game, const platform::Event& event) {
@@ -188,6 +221,7 @@ int TGame::TickScreens(const int startGrace, const int clickTracker) {
 }
 
 int TGame::DoPeekEvent() {
+    ReleaseDue(*Mouse);
     platform::Event event;
     while (GameEventSource(event)) {
         Take(*this, event);

@@ -51,4 +51,8 @@ public:
     int offsety = 0;
     ParticleFunction ParticleFunc;
     UserDrawFunction UserDraw;
+    // Buttons pressed and released within one poll of the events (a tap on a touchpad, a quick click):
+    // they are released in the next poll, so that the tick in between sees them held.
+    bool pressedThisPoll[3] = {false, false, false};
+    bool releaseDue[3] = {false, false, false};
 };

@@ -241,10 +241,19 @@ TEST_F(EventPump, EachPressStartsTheTicksPressCountsAfresh) {
         int b1, b2, b3, h1, h2, h3;
     };
     const Case cases[] = {
-        {"left pressed and released", {{EventKind::MouseDown, 1}, {EventKind::MouseUp, 1}}, 0, 0, 0, 1, 0, 0},
+        // A click within one poll stays held until the next, so the tick in between sees it.
+        {"left pressed and released", {{EventKind::MouseDown, 1}, {EventKind::MouseUp, 1}}, 1, 0, 0, 1, 0, 0},
         {"left then right", {{EventKind::MouseDown, 1}, {EventKind::MouseDown, 2}}, 1, 1, 0, 0, 1, 0},
         {"right", {{EventKind::MouseDown, 2}}, 0, 1, 0, 0, 1, 0},
-        {"middle", {{EventKind::MouseDown, 3}, {EventKind::MouseUp, 3}}, 0, 0, 0, 0, 0, 1},
+        {"middle", {{EventKind::MouseDown, 3}, {EventKind::MouseUp, 3}}, 0, 0, 1, 0, 0, 1},
+        {"pressed again after the release",
+         {{EventKind::MouseDown, 1}, {EventKind::MouseUp, 1}, {EventKind::MouseDown, 1}},
+         1,
+         0,
+         0,
+         1,
+         0,
+         0},
         {"no such button", {{EventKind::MouseDown, 4}}, 0, 0, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
@@ -258,6 +267,23 @@ TEST_F(EventPump, EachPressStartsTheTicksPressCountsAfresh) {
         EXPECT_EQ(m.mb, c.b1 + c.b2 + c.b3);
         EXPECT_EQ(m.mh, c.h1 + c.h2 + c.h3);
     }
+}
+
+TEST_F(EventPump, AQuickClickIsReleasedInTheNextPollAndASlowOneAtOnce) {
+    Game->Mouse->ClearButtons();
+    Feed(EventKind::MouseDown, 1);
+    Feed(EventKind::MouseUp, 1);
+    Game->DoPeekEvent();
+    EXPECT_EQ(Game->Mouse->b1, 1);
+    Game->DoPeekEvent();
+    EXPECT_EQ(Game->Mouse->b1, 0);
+    EXPECT_EQ(Game->Mouse->mb, 0);
+
+    Feed(EventKind::MouseDown, 1);
+    Game->DoPeekEvent();
+    Feed(EventKind::MouseUp, 1);
+    Game->DoPeekEvent();
+    EXPECT_EQ(Game->Mouse->b1, 0);
 }
 
 TEST_F(EventPump, MovesWheelAndWindowEventsReachTheRecordAndTheFlags) {
