@@ -1,13 +1,14 @@
 #!/bin/sh
 # Renders an ABC score to the game's music: ABC -> MIDI (abc2midi) -> stereo audio through the General
-# MIDI sound font (fluidsynth) -> a soft start, a fade at the end and a set level (sox) -> Ogg Vorbis.
+# MIDI sound font (fluidsynth) -> a high pass, a soft start, a fade at the end and a set level (sox) ->
+# Ogg Vorbis.
 # Every step runs with fixed settings and a fixed stream serial, so a score always gives the same file.
 # usage: render.sh SCORE.abc OUTPUT.ogg
 set -eu
 
 score=$1
 out=$2
-font=/usr/share/sounds/sf2/FluidR3_GM.sf2
+font=/usr/share/sounds/sf2/MuseScore_General_Full.sf2
 rate=44100
 # The game starts a track the moment the previous one ends: a short swell in, a long fade out.
 fade_in=2.5
@@ -15,6 +16,7 @@ fade_out=8
 # Music plays at a quarter of full volume by default, so it is mastered near full scale; the margin keeps
 # the encoded stream below -1 dBFS.
 peak_db=-1.5
+high_pass=20
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -26,7 +28,9 @@ fluidsynth -n -i -q -F "$work/synth.wav" -T wav -O float -r "$rate" -g 0.5 \
 # The synthesiser runs on after the last note has died away: that silence would only delay the next track.
 sox -V1 "$work/synth.wav" "$work/trimmed.wav" reverse silence 1 0.02 -65d reverse
 length=$(soxi -V1 -D "$work/trimmed.wav")
-sox -R -V1 "$work/trimmed.wav" -b 16 "$work/master.wav" \
+# Some of the font's samples sit off centre: the high pass takes out that DC offset and the rumble below
+# hearing, which would only eat headroom.
+sox -R -V1 "$work/trimmed.wav" -b 16 "$work/master.wav" highpass "$high_pass" \
     fade q "$fade_in" "$length" "$fade_out" gain -n "$peak_db"
 serial=$(basename "$out" | cksum | cut -d ' ' -f 1)
 oggenc -Q -q 5 --serial "$((serial % 2147483647))" -o "$out" "$work/master.wav"

@@ -19,7 +19,7 @@ def recipe(out_path):
         freq = rng.uniform(2200.0, 6800.0)
         amp = rng.uniform(0.15, 0.35) * (1.0 - 0.8 * u)
         mix.struck(start, freq, amp, rng.uniform(0.025, 0.07), GLASS_RATIOS[:2], brightness=0.3)
-    glass.finish(mix, out_path, loudness_db=-18.0,
+    glass.finish(mix, out_path, loudness_lufs=glass.EVENT_LUFS,
                  sox_effects=["highpass", "80", "lowpass", "7500", "reverb", "35", "60", "40"],
                  fade_out_s=0.08)
 

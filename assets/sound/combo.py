@@ -16,7 +16,7 @@ def recipe(out_path):
     for _ in range(14):
         start = rng.uniform(0.05, 0.45)
         mix.struck(start, rng.uniform(5200.0, 8000.0), rng.uniform(0.04, 0.09), 0.03, GLASS_RATIOS[:1])
-    glass.finish(mix, out_path, loudness_db=-18.5,
+    glass.finish(mix, out_path, loudness_lufs=glass.EVENT_LUFS,
                  sox_effects=["highpass", "200", "lowpass", "10500", "reverb", "40", "50", "50"],
                  fade_out_s=0.15)
 

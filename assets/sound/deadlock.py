@@ -14,7 +14,7 @@ def recipe(out_path):
     mix.struck(0.51, note("C#5"), 0.55, 0.60, BELL_RATIOS[:3], brightness=0.2, glide=0.985)
     mix.partial(0.51, note("A3"), 0.35, 0.55, attack_s=0.04, glide=0.97)
     mix.partial(0.51, note("D3"), 0.30, 0.50, attack_s=0.06, glide=0.97)
-    glass.finish(mix, out_path, loudness_db=-19.0,
+    glass.finish(mix, out_path, loudness_lufs=glass.EVENT_LUFS,
                  sox_effects=["highpass", "90", "lowpass", "8000", "reverb", "45", "60", "60"],
                  fade_out_s=0.3)
 

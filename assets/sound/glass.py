@@ -4,6 +4,10 @@ A recipe lays tones and noise into a Mix (mono floats at 44.1 kHz), then hands i
 puts it through sox (filters and room), sets its loudness and writes the game's file: 16-bit mono WAV,
 or Ogg Vorbis when the output name ends in ".ogg". Every random choice comes from a seeded generator
 and every tool runs with fixed settings, so the same recipe always gives the same bytes.
+
+Loudness is the K-weighted loudness of the effect's loudest 400 ms (tools/loudness.py), in LUFS, so
+that effects of any length and colour sit where a listener would put them. Where reaching it would take
+a peak over the ceiling, a look-ahead limiter rounds that peak off.
 """
 
 import array
@@ -16,6 +20,9 @@ import tempfile
 import wave
 import zlib
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import loudness  # noqa: E402
+
 RATE = 44100
 
 # Mode ratios of a free glass bar: what makes a marble clink sound like glass and not like a bell.
@@ -23,10 +30,18 @@ GLASS_RATIOS = (1.0, 2.756, 5.404)
 # A small struck bell tuned close to harmonic, so chimes carry a clear pitch.
 BELL_RATIOS = (1.0, 2.0, 3.01, 4.16, 5.43)
 
-# The game plays every effect at full bank volume, so loudness lives in the files. Effects are matched
-# on their loudest short stretch and never peak above this.
-PEAK_CEILING_DB = -1.0
-LOUDNESS_WINDOW_S = 0.05
+# The game plays every effect at its sound volume (60 of 100 by default) and the music at a quarter, so
+# loudness lives in the files. The events of play stand well above the music; what is heard all the
+# time (every shot, every button press, the splash under the logo) a little lower; the pointer touching
+# a button lower still. The three stay within 6 LU of each other, so none is lost beside another.
+EVENT_LUFS = -13.0
+ROUTINE_LUFS = -16.0
+TOUCH_LUFS = -18.0
+# No effect peaks above this; Vorbis overshoots the samples it is given by a few tenths of a dB.
+PEAK_CEILING_DB = {".wav": -1.2, ".ogg": -1.8}
+LIMITER_ATTACK_S = 0.002
+LIMITER_RELEASE_S = 0.060
+LEVEL_ROUNDS = 8
 
 
 def note(name):
@@ -104,18 +119,20 @@ class Mix:
         self.add(start_s, out)
 
 
-def finish(mix, out_path, loudness_db, sox_effects=(), seed=1, fade_out_s=0.03):
-    """Writes the mix as the game's effect file at the given short-term loudness (dBFS RMS).
+def finish(mix, out_path, loudness_lufs, sox_effects=(), seed=1, fade_out_s=0.03):
+    """Writes the mix as the game's effect file at the given loudness (LUFS of its loudest 400 ms).
 
     The end is faded so that no effect stops on a click, whatever the room left ringing; a loop asks
     for no fade (fade_out_s=0)."""
+    ceiling = db(PEAK_CEILING_DB[os.path.splitext(out_path)[1]])
     with tempfile.TemporaryDirectory() as work:
         dry = os.path.join(work, "dry.wav")
         wet = os.path.join(work, "wet.raw")
         _write_pcm32(dry, mix.samples)
         subprocess.run(["sox", "-R", "-V1", dry, "-t", "raw", "-b", "32", "-e", "signed-integer", "-L", wet,
                         *sox_effects, "channels", "1", "rate", "-v", str(RATE)], check=True)
-        samples = _leveled(_faded(_read_pcm32(wet), fade_out_s), loudness_db)
+        samples = _faded(_read_pcm32(wet), fade_out_s)
+        samples = _leveled(samples, loudness_lufs, ceiling, os.path.join(work, "measure.wav"))
         if out_path.endswith(".ogg"):
             pcm = os.path.join(work, "final.wav")
             _write_pcm16(pcm, samples, seed)
@@ -131,25 +148,55 @@ def _faded(samples, fade_out_s):
     return samples
 
 
-def _leveled(samples, loudness_db):
-    window = int(LOUDNESS_WINDOW_S * RATE)
-    loudest = 0.0
-    energy = 0.0
-    squares = [v * v for v in samples]
-    for i, sq in enumerate(squares):
-        energy += sq
-        if i >= window:
-            energy -= squares[i - window]
-        loudest = max(loudest, energy)
-    rms = math.sqrt(max(loudest, 1e-20) / window)
-    peak = max(abs(v) for v in samples)
-    gain = min(db(loudness_db) / rms, db(PEAK_CEILING_DB) / peak)
-    return [v * gain for v in samples]
+def _leveled(samples, loudness_lufs, ceiling, scratch):
+    """The samples at the given loudness, limited to the ceiling.
+
+    Limiting takes a little loudness away, so the gain is found again on the limited sound until it
+    lands within a hundredth of a LU."""
+    gain = 1.0
+    out = samples
+    for _ in range(LEVEL_ROUNDS):
+        _write_pcm32(scratch, out, normalise=False)
+        miss = loudness_lufs - loudness.figures(scratch)["momentary_max_lufs"]
+        if abs(miss) < 0.01:
+            break
+        gain *= db(miss)
+        out = _centred(_limited([v * gain for v in samples], ceiling))
+    return out
 
 
-def _write_pcm32(path, samples):
-    peak = max(1e-9, max(abs(v) for v in samples))
-    scale = 0.5 * 2147483647 / peak
+def _centred(samples):
+    """The samples less their mean, taken out along a raised cosine over the whole sound.
+
+    A short, lopsided low thump averages off centre; a constant taken from it would step at both
+    ends, while the cosine's shape starts and ends at zero and lies far below hearing."""
+    length = len(samples)
+    shape = [0.5 - 0.5 * math.cos(2.0 * math.pi * (i + 0.5) / length) for i in range(length)]
+    scale = math.fsum(samples) / math.fsum(shape)
+    return [v - scale * w for v, w in zip(samples, shape)]
+
+
+def _limited(samples, ceiling):
+    """A look-ahead limiter: the gain falls smoothly to meet each peak over the ceiling and recovers after.
+
+    The gain each sample needs is ramped down over the attack before it and back up over the release
+    after it; both ramps only ever lower the gain, so no sample ends above the ceiling."""
+    need = [min(1.0, ceiling / abs(v)) if v else 1.0 for v in samples]
+    attack = 1.0 / (LIMITER_ATTACK_S * RATE)
+    release = 1.0 / (LIMITER_RELEASE_S * RATE)
+    gain = need[:]
+    for i in range(len(gain) - 2, -1, -1):
+        gain[i] = min(gain[i], gain[i + 1] + attack)
+    for i in range(1, len(gain)):
+        gain[i] = min(gain[i], gain[i - 1] + release)
+    return [v * g for v, g in zip(samples, gain)]
+
+
+def _write_pcm32(path, samples, normalise=True):
+    """32-bit samples; sox gets them at half scale, the loudness meter as they are (they stay under 1)."""
+    scale = 2147483647.0
+    if normalise:
+        scale *= 0.5 / max(1e-9, max(abs(v) for v in samples))
     data = array.array("i", (int(round(v * scale)) for v in samples))
     _write_wave(path, 4, data)
 
@@ -185,9 +232,11 @@ def _write_wave(path, width, data):
 
 
 def _encode_ogg(pcm_path, out_path):
-    # A serial number fixed per file name keeps the stream identical from build to build.
+    # A serial number fixed per file name keeps the stream identical from build to build. Effects are
+    # short, so the best quality costs a few kilobytes; at lower settings the coding noise of a low thump
+    # averages off centre.
     serial = zlib.crc32(os.path.basename(out_path).encode()) & 0x7FFFFFFF
-    subprocess.run(["oggenc", "-Q", "-q", "5", "--serial", str(serial), "-o", out_path, pcm_path],
+    subprocess.run(["oggenc", "-Q", "-q", "10", "--serial", str(serial), "-o", out_path, pcm_path],
                    check=True)
 
 

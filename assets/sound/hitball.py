@@ -16,7 +16,7 @@ def recipe(out_path):
     mix.partial(0.004, 520.0, 0.45, 0.030, attack_s=0.003, glide=0.75)
     mix.noise(0.000, 0.03, 0.25, 0.006, rng, smooth=0.6)
     mix.struck(0.045, 4650.0, 0.12, 0.040, GLASS_RATIOS[:2], brightness=0.3)
-    glass.finish(mix, out_path, loudness_db=-19.0,
+    glass.finish(mix, out_path, loudness_lufs=glass.EVENT_LUFS,
                  sox_effects=["highpass", "180", "lowpass", "9000", "reverb", "18", "60", "25"])
 
 

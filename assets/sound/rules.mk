@@ -1,8 +1,8 @@
 # Sound effects: each is made by its recipe assets/sound/<name>.py on the shared toolkit glass.py, which
-# runs sox and, for ".ogg" files, oggenc.
+# runs sox and, for ".ogg" files, oggenc, and sets each effect's loudness with tools/loudness.py.
 
 SOUND_DIR     := $(GAME)/data/sound
-SOUND_TOOLKIT := assets/sound/glass.py
+SOUND_TOOLKIT := assets/sound/glass.py tools/loudness.py
 SOUND_FILES   := buttonclick.wav buttonmo.wav hitball.wav splash.wav \
                  shoot.ogg bigbreak.ogg bigchain.ogg combo.ogg deadlock.ogg
 

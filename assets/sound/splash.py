@@ -52,7 +52,7 @@ def recipe(out_path):
     loop = [a + b for a, b in zip(pad(length), chimes(length))]
     mix = Mix(0.0)
     mix.samples = loop * 3
-    glass.finish(mix, out_path, loudness_db=-21.0,
+    glass.finish(mix, out_path, loudness_lufs=glass.ROUTINE_LUFS,
                  sox_effects=["lowpass", "7000", "reverb", "60", "50", "80", "trim", str(LOOP_S),
                               str(LOOP_S)],
                  fade_out_s=0)

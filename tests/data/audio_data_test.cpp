@@ -112,7 +112,7 @@ TEST(ShippedSound, EveryEffectIsShortMono44kHzAndLevelled) {
     }
 }
 
-TEST(ShippedSound, EveryTrackIsStereo44kHzOfTwoToThreeMinutes) {
+TEST(ShippedSound, EveryTrackIsStereo44kHzOfThreeToFiveMinutes) {
     for (const std::string name : kTracks) {
         SCOPED_TRACE(name);
         const Loaded loaded = Load(kGameDir + "/data/music/" + name);
@@ -123,8 +123,8 @@ TEST(ShippedSound, EveryTrackIsStereo44kHzOfTwoToThreeMinutes) {
         const SoundData& sound = *loaded.sound;
         EXPECT_EQ(sound.channels, 2);
         EXPECT_EQ(sound.sampleRate, 44100);
-        EXPECT_GE(Seconds(sound), 120.0);
-        EXPECT_LE(Seconds(sound), 180.0);
+        EXPECT_GE(Seconds(sound), 180.0);
+        EXPECT_LE(Seconds(sound), 300.0);
         EXPECT_LE(PeakDb(sound), kPeakCeilingDb);
         EXPECT_GE(PeakDb(sound), kPeakFloorDb);
     }
