@@ -164,10 +164,12 @@ std::optional<LevelBot::Choice> LevelBot::Choose(TPlaying& board) const {
         return std::nullopt;
     }
     const TRanker ranker(board, goal_);
-    const TBest best = BestPlace(places, ranker, board.cannon->currentBall->ballColor);
+    TBest best = BestPlace(places, ranker, board.cannon->currentBall->ballColor);
+    bool swap = false;
     if (const std::optional<int> waiting = SwappableColour(board)) {
-        if (BestPlace(places, ranker, *waiting).rank > best.rank) {
-            return Choice{true, 0, {}};
+        if (const TBest other = BestPlace(places, ranker, *waiting); other.rank > best.rank) {
+            best = other;
+            swap = true;
         }
     }
     const int aim = best.place->SafestAim().first;
@@ -175,7 +177,7 @@ std::optional<LevelBot::Choice> LevelBot::Choose(TPlaying& board) const {
     if (!pointer) {
         return std::nullopt;
     }
-    return Choice{false, aim, *pointer};
+    return Choice{swap, aim, *pointer};
 }
 
 std::optional<LevelBot::Pointer> LevelBot::PointerFor(const TCannon& cannon, const int aim) {

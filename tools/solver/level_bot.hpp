@@ -25,7 +25,7 @@ public:
 
     struct Choice {
         bool swap = false; // swap the two queued marbles first, as the waiting one suits the board better
-        int aim = 0;       // degrees, 0 up, growing clockwise; not used for a swap
+        int aim = 0;       // degrees, 0 up, growing clockwise; after a swap, for the marble it makes ready
         Pointer pointer;   // where the cannon's own aiming gives `aim`
     };
 
