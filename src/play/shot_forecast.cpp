@@ -1,6 +1,7 @@
 #include "play/shot_forecast.hpp"
 
 #include "common/game_values.hpp"
+#include "common/numbers.hpp"
 #include "play/ball.hpp"
 #include "play/ball_contact.hpp"
 #include "play/cannon.hpp"
@@ -79,12 +80,9 @@ public:
 
     // False only where no shown marble can be touched.
     bool MayTouch(const float x, const float y) const {
-        if (everywhere_ || !std::isfinite(x) || !std::isfinite(y) || x < 0.0f || y < 0.0f) {
-            return true;
-        }
-        const int column = int(x) / kCell;
-        const int row = int(y) / kCell;
-        return column >= kColumns || row >= kRows || cells_[std::size_t(row * kColumns + column)] != 0;
+        // The comparisons fail for a point that is no number, which is answered with yes.
+        const bool onGrid = x >= 0.0f && x < float(kColumns * kCell) && y >= 0.0f && y < float(kRows * kCell);
+        return everywhere_ || !onGrid || cells_[std::size_t(int(y) / kCell * kColumns + int(x) / kCell)] != 0;
     }
 
 private:
@@ -93,7 +91,7 @@ private:
     static constexpr int kRows = ScreenHeight / kCell + 1;
 
     // The contact test's half box of a marble of that size.
-    static int Half(const int size) { return int(float(size) * globals->ballCrashSizeMod); }
+    static int Half(const int size) { return ccTrunc(float(size) * globals->ballCrashSizeMod); }
 
     // Marks every cell the rectangle touches; off the grid, MayTouch answers yes anyway.
     void Mark(const float left, const float top, const float right, const float bottom) {
@@ -109,7 +107,7 @@ private:
     }
 
     static int Clamp(const float at, const int count) {
-        return at <= 0.0f ? 0 : std::min(int(at) / kCell, count - 1);
+        return at <= 0.0f ? 0 : int(std::min(at, float(count * kCell - 1))) / kCell;
     }
 
     std::vector<char> cells_;
