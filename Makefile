@@ -3,13 +3,13 @@ BUILD  ?= build
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: play test test-asan deps configure build game contact-sheet unit e2e bench format clean
+.PHONY: play test test-asan deps configure build game contact-sheet unit levels e2e level-report bench format clean
 
 play: game
 	cd $(BUILD)/game && ./glassfall
 
 test: game
-	$(MAKE) --no-print-directory unit e2e
+	$(MAKE) --no-print-directory unit levels e2e
 
 deps:
 	tools/install-deps
@@ -31,6 +31,14 @@ contact-sheet: game
 unit:
 	mkdir -p $(BUILD)/test-home
 	ctest --test-dir $(BUILD) -L unit -j $(JOBS) --output-on-failure
+
+# The solver plays every level on its fixed seeds, one test a level.
+levels:
+	ctest --test-dir $(BUILD) -L levels -j $(JOBS) --output-on-failure
+
+# Each level's win rate over 100 seeds and the difficulty table; outside the tests.
+level-report: game
+	python3 tools/level_report.py --solver $(BUILD)/glassfall_solver --game $(BUILD)/game levels
 
 e2e:
 	mkdir -p $(BUILD)/test-home

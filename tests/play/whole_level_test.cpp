@@ -1,6 +1,5 @@
 #include "common/game_host.hpp"
 #include "common/game_values.hpp"
-#include "common/millisecond_clock.hpp"
 #include "common/vl_mouse.hpp"
 #include "gfx/victory_particles.hpp"
 #include "platform/files.hpp"
@@ -8,7 +7,6 @@
 #include "platform/pixmap.hpp"
 #include "play/ball.hpp"
 #include "play/cannon.hpp"
-#include "play/level_bot.hpp"
 #include "play/play_fixture.hpp"
 #include "play/playing.hpp"
 #include "play/stats.hpp"
@@ -18,12 +16,14 @@
 #include "resources/image_bank.hpp"
 #include "resources/imdb.hpp"
 #include "resources/sound_bank.hpp"
+#include "solver/bot_driver.hpp"
+#include "solver/level_bot.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace {
@@ -43,7 +43,6 @@ std::string SourceFile(const std::string& name) {
 class WholeLevel : public PlayFixture {
 protected:
     static constexpr int kTickBudget = 30000; // 150 s of play; the bots need well under half of it
-    static constexpr int kTicksPerFrame = 3;
 
     WholeLevel() {
         folder.Write("data/resources/globals.ini", SourceFile("data/resources/globals.ini"));
@@ -51,7 +50,6 @@ protected:
         EXPECT_EQ(globals->Load("globals.ini"), 1) << globals->GetError();
         WritePictures();
         NoteSounds();
-        WireGameClock([this] { return clockNow; });
         gameNumLevels = 8;
         currentProfile->savedata = TSaveData::Create();
         currentProfile->SaveFunction = [this] { return ++writes; };
@@ -59,7 +57,6 @@ protected:
         GameHost()->CurrentLevelPath() = WriteLevel("001.ini", SourceFile("levels/001.ini"));
     }
     ~WholeLevel() override {
-        WireGameClock({});
         VictoryParticles.reset();
         LastVictoryParticle = savedLastBurst_;
         gameNumLevels = savedLevels_;
@@ -72,58 +69,35 @@ protected:
         ASSERT_GT(board.levelBalls->Count(), 0);
     }
 
-    // Plays on until `done` holds or the budget is spent. The bot shoots only once the marble mass has stood
-    // still over a drawn frame, so that its forecast sees the mass where the shot will meet it.
-    void Play(const LevelBot& bot, const std::function<bool()>& done) {
-        int stillTicks = 0;
-        for (; ticks < kTickBudget && !done(); ++ticks) {
-            vmouse.MBL = 0;
-            if (board.state == TPlaying::GAME_STATE_PLAYING && stillTicks > kTicksPerFrame &&
-                ReadyToShoot()) {
-                Shoot(bot);
-            }
-            board.Logic();
-            clockNow += 5;
-            stillTicks = board.levelBallsState == TPlaying::LEVEL_BALLS_STATE_NORMAL ? stillTicks + 1 : 0;
-            if (ticks % kTicksPerFrame == kTicksPerFrame - 1) {
-                board.Draw();
-            }
+    // The board is played by a bot of that goal, on the driver's clock.
+    void Drive(const solver::LevelBot::Goal goal) {
+        bot.emplace(goal);
+        driver.emplace(board, [this](TPlaying& played) { return bot->Choose(played); });
+    }
+
+    // Plays on until `done` holds or the budget is spent.
+    void Play(const std::function<bool()>& done) {
+        while (driver->Ticks() < kTickBudget && !done()) {
+            driver->Tick();
         }
     }
 
     std::string Where() const {
-        return "after " + std::to_string(ticks) + " ticks and " + std::to_string(shots) + " shots: state " +
-               std::to_string(board.state) + ", stage " + std::to_string(board.LevelCompleteStage) + ", " +
-               std::to_string(board.levelBalls->Count()) + " marbles left";
+        return "after " + std::to_string(driver->Ticks()) + " ticks and " + std::to_string(driver->Shots()) +
+               " shots: state " + std::to_string(board.state) + ", stage " +
+               std::to_string(board.LevelCompleteStage) + ", " + std::to_string(board.levelBalls->Count()) +
+               " marbles left";
     }
 
     const TLevelSaveData& Record() const { return *currentProfile->savedata->FindLevelSaveData(1); }
 
     FakePlayHost host;
     TPlaying board{&host};
-    int ticks = 0;
-    int shots = 0;
+    std::optional<solver::LevelBot> bot;
+    std::optional<solver::BotDriver> driver;
     int writes = 0;
 
 private:
-    bool ReadyToShoot() const {
-        const auto& ball = board.cannon->currentBall;
-        return ball && ball->state == TBall::BALL_STATE_READY_TO_FLY && board.allowNewBall != 0;
-    }
-
-    // Points at the chosen aim and presses the left button for this tick.
-    void Shoot(const LevelBot& bot) {
-        const auto choice = bot.Choose(board);
-        if (!choice) {
-            return;
-        }
-        vmouse.x = choice->pointerX;
-        vmouse.y = choice->pointerY;
-        vmouse.MBL = 1;
-        ++shots;
-        EXPECT_EQ(board.cannon->AimAt(vmouse.x, vmouse.y), choice->aim) << Where();
-    }
-
     void WritePictures() {
         folder.Write("data/resources/imdb.ini", "[image files]\nimage = masklevelwall.png\n[end]\n");
         folder.Write("data/graphics/masklevelwall.png",
@@ -153,27 +127,27 @@ private:
         }
     }
 
-    std::uint32_t clockNow = 100000;
     const int savedLastBurst_ = LastVictoryParticle;
     const int savedLevels_ = gameNumLevels;
     const VLMouse savedMouse_ = vmouse;
 };
 
 TEST_F(WholeLevel, ABotThatClearsGroupsWinsAndTheResultsAreSavedOnceAsTheBoardEmpties) {
+    Drive(solver::LevelBot::Goal::Clear);
     Start();
-    const LevelBot bot(LevelBot::Goal::Clear);
-    Play(bot, [this] { return board.state != TPlaying::GAME_STATE_PLAYING; });
+    Play([this] { return board.state != TPlaying::GAME_STATE_PLAYING; });
     ASSERT_EQ(board.state, TPlaying::GAME_STATE_START_LEVEL_FINISH) << Where();
     EXPECT_TRUE(board.levelBalls->IsEmpty()) << Where();
     EXPECT_EQ(writes, 1) << Where();
     EXPECT_EQ(Record().hasCompleted, 1);
 
-    Play(bot, [this] { return board.LevelCompleteStage == TPlaying::LEVEL_FINISHED_STAGE_SHOW_RESULTS; });
+    Play([this] { return board.LevelCompleteStage == TPlaying::LEVEL_FINISHED_STAGE_SHOW_RESULTS; });
     ASSERT_EQ(board.LevelCompleteStage, TPlaying::LEVEL_FINISHED_STAGE_SHOW_RESULTS) << Where();
     EXPECT_EQ(board.state, TPlaying::GAME_STATE_LEVEL_FINISH);
     EXPECT_NE(board.endMenu, nullptr);
     EXPECT_EQ(board.deadlockMenu, nullptr);
-    EXPECT_EQ(board.stats->numBallsShot, shots);
+    EXPECT_EQ(board.stats->numBallsShot, driver->Shots());
+    EXPECT_EQ(driver->Misaimed(), 0);
     EXPECT_EQ(writes, 1) << Where();
     // The score shown has caught up with the one recorded.
     const TLevelSaveData& record = Record();
@@ -181,21 +155,23 @@ TEST_F(WholeLevel, ABotThatClearsGroupsWinsAndTheResultsAreSavedOnceAsTheBoardEm
     EXPECT_GT(record.highscore, 0);
     EXPECT_EQ(record.fastestTime, board.stats->timeMillisecs);
     EXPECT_GT(record.fastestTime, 0);
-    EXPECT_EQ(record.fewestMarbles, shots);
+    EXPECT_EQ(record.fewestMarbles, driver->Shots());
     EXPECT_EQ(record.hasWonAllAwards, board.stats->MetAllGold());
     EXPECT_EQ(currentProfile->savedata->hasUnsavedGameplay, 0);
     EXPECT_EQ(host.restarts + host.menuRequests + host.levelSelections, 0);
 }
 
 TEST_F(WholeLevel, ABotThatNeverClearsRunsIntoDeadlockAndNothingIsSaved) {
+    Drive(solver::LevelBot::Goal::Clog);
     Start();
-    Play(LevelBot(LevelBot::Goal::Clog), [this] { return board.state == TPlaying::GAME_STATE_DEADLOCK; });
+    Play([this] { return board.state == TPlaying::GAME_STATE_DEADLOCK; });
 
     ASSERT_EQ(board.state, TPlaying::GAME_STATE_DEADLOCK) << Where();
     EXPECT_NE(board.deadlockMenu, nullptr);
     EXPECT_EQ(board.endMenu, nullptr);
     EXPECT_EQ(recordingGame->played.back(), "DEADLOCK");
-    EXPECT_EQ(board.stats->numBallsShot, shots);
+    EXPECT_EQ(board.stats->numBallsShot, driver->Shots());
+    EXPECT_EQ(driver->Misaimed(), 0);
     EXPECT_EQ(board.stats->numBallsCleared, 0);
     EXPECT_EQ(writes, 0);
     EXPECT_EQ(Record().hasCompleted, 0);
