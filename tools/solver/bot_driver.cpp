@@ -62,6 +62,9 @@ void BotDriver::Tick() {
     }
     clockMs_ += kTickMs;
     stillTicks_ = board_.levelBallsState == TPlaying::LEVEL_BALLS_STATE_NORMAL ? stillTicks_ + 1 : 0;
+    if (stillTicks_ == 0) {
+        afterSwap_.reset();
+    }
     if (ticks_ % kTicksPerFrame == kTicksPerFrame - 1) {
         board_.Draw();
     }
@@ -70,12 +73,16 @@ void BotDriver::Tick() {
 }
 
 std::optional<int> BotDriver::Act() {
-    const std::optional<LevelBot::Choice> choice = chooser_(board_);
+    // The swap leaves the board as it was, so the shot chosen with it still holds.
+    const std::optional<LevelBot::Choice> choice =
+        afterSwap_ ? std::exchange(afterSwap_, std::nullopt) : chooser_(board_);
     if (!choice) {
         return std::nullopt;
     }
     if (choice->swap) {
         vmouse.MBR = 1;
+        afterSwap_ = *choice;
+        afterSwap_->swap = false;
         return std::nullopt;
     }
     const int aim = Noisy(choice->aim);

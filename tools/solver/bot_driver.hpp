@@ -54,6 +54,7 @@ private:
     int ticksWithoutShot_ = 0;
     int stillTicks_ = 0;
     int misaimed_ = 0;
+    std::optional<LevelBot::Choice> afterSwap_; // the shot for the marble a swap made ready
 };
 
 // Whether the cannon would shoot its marble on a click now.

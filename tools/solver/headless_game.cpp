@@ -99,7 +99,7 @@ RunResult HeadlessGame::Play(const std::string& levelFile, const int seed, const
     if (board.Init(levelFile, 1) != 1) {
         throw std::runtime_error(board.ReadFailure());
     }
-    const LevelBot bot(goal);
+    const LevelBot bot(goal, noiseDegrees);
     BotDriver driver(
         board, [&bot](TPlaying& played) { return bot.Choose(played); }, noiseDegrees, std::uint32_t(seed));
     return PlayToEnd(board, driver, kShotCapPerMarble * int(board.levelBalls->Count()));

@@ -105,7 +105,8 @@ using TRank = std::tuple<int, int, int, float, int>;
 
 class TRanker {
 public:
-    TRanker(TPlaying& board, const LevelBot::Goal goal) : board_(board), mass_(board), goal_(goal) {}
+    TRanker(TPlaying& board, const LevelBot::Goal goal, const double aimingError)
+        : board_(board), mass_(board), goal_(goal), spread_(2 * int(std::lround(aimingError)) + 1) {}
 
     TRank Rank(const TPlace& place, const int colour) const {
         const int run = place.SafestAim().second;
@@ -118,7 +119,8 @@ public:
         if (goal_ == LevelBot::Goal::Clear) {
             // Clear the most, else join the biggest group, and keep the mass near its wall.
             const int removed = clears ? contact.joined + mass_.Dropped(contact) : 0;
-            return {safe, removed, contact.joined, -Depth(place), run};
+            return {safe, removed * 100 * std::min(run, spread_) / spread_, contact.joined, -Depth(place),
+                    run};
         }
         // Never clear, lean on other colours only, and come as close to the cannon as possible.
         const int othersOnly = contact.groups.empty() && contact.others > 0 ? 1 : 0;
@@ -138,6 +140,7 @@ private:
     TPlaying& board_;
     TMarbleMass mass_;
     LevelBot::Goal goal_;
+    int spread_; // the whole-degree aims an aiming error scatters a shot over
 };
 
 struct TBest {
@@ -163,11 +166,13 @@ std::optional<LevelBot::Choice> LevelBot::Choose(TPlaying& board) const {
     if (places.empty()) {
         return std::nullopt;
     }
-    const TRanker ranker(board, goal_);
-    const TBest best = BestPlace(places, ranker, board.cannon->currentBall->ballColor);
+    const TRanker ranker(board, goal_, aimingError_);
+    TBest best = BestPlace(places, ranker, board.cannon->currentBall->ballColor);
+    bool swap = false;
     if (const std::optional<int> waiting = SwappableColour(board)) {
-        if (BestPlace(places, ranker, *waiting).rank > best.rank) {
-            return Choice{true, 0, {}};
+        if (const TBest other = BestPlace(places, ranker, *waiting); other.rank > best.rank) {
+            best = other;
+            swap = true;
         }
     }
     const int aim = best.place->SafestAim().first;
@@ -175,7 +180,7 @@ std::optional<LevelBot::Choice> LevelBot::Choose(TPlaying& board) const {
     if (!pointer) {
         return std::nullopt;
     }
-    return Choice{false, aim, *pointer};
+    return Choice{swap, aim, *pointer};
 }
 
 std::optional<LevelBot::Pointer> LevelBot::PointerFor(const TCannon& cannon, const int aim) {

@@ -25,11 +25,13 @@ public:
 
     struct Choice {
         bool swap = false; // swap the two queued marbles first, as the waiting one suits the board better
-        int aim = 0;       // degrees, 0 up, growing clockwise; not used for a swap
+        int aim = 0;       // degrees, 0 up, growing clockwise; after a swap, for the marble it makes ready
         Pointer pointer;   // where the cannon's own aiming gives `aim`
     };
 
-    explicit LevelBot(Goal goal) : goal_(goal) {}
+    // aimingError: the degrees either way by which the player knows its shots may miss the aim; it then
+    // weighs each place by the share of such shots that would still end there.
+    explicit LevelBot(Goal goal, double aimingError = 0.0) : goal_(goal), aimingError_(aimingError) {}
 
     // The best move for the board's ready marble; none when no aim can be shot.
     std::optional<Choice> Choose(TPlaying& board) const;
@@ -40,6 +42,7 @@ public:
 
 private:
     Goal goal_;
+    double aimingError_;
 };
 
 } // namespace solver
