@@ -214,7 +214,7 @@ def check_wall_thickness(level):
                         "inside the play area must be at least two tiles thick" % (c, r))
 
 
-def check_cannon(level):
+def check_cannon(level, wall):
     cannons = sorted((cell for cell, code in level.cells.items() if code == TILE_CANNON),
                      key=lambda cell: (cell[1], cell[0]))
     if len(cannons) != 1:
@@ -237,6 +237,16 @@ def check_cannon(level):
     if not (0 <= sx < SCREEN_W and 0 <= sy < SCREEN_H):
         level.fault(level.line_of(c, r), "the cannon at (%d, %d) would feed its marbles from (%d, %d), off the "
                     "screen" % (c, r, sx, sy))
+    # The cannon's wall faces the marble wall across the board, so the cannon's allowed half of the aims
+    # always holds the marble wall.
+    if wall and name != wall.cannon_side:
+        level.fault(level.line_of(c, r), "the cannon at (%d, %d) has its wall %s; with the ball wall %s it "
+                    "must be %s" % (c, r, side_phrase(name), wall.side, side_phrase(wall.cannon_side)))
+
+
+def side_phrase(side):
+    return {"right": "to its right", "left": "two tiles to its left", "below": "below it",
+            "above": "above it"}[side]
 
 
 class BallWall:
@@ -256,6 +266,10 @@ class BallWall:
             self.move_x = -self.mod_x
         self.horizontal = self.move_y != 0
         self.positions_per_line = self.count * (2 if self.horizontal else 1)
+        # The side of the board the marble wall hangs from, and the cannon probe side facing it.
+        self.side, self.cannon_side = {(0, 1): ("at the top", "below"), (0, -1): ("at the bottom", "above"),
+                                       (1, 0): ("on the left", "right"), (-1, 0): ("on the right", "left")}.get(
+                                           (self.move_x, self.move_y), ("nowhere", None))
 
 
 def check_ball_wall(level):
@@ -358,8 +372,8 @@ def check_level(path, geometry, report):
         return
     check_board(level)
     check_wall_thickness(level)
-    check_cannon(level)
     wall = check_ball_wall(level)
+    check_cannon(level, wall)
     check_x_block(level)
     if wall and len(level.x_values) == 9:
         check_layout(level, wall)

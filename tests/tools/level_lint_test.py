@@ -20,6 +20,8 @@ EXPECTED = {
     "thin_wall": ("001.ini:8:", "wall cell (10, 7) is one tile thick between free tiles"),
     "cannon_two_sides": ("001.ini:16:", "finds a wall on right, below"),
     "cannon_no_wall": ("001.ini:9:", "finds a wall on no side"),
+    "cannon_not_facing_ball_wall": ("001.ini:9:", "has its wall to its right; with the ball wall at the top it "
+                                    "must be below it"),
     "broken_ball_wall": ("001.ini:1:", "do not form one unbroken run"),
     "ball_wall_faces_wall": ("001.ini:1:", "ball-wall tile (8, 0) has no free tile in front of it"),
     "short_x_block": ("001.ini:18:", "the 'X' block ends after 7 of its 9 lines"),
