@@ -237,7 +237,7 @@ def titlescreen():
                 x, y = rng.uniform(20, 270), rng.uniform(480, 592)
             else:
                 x, y = rng.uniform(540, 785), rng.uniform(476, 552)
-            sea_glass(svg, rng, x, y, rng.uniform(9, 20), rng.choice(SEA_GLASS))
+            sea_glass(svg, rng, x, y, rng.uniform(11, 22), rng.choice(SEA_GLASS))
     vignette(svg, 0.5)
     return svg
 
@@ -549,10 +549,10 @@ def gamescreen4():
                 % (fmt(x), fmt(x + 40 + k * 4)))
         svg.add('<path d="M%s 600 L%s 130" stroke="#c87850" stroke-opacity="0.25" stroke-width="1" '
                 'transform="translate(1.5 0)"/>' % (fmt(x), fmt(x + 40 + k * 4)))
-    svg.add('<path d="M700 560 L780 360" stroke="#0a0410" stroke-width="5" stroke-linecap="round"/>')
-    svg.add('<circle cx="782" cy="352" r="20" fill="%s"/>' % svg.radial(
-        [(0, "#ffcc70"), (0.6, "#f08a3a"), (1, "#b04a2a", 0.6)]))
-    svg.add('<circle cx="782" cy="352" r="46" fill="#ff9a50" fill-opacity="0.25" filter="%s"/>' % svg.blur(12))
+    svg.add('<path d="M640 600 L716 338" stroke="#0a0410" stroke-width="5" stroke-linecap="round"/>')
+    svg.add('<circle cx="718" cy="330" r="17" fill="%s"/>' % svg.radial(
+        [(0, "#f0b060"), (0.6, "#d87a38"), (1, "#a04428", 0.6)]))
+    svg.add('<circle cx="718" cy="330" r="40" fill="#f08a48" fill-opacity="0.2" filter="%s"/>' % svg.blur(12))
     # Sparks rising on the heat.
     for _ in range(70):
         x, y = rng.gauss(fx, 140), rng.uniform(60, fy - 40)
