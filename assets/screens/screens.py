@@ -13,6 +13,7 @@ light gathered at the bottom, a thin bright edge), lettering in Carlito with an 
 rim and a short shadow, and glass marbles lit from the top left.
 """
 
+import math
 import sys
 from pathlib import Path
 
@@ -258,63 +259,100 @@ def half_width(text, size, spacing=0.0):
     return BOLD.width(text, size, spacing) / 2
 
 
-def logo(svg):
-    """"Glassfall": tall glass letters tinted through the marble hues, a gloss over their upper part, and
-    marbles dropping out of "fall"."""
-    text, size, spacing, baseline = "Glassfall", 134, 1.0, 124
-    cx = svg.width / 2
-    word = escape(text)
-    attrs = ('x="%s" y="%s" font-family="%s" font-weight="bold" font-size="%s" text-anchor="middle" '
-             'letter-spacing="%s"' % (fmt(cx), fmt(baseline), FONT, fmt(size), fmt(spacing)))
-    half = half_width(text, size, spacing)
-    left, right = cx - half, cx + half
-    top = baseline - size * 0.7
+# The logo's own letters: each a line of drawn glass rod, as (advance, path maker). The path maker takes the
+# letter's left edge and returns SVG path data over the logo's baseline; the rod's width adds to every side.
+ROD = 19
+X_TOP, ASCENDER, BASELINE = 74, 32, 132
 
-    def letter_centre(index):
-        return left + BOLD.width(text[:index], size, spacing) + BOLD.width(text[index], size) / 2
+
+def glyph_g(x):
+    cx, cy, rx, ry = x + 44, (ASCENDER + BASELINE) / 2, 42, (BASELINE - ASCENDER) / 2
+    a = math.radians(-42)
+    return ("M%s %s A%s %s 0 1 0 %s %s L%s %s"
+            % (fmt(cx + rx * math.cos(a)), fmt(cy + ry * math.sin(a)), fmt(rx), fmt(ry), fmt(cx + rx), fmt(cy + 8),
+               fmt(cx + 6), fmt(cy + 8)))
+
+
+def glyph_l(x):
+    return "M%s %s L%s %s Q%s %s %s %s" % (fmt(x + 14), fmt(ASCENDER), fmt(x + 14), fmt(BASELINE - 14),
+                                            fmt(x + 14), fmt(BASELINE), fmt(x + 28), fmt(BASELINE - 2))
+
+
+def glyph_a(x):
+    cx, cy, r = x + 30, (X_TOP + BASELINE) / 2, (BASELINE - X_TOP) / 2
+    return ("M%s %s A%s %s 0 1 0 %s %s A%s %s 0 1 0 %s %s M%s %s L%s %s Q%s %s %s %s"
+            % (fmt(cx + r), fmt(cy), fmt(r), fmt(r), fmt(cx - r), fmt(cy), fmt(r), fmt(r), fmt(cx + r), fmt(cy),
+               fmt(cx + r), fmt(X_TOP), fmt(cx + r), fmt(BASELINE - 10), fmt(cx + r), fmt(BASELINE),
+               fmt(cx + r + 12), fmt(BASELINE - 2)))
+
+
+def glyph_s(x):
+    left, right, top, bottom = x + 6, x + 48, X_TOP, BASELINE
+    mid = (top + bottom) / 2
+    return ("M%s %s C%s %s %s %s %s %s C%s %s %s %s %s %s C%s %s %s %s %s %s"
+            % (fmt(right), fmt(top + 8), fmt(right - 8), fmt(top - 2), fmt(left), fmt(top - 2), fmt(left),
+               fmt(top + 16), fmt(left), fmt(mid + 2), fmt(right), fmt(mid - 4), fmt(right), fmt(bottom - 16),
+               fmt(right), fmt(bottom + 4), fmt(left + 4), fmt(bottom + 4), fmt(left - 2), fmt(bottom - 10)))
+
+
+def glyph_f(x):
+    stem = x + 18
+    return ("M%s %s C%s %s %s %s %s %s L%s %s M%s %s L%s %s"
+            % (fmt(x + 44), fmt(ASCENDER + 10), fmt(x + 38), fmt(ASCENDER - 4), fmt(stem), fmt(ASCENDER - 4),
+               fmt(stem), fmt(ASCENDER + 24), fmt(stem), fmt(BASELINE), fmt(x + 2), fmt(X_TOP + 4),
+               fmt(x + 40), fmt(X_TOP + 4)))
+
+
+GLYPHS = {"G": (90, glyph_g), "l": (30, glyph_l), "a": (68, glyph_a), "s": (54, glyph_s), "f": (46, glyph_f)}
+LETTER_GAP = 4
+
+
+def logo(svg):
+    """"Glassfall" in rods of glass drawn for it: a dark rim, bodies tinted through the marble hues, a glint
+    running along the top of every rod, and marbles dropping out of "fall"."""
+    text = "Glassfall"
+    width = sum(GLYPHS[c][0] for c in text) + LETTER_GAP * (len(text) - 1)
+    x = (svg.width - width) / 2
+    lefts = []
+    for c in text:
+        lefts.append(x)
+        x += GLYPHS[c][0] + LETTER_GAP
+    word = "".join(GLYPHS[c][1](left) for c, left in zip(text, lefts))
+    left, right = lefts[0], x - LETTER_GAP
+    rod = 'd="%s" fill="none" stroke-linecap="round" stroke-linejoin="round"' % word
 
     # Marbles behind the word, so their trails start inside the letters they fall from.
-    drops = [(6, 152, 13, "yellow"), (7, 161, 10, "aqua"), (8, 148, 14, "magenta")]
+    drops = [(5, 154, 11, "yellow"), (6, 164, 9, "aqua"), (8, 152, 12, "magenta")]
     for index, y, r, hue in drops:
-        x = letter_centre(index)
+        cx = lefts[index] + GLYPHS[text[index]][0] / 2
         svg.add('<path d="M%s %s L%s %s L%s %s Z" fill="%s"/>'
-                % (fmt(x - r * 0.3), fmt(baseline - 4), fmt(x + r * 0.3), fmt(baseline - 4), fmt(x), fmt(y),
+                % (fmt(cx - r * 0.3), fmt(BASELINE - 4), fmt(cx + r * 0.3), fmt(BASELINE - 4), fmt(cx), fmt(y),
                    svg.gradient([(0, "#cfeaff", 0), (1, "#cfeaff", 0.5)])))
-        svg.add('<path d="M%s %s L%s %s L%s %s Z" fill="%s"/>'
-                % (fmt(x - r * 0.95), fmt(y), fmt(x), fmt(y - r * 2.8), fmt(x + r * 0.95), fmt(y),
-                   svg.gradient([(0, "#cfeaff", 0), (1, "#cfeaff", 0.3)])))
         svg.add('<circle cx="%s" cy="%s" r="%s" fill="#020414" fill-opacity="0.55" filter="%s"/>'
-                % (fmt(x), fmt(y + 2.5), fmt(r + 1), svg.blur(2)))
-        marble(svg, x, y, r, hue)
-    svg.add('<text %s fill="#020414" fill-opacity="0.7" stroke="#020414" stroke-opacity="0.7" stroke-width="14" '
-            'stroke-linejoin="round" filter="%s" transform="translate(0 5)">%s</text>'
-            % (attrs, svg.blur(3.5), word))
-    svg.add('<text %s fill="#0a1036" stroke="#0a1036" stroke-width="11" stroke-linejoin="round">%s</text>'
-            % (attrs, word))
-    svg.add('<text %s fill="none" stroke="%s" stroke-width="4.5" stroke-linejoin="round">%s</text>'
-            % (attrs, svg.gradient([(0, "#9fe0ff"), (0.5, "#c4b4ff"), (1, "#9fe0ff")], left, 0, right, 0,
-                                   user=True), word))
+                % (fmt(cx), fmt(y + 2.5), fmt(r + 1), svg.blur(2)))
+        marble(svg, cx, y, r, hue)
+    svg.add('<path %s stroke="#020414" stroke-opacity="0.7" stroke-width="%s" filter="%s" transform="translate(0 5)"/>'
+            % (rod, fmt(ROD + 9), svg.blur(3.5)))
+    svg.add('<path %s stroke="#0a1036" stroke-width="%s"/>' % (rod, fmt(ROD + 7)))
     hues = svg.gradient([(0, "#ff5a5a"), (0.2, "#ffbe2a"), (0.4, "#4ed86a"), (0.6, "#36d0ec"),
                          (0.8, "#5078ff"), (1, "#c458f0")], left, 0, right, 0, user=True)
-    svg.add('<text %s fill="%s">%s</text>' % (attrs, hues, word))
-    # Depth: the glass darkens towards the bottom of the letters, and light gathers again at the base.
-    svg.add('<text %s fill="%s">%s</text>' % (attrs, svg.gradient(
-        [(0, "#0a1036", 0), (0.5, "#0a1036", 0), (0.85, "#0a1036", 0.4), (1, "#0a1036", 0.1)], 0, top, 0,
-        baseline, user=True), word))
-    clip = svg.clip('<text %s>%s</text>' % (attrs, word))
-    gloss_bottom = baseline - size * 0.36
-    svg.add('<path d="M0 %s L%s %s L%s %s Q%s %s 0 %s Z" fill="%s" clip-path="%s"/>'
-            % (fmt(top - 4), fmt(svg.width), fmt(top - 4), fmt(svg.width), fmt(gloss_bottom - 8),
-               fmt(svg.width / 2), fmt(gloss_bottom + 10), fmt(gloss_bottom - 4),
-               svg.gradient([(0, "#ffffff", 0.7), (1, "#ffffff", 0.12)], 0, top, 0, gloss_bottom, user=True),
-               clip))
-    svg.add('<rect x="0" y="%s" width="%s" height="%s" fill="%s" clip-path="%s"/>'
-            % (fmt(baseline - size * 0.12), fmt(svg.width), fmt(size * 0.12), svg.gradient(
-                [(0, "#ffffff", 0), (1, "#ffffff", 0.3)]), clip))
-    svg.add('<text %s fill="none" stroke="#ffffff" stroke-opacity="0.5" stroke-width="1.2">%s</text>'
-            % (attrs, word))
-    sparkle(svg, left + 34, top + 10, 10, opacity=0.85)
-    sparkle(svg, right - 6, top + 2, 6, opacity=0.7)
+    svg.add('<path %s stroke="%s" stroke-width="%s"/>' % (rod, hues, fmt(ROD)))
+    # Depth: the rods darken towards their lower side and the bottom of the word, as thick glass does.
+    svg.add('<path %s stroke="%s" stroke-width="%s"/>' % (rod, svg.gradient(
+        [(0, "#0a1036", 0), (0.55, "#0a1036", 0.05), (0.9, "#0a1036", 0.35), (1, "#0a1036", 0.2)], 0, ASCENDER,
+        0, BASELINE + ROD / 2, user=True), fmt(ROD)))
+    inside = svg.ident("m")
+    svg.defs.append('<mask id="%s" maskUnits="userSpaceOnUse" x="0" y="0" width="%d" height="%d"><path %s '
+                    'stroke="#ffffff" stroke-width="%s"/></mask>' % (inside, svg.width, svg.height, rod, fmt(ROD)))
+    # Light inside the rod: a soft core, and a bright glint along the upper left of each stroke.
+    svg.add('<path %s stroke="#ffffff" stroke-opacity="0.18" stroke-width="%s" mask="url(#%s)"/>'
+            % (rod, fmt(ROD * 0.55), inside))
+    svg.add('<path %s stroke="#ffffff" stroke-opacity="0.75" stroke-width="%s" mask="url(#%s)" '
+            'transform="translate(%s %s)"/>' % (rod, fmt(ROD * 0.2), inside, fmt(-ROD * 0.22), fmt(-ROD * 0.26)))
+    svg.add('<path %s stroke="#ffffff" stroke-opacity="0.3" stroke-width="%s" mask="url(#%s)" '
+            'transform="translate(%s %s)"/>' % (rod, fmt(ROD * 0.16), inside, fmt(ROD * 0.24), fmt(ROD * 0.3)))
+    sparkle(svg, lefts[0] + 22, ASCENDER + 14, 10, opacity=0.85)
+    sparkle(svg, lefts[5] + 44, ASCENDER + 4, 6, opacity=0.7)
 
 
 def pointer(svg):
