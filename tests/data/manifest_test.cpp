@@ -84,6 +84,20 @@ bool HoldsMaskColour(const Pixmap& pixmap) {
     return false;
 }
 
+// The highest opacity along the outermost rows and columns of a picture.
+int MostEdgeAlpha(const Pixmap& pixmap) {
+    const int right = pixmap.Width() - 1;
+    const int bottom = pixmap.Height() - 1;
+    int most = 0;
+    for (int x = 0; x <= right; ++x)
+        most = std::max({most, platform::AlphaOf(pixmap.ReadPixel(x, 0)),
+                         platform::AlphaOf(pixmap.ReadPixel(x, bottom))});
+    for (int y = 0; y <= bottom; ++y)
+        most = std::max(
+            {most, platform::AlphaOf(pixmap.ReadPixel(0, y)), platform::AlphaOf(pixmap.ReadPixel(right, y))});
+    return most;
+}
+
 // Checks one shipped file by its kind; each check reports through gtest with the file's name in scope.
 class EntryChecker {
 public:
@@ -245,6 +259,19 @@ TEST_F(DataManifestTest, PicturesThatTakeEachOthersPlaceShareOneSize) {
         }
         for (const auto& [path, size] : sizes)
             EXPECT_EQ(size, sizes.begin()->second) << path << " against " << sizes.begin()->first;
+    }
+}
+
+// A button grows under the pointer, so a glow still visible at its picture's edge shows as a hard rim.
+TEST_F(DataManifestTest, MouseOverGlowsFadeOutInsideTheirPictures) {
+    constexpr int kMostEdgeAlpha = 4;
+    for (const ManifestEntry& entry : manifest_.files) {
+        if (entry.path.rfind("data/menus/", 0) != 0 || !EndsWith(entry.path, "mo.png"))
+            continue;
+        const std::optional<Pixmap> pixmap = platform::LoadPixmapFile(GamePath(entry.path));
+        if (!pixmap)
+            continue;
+        EXPECT_LE(MostEdgeAlpha(*pixmap), kMostEdgeAlpha) << entry.path;
     }
 }
 
