@@ -4,11 +4,12 @@
 Usage: screen_tour.py GAME_FOLDER OUT_FOLDER    (under an X server: xvfb-run -a -s "-screen 0 1280x1024x24")
 
 Starts the game of GAME_FOLDER with an empty home folder, as a new player, on a copy of its folder whose
-levels are the first shipped level and two made for the tour: one won with a single shot, one that ends in
-a deadlock with the first. Visits the title, options, help and level selection screens, the first level
+second and third levels are made for the tour: one won with a single shot, one that ends in a deadlock
+with the first. Visits the title, options, help and level selection screens, the first level
 on each of the five backgrounds (chosen with the in-game menu's background button), the in-game menu,
-the results panel and the deadlock panel. Writes every screenshot to OUT_FOLDER/screens/ and the montage,
-at half size with a label under each, to OUT_FOLDER/game-screens.png. Needs xdotool, xwd and netpbm.
+the first level again with the colour-blind marbles, the results panel and the deadlock panel. Writes
+every screenshot to OUT_FOLDER/screens/ and the montage, at half size with a label under each, to
+OUT_FOLDER/game-screens.png. Needs xdotool, xwd and netpbm.
 """
 
 import os
@@ -26,6 +27,7 @@ BACKGROUNDS = 5
 # Window positions of the 800 x 600 game.
 TITLE_PLAY, TITLE_HELP, TITLE_OPTIONS = (400, 243), (400, 301), (400, 359)
 SIDE_SCREEN_OK = (400, 560)
+OPTIONS_COLOUR_BLIND = (583, 362)
 SELECT_PLAY = (317, 542)
 SELECT_LEVEL_FRAMES = {1: (100, 157), 2: (300, 157), 3: (500, 157)}
 MENU_BACKGROUND = (400, 378)
@@ -75,13 +77,13 @@ DEADLOCK_AT_ONCE = fixture_level((17, 1), {20})
 
 
 def fixture_folder(game_folder, at):
-    """A game folder at AT: the executable and data of GAME_FOLDER, with the tour's three levels."""
+    """A game folder at AT: the executable, data and levels of GAME_FOLDER, the tour's levels in place of
+the second and third, so that the level list still shows a full page."""
     at.mkdir()
     shutil.copy2(game_folder / "glassfall", at / "glassfall")
     os.symlink((game_folder / "data").resolve(), at / "data")
     levels = at / "levels"
-    levels.mkdir()
-    shutil.copy2(game_folder / "levels" / "001.ini", levels / "001.ini")
+    shutil.copytree(game_folder / "levels", levels)
     (levels / "002.ini").write_text(WON_IN_ONE, encoding="latin-1")
     (levels / "003.ini").write_text(DEADLOCK_AT_ONCE, encoding="latin-1")
     return at
@@ -144,6 +146,17 @@ def tour(game):
     shots.append(("in-game-menu", "in-game menu"))
     leave_level(game)
 
+    game.click(TITLE_OPTIONS)
+    game.settle()
+    game.click(OPTIONS_COLOUR_BLIND)
+    game.settle(0.5)
+    game.click(SIDE_SCREEN_OK)
+    game.settle()
+    start_level(game, 1)
+    game.grab("colour-blind")
+    shots.append(("colour-blind", "colour-blind marbles"))
+    leave_level(game)
+
     start_level(game, 2)
     game.click(WIN_SHOT)
     game.settle(9.0)
@@ -179,7 +192,7 @@ def tile(png, label, scratch):
 
 def montage(folder, shots, out, scratch):
     """The screenshots named in SHOTS, MONTAGE_COLUMNS to a row, as the PNG file OUT."""
-    tiles = [tile(next(folder.glob(f"*-{name}.png")), label, scratch) for name, label in shots]
+    tiles = [tile(sorted(folder.glob(f"*-{name}.png"))[0], label, scratch) for name, label in shots]
     rows = []
     for start in range(0, len(tiles), MONTAGE_COLUMNS):
         row = scratch / f"row{start}.ppm"
