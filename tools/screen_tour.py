@@ -30,9 +30,17 @@ SIDE_SCREEN_OK = (400, 560)
 OPTIONS_COLOUR_BLIND = (583, 362)
 SELECT_PLAY = (317, 542)
 SELECT_LEVEL_FRAMES = {1: (100, 157), 2: (300, 157), 3: (500, 157)}
+# The in-game menu is opened with the button on the top bar: Escape is read there both while held and as
+# a press, and on a busy machine one press of it was seen to open and close the menu at once.
+MENU_BUTTON = (50, 22)
+MENU_RESUME = (400, 268)
 MENU_BACKGROUND = (400, 378)
 MENU_MAIN_MENU = (400, 543)
 LEAVE_LEVEL_YES = (325, 347)
+# Where the pointer rests for a screenshot: in a corner where it lights no button, or over the middle of
+# the board so that the cannon aims straight up.
+PARKED = (790, 590)
+AIM_UP = (400, 300)
 # Where the pointer aims each fixture's one shot: straight up at its pair of marbles, and left at the
 # single marble beside the cannon.
 WIN_SHOT = (418, 300)
@@ -89,18 +97,23 @@ the second and third, so that the level list still shows a full page."""
     return at
 
 
-def visit_side_screen(game, button, name):
-    game.click(button)
-    game.settle()
-    game.grab(name)
-    game.click(SIDE_SCREEN_OK)
-    game.settle()
+class Shots:
+    """The screenshots the montage shows, in the order taken, each with its label."""
+
+    def __init__(self, game):
+        self.game = game
+        self.taken = []
+
+    def take(self, name, label, pointer=PARKED):
+        """The window with the pointer at POINTER: by default out of the way, so that no button is lit."""
+        self.game.point(pointer)
+        self.game.settle(0.5)
+        self.game.grab(name)
+        self.taken.append((name, label))
 
 
-def start_level(game, number):
-    """From the title screen into level NUMBER through the level selection."""
-    game.click(TITLE_PLAY)
-    game.settle()
+def play_level(game, number):
+    """From the level selection into level NUMBER."""
     game.click(SELECT_LEVEL_FRAMES[number])
     game.settle(0.5)
     selection = game.grab(f"level-selection-{number}")
@@ -110,8 +123,14 @@ def start_level(game, number):
         raise StepFailed(f"level {number} did not start: the screen still shows the level selection")
 
 
+def from_title_play_level(game, number):
+    game.click(TITLE_PLAY)
+    game.settle()
+    play_level(game, number)
+
+
 def leave_level(game):
-    game.keys("Escape")
+    game.click(MENU_BUTTON)
     game.settle()
     game.click(MENU_MAIN_MENU)
     game.settle()
@@ -120,30 +139,32 @@ def leave_level(game):
 
 
 def tour(game):
-    """Every screen once; returns the screenshots' file names with their labels, in the montage's order."""
+    """Every screen once; returns the screenshots' names with their labels, in the montage's order."""
+    shots = Shots(game)
     enter_as_new_player(game, NAME)
-    shots = [("title", "title")]
-    game.grab("title")
-    visit_side_screen(game, TITLE_OPTIONS, "options")
-    visit_side_screen(game, TITLE_HELP, "help")
-    shots += [("options", "options"), ("help", "help")]
+    shots.take("title", "title")
+    for button, name in ((TITLE_OPTIONS, "options"), (TITLE_HELP, "help")):
+        game.click(button)
+        game.settle()
+        shots.take(name, name)
+        game.click(SIDE_SCREEN_OK)
+        game.settle()
 
-    start_level(game, 1)
-    shots.append(("level-selection-1", "level selection"))
+    game.click(TITLE_PLAY)
+    game.settle()
+    shots.take("level-selection", "level selection")
+    play_level(game, 1)
     for background in range(1, BACKGROUNDS + 1):
-        game.keys("Escape")
+        game.click(MENU_BUTTON)
         game.settle()
         # Each press of the background button shows the next background: random first, then 1 to 5.
         game.click(MENU_BACKGROUND)
         game.settle()
         if background == 1:
-            game.grab("in-game-menu")
-        game.keys("Escape")
+            shots.take("in-game-menu", "in-game menu")
+        game.click(MENU_RESUME)
         game.settle()
-        game.point((WINDOW_W // 2, WINDOW_H // 2))
-        game.grab(f"background-{background}")
-        shots.append((f"background-{background}", f"level on background {background}"))
-    shots.append(("in-game-menu", "in-game menu"))
+        shots.take(f"background-{background}", f"level on background {background}", AIM_UP)
     leave_level(game)
 
     game.click(TITLE_OPTIONS)
@@ -152,24 +173,21 @@ def tour(game):
     game.settle(0.5)
     game.click(SIDE_SCREEN_OK)
     game.settle()
-    start_level(game, 1)
-    game.grab("colour-blind")
-    shots.append(("colour-blind", "colour-blind marbles"))
+    from_title_play_level(game, 1)
+    shots.take("colour-blind", "colour-blind marbles", AIM_UP)
     leave_level(game)
 
-    start_level(game, 2)
+    from_title_play_level(game, 2)
     game.click(WIN_SHOT)
     game.settle(9.0)
-    game.grab("results")
-    shots.append(("results", "results panel"))
+    shots.take("results", "results panel")
     leave_level(game)
 
-    start_level(game, 3)
+    from_title_play_level(game, 3)
     game.click(DEADLOCK_SHOT)
     game.settle(3.0)
-    game.grab("deadlock")
-    shots.append(("deadlock", "deadlock panel"))
-    return shots
+    shots.take("deadlock", "deadlock panel")
+    return shots.taken
 
 
 def pnm(command, data=None):
@@ -192,7 +210,7 @@ def tile(png, label, scratch):
 
 def montage(folder, shots, out, scratch):
     """The screenshots named in SHOTS, MONTAGE_COLUMNS to a row, as the PNG file OUT."""
-    tiles = [tile(sorted(folder.glob(f"*-{name}.png"))[0], label, scratch) for name, label in shots]
+    tiles = [tile(next(folder.glob(f"*-{name}.png")), label, scratch) for name, label in shots]
     rows = []
     for start in range(0, len(tiles), MONTAGE_COLUMNS):
         row = scratch / f"row{start}.ppm"

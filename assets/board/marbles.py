@@ -97,7 +97,7 @@ STAR = star_points(7.6, 3.3)
 TRIANGLE = [(0.0, -6.6), (6.4, 4.6), (-6.4, 4.6)]
 
 SYMBOLS = {
-    "dot": symbol_painter(lambda x, y: sd_circle(x, y, 0, 0, 4.3)),
+    "dot": symbol_painter(lambda x, y: sd_circle(x, y, 0, 0, 5.0)),
     "ring": symbol_painter(lambda x, y: abs(sd_circle(x, y, 0, 0, 5.6)) - 1.6),
     "cross": symbol_painter(lambda x, y: min(sd_box(x, y, 0, 0, 6.2, 1.9), sd_box(x, y, 0, 0, 1.9, 6.2))),
     "triangle": symbol_painter(lambda x, y: sd_polygon(x, y, TRIANGLE)),
