@@ -86,7 +86,7 @@ DEADLOCK_AT_ONCE = fixture_level((17, 1), {20})
 
 def fixture_folder(game_folder, at):
     """A game folder at AT: the executable, data and levels of GAME_FOLDER, the tour's levels in place of
-the second and third, so that the level list still shows a full page."""
+    the second and third, so that the level list still shows a full page."""
     at.mkdir()
     shutil.copy2(game_folder / "glassfall", at / "glassfall")
     os.symlink((game_folder / "data").resolve(), at / "data")
