@@ -24,9 +24,11 @@ build: configure
 game: build
 	$(MAKE) --no-print-directory -f tools/data.mk BUILD=$(BUILD) -j $(JOBS)
 
-# Every picture of the game at its real size on the backgrounds, to review the set: $(BUILD)/contact-sheet/.
+# Every picture of the game at its real size on the backgrounds, to review the set: $(BUILD)/contact-sheet/;
+# beside them a montage of every screen of the real game (game-screens.png, the screenshots in screens/).
 contact-sheet: game
 	python3 tools/contact_sheet.py $(BUILD)/game assets/backgrounds $(BUILD)/contact-sheet
+	xvfb-run -a -s "-screen 0 1280x1024x24" python3 tools/screen_tour.py $(BUILD)/game $(BUILD)/contact-sheet
 
 unit:
 	mkdir -p $(BUILD)/test-home

@@ -50,11 +50,12 @@ def marble(hue, symbol=None, radius=RADIUS, size=SIZE):
         facing = clamp(0.2 + (dx * 0.6 + dy * 0.8) / max(d, 1e-6))
         colour = mix3(colour, glow, 0.55 * rim * facing)
         out = (colour[0], colour[1], colour[2], 1.0)
-        if mark:
-            out = over(out, mark((x - centre) / scale, (y - centre) / scale, deep))
         spec = max(0.0, dot(normal, HALF)) ** 40
         out = over(out, (1.0, 1.0, 1.0, 0.65 * spec))
         out = over(out, (1.0, 1.0, 1.0, highlight(dx, dy)))
+        # The symbol lies over the shine: a streak across it would break its outline at small sizes.
+        if mark:
+            out = over(out, mark((x - centre) / scale, (y - centre) / scale, deep))
         return out
 
     return paint
@@ -96,8 +97,8 @@ STAR = star_points(7.6, 3.3)
 TRIANGLE = [(0.0, -6.6), (6.4, 4.6), (-6.4, 4.6)]
 
 SYMBOLS = {
-    "dot": symbol_painter(lambda x, y: sd_circle(x, y, 0, 0, 4.3)),
-    "ring": symbol_painter(lambda x, y: abs(sd_circle(x, y, 0, 0, 4.9)) - 1.5),
+    "dot": symbol_painter(lambda x, y: sd_circle(x, y, 0, 0, 5.0)),
+    "ring": symbol_painter(lambda x, y: abs(sd_circle(x, y, 0, 0, 5.6)) - 1.6),
     "cross": symbol_painter(lambda x, y: min(sd_box(x, y, 0, 0, 6.2, 1.9), sd_box(x, y, 0, 0, 1.9, 6.2))),
     "triangle": symbol_painter(lambda x, y: sd_polygon(x, y, TRIANGLE)),
     "star": symbol_painter(lambda x, y: sd_polygon(x, y, STAR)),

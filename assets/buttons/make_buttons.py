@@ -136,6 +136,25 @@ def vertical_gradient(ident, stops):
     return "\n".join(parts)
 
 
+# The glow's opacity right at the panel's edge, and how steeply it falls off towards the picture's edge.
+GLOW_PEAK = 1.0
+GLOW_FALL = 2.0
+GLOW_STEP = 0.25
+
+
+def glow(svg, colour, x, y, w, h, radius, room):
+    """Light around a lit panel: thin rings, each a little larger than the last, whose opacity falls to
+    nothing before the picture's edge, so a button grown under the pointer shows no hard rim."""
+    rings = []
+    for i in range(int(room / GLOW_STEP)):
+        d = (i + 0.5) * GLOW_STEP
+        opacity = GLOW_PEAK * (1.0 - d / room) ** GLOW_FALL
+        rings.append('<rect x="%s" y="%s" width="%s" height="%s" rx="%s" stroke-opacity="%s"/>'
+                     % (fmt(x - d), fmt(y - d), fmt(w + 2 * d), fmt(h + 2 * d), fmt(radius + d),
+                        fmt(opacity)))
+    svg.body.append('<g fill="none" stroke="%s" stroke-width="%s">%s</g>' % (colour, fmt(GLOW_STEP), "".join(rings)))
+
+
 def draw_panel(svg, look, x, y, w, h, radius):
     """A frosted-glass panel: tinted body, milky frost, gloss on the upper half, light gathered at the
     bottom, a thin bright edge, and around it the glow when lit."""
@@ -154,11 +173,7 @@ def draw_panel(svg, look, x, y, w, h, radius):
                                                (1, edge_bottom, edge_bottom_a)]))
     shape = 'x="%s" y="%s" width="%s" height="%s" rx="%s"' % (fmt(x), fmt(y), fmt(w), fmt(h), fmt(radius))
     if look["glow"]:
-        room = x - 0.5
-        svg.defs.append('<filter id="glow" x="-30%%" y="-60%%" width="160%%" height="220%%">'
-                        '<feGaussianBlur stdDeviation="%s"/></filter>' % fmt(max(1.0, room * 0.55)))
-        svg.body.append('<rect %s fill="none" stroke="%s" stroke-width="%s" filter="url(#glow)"/>'
-                        % (shape, look["glow"], fmt(room * 1.1)))
+        glow(svg, look["glow"], x, y, w, h, radius, x - 0.5)
     svg.body.append('<rect %s fill="url(#body)"/>' % shape)
     svg.body.append('<rect %s fill="url(#frost)"/>' % shape)
     svg.body.append('<rect %s fill="url(#caustic)"/>' % shape)

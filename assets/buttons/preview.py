@@ -123,7 +123,7 @@ def title(scene):
 def level_selection(scene):
     scene.picture("graphics", "selectlevel", 400, 45, centred=True)
     for i, (cx, cy) in enumerate((x, y) for y in (157, 300) for x in (100, 300, 500, 700)):
-        scene.panel("levelhighlight" if i == 1 else "levelback", cx, cy, (170, 136))
+        scene.panel("levelhighlight" if i == 1 else "levelback", cx, cy, (170, 158))
     aw = scene.size("arrowleft")[0]
     row(scene, ["arrowleft", "arrowright"], (SCREEN_W - (2 * aw + 560)) // 2, 390, 560, "arrowright")
     scene.panel("achievementback", 400, 445, (440, 130))
@@ -172,7 +172,7 @@ def level_end(scene, last_level):
 
 
 def deadlock(scene):
-    scene.panel("levelback", 400, 300, (170, 136))
+    scene.panel("levelback", 400, 300, (170, 158))
     scene.text("Deadlock!", 400, 250, 25, weight="bold")
     column(scene, ["replaythislevel", "selectlevel"], SCREEN_W // 2 - 63, 300, 10, "replaythislevel")
 

@@ -112,7 +112,7 @@ def level_select(s):
     s.picture("selectlevel", 400, 45, 480, 70)
     for item in range(8):
         x, y = 100 + 200 * (item % 4), 157 + 143 * (item // 4)
-        s.picture("levelhighlight" if item == 2 else "levelback", x, y, 170, 136)
+        s.picture("levelhighlight" if item == 2 else "levelback", x, y, 170, 158)
         thumbnail(s, x, y + 6, item)
         s.text(str(item + 1), x, y - 60, 16, "middle")
     s.button("arrowleft", 64, 390, 56, 40)
@@ -144,7 +144,7 @@ def playing(s, background):
 
 def deadlock(s):
     playing(s, "gamescreen1")
-    s.picture("levelback", 400, 300, 170, 136)
+    s.picture("levelback", 400, 300, 170, 158)
     s.text("Deadlock!", 400, 250, 25, "middle", bold=True)
     s.button("replaythislevel", 337, 300, 126, 32)
     s.button("selectlevel", 337, 342, 126, 32)

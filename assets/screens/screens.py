@@ -381,24 +381,46 @@ def dialog(svg):
         [(0, "#8fd0ff", 0.0), (0.5, "#8fd0ff", 0.07), (1, "#8fd0ff", 0)])))
 
 
+# The level frame is drawn centred on its anchor, in two places. On the level list (rows 143 apart) its
+# caption stands 60 above the anchor and the thumbnail 6 below it; on the board the deadlock's title stands
+# 50 above it and its two buttons reach 74 below it (77 when the pointer grows one). The panel covers
+# FRAME_ABOVE to FRAME_BELOW around the anchor and the rows above it stay clear, so that the picture's
+# middle is the anchor.
+FRAME_ABOVE, FRAME_BELOW = 61, 79
+FRAME_W, FRAME_H = 170, 2 * FRAME_BELOW
+# The thumbnail's window: 126 x 96, from 42 above the anchor.
+WINDOW_W, WINDOW_H, WINDOW_ABOVE = 126, 96, 42
+
+
 def level_frame(look, edge_colour):
     """Frame of a level on the level list: a caption strip at the top and a window for the thumbnail.
     It also backs the deadlock message and its two buttons, so the strip fades out downwards and the
-    window is only a quiet recess."""
+    window is only a quiet recess whose top fades into the panel behind the deadlock's title."""
     def draw(svg):
         w, h = svg.width, svg.height
-        panel(svg, look, 0, 0, w, h, 12)
-        svg.add(rect(3, 3, w - 6, 30, 9, 'fill="%s"' % svg.gradient(
+        top = FRAME_BELOW - FRAME_ABOVE
+        panel(svg, look, 0, top, w, h - top, 12)
+        svg.add(rect(3, top + 3, w - 6, 30, 9, 'fill="%s"' % svg.gradient(
             [(0, edge_colour, 0.30), (0.6, edge_colour, 0.10), (1, edge_colour, 0)])))
-        inset_well(svg, 22, 26, 126, 96, 5, 0.4, 0.4)
+        quiet_recess(svg, (w - WINDOW_W) / 2, FRAME_BELOW - WINDOW_ABOVE, WINDOW_W, WINDOW_H, 5, 0.4, 0.4)
         if look == "highlight":
-            svg.add(rect(1.5, 1.5, w - 3, h - 3, 11, 'fill="none" stroke="%s" stroke-opacity="0.9" '
+            svg.add(rect(1.5, top + 1.5, w - 3, h - top - 3, 11, 'fill="none" stroke="%s" stroke-opacity="0.9" '
                          'stroke-width="1.6"' % edge_colour))
-            svg.add(rect(4, 4, w - 8, h - 8, 9, 'fill="none" stroke="%s" stroke-opacity="0.35" '
+            svg.add(rect(4, top + 4, w - 8, h - top - 8, 9, 'fill="none" stroke="%s" stroke-opacity="0.35" '
                          'stroke-width="3"' % edge_colour))
-            for x, y in ((10, 9), (w - 10, h - 9)):
+            for x, y in ((10, top + 9), (w - 10, h - 9)):
                 sparkle(svg, x, y, 6, opacity=0.85)
     return draw
+
+
+def quiet_recess(svg, x, y, w, h, r, opacity, edge):
+    """A recess like inset_well without its shaded top edge: its darkness fades in over the upper fifth,
+    lit only at the bottom."""
+    x, y, w, h = x + 0.5, y + 0.5, w - 1, h - 1
+    svg.add(rect(x, y, w, h, r, 'fill="%s"' % svg.gradient(
+        [(0, "#03061a", 0), (0.2, "#03061a", opacity), (1, "#03061a", opacity)])))
+    svg.add(rect(x, y, w, h, r, 'fill="none" stroke-width="1" stroke="%s"' % svg.gradient(
+        [(0, "#6f90d0", 0), (0.5, "#6f90d0", edge * 0.35), (1, "#cfe2ff", edge)])))
 
 
 def achievement_back(svg):
@@ -727,8 +749,8 @@ PICTURES = {
     "loadingbar": (450, 24, lambda svg: tube(svg, svg.width, svg.height, True)),
     "loadingbarempty": (450, 24, lambda svg: tube(svg, svg.width, svg.height, False)),
     "helpimage": (300, 340, help_image),
-    "levelback": (170, 136, level_frame("frame", "#8fc8ff")),
-    "levelhighlight": (170, 136, level_frame("highlight", "#8ff0ff")),
+    "levelback": (FRAME_W, FRAME_H, level_frame("frame", "#8fc8ff")),
+    "levelhighlight": (FRAME_W, FRAME_H, level_frame("highlight", "#8ff0ff")),
     "highscoresheader": (64, 16, small_heading),
     "logo": (560, 180, logo),
     "selectlevel": (480, 70, heading("Select a Level", 480, 70, 50, 16)),

@@ -48,6 +48,50 @@ std::string SizeText(const Pixmap& pixmap) {
     return std::to_string(pixmap.Width()) + "x" + std::to_string(pixmap.Height());
 }
 
+// Whether every row of column x from `from` to `to` rows below the picture's middle is at least `least`
+// opaque.
+bool OpaqueDownColumn(const Pixmap& pixmap, const int x, const int from, const int to, const int least) {
+    const int middle = pixmap.Height() / 2;
+    for (int y = middle + from; y <= middle + to; ++y) {
+        if (y < 0 || y >= pixmap.Height() || platform::AlphaOf(pixmap.ReadPixel(x, y)) < least)
+            return false;
+    }
+    return true;
+}
+
+// How many rows, from the first to the last, show anything of the picture.
+int VisibleHeight(const Pixmap& pixmap) {
+    int first = pixmap.Height();
+    int last = -1;
+    for (int y = 0; y < pixmap.Height(); ++y) {
+        for (int x = 0; x < pixmap.Width(); ++x) {
+            if (platform::AlphaOf(pixmap.ReadPixel(x, y)) > 4) {
+                first = std::min(first, y);
+                last = y;
+                break;
+            }
+        }
+    }
+    return last - first + 1;
+}
+
+// The level frames stand in rows 143 pixels apart on the level list; they need a gap between them.
+constexpr int kLevelListRowGap = 143;
+// The deadlock draws the frame centred on the screen, its title 50 above the middle and its two buttons
+// (32 high, 10 apart) from the middle down to 74 below it.
+constexpr int kDeadlockTitleRise = 50;
+constexpr int kDeadlockButtonsEnd = 74;
+constexpr int kDeadlockButtonHalfWidth = 63;
+
+bool HoldsTheDeadlockPanel(const Pixmap& p) {
+    const int middle = p.Width() / 2;
+    for (const int x : {middle - kDeadlockButtonHalfWidth, middle, middle + kDeadlockButtonHalfWidth}) {
+        if (!OpaqueDownColumn(p, x, -kDeadlockTitleRise, kDeadlockButtonsEnd + 2, 128))
+            return false;
+    }
+    return VisibleHeight(p) < kLevelListRowGap;
+}
+
 // Rules of single pictures that the screens' layout depends on.
 struct PictureRule {
     const char* path;
@@ -62,6 +106,11 @@ const PictureRule kPictureRules[] = {
      [](const Pixmap& p) { return p.Width() > 44; }},
     {"data/graphics/loadingbar.png", "as wide as a multiple of the 15 loading steps",
      [](const Pixmap& p) { return p.Width() % 15 == 0; }},
+    {"data/graphics/levelback.png",
+     "a panel behind the deadlock's title and both its buttons, and shorter than the level list's rows",
+     HoldsTheDeadlockPanel},
+    {"data/graphics/levelhighlight.png", "shorter than the level list's rows",
+     [](const Pixmap& p) { return VisibleHeight(p) < kLevelListRowGap; }},
     {"data/graphics/masklevelwall.png", "opaque black in every pixel, the only colour that marks wall",
      [](const Pixmap& p) {
          for (int y = 0; y < p.Height(); ++y) {
@@ -82,6 +131,20 @@ bool HoldsMaskColour(const Pixmap& pixmap) {
         }
     }
     return false;
+}
+
+// The highest opacity along the outermost rows and columns of a picture.
+int MostEdgeAlpha(const Pixmap& pixmap) {
+    const int right = pixmap.Width() - 1;
+    const int bottom = pixmap.Height() - 1;
+    int most = 0;
+    for (int x = 0; x <= right; ++x)
+        most = std::max({most, platform::AlphaOf(pixmap.ReadPixel(x, 0)),
+                         platform::AlphaOf(pixmap.ReadPixel(x, bottom))});
+    for (int y = 0; y <= bottom; ++y)
+        most = std::max(
+            {most, platform::AlphaOf(pixmap.ReadPixel(0, y)), platform::AlphaOf(pixmap.ReadPixel(right, y))});
+    return most;
 }
 
 // Checks one shipped file by its kind; each check reports through gtest with the file's name in scope.
@@ -245,6 +308,19 @@ TEST_F(DataManifestTest, PicturesThatTakeEachOthersPlaceShareOneSize) {
         }
         for (const auto& [path, size] : sizes)
             EXPECT_EQ(size, sizes.begin()->second) << path << " against " << sizes.begin()->first;
+    }
+}
+
+// A button grows under the pointer, so a glow still visible at its picture's edge shows as a hard rim.
+TEST_F(DataManifestTest, MouseOverGlowsFadeOutInsideTheirPictures) {
+    constexpr int kMostEdgeAlpha = 4;
+    for (const ManifestEntry& entry : manifest_.files) {
+        if (entry.path.rfind("data/menus/", 0) != 0 || !EndsWith(entry.path, "mo.png"))
+            continue;
+        const std::optional<Pixmap> pixmap = platform::LoadPixmapFile(GamePath(entry.path));
+        if (!pixmap)
+            continue;
+        EXPECT_LE(MostEdgeAlpha(*pixmap), kMostEdgeAlpha) << entry.path;
     }
 }
 

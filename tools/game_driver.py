@@ -1,0 +1,167 @@
+"""Drives the real game with real X input, for the end-to-end test and the screen tour.
+
+The game runs from its application folder with a home folder of the caller's choosing, so nothing of the
+user's own is read or written; xdotool moves the pointer and presses keys in the game's window, and the
+window is grabbed from the whole screen with xwd and netpbm. Needs a running X server (xvfb-run).
+"""
+
+import os
+import re
+import subprocess
+import time
+
+WAIT = 90.0  # seconds a step may take, generous for the sanitizer build
+WINDOW_W, WINDOW_H = 800, 600
+NAME_FIELD_ROW = 282  # a row through the name prompt's text field
+
+
+class StepFailed(Exception):
+    pass
+
+
+class Picture:
+    """One grab of the game's window as RGB rows (taken from the whole screen: a grab of the window alone
+    reads its colour channels wrongly under Xvfb)."""
+
+    def __init__(self, window):
+        xwd = subprocess.run(["xwd", "-silent", "-root"], capture_output=True, check=True).stdout
+        screen = subprocess.run(["xwdtopnm"], input=xwd, capture_output=True, check=True).stdout
+        left, top = window_position(window)
+        window_part = subprocess.run(["pnmcut", str(left), str(top), str(WINDOW_W), str(WINDOW_H)], input=screen,
+                                     capture_output=True, check=True).stdout
+        # Some screen depths give 16 bits a channel.
+        self.ppm = subprocess.run(["pamdepth", "255"], input=window_part, capture_output=True, check=True).stdout
+        # Exactly one white-space byte ends the header: the pixels may start with bytes that look like more.
+        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", self.ppm)
+        if not header:
+            raise StepFailed("the window grab is not a picture")
+        self.width, self.height = int(header[1]), int(header[2])
+        self.data = self.ppm[header.end():]
+
+    def pixel(self, x, y):
+        at = (y * self.width + x) * 3
+        return tuple(self.data[at:at + 3])
+
+    def brightness(self):
+        step = 997  # a sample of the pixels is enough
+        values = self.data[::step]
+        return sum(values) / max(len(values), 1)
+
+    def difference(self, other, box):
+        left, top, right, bottom = box
+        total = count = 0
+        for y in range(top, bottom, 3):
+            for x in range(left, right, 3):
+                total += sum(abs(a - b) for a, b in zip(self.pixel(x, y), other.pixel(x, y)))
+                count += 3
+        return total / max(count, 1)
+
+
+def window_position(window):
+    shown = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], capture_output=True, text=True,
+                           check=True).stdout
+    values = dict(line.split("=", 1) for line in shown.split())
+    return int(values["X"]), int(values["Y"])
+
+
+class Game:
+    """The game's process and window: started in FOLDER with HOME as its home folder; screenshots go to
+    HOME/screenshots, the game's output to HOME/game-output.txt."""
+
+    def __init__(self, folder, home):
+        self.home = home
+        self.shots = home / "screenshots"
+        self.shots.mkdir(parents=True)
+        env = dict(os.environ, HOME=str(home), XDG_DATA_HOME=str(home / "share"), ALSOFT_DRIVERS="null")
+        self.log = open(home / "game-output.txt", "w")
+        self.process = subprocess.Popen(["./glassfall"], cwd=folder, env=env, stdout=self.log,
+                                        stderr=subprocess.STDOUT)
+        self.window = self.until("the window opens", self.find_window)
+        subprocess.run(["xdotool", "windowfocus", self.window], check=False)
+        self.step = 0
+
+    def find_window(self):
+        found = subprocess.run(["xdotool", "search", "--name", "^Glassfall$"], capture_output=True, text=True)
+        return found.stdout.split()[0] if found.stdout.split() else None
+
+    def until(self, what, probe):
+        deadline = time.monotonic() + WAIT
+        while time.monotonic() < deadline:
+            if self.process.poll() is not None:
+                raise StepFailed(f"the game ended (status {self.process.returncode}) while waiting until {what}")
+            result = probe()
+            if result:
+                return result
+            time.sleep(0.25)
+        raise StepFailed(f"timed out waiting until {what}")
+
+    def grab(self, name):
+        """The window as it is now, also kept as HOME/screenshots/NN-NAME.png."""
+        picture = Picture(self.window)
+        self.step += 1
+        with open(self.shots / f"{self.step:02d}-{name}.png", "wb") as out:
+            subprocess.run(["pnmtopng"], input=picture.ppm, stdout=out, check=True)
+        return picture
+
+    def point(self, point):
+        subprocess.run(["xdotool", "mousemove", "--window", self.window, str(point[0]), str(point[1])], check=True)
+
+    def click(self, point):
+        self.point(point)
+        time.sleep(0.2)
+        # A press held for a while, as a hand makes it, so that every tick-based reader sees it.
+        subprocess.run(["xdotool", "mousedown", "1"], check=True)
+        time.sleep(0.15)
+        subprocess.run(["xdotool", "mouseup", "1"], check=True)
+
+    def keys(self, *keys):
+        self.focus()
+        subprocess.run(["xdotool", "key", "--delay", "100", *keys], check=True)
+
+    def type(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "60", text], check=True)
+
+    def focus(self):
+        # The display may have been opened again (full screen, or the window after it) since the start.
+        self.window = self.until("the window is there", self.find_window)
+        subprocess.run(["xdotool", "windowfocus", "--sync", self.window], check=False)
+
+    def settle(self, seconds=1.5):
+        # Lets the screen fade of the change just asked for run to its end.
+        time.sleep(seconds)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        self.log.close()
+
+    def end(self):
+        try:
+            return self.process.wait(timeout=WAIT)
+        finally:
+            self.log.close()
+
+
+def name_prompt_shown(game):
+    try:
+        picture = Picture(game.window)
+    except (StepFailed, subprocess.CalledProcessError):
+        return False  # the window is being opened again, or not drawn yet
+    field_black = all(max(picture.pixel(x, NAME_FIELD_ROW)) < 8 for x in range(300, 500, 20))
+    return field_black and picture.brightness() > 40
+
+
+def enter_as_new_player(game, name):
+    """From the first start to the title screen: the name prompt after the splash and the loading pass
+    takes NAME. Returns the profile file the game writes for the new player."""
+    profile = game.home / "share" / "Vantorel Games" / "Glassfall" / "profiles" / f"{name}.dat"
+    game.until("the name prompt shows after the splash and the loading pass", lambda: name_prompt_shown(game))
+    game.grab("name-prompt")
+    game.focus()
+    game.type(name)
+    game.grab("name-typed")
+    game.keys("Return")
+    game.until("the new player's profile is written", profile.exists)
+    game.settle()
+    return profile
