@@ -347,3 +347,26 @@ TEST_F(DrawOnScreen, TrueTypeTextCoversItsMeasuredBoxOnly) {
 }
 
 } // namespace
+
+TEST_F(DrawOnScreen, AHalfAlphaShapeOverPicturesCoversThePixelsWhoseCentresItHolds) {
+    // A board of floor tiles, then a long thin triangle: the pictures' texture, blend and clipping must not
+    // reach the shape, and its sloping sides step one pixel at a time wherever the tiles' rows fall.
+    SetBlend(BlendMode::Alpha);
+    const auto tile = Solid(32, 32, Argb(255, 10, 16, 54));
+    for (int y = 68; y < 560; y += 32)
+        for (int x = 64; x < 740; x += 32)
+            DrawImage(*tile, float(x), float(y), 0);
+    SetAlpha(0.5f);
+    SetColor(0, 250, 0);
+    DrawPoly(0, 0, {{390, 500}, {400, 100}, {410, 500}});
+    const Pixmap shot = GrabPixmap(380, 90, 40, 420);
+    for (int y = 90; y < 510; ++y) {
+        const float halfWidth = 10.0f * (float(y) + 0.5f - 100.0f) / 400.0f;
+        for (int x = 380; x < 420; ++x) {
+            const bool inside = y < 500 && std::abs(float(x) + 0.5f - 400.0f) < halfWidth;
+            const std::uint32_t pixel = shot.ReadPixel(x - 380, y - 90);
+            ASSERT_TRUE(inside ? Near(pixel, 5, 133, 27) : Near(pixel, 10, 16, 54))
+                << "at " << x << ", " << y;
+        }
+    }
+}
