@@ -16,6 +16,9 @@ import random
 import sys
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
+from datagen.svg import SvgDocument  # noqa: E402
+
 W, H = 800, 600
 # The board's rectangle (LevelStartX/Y and LevelWidth/Height of the tuning values, 32 px tiles).
 BOARD = (48, 52, 784, 596)
@@ -39,21 +42,12 @@ def mix(a, b, t):
     return "#%02x%02x%02x" % tuple(round(x + (y - x) * t) for x, y in zip(ca, cb))
 
 
-class Svg:
-    """The definitions and drawing of one background, with identifiers unique within it."""
+class Svg(SvgDocument):
+    """One background, titled in its file."""
 
     def __init__(self, title):
+        super().__init__()
         self.title = title
-        self.defs = []
-        self.body = []
-        self.count = 0
-
-    def ident(self, stem):
-        self.count += 1
-        return "%s%d" % (stem, self.count)
-
-    def add(self, element):
-        self.body.append(element)
 
     def _stops(self, stops):
         parts = []
@@ -83,11 +77,6 @@ class Svg:
         ident = self.ident("b")
         self.defs.append('<filter id="%s" x="-50%%" y="-50%%" width="200%%" height="200%%">'
                          '<feGaussianBlur stdDeviation="%s"/></filter>' % (ident, fmt(deviation)))
-        return "url(#%s)" % ident
-
-    def clip(self, element):
-        ident = self.ident("c")
-        self.defs.append('<clipPath id="%s">%s</clipPath>' % (ident, element))
         return "url(#%s)" % ident
 
     def text(self):

@@ -15,7 +15,7 @@ BACKGROUND_FRESH := $(BACKGROUND_WORK)/sources-checked
 PACK_ITEMS   += $(foreach n,$(BACKGROUND_NAMES),$(n).jpg=$(BUILD)/data-work/pack/$(n).jpg)
 DATA_TARGETS += $(BACKGROUND_JPEGS)
 
-$(BACKGROUND_FRESH): assets/backgrounds/backgrounds.py $(BACKGROUND_SVGS)
+$(BACKGROUND_FRESH): assets/backgrounds/backgrounds.py tools/datagen/svg.py $(BACKGROUND_SVGS)
 	@mkdir -p $(@D)
 	python3 -B assets/backgrounds/backgrounds.py --check assets/backgrounds
 	touch $@

@@ -9,7 +9,7 @@ SCREEN_NAMES := pointer blackback input inputlong entername manager paused loadi
 SCREEN_WORK  := $(BUILD)/data-work/screens
 SCREEN_FACE  := /usr/share/fonts/truetype/crosextra/Carlito-Bold.ttf
 SCREEN_SVGS  := $(SCREEN_NAMES:%=$(SCREEN_WORK)/%.svg)
-SCREEN_TOOLS := assets/screens/screens.py tools/datagen/__init__.py tools/datagen/truetype.py
+SCREEN_TOOLS := assets/screens/screens.py tools/datagen/__init__.py tools/datagen/truetype.py tools/datagen/svg.py
 SCREEN_PNGS  := $(SCREEN_NAMES:%=$(GAME)/data/graphics/%.png)
 
 DATA_TARGETS += $(SCREEN_PNGS)

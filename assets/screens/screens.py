@@ -18,6 +18,7 @@ import sys
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
+from datagen.svg import SvgDocument
 from datagen.truetype import Face
 
 FONT = "Carlito"
@@ -63,22 +64,13 @@ def escape(text):
     return text.replace("&", "&amp;").replace("<", "&lt;").replace(">", "&gt;")
 
 
-class Svg:
-    """The definitions and drawing of one picture, with identifiers unique within it."""
+class Svg(SvgDocument):
+    """One screen or dialog picture of a given size."""
 
     def __init__(self, width, height):
+        super().__init__()
         self.width = width
         self.height = height
-        self.defs = []
-        self.body = []
-        self.count = 0
-
-    def ident(self, stem):
-        self.count += 1
-        return "%s%d" % (stem, self.count)
-
-    def add(self, element):
-        self.body.append(element)
 
     def gradient(self, stops, x1=0, y1=0, x2=0, y2=1, user=False):
         ident = self.ident("g")
@@ -120,11 +112,6 @@ class Svg:
                      % (fmt(deviation), fmt(dx), fmt(dy), colour, fmt(opacity)))
         self.defs.append('<filter id="%s" x="-20%%" y="-20%%" width="140%%" height="140%%">%s</filter>'
                          % (ident, inner))
-        return "url(#%s)" % ident
-
-    def clip(self, element):
-        ident = self.ident("c")
-        self.defs.append('<clipPath id="%s">%s</clipPath>' % (ident, element))
         return "url(#%s)" % ident
 
     def text(self):
