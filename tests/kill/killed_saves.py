@@ -51,8 +51,8 @@ def calls_made(writer, kind, old, scratch):
     """The numbers, counted from the start, of the calls of each traced syscall the save itself makes."""
     folder = fresh_copy(old, scratch / "count")
     log = scratch / "calls.log"
-    result = write(writer, kind, folder, 1, ["strace", "-f", "-qq", "-o", str(log),
-                                            "-e", "trace=" + ",".join("?" + name for name in SYSCALLS + MARKER_SYSCALLS)])
+    traced = ",".join("?" + name for name in SYSCALLS + MARKER_SYSCALLS)
+    result = write(writer, kind, folder, 1, ["strace", "-f", "-qq", "-o", str(log), "-e", "trace=" + traced])
     if result.returncode != 0:
         raise KillFault(f"{kind}: the traced save failed: {result.stderr}")
     counts = collections.Counter()
@@ -93,7 +93,8 @@ def check_kill(writer, kind, folder, generations, point):
     expected = str(generations.index(content))
     found = read_back(writer, kind, folder)
     if found != expected:
-        raise KillFault(f"{kind}, killed at {point}: the game reads generation {found}, the file is {expected}")
+        raise KillFault(f"{kind}, killed at {point}: the game reads generation {found}, "
+                        f"the file is generation {expected}")
     if write(writer, kind, folder, 1).returncode != 0 or target.read_bytes() != generations[1]:
         raise KillFault(f"{kind}, killed at {point}: the next save fails")
 
@@ -136,7 +137,8 @@ def main():
         with tempfile.TemporaryDirectory(prefix="glassfall-kill-") as scratch:
             try:
                 points, strays = kill_every_point(writer, kind, Path(scratch))
-                print(f"{kind}: killed at {points} points, every file whole; {strays} kills left a temporary file")
+                print(f"{kind}: killed at {points} points, every file whole; "
+                      f"{strays} kills left a temporary file")
             except KillFault as fault:
                 print(f"FAIL {fault}")
                 failures += 1
