@@ -66,9 +66,10 @@ def renames_at_start(folder, home, log):
 
 
 def killed_start(folder, home, n):
-    result = subprocess.run(["strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=rename",
-                             "-e", f"inject=rename:signal=SIGKILL:when={n}", "./glassfall"],
-                            cwd=folder, env=environment(home), capture_output=True, timeout=KILLED_START_LIMIT)
+    killed = ["strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=rename",
+              "-e", f"inject=rename:signal=SIGKILL:when={n}", "./glassfall"]
+    result = subprocess.run(killed, cwd=folder, env=environment(home), capture_output=True,
+                            timeout=KILLED_START_LIMIT)
     if result.returncode not in (-9, 137):
         raise StepFailed(f"the start was not killed at rename {n} (status {result.returncode})")
 
