@@ -8,6 +8,7 @@ Usage: killed_saves.py SAVE_WRITER
 """
 
 import collections
+import os
 import re
 import shutil
 import subprocess
@@ -38,8 +39,16 @@ def run(args, **kwargs):
     return subprocess.run(args, capture_output=True, text=True, timeout=30, **kwargs)
 
 
+def traced_environment():
+    # The leak checker of a sanitizer build cannot work under a tracer and fails the run at its end; the
+    # untraced runs still check for leaks.
+    options = os.environ.get("ASAN_OPTIONS", "")
+    return dict(os.environ, ASAN_OPTIONS=(options + ":" if options else "") + "detect_leaks=0")
+
+
 def write(writer, kind, folder, generation, strace=()):
-    return run([*strace, writer, "write", kind, str(folder), str(generation)])
+    return run([*strace, writer, "write", kind, str(folder), str(generation)],
+               env=traced_environment() if strace else None)
 
 
 def read_back(writer, kind, folder):
