@@ -25,8 +25,9 @@ KINDS = {
 # Every call through which a save changes the disk or could fail half-way.
 SYSCALLS = ["openat", "write", "pwrite64", "writev", "fsync", "fdatasync", "close", "fchmod", "rename",
             "renameat", "renameat2", "unlink", "unlinkat", "mkdir"]
-# The writer looks for this name just before it saves: the calls before it are the program's start.
+# The writer looks for these names just before and after it saves: the calls outside are the program's.
 SAVE_BEGINS = ".save-begins"
+SAVE_ENDS = ".save-ends"
 MARKER_SYSCALLS = ["newfstatat", "statx"]
 TRACED = re.compile(r"^(?:\[pid\s+\d+\]\s+)?(?:\d+\s+)?(\w+)\(")
 
@@ -71,6 +72,8 @@ def calls_made(writer, kind, old, scratch):
         match = TRACED.match(line)
         if not match:
             continue
+        if SAVE_ENDS in line:
+            break
         saving = saving or SAVE_BEGINS in line
         if match.group(1) in SYSCALLS:
             counts[match.group(1)] += 1

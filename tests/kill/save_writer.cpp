@@ -34,6 +34,7 @@ constexpr const char* kPlayerFile = "Ann.dat";
 constexpr const char* kCompletedFile = "Annlv";
 constexpr int kNoGeneration = -1;
 constexpr const char* kSaveBegins = ".save-begins";
+constexpr const char* kSaveEnds = ".save-ends";
 
 // Each generation's values differ in every field the save writes, so a reader that mixes two files shows.
 int SettingsVolume(const int generation) {
@@ -160,9 +161,10 @@ int Run(const std::string_view mode, const SaveKind& kind, const std::string& fo
         const char* generation) {
     SetUpGame(folder);
     if (mode == "write" && generation) {
-        // Marks in a trace where the save begins, so that a driver kills only the save's own calls.
+        // Marks in a trace where the save begins and ends, so that a driver kills only the save's own calls.
         static_cast<void>(std::filesystem::exists(folder + "/" + kSaveBegins));
         kind.write(std::stoi(generation));
+        static_cast<void>(std::filesystem::exists(folder + "/" + kSaveEnds));
         return 0;
     }
     if (mode == "read") {
