@@ -3,7 +3,7 @@ BUILD  ?= build
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: play test test-asan deps configure build game contact-sheet unit levels e2e level-report bench format clean
+.PHONY: play test test-asan fuzz deps configure build game contact-sheet unit levels e2e level-report bench format clean
 
 play: game
 	cd $(BUILD)/game && ./glassfall
@@ -72,6 +72,24 @@ test-asan: game
 	env $(ASAN_ENV) $(E2E_ASAN_ENV) xvfb-run -a -s "-screen 0 1280x1024x24" \
 	    ctest --test-dir $(ASAN_BUILD) -L e2e --output-on-failure
 
+# Every reader of outside data fuzzed by AFL++ for FUZZ_SECONDS each (FUZZ_TARGETS: only those), in a build
+# folder of its own compiled by afl-g++; the unit tests only replay the targets' seeds. Debian's AFL++ GCC
+# plugin (afl-g++-fast) refuses Debian's own GCC, so the targets use AFL++'s assembler mode, whose compiler
+# drops the runtime the driver needs from its command line: it is linked under another name.
+FUZZ_BUILD   := build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS ?=
+AFL_LIB      ?= /usr/lib/afl
+
+fuzz: game
+	tools/install-deps --fuzz
+	mkdir -p $(FUZZ_BUILD)
+	cp $(AFL_LIB)/afl-compiler-rt.o $(FUZZ_BUILD)/fuzzer-runtime.o
+	CC=afl-gcc CXX=afl-g++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	    "-DGLASSFALL_FUZZ_DRIVER=$(AFL_LIB)/libAFLDriver.a;$(CURDIR)/$(FUZZ_BUILD)/fuzzer-runtime.o"
+	AFL_QUIET=1 cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	tools/run_fuzz.sh $(FUZZ_BUILD) $(BUILD)/game $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+
 bench: build
 	xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/glassfall_bench
 
@@ -79,4 +97,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
