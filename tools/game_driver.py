@@ -13,6 +13,7 @@ import time
 WAIT = 90.0  # seconds a step may take, generous for the sanitizer build
 WINDOW_W, WINDOW_H = 800, 600
 NAME_FIELD_ROW = 282  # a row through the name prompt's text field
+NAME_PANEL_ROW = 312  # a row through the prompt's lit panel, between the field and its button
 
 
 class StepFailed(Exception):
@@ -148,8 +149,11 @@ def name_prompt_shown(game):
         picture = Picture(game.window)
     except (StepFailed, subprocess.CalledProcessError):
         return False  # the window is being opened again, or not drawn yet
+    # A dark splash frame, or a window not yet drawn, can have a black row where the field lies: the lit
+    # panel just below it tells the prompt apart.
     field_black = all(max(picture.pixel(x, NAME_FIELD_ROW)) < 8 for x in range(300, 500, 20))
-    return field_black and picture.brightness() > 40
+    panel_lit = all(max(picture.pixel(x, NAME_PANEL_ROW)) > 30 for x in range(300, 500, 20))
+    return field_black and panel_lit and picture.brightness() > 40
 
 
 def enter_as_new_player(game, name):
