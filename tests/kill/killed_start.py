@@ -11,6 +11,7 @@ Usage: killed_start.py GAME_FOLDER
 import os
 import pathlib
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -54,13 +55,15 @@ def renames_at_start(folder, home, log):
     """How many renames the game makes before its window opens and a moment after."""
     game = Game.__new__(Game)
     traced = ["strace", "-f", "-qq", "-o", str(log), "-e", "trace=rename", "./glassfall"]
+    # A session of its own: a tracer killed alone lets its game run on, with a window of the same name as
+    # the next test's game.
     game.process = subprocess.Popen(traced, cwd=folder, env=environment(home), stdout=subprocess.DEVNULL,
-                                    stderr=subprocess.DEVNULL)
+                                    stderr=subprocess.DEVNULL, start_new_session=True)
     try:
         game.until("the window opens", game.find_window)
         time.sleep(RUNNING)
     finally:
-        game.process.kill()
+        os.killpg(game.process.pid, signal.SIGKILL)
         game.process.wait()
     return sum(1 for line in log.read_text().splitlines() if "rename(" in line and line.endswith("= 0"))
 
