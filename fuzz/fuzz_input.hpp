@@ -47,10 +47,7 @@ private:
         root_ = base.string() + "/";
         SetGame(std::make_shared<TVantorelGame>());
         Game->DataPrefix = root_;
-        Game->ImagePath = root_ + "data/graphics/";
-        Game->SoundPath = root_ + "data/sound/";
-        Game->MusicPath = root_ + "data/music/";
-        Game->TextPath = root_ + "data/text/";
+        Game->SetDefaultPathsFor(root_);
         ResourcesPath = root_ + "data/resources/";
         ccErrorPath = "";
         ccGraphicalErrors = 0;

@@ -47,50 +47,34 @@ TScreen& CurrentScreen(const TGame& game) {
     return *game.CurrentTScreen;
 }
 
-int* HeldFlag(TMousePointer& mouse, const int button) {
-    switch (button) {
-    case 1:
-        return &mouse.b1;
-    case 2:
-        return &mouse.b2;
-    case 3:
-        return &mouse.b3;
-    default:
-        return nullptr;
-    }
-}
+// The held flag and the press count of buttons 1 (left), 2 (right) and 3 (middle).
+constexpr int TMouseRecord::*kHeld[] = {&TMouseRecord::b1, &TMouseRecord::b2, &TMouseRecord::b3};
+constexpr int TMouseRecord::*kPresses[] = {&TMouseRecord::h1, &TMouseRecord::h2, &TMouseRecord::h3};
 
-int* PressCount(TMousePointer& mouse, const int button) {
-    switch (button) {
-    case 1:
-        return &mouse.h1;
-    case 2:
-        return &mouse.h2;
-    case 3:
-        return &mouse.h3;
-    default:
-        return nullptr;
-    }
+bool IsButton(const int button) {
+    return button >= 1 && button <= 3;
 }
 
 void Press(TMousePointer& mouse, const int button) {
     mouse.ClearMouseHit();
-    if (int* const held = HeldFlag(mouse, button)) {
-        *held = 1;
-        ++*PressCount(mouse, button);
-        mouse.pressedThisPoll[button - 1] = true;
-        mouse.releaseDue[button - 1] = false;
+    if (IsButton(button)) {
+        const std::size_t index = std::size_t(button - 1);
+        mouse.*kHeld[index] = 1;
+        ++(mouse.*kPresses[index]);
+        mouse.pressedThisPoll[index] = true;
+        mouse.releaseDue[index] = false;
     }
     mouse.CalcButtonTotals();
 }
 
 void Release(TMousePointer& mouse, const int button) {
-    if (int* const held = HeldFlag(mouse, button)) {
-        if (mouse.pressedThisPoll[button - 1]) {
-            mouse.releaseDue[button - 1] = true;
+    if (IsButton(button)) {
+        const std::size_t index = std::size_t(button - 1);
+        if (mouse.pressedThisPoll[index]) {
+            mouse.releaseDue[index] = true;
             return;
         }
-        *held = 0;
+        mouse.*kHeld[index] = 0;
     }
     mouse.CalcButtonTotals();
 }

@@ -1,6 +1,7 @@
 #include "solver/headless_game.hpp"
 
 #include "common/errors.hpp"
+#include "common/file_helpers.hpp"
 #include "common/game_host.hpp"
 #include "common/game_values.hpp"
 #include "common/vl_mouse.hpp"
@@ -31,12 +32,9 @@ public:
 };
 
 void UseFolder(TVantorelGame& game, const std::string& folder) {
-    game.DataPrefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
-    game.ImagePath = game.DataPrefix + "data/graphics/";
-    game.SoundPath = game.DataPrefix + "data/sound/";
-    game.MusicPath = game.DataPrefix + "data/music/";
-    game.TextPath = game.DataPrefix + "data/text/";
-    game.MenuPath = game.DataPrefix + "data/menus/";
+    // An empty folder is the working folder: the data paths stay relative.
+    game.DataPrefix = folder.empty() ? folder : ccAddSlash(folder);
+    game.SetDefaultPathsFor(folder);
     ResourcesPath = game.DataPrefix + "data/resources/";
 }
 
