@@ -23,6 +23,7 @@ from game_driver import Game, StepFailed
 FILES = ["Glassfall.ini", "config.ini"]
 KILLED_START_LIMIT = 60  # seconds; a start killed at a rename ends well before
 RUNNING = 1.5  # seconds the next start must keep running after its window opens
+TRACED = ["-f", "-qq"]
 
 
 def environment(home):
@@ -41,7 +42,10 @@ def whole_start(folder, home, run):
     """Starts the game, checks that it opens its window and keeps running, and ends it."""
     # The driver makes the home's screenshot folder anew on every start; no start here takes a screenshot.
     shutil.rmtree(home / "screenshots", ignore_errors=True)
-    game = Game(folder, home)
+    try:
+        game = Game(folder, home)
+    except StepFailed as failure:
+        raise StepFailed(f"{run}: {failure}") from failure
     try:
         game.settle(RUNNING)
         if game.process.poll() is not None:
@@ -54,13 +58,13 @@ def whole_start(folder, home, run):
 def renames_at_start(folder, home, log):
     """How many renames the game makes before its window opens and a moment after."""
     game = Game.__new__(Game)
-    traced = ["strace", "-f", "-qq", "-o", str(log), "-e", "trace=rename", "./glassfall"]
+    traced = ["strace", *TRACED, "-o", str(log), "-e", "trace=rename", "./glassfall"]
     # A session of its own: a tracer killed alone lets its game run on, with a window of the same name as
     # the next test's game.
     game.process = subprocess.Popen(traced, cwd=folder, env=environment(home), stdout=subprocess.DEVNULL,
                                     stderr=subprocess.DEVNULL, start_new_session=True)
     try:
-        game.until("the window opens", game.find_window)
+        game.until("the traced start's window opens", game.find_window)
         time.sleep(RUNNING)
     finally:
         os.killpg(game.process.pid, signal.SIGKILL)
@@ -69,7 +73,7 @@ def renames_at_start(folder, home, log):
 
 
 def killed_start(folder, home, n):
-    killed = ["strace", "-f", "-qq", "-o", "/dev/null", "-e", "trace=rename",
+    killed = ["strace", *TRACED, "-o", "/dev/null", "-e", "trace=rename",
               "-e", f"inject=rename:signal=SIGKILL:when={n}", "./glassfall"]
     result = subprocess.run(killed, cwd=folder, env=environment(home), capture_output=True,
                             timeout=KILLED_START_LIMIT)
@@ -102,6 +106,9 @@ def main():
             whole_start(folder, home, f"start-after-kill-{n}")
     except (StepFailed, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
         print(f"FAILED: {failure}\nThe homes and the game's output are kept in {scratch}")
+        output = home / "game-output.txt"
+        if output.is_file():
+            print("The last start's output ends:\n" + "\n".join(output.read_text().splitlines()[-20:]))
         return 1
     shutil.rmtree(scratch)
     print(f"The start was killed at each of its {renames} renames; every file was whole and the game "
