@@ -226,6 +226,8 @@ void FullBoardFrame(benchmark::State& state) {
         }
         if (!state.error_occurred()) {
             for (auto _ : state) {
+                // In play the marbles move: every frame is drawn in full, though this one stands still.
+                platform::CurrentDrawBackend().ForgetShownFrame();
                 platform::Cls();
                 full.board.Draw();
                 platform::Flip(platform::FlipSync::Immediate);

@@ -137,6 +137,8 @@ void BoardFrame(benchmark::State& state) {
     {
         const Board board;
         for (auto _ : state) {
+            // A moving board in play is drawn in full every frame, though this one stands still.
+            CurrentDrawBackend().ForgetShownFrame();
             board.Draw();
             Flip(FlipSync::Immediate);
             // Reading a pixel waits until the frame is really drawn.

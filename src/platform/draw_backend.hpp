@@ -30,10 +30,12 @@ enum class FlipSync {
     VerticalBlank = 1, // waits for the vertical blank
 };
 
-// What one frame cost the backend: batches sent and state switches made.
+// What one frame cost the backend: batches sent and state switches made; and the frames after it that
+// showed the same picture and were not drawn again.
 struct DrawStats {
     int drawCalls = 0;
     int stateChanges = 0;
+    int stillFrames = 0;
 };
 
 // Where drawing goes: OpenGL, nowhere (headless) or a record for tests. Positions are logical, before the
@@ -66,6 +68,8 @@ public:
     virtual Pixmap Grab(int x, int y, int width, int height) = 0;
     // Counts of the last shown frame.
     virtual DrawStats Stats() const { return {}; }
+    // The window lost what it showed (uncovered, resized): the next frame is drawn whatever it holds.
+    virtual void ForgetShownFrame() {}
 };
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/events.hpp"
 
+#include "platform/draw.hpp"
 #include "platform/event_translation.hpp"
 #include "platform/polled_input.hpp"
 #include "platform/window_link.hpp"
@@ -29,6 +30,25 @@ void Enqueue(const Event& event) {
     queue.push_back(event);
 }
 
+// What the window showed may be gone; a still screen would otherwise not be drawn again.
+void NoteWindowChange(const SDL_Event& event) {
+    if (event.type != SDL_WINDOWEVENT) {
+        return;
+    }
+    switch (event.window.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+        CurrentDrawBackend().ForgetShownFrame();
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 void CollectSystemEvents() {
@@ -38,6 +58,7 @@ void CollectSystemEvents() {
     const bool confine = InFullScreen();
     SDL_Event sdlEvent;
     while (SDL_PollEvent(&sdlEvent) != 0) {
+        NoteWindowChange(sdlEvent);
         for (const Event& event : TranslateSdlEvent(sdlEvent, confine)) {
             FeedPolledInput(event);
             Enqueue(event);

@@ -146,7 +146,7 @@ GlBackend::GlBackend(SDL_Window* window)
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    vertices_.reserve(6 * 2048);
+    frame_.vertices.reserve(6 * 2048);
     UseLogicalTarget();
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
@@ -169,6 +169,7 @@ void GlBackend::ReleaseTexture(GlTexture& texture) {
     texture.slot.reset();
     texture.ownId = 0;
     appliedValid_ = false;
+    texturesChanged_ = true;
 }
 
 std::unique_ptr<Texture> GlBackend::CreateTexture(const Pixmap& pixels, int flags) {
@@ -181,6 +182,7 @@ void GlBackend::Store(GlTexture& texture, const Pixmap& pixels) {
     // A new texture or cell is not in the batch yet, so the batch goes on; only the binding must be made
     // again.
     appliedValid_ = false;
+    texturesChanged_ = true;
     texture.width = pixels.Width();
     texture.height = pixels.Height();
     // Mipmaps would mix neighbours in an atlas page.
@@ -211,6 +213,7 @@ void GlBackend::UpdateTexture(Texture& texture, const Pixmap& pixels, int) {
     auto& gl = static_cast<GlTexture&>(texture);
     Flush();
     appliedValid_ = false;
+    texturesChanged_ = true;
     if (!gl.slot) {
         Upload(gl.ownId, pixels, gl.Flags());
         gl.width = pixels.Width();
@@ -326,25 +329,21 @@ void GlBackend::DrawText(const std::string& utf8, float x, float y, const DrawSt
 }
 
 void GlBackend::Cls(const DrawState& state) {
-    Flush();
-    glDisable(GL_SCISSOR_TEST);
-    glClearColor(float(state.clearColor.red) / 255.0f, float(state.clearColor.green) / 255.0f,
-                 float(state.clearColor.blue) / 255.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glEnable(GL_SCISSOR_TEST);
+    CloseBatch();
+    frame_.commands.push_back({true, {}, 0, 0, state.clearColor});
 }
 
 void GlBackend::Begin(Primitive primitive, unsigned texture, const DrawState& state) {
     const BatchKey key{primitive, texture, state.blend, state.viewport};
     if (key == batch_)
         return;
-    Flush();
+    CloseBatch();
     batch_ = key;
 }
 
 void GlBackend::PushVertex(float x, float y, float u, float v, const DrawState& state) {
-    vertices_.push_back({x, y, u, v, std::uint8_t(state.color.red), std::uint8_t(state.color.green),
-                         std::uint8_t(state.color.blue), Byte(state.alpha)});
+    frame_.vertices.push_back({x, y, u, v, std::uint8_t(state.color.red), std::uint8_t(state.color.green),
+                               std::uint8_t(state.color.blue), Byte(state.alpha)});
 }
 
 void GlBackend::PushQuad(const Quad& quad, const DrawState& state, const GlTexture* texture) {
@@ -358,20 +357,40 @@ void GlBackend::PushQuad(const Quad& quad, const DrawState& state, const GlTextu
     }
 }
 
-void GlBackend::Flush() {
-    if (vertices_.empty())
+void GlBackend::CloseBatch() {
+    const std::size_t end = frame_.vertices.size();
+    if (end == batchStart_)
         return;
-    ApplyKey(batch_);
+    frame_.commands.push_back({false, batch_, batchStart_, end - batchStart_, {}});
+    batchStart_ = end;
+}
+
+void GlBackend::Flush() {
+    CloseBatch();
+    for (; drawn_ < frame_.commands.size(); ++drawn_)
+        Execute(frame_.commands[drawn_]);
+}
+
+void GlBackend::Execute(const Command& command) {
+    if (command.clear) {
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(float(command.clearColor.red) / 255.0f, float(command.clearColor.green) / 255.0f,
+                     float(command.clearColor.blue) / 255.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glEnable(GL_SCISSOR_TEST);
+        return;
+    }
+    ApplyKey(command.key);
     const GLsizei stride = sizeof(BatchVertex);
-    glVertexPointer(2, GL_FLOAT, stride, &vertices_[0].x);
-    glTexCoordPointer(2, GL_FLOAT, stride, &vertices_[0].u);
-    glColorPointer(4, GL_UNSIGNED_BYTE, stride, &vertices_[0].r);
-    const GLenum mode = batch_.primitive == Primitive::Triangles ? GL_TRIANGLES
-                        : batch_.primitive == Primitive::Lines   ? GL_LINES
-                                                                 : GL_POINTS;
-    glDrawArrays(mode, 0, GLsizei(vertices_.size()));
-    ++frame_.drawCalls;
-    vertices_.clear();
+    const BatchVertex& first = frame_.vertices[0];
+    glVertexPointer(2, GL_FLOAT, stride, &first.x);
+    glTexCoordPointer(2, GL_FLOAT, stride, &first.u);
+    glColorPointer(4, GL_UNSIGNED_BYTE, stride, &first.r);
+    const GLenum mode = command.key.primitive == Primitive::Triangles ? GL_TRIANGLES
+                        : command.key.primitive == Primitive::Lines   ? GL_LINES
+                                                                      : GL_POINTS;
+    glDrawArrays(mode, GLint(command.first), GLsizei(command.count));
+    ++counts_.drawCalls;
 }
 
 void GlBackend::ApplyKey(const BatchKey& key) {
@@ -386,7 +405,7 @@ void GlBackend::ApplyKey(const BatchKey& key) {
 }
 
 void GlBackend::BindTexture(unsigned texture) {
-    ++frame_.stateChanges;
+    ++counts_.stateChanges;
     if (texture == 0) {
         glDisable(GL_TEXTURE_2D);
         return;
@@ -396,7 +415,7 @@ void GlBackend::BindTexture(unsigned texture) {
 }
 
 void GlBackend::ApplyBlend(BlendMode mode) {
-    ++frame_.stateChanges;
+    ++counts_.stateChanges;
     glDisable(GL_ALPHA_TEST);
     glDisable(GL_BLEND);
     switch (mode) {
@@ -422,7 +441,7 @@ void GlBackend::ApplyBlend(BlendMode mode) {
 }
 
 void GlBackend::ApplyScissor(const Rect& viewport) {
-    ++frame_.stateChanges;
+    ++counts_.stateChanges;
     // The target's rows run bottom-up.
     const int left = int(std::floor(viewport.x));
     const int top = int(std::floor(viewport.y));
@@ -440,17 +459,43 @@ void GlBackend::UseLogicalTarget() {
 }
 
 void GlBackend::Flip(FlipSync sync) {
+    CloseBatch();
+    SDL_GL_GetDrawableSize(window_, &frame_.width, &frame_.height);
+    if (drawn_ == 0 && ShowsAlready(frame_)) {
+        KeepPace(sync);
+        ++lastFrame_.stillFrames;
+    } else {
+        Show(sync);
+    }
+    frame_.commands.clear();
+    frame_.vertices.clear();
+    batchStart_ = 0;
+    drawn_ = 0;
+    counts_ = {};
+}
+
+bool GlBackend::ShowsAlready(const Frame& frame) const {
+    return shownValid_ && !texturesChanged_ && frame == shown_;
+}
+
+void GlBackend::Show(FlipSync sync) {
     Flush();
     Present();
     SetSync(sync);
     SDL_GL_SwapWindow(window_);
+    KeepPace(sync);
+    UseLogicalTarget();
+    lastFrame_ = counts_;
+    std::swap(shown_, frame_);
+    shownValid_ = true;
+    texturesChanged_ = false;
+}
+
+void GlBackend::KeepPace(FlipSync sync) {
     if (sync == FlipSync::Paced)
         PaceToRefreshRate();
     else if (sync == FlipSync::VerticalBlank)
         KeepToRefreshRate();
-    UseLogicalTarget();
-    lastFrame_ = frame_;
-    frame_ = {};
 }
 
 void GlBackend::Present() {
@@ -482,7 +527,7 @@ void GlBackend::Present() {
     glTexCoordPointer(2, GL_FLOAT, stride, &corners[0].u);
     glColorPointer(4, GL_UNSIGNED_BYTE, stride, &corners[0].r);
     glDrawArrays(GL_TRIANGLES, 0, 6);
-    ++frame_.drawCalls;
+    ++counts_.drawCalls;
     RefreshWindowLink();
 }
 

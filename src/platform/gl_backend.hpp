@@ -18,7 +18,9 @@ class GlTextureOwner;
 
 // The OpenGL 2.1 backend: draws into an 800 x 600 off-screen target and scales it into the window at the
 // flip, so read-back always sees the logical picture. Consecutive draws that share texture and blend go out
-// as one batch; the order of drawing is never changed.
+// as one batch; the order of drawing is never changed. A frame is kept until its flip, and one that would
+// draw exactly the picture already shown is not drawn again: a still screen costs the software renderers
+// nothing.
 class GlBackend : public DrawBackend {
 public:
     // Needs the window's context current; throws std::runtime_error when off-screen targets are unsupported.
@@ -44,6 +46,7 @@ public:
     void Flip(FlipSync sync) override;
     Pixmap Grab(int x, int y, int width, int height) override;
     DrawStats Stats() const override { return lastFrame_; }
+    void ForgetShownFrame() override { shownValid_ = false; }
 
     // Frees one of this backend's textures after drawing what is batched, which may still use it.
     void ReleaseTexture(GlTexture& texture);
@@ -53,6 +56,7 @@ private:
     struct BatchVertex {
         float x, y, u, v;
         std::uint8_t r, g, b, a;
+        friend bool operator==(const BatchVertex&, const BatchVertex&) = default;
     };
     struct BatchKey {
         Primitive primitive = Primitive::Triangles;
@@ -61,13 +65,36 @@ private:
         Rect viewport;
         friend bool operator==(const BatchKey&, const BatchKey&) = default;
     };
+    // One step of a frame: a batch of the frame's vertices, or clearing the target to a colour.
+    struct Command {
+        bool clear = false;
+        BatchKey key;
+        std::size_t first = 0;
+        std::size_t count = 0;
+        Rgb clearColor;
+        friend bool operator==(const Command&, const Command&) = default;
+    };
+    // What the window shows: the steps that drew it and the window's size then.
+    struct Frame {
+        std::vector<Command> commands;
+        std::vector<BatchVertex> vertices;
+        int width = 0;
+        int height = 0;
+        friend bool operator==(const Frame&, const Frame&) = default;
+    };
 
     void Begin(Primitive primitive, unsigned texture, const DrawState& state);
     // Texture coordinates of the quad are over the frame; the texture says where the frame lies.
     void PushQuad(const Quad& quad, const DrawState& state, const GlTexture* texture = nullptr);
     void Store(GlTexture& texture, const Pixmap& pixels);
     void PushVertex(float x, float y, float u, float v, const DrawState& state);
+    void CloseBatch();
+    // Draws the steps of the frame not drawn yet, before anything reads the target or changes a texture.
     void Flush();
+    void Execute(const Command& command);
+    bool ShowsAlready(const Frame& frame) const;
+    void Show(FlipSync sync);
+    void KeepPace(FlipSync sync);
     void ApplyKey(const BatchKey& key);
     void ApplyBlend(BlendMode mode);
     void ApplyScissor(const Rect& viewport);
@@ -88,14 +115,19 @@ private:
     std::unique_ptr<GlAtlas> atlas_;
     unsigned framebuffer_ = 0;
     unsigned target_ = 0; // the logical screen's colour texture
-    std::vector<BatchVertex> vertices_;
+    Frame frame_;
+    std::size_t batchStart_ = 0; // the open batch's first vertex
+    std::size_t drawn_ = 0;      // the frame's steps already sent
+    Frame shown_;
+    bool shownValid_ = false;
+    bool texturesChanged_ = false; // since the shown frame was drawn
     BatchKey batch_;
     BatchKey applied_;
     bool appliedValid_ = false;
     int swapInterval_ = -2; // not yet set
     std::uint64_t nextPacedFlip_ = 0;
     std::uint64_t lastSynchronisedFlip_ = 0;
-    DrawStats frame_;
+    DrawStats counts_;
     DrawStats lastFrame_;
 };
 

@@ -237,6 +237,35 @@ TEST_F(DrawOnScreen, ConsecutiveDrawsOfSmallPicturesGoOutAsOneBatchInTheirOrder)
     EXPECT_EQ(PixelAt(15, 210), Argb(255, 255, 0, 0));
 }
 
+TEST_F(DrawOnScreen, AFrameShowingThePictureAlreadyShownIsNotDrawnAgain) {
+    const auto tile = Solid(16, 16, Argb(255, 255, 0, 0));
+    const auto frame = [&](float x) {
+        Cls();
+        DrawImage(*tile, x, 10);
+        Flip(FlipSync::Immediate);
+        return CurrentDrawBackend().Stats().stillFrames;
+    };
+    Flip(FlipSync::Immediate); // the fixture's clear
+    EXPECT_EQ(frame(10), 0);
+    EXPECT_EQ(frame(10), 1);
+    EXPECT_EQ(frame(10), 2);
+    EXPECT_EQ(frame(11), 0) << "a moved picture";
+    CurrentDrawBackend().ForgetShownFrame();
+    EXPECT_EQ(frame(11), 0) << "a window that lost its picture";
+    // The same drawing of a picture whose pixels changed is a new picture.
+    tile->LockPixmap(0) = Pixmap(16, 16, Argb(255, 0, 0, 255));
+    tile->UnlockPixmap(0);
+    EXPECT_EQ(frame(11), 0);
+    EXPECT_EQ(PixelAt(12, 12), Argb(255, 0, 0, 255));
+    // A read of the target halfway through a frame draws what came before it, and the frame is shown.
+    Cls();
+    DrawImage(*tile, 11, 10);
+    EXPECT_EQ(PixelAt(12, 12), Argb(255, 0, 0, 255));
+    Flip(FlipSync::Immediate);
+    EXPECT_EQ(CurrentDrawBackend().Stats().stillFrames, 0);
+    EXPECT_EQ(frame(11), 1);
+}
+
 TEST_F(DrawOnScreen, SmallPicturesSharingATextureDoNotBleedIntoEachOther) {
     const auto red = Solid(16, 16, Argb(255, 255, 0, 0));
     const auto green = Solid(16, 16, Argb(255, 0, 255, 0));
