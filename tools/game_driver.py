@@ -12,6 +12,11 @@ import time
 
 WAIT = 90.0  # seconds a step may take, generous for the sanitizer build
 WINDOW_W, WINDOW_H = 800, 600
+# Mean differences a channel sample (0..255) between two grabs of one region: below STEADY the region is at
+# rest (a fade or a slide has ended); above CHANGED it shows something else than before.
+STEADY = 3.0
+CHANGED = 20.0
+LIT = 20.0  # mean brightness of a region that a fade has not darkened
 NAME_FIELD_ROW = 282  # a row through the name prompt's text field
 NAME_PANEL_ROW = 312  # a row through the prompt's lit panel, between the field and its button
 
@@ -48,7 +53,14 @@ class Picture:
         values = self.data[::step]
         return sum(values) / max(len(values), 1)
 
+    def mean(self, box):
+        """The mean channel value over a sample of BOX (left, top, right, bottom)."""
+        left, top, right, bottom = box
+        samples = [sum(self.pixel(x, y)) for y in range(top, bottom, 3) for x in range(left, right, 3)]
+        return sum(samples) / max(3 * len(samples), 1)
+
     def difference(self, other, box):
+        """The mean channel difference over a sample of BOX between this picture and OTHER."""
         left, top, right, bottom = box
         total = count = 0
         for y in range(top, bottom, 3):
@@ -67,14 +79,15 @@ def window_position(window):
 
 class Game:
     """The game's process and window: started in FOLDER with HOME as its home folder; screenshots go to
-    HOME/screenshots, the game's output to HOME/game-output.txt."""
+    HOME/screenshots, the game's output to HOME/game-output.txt. A later start in the same home names
+    itself with RUN: its screenshots go to HOME/screenshots-RUN, its output to HOME/game-output-RUN.txt."""
 
-    def __init__(self, folder, home):
+    def __init__(self, folder, home, run=None):
         self.home = home
-        self.shots = home / "screenshots"
+        self.shots = home / (f"screenshots-{run}" if run else "screenshots")
         self.shots.mkdir(parents=True)
         env = dict(os.environ, HOME=str(home), XDG_DATA_HOME=str(home / "share"), ALSOFT_DRIVERS="null")
-        self.log = open(home / "game-output.txt", "w")
+        self.log = open(home / (f"game-output-{run}.txt" if run else "game-output.txt"), "w")
         self.process = subprocess.Popen(["./glassfall"], cwd=folder, env=env, stdout=self.log,
                                         stderr=subprocess.STDOUT)
         self.window = self.until("the window opens", self.find_window)
@@ -85,8 +98,8 @@ class Game:
         found = subprocess.run(["xdotool", "search", "--name", "^Glassfall$"], capture_output=True, text=True)
         return found.stdout.split()[0] if found.stdout.split() else None
 
-    def until(self, what, probe):
-        deadline = time.monotonic() + WAIT
+    def until(self, what, probe, wait=WAIT):
+        deadline = time.monotonic() + wait
         while time.monotonic() < deadline:
             if self.process.poll() is not None:
                 raise StepFailed(f"the game ended (status {self.process.returncode}) while waiting until {what}")
@@ -98,11 +111,58 @@ class Game:
 
     def grab(self, name):
         """The window as it is now, also kept as HOME/screenshots/NN-NAME.png."""
-        picture = Picture(self.window)
+        return self.keep(Picture(self.window), name)
+
+    def keep(self, picture, name):
         self.step += 1
         with open(self.shots / f"{self.step:02d}-{name}.png", "wb") as out:
             subprocess.run(["pnmtopng"], input=picture.ppm, stdout=out, check=True)
         return picture
+
+    def picture(self):
+        """The window as it is now, or None while it is being opened again or not yet drawn."""
+        try:
+            return Picture(self.window)
+        except (StepFailed, subprocess.CalledProcessError):
+            self.window = self.find_window() or self.window
+            return None
+
+    def watch(self, what, name, probe, wait=WAIT):
+        """Grabs the window until PROBE takes a grab (and the grab before it); keeps that grab as step NAME
+        and returns it. When the wait fails, the last grab is kept as NAME-failed."""
+        last = None
+
+        def taken():
+            nonlocal last
+            picture = self.picture()
+            if picture is None:
+                return None
+            previous, last = last, picture
+            return picture if probe(picture, previous) else None
+
+        try:
+            picture = self.until(what, taken, wait)
+        except StepFailed:
+            if last is not None:
+                self.keep(last, f"{name}-failed")
+            raise
+        return self.keep(picture, name)
+
+    def until_shown(self, what, name, like=(), unlike=()):
+        """Waits until the screen asked for has come and its fade has ended: each (picture, box) pair of
+        LIKE looks alike in the window, each of UNLIKE looks changed, and every one of these boxes is lit
+        and at rest over two grabs. Keeps the grab as step NAME and returns it."""
+        boxes = [box for _, box in (*like, *unlike)]
+
+        def shown(picture, previous):
+            if previous is None:
+                return False
+            if any(picture.difference(previous, box) > STEADY or picture.mean(box) < LIT for box in boxes):
+                return False
+            return all(picture.difference(other, box) <= CHANGED for other, box in like) and all(
+                picture.difference(other, box) > CHANGED for other, box in unlike)
+
+        return self.watch(what, name, shown)
 
     def point(self, point):
         subprocess.run(["xdotool", "mousemove", "--window", self.window, str(point[0]), str(point[1])], check=True)
@@ -145,10 +205,11 @@ class Game:
 
 
 def name_prompt_shown(game):
-    try:
-        picture = Picture(game.window)
-    except (StepFailed, subprocess.CalledProcessError):
-        return False  # the window is being opened again, or not drawn yet
+    picture = game.picture()
+    return picture is not None and name_prompt_in(picture)
+
+
+def name_prompt_in(picture):
     # A dark splash frame, or a window not yet drawn, can have a black row where the field lies: the lit
     # panel just below it tells the prompt apart.
     field_black = all(max(picture.pixel(x, NAME_FIELD_ROW)) < 8 for x in range(300, 500, 20))

@@ -1,0 +1,331 @@
+#!/usr/bin/env python3
+"""A new player's whole first run of the real game and the start after it, driven by real X input under
+xvfb-run.
+
+The game runs from a fixture copy of its folder: a fixed random seed, and a first level of marbles of one
+colour that two known shots win. With an empty home folder: the splash and the loading pass; the name
+prompt takes a typed name; the title screen; the options, where the music and sound volumes and the
+colour-blind marbles are changed; the level selection; the first level, won by aiming and clicking; the
+results with their awards; back to the title screen; Control+Q. Then the game starts again in the same
+home: no name prompt, the title greets the player, the options show the changed settings, the level
+selection shows the level's awards, and the title's Exit ends the game. The files the game writes are
+checked after each run. Every step's screenshot is kept in the test's folder, which is left in place (and
+named) when a step fails.
+
+Usage: whole_game.py GAME_FOLDER
+"""
+
+import os
+import pathlib
+import re
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
+from game_driver import CHANGED, STEADY, Game, StepFailed, enter_as_new_player, name_prompt_in
+
+NAME = "Anna"
+SEED = 4242
+MUSIC_VOLUME, SOUND_VOLUME = 80, 40  # the defaults are 25 and 60
+
+# Window positions of the 800 x 600 game.
+TITLE_PLAY, TITLE_OPTIONS, TITLE_EXIT = (400, 243), (400, 359), (400, 417)
+SIDE_SCREEN_OK = (400, 560)
+# A slider's bar starts at x 356 and is 200 wide; 0 lies 22 in from its left end and 100 as far from its
+# right: MUSIC_VOLUME and SOUND_VOLUME lie at these points.
+OPTIONS_MUSIC = (503, 213)
+OPTIONS_SOUND = (440, 261)
+OPTIONS_COLOUR_BLIND = (583, 362)
+SELECT_PLAY, SELECT_BACK = (317, 542), (481, 542)
+RESULTS_MAIN_MENU = (400, 522)
+PARKED = (780, 300)  # where the pointer lights no button of any screen
+
+# Regions (left, top, right, bottom) that tell the screens and their states apart.
+TITLE_PLAY_BOX = (300, 228, 500, 258)
+TITLE_WELCOME_BOX = (250, 552, 550, 580)
+MUSIC_MARKER_BOX = (490, 205, 514, 227)  # the sliders' markers at the new volumes, the colour-blind box
+SOUND_MARKER_BOX = (428, 253, 452, 275)
+COLOUR_BLIND_BOX = (575, 355, 593, 373)
+OPTIONS_BOXES = (MUSIC_MARKER_BOX, SOUND_MARKER_BOX, COLOUR_BLIND_BOX)
+SELECT_BUTTONS_BOX = (260, 530, 540, 555)
+SELECT_TROPHIES_BOX = (420, 420, 444, 486)  # the first level's award trophies
+RESULTS_MAIN_MENU_BOX = (345, 512, 455, 532)
+RESULTS_TABLE_BOX = (200, 130, 600, 260)
+CANNON_BOX = (380, 512, 496, 592)  # the cannon and the marble waiting behind it
+SHOT_COUNT_BOX = (404, 9, 420, 27)  # the digit of the marbles shot, in the level's top bar
+COUNTED = 8.0  # the mean difference of that digit's box once the count has changed
+SHOT_WAIT = 15.0  # seconds in which a shot taken is counted, even in the sanitizer build
+SHOT_CLICKS = 3
+
+# The fixture's first level, on the shipped board of 23 x 17 tiles: the marble wall hangs from tiles 6..16
+# of the top row, the cannon stands on the bottom wall. Two pairs of marbles of one colour hang from the
+# wall, each at two places of its first line (a place is half a marble): one straight above the cannon,
+# one at the wall's left end. Each shot makes a pair three and clears it.
+BOARD_W, BOARD_H = 23, 17
+BALL_WALL = range(6, 17)
+CANNON = (11, 15)
+MARBLE_PLACES = {10, 12, 0, 2}
+# The level's award block; the time awards are generous, so that the sanitizer build wins them too.
+AWARDS = ["300000 silver time (ms)", "120000 gold time (ms)", "10 silver score", "20 gold score",
+          "3 silver shots", "2 gold shots", "0 unused", "0 highest colour", "1 visible marbles"]
+# Each shot: where the pointer aims, and the region of the pair it clears.
+SHOTS = [((400, 300), (384, 70, 448, 98)), ((256, 90), (224, 70, 288, 98))]
+RECORD_FIELDS = ["level", "best score", "fastest time", "fewest marbles", "completed", "all awards"]
+
+
+def first_level():
+    rows = []
+    for r in range(BOARD_H):
+        row = []
+        for c in range(BOARD_W):
+            if (c, r) == CANNON:
+                row.append("3")
+            elif r == 0 and c in BALL_WALL:
+                row.append("2")
+            elif r in (0, BOARD_H - 1) or c in (0, BOARD_W - 1):
+                row.append("1")
+            else:
+                row.append("7")
+        rows.append("".join(row))
+    line = "".join("2" if i in MARBLE_PLACES else "1" for i in range(2 * len(BALL_WALL)))
+    return "\n".join(rows + ["X"] + AWARDS + [line, "-", ""])
+
+
+def link_all(source, target, but):
+    """TARGET as a folder of links to every entry of SOURCE but the one named BUT."""
+    target.mkdir()
+    for entry in source.iterdir():
+        if entry.name != but:
+            os.symlink(entry.resolve(), target / entry.name)
+
+
+def fixture_folder(game_folder, at):
+    """A game folder at AT: the executable of GAME_FOLDER (copied: the game finds its data beside the real
+    path of its program), its data with the random seed set, and three levels: the fixture's first, then
+    the shipped first and second."""
+    at.mkdir()
+    shutil.copy2(game_folder / "glassfall", at / "glassfall")
+    link_all(game_folder / "data", at / "data", but="resources")
+    link_all(game_folder / "data" / "resources", at / "data" / "resources", but="globals.ini")
+    shipped = (game_folder / "data" / "resources" / "globals.ini").read_text(encoding="latin-1")
+    seeded, found = re.subn(r"(?m)^RandomSeed\s*=[^\r\n]*", f"RandomSeed = {SEED}", shipped)
+    if found != 1:
+        raise StepFailed("the tuning values hold no random seed to set")
+    (at / "data" / "resources" / "globals.ini").write_text(seeded, encoding="latin-1")
+    levels = at / "levels"
+    levels.mkdir()
+    (levels / "001.ini").write_text(first_level(), encoding="latin-1")
+    for number in (1, 2):
+        shutil.copy2(game_folder / "levels" / f"{number:03d}.ini", levels / f"{number + 1:03d}.ini")
+    return at
+
+
+class Files:
+    """The files the game writes for the player, in the home's writable folder."""
+
+    def __init__(self, home):
+        writable = home / "share" / "Vantorel Games" / "Glassfall"
+        self.settings = writable / "Glassfall.ini"
+        self.config = writable / "config.ini"
+        self.profile = writable / "profiles" / f"{NAME}.dat"
+        self.completed = writable / "profiles" / f"{NAME}lv.ini"
+
+    def level_record(self, level):
+        """The profile's record of LEVEL as a dictionary, or None."""
+        data = self.profile.read_bytes() if self.profile.exists() else b""
+        line_end = data.find(b"\n", 4)
+        if data[:4] != struct.pack("<i", 1) or line_end < 0:
+            return None
+        (count,) = struct.unpack_from("<i", data, line_end + 1)
+        for k in range(count):
+            record = dict(zip(RECORD_FIELDS, struct.unpack_from("<6i", data, line_end + 5 + 24 * k)))
+            if record["level"] == level:
+                return record
+        return None
+
+    def level_completed(self, level):
+        record = self.level_record(level)
+        return record is not None and record["completed"] == 1
+
+    def check_kept(self, when):
+        settings = self.settings.read_text(encoding="utf-8").splitlines()
+        for line in (f"PROFILE NAME={NAME}", f"MUSIC VOLUME={MUSIC_VOLUME}", f"SOUND VOLUME={SOUND_VOLUME}"):
+            if line not in settings:
+                raise StepFailed(f"{when}, the settings do not hold {line}")
+        if "COLORBLIND=1" not in self.config.read_text(encoding="utf-8").splitlines():
+            raise StepFailed(f"{when}, the config file does not hold the colour-blind marbles")
+        if not self.completed.exists():
+            raise StepFailed(f"{when}, the player's completed-levels file is missing")
+        record = self.level_record(1)
+        won = {"completed": 1, "fewest marbles": len(SHOTS), "all awards": 1}
+        if record is None or any(record[field] != value for field, value in won.items()):
+            raise StepFailed(f"{when}, the profile does not hold the first level won with every award: "
+                             f"{record}")
+        if record["best score"] <= 0 or record["fastest time"] <= 0:
+            raise StepFailed(f"{when}, the profile holds no best score or fastest time: {record}")
+
+
+def press(game, point):
+    """A click, then the pointer out of the way so that it lights no button of the screen that comes."""
+    game.click(point)
+    game.point(PARKED)
+
+
+def splash_in(picture):
+    """The logo lit in the middle of a black screen."""
+    return max(picture.pixel(10, 10)) < 8 and picture.mean((350, 215, 450, 300)) > 40
+
+
+def loading_in(picture):
+    """The loading bar's left end filled with its light blue."""
+    left_end = (picture.pixel(x, 512) for x in range(182, 200, 4))
+    return all(r > 80 and g > 180 and b > 200 for r, g, b in left_end)
+
+
+def watch_start(game, started):
+    """The splash and the loading pass go by, in that order, until a grab that STARTED takes shows; returns
+    that grab."""
+    seen = []
+
+    def passed(picture, _):
+        if not seen and splash_in(picture):
+            seen.append(game.keep(picture, "splash"))
+        elif len(seen) == 1 and loading_in(picture):
+            seen.append(game.keep(picture, "loading"))
+        return started(picture)
+
+    picture = game.watch("the splash and the loading pass have gone by", "started", passed)
+    if len(seen) != 2:
+        raise StepFailed("the start did not show the splash and then the loading screen")
+    return picture
+
+
+def shoot(game, number, aim, level_shown):
+    """Shot NUMBER at AIM, once the level is at rest: the cannon turned to AIM, the marble in it and the one
+    behind it rolled in. A click that still comes before the marble is ready shoots nothing: the click is
+    made again while the top bar does not count the shot. Returns the grab from before the shot."""
+
+    def at_rest(picture, previous):
+        return (previous is not None and level_shown(picture) and
+                all(picture.difference(previous, box) < STEADY for box in (CANNON_BOX, SHOT_COUNT_BOX)))
+
+    game.point(aim)
+    aimed = game.watch(f"the level is at rest for shot {number}", f"shot-{number}-aimed", at_rest)
+    for _ in range(SHOT_CLICKS):
+        game.click(aim)
+        try:
+            game.watch(f"the top bar counts shot {number}", f"shot-{number}",
+                       lambda picture, _: picture.difference(aimed, SHOT_COUNT_BOX) > COUNTED, wait=SHOT_WAIT)
+            return aimed
+        except StepFailed:
+            if game.process.poll() is not None:
+                raise
+    raise StepFailed(f"shot {number} was not taken after {SHOT_CLICKS} clicks")
+
+
+def win_first_level(game, files, selection):
+    if files.level_completed(1):
+        raise StepFailed("the new player's profile holds the first level won before it was played")
+    press(game, SELECT_PLAY)
+    first, second = SHOTS
+    aimed = shoot(game, 1, first[0], lambda picture: picture.difference(selection, CANNON_BOX) > CHANGED)
+    game.until_shown("the first shot clears its pair", "shot-1-cleared", unlike=[(aimed, first[1])])
+    aimed = shoot(game, 2, second[0], lambda picture: True)
+    game.until("the won level goes into the player's profile", lambda: files.level_completed(1))
+    game.point(PARKED)
+    return game.until_shown("the results show with their menu", "results",
+                            unlike=[(aimed, RESULTS_MAIN_MENU_BOX), (aimed, RESULTS_TABLE_BOX)])
+
+
+def first_run(game, files):
+    prompt = watch_start(game, name_prompt_in)
+    enter_as_new_player(game, NAME)
+    game.point(PARKED)
+    title = game.until_shown("the title screen shows", "title", unlike=[(prompt, TITLE_PLAY_BOX)])
+
+    press(game, TITLE_OPTIONS)
+    options = game.until_shown("the options screen shows", "options",
+                               unlike=[(title, box) for box in OPTIONS_BOXES])
+    for point in (OPTIONS_MUSIC, OPTIONS_SOUND, OPTIONS_COLOUR_BLIND):
+        press(game, point)
+    changed = game.until_shown("the options show the new volumes and colour-blind marbles", "options-changed",
+                               unlike=[(options, box) for box in OPTIONS_BOXES])
+    press(game, SIDE_SCREEN_OK)
+    game.until_shown("the options' OK leads back to the title screen", "title-after-options",
+                     like=[(title, TITLE_PLAY_BOX)])
+
+    press(game, TITLE_PLAY)
+    game.until("the level selection writes the player's completed levels", files.completed.exists)
+    selection = game.until_shown("the level selection shows", "level-selection",
+                                 unlike=[(title, SELECT_BUTTONS_BOX)])
+    win_first_level(game, files, selection)
+
+    press(game, RESULTS_MAIN_MENU)
+    game.until_shown("the results' main menu leads back to the title screen", "back-at-title",
+                     like=[(title, TITLE_PLAY_BOX), (title, TITLE_WELCOME_BOX)])
+    game.keys("ctrl+q")
+    status = game.end()
+    if status != 0:
+        raise StepFailed(f"Control+Q ended the game with status {status}")
+    files.check_kept("after the first run")
+    return title, changed, selection
+
+
+def second_run(game, files, title, changed, selection):
+    def title_like(picture):
+        return all(picture.difference(title, box) <= CHANGED for box in (TITLE_PLAY_BOX, TITLE_WELCOME_BOX))
+
+    # The player is kept: the title comes without the name prompt and greets them.
+    started = watch_start(game, lambda picture: name_prompt_in(picture) or title_like(picture))
+    if name_prompt_in(started):
+        raise StepFailed("the second start asks for a name again")
+    game.until_shown("the title screen greets the player", "title",
+                     like=[(title, TITLE_PLAY_BOX), (title, TITLE_WELCOME_BOX)])
+
+    press(game, TITLE_OPTIONS)
+    game.until_shown("the options show the volumes and colour-blind marbles kept", "options",
+                     like=[(changed, box) for box in OPTIONS_BOXES])
+    press(game, SIDE_SCREEN_OK)
+    game.until_shown("the options' OK leads back to the title screen", "title-after-options",
+                     like=[(title, TITLE_PLAY_BOX)])
+
+    press(game, TITLE_PLAY)
+    game.until_shown("the level selection shows the first level's awards", "level-selection",
+                     like=[(selection, SELECT_BUTTONS_BOX)], unlike=[(selection, SELECT_TROPHIES_BOX)])
+    press(game, SELECT_BACK)
+    game.until_shown("the level selection's Back leads to the title screen", "back-at-title",
+                     like=[(title, TITLE_PLAY_BOX)])
+    press(game, TITLE_EXIT)
+    status = game.end()
+    if status != 0:
+        raise StepFailed(f"the title's Exit ended the game with status {status}")
+    files.check_kept("after the second start")
+
+
+def main():
+    work = pathlib.Path(tempfile.mkdtemp(prefix="glassfall-whole-game-"))
+    home = work / "home"
+    home.mkdir()
+    files = Files(home)
+    game = None
+    try:
+        folder = fixture_folder(pathlib.Path(sys.argv[1]), work / "game")
+        game = Game(folder, home)
+        kept = first_run(game, files)
+        game = Game(folder, home, run="second-start")
+        second_run(game, files, *kept)
+    except (StepFailed, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
+        print(f"FAILED: {failure}\nScreenshots and the game's output are kept in {home}")
+        if game:
+            game.stop()
+        return 1
+    shutil.rmtree(work)
+    print("A new player's run from the splash to a won level and back was kept whole for the next start.")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
