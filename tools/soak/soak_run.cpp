@@ -47,12 +47,17 @@ std::string Megabytes(const double value) {
     return text;
 }
 
-// The first level fills the caches the rest share, so the growth is counted from its end.
+std::string Growth(const double megabytes) {
+    return (megabytes > 0.0 ? "+" : "") + Megabytes(megabytes);
+}
+
+// The first level fills the caches the rest share, so the growth is counted from its end; the growth from
+// the second level's end tells a step of the first levels from a climb over all of them.
 void ReportGrowth(const std::vector<double>& resident, std::ostream& out) {
     const double growth = resident.back() - resident.front();
     out << "resident memory " << Megabytes(resident.front()) << " after level 1, "
-        << Megabytes(resident.back()) << " after level " << resident.size() << ": growth "
-        << (growth > 0.0 ? "+" : "") << Megabytes(growth) << "   target: no growth"
+        << Megabytes(resident.back()) << " after level " << resident.size() << ": growth " << Growth(growth)
+        << " (from level 2: " << Growth(resident.back() - resident[1]) << ")   target: no growth"
         << (growth > 0.0 ? "  MISSED" : "  met") << std::endl;
 }
 
