@@ -205,9 +205,10 @@ def timed_run(folder, home, options, cpu_seconds):
     watch = MapWatch()
     pixels = Pixels()
     first_frame = FirstFrame(watch)
-    started = time.monotonic()
-    game = Game(folder, home)
+    game = None
     try:
+        started = time.monotonic()
+        game = Game(folder, home)
         mapped, shown = first_frame.times()
         taking_clicks = until_options_open(game, pixels, options)
         figures = {"window": mapped - started, "frame": shown - started, "clicks": taking_clicks - started}
@@ -220,7 +221,8 @@ def timed_run(folder, home, options, cpu_seconds):
         figures["peak"] = peak_megabytes(game)
         return figures
     finally:
-        game.stop()
+        if game:
+            game.stop()
         watch.stop()
         pixels.close()
 
@@ -237,8 +239,12 @@ def main(argv):
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--cpu-seconds", type=float, default=10.0)
     options = parser.parse_args(argv)
+    try:
+        pixels = Pixels()
+    except RuntimeError as failure:
+        print(f"FAILED: {failure}")
+        return 1
     scratch = pathlib.Path(tempfile.mkdtemp(prefix="glassfall-game-bench-"))
-    pixels = Pixels()
     try:
         look = prepare(options.game, scratch / "prepared", pixels)
         for number in range(1, options.runs + 1):
