@@ -90,8 +90,12 @@ fuzz: game
 	AFL_QUIET=1 cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 	tools/run_fuzz.sh $(FUZZ_BUILD) $(BUILD)/game $(FUZZ_SECONDS) $(FUZZ_TARGETS)
 
-bench: build
+# The benchmarks of the game's parts; then the real game's start-up, CPU and memory figures (tools/game_bench.py)
+# and the soak, the levels 1 to 20 in one game with its memory after each; every figure beside its target.
+bench: game
 	xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/glassfall_bench
+	xvfb-run -a -s "-screen 0 1280x1024x24" python3 tools/game_bench.py $(BUILD)/game
+	cd $(BUILD)/game && ../glassfall_soak
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.hpp')

@@ -1,0 +1,273 @@
+#!/usr/bin/env python3
+"""Start-up, CPU and memory figures of the real game, each printed beside its target.
+
+Usage: game_bench.py GAME_FOLDER [--runs N] [--cpu-seconds S]    (under xvfb-run, as `make bench` runs it)
+
+A first start makes a player in a home folder of its own and takes, from the screen, how the options
+screen looks; then "Fade" is turned off in that player's settings, which skips the splash and ends every
+screen fade at once. Each timed run starts the game on a fresh copy of that home folder and measures:
+- launch to the window: until the X server maps the game's 800 x 600 window;
+- launch to the load screen's first frame: until the window first shows a lit picture (without the splash,
+  the first thing drawn is the load screen);
+- launch to the title screen taking clicks: a click on the title's Options button, repeated until the
+  options screen shows; the time of the press that opened it;
+- CPU in the title screen and in the first level (entered by clicks), as a share of one core from the
+  process's user and system time over CPU_SECONDS;
+- peak memory: the process's high-water mark of resident memory (VmHWM) at the end of the run.
+Prints every run's figures, then each figure's median with its lowest and highest beside the target. The
+homes of a run that fails are kept, with its screenshots and the game's output.
+"""
+
+import argparse
+import os
+import pathlib
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from game_driver import WINDOW_H, WINDOW_W, Game, StepFailed, enter_as_new_player
+from x_watch import MapWatch, Pixels, difference, lit_share
+
+NAME = "Bench"
+# Window positions of the 800 x 600 game.
+TITLE_PLAY, TITLE_OPTIONS = (400, 243), (400, 359)
+SIDE_SCREEN_OK = (400, 560)
+SELECT_PLAY = (317, 542)
+PARKED = (790, 590)
+# The options screen's OK button: where it differs from the title screen, away from the pointer.
+OPTIONS_BOX = (340, 545, 460, 575)
+# Rows across the whole window, for telling a lit picture from a black window.
+FRAME_ROWS = [(0, y, WINDOW_W, y + 1) for y in range(30, WINDOW_H, 60)]
+LIT_SHARE = 0.25  # of the rows' pixels: the load screen lights nearly all of them
+START_WAIT = 60.0  # seconds the start may take before the run counts as failed
+PRESS_EVERY = 0.12  # seconds between two presses on the title's Options button
+CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
+
+
+class Figure:
+    """One figure's name, unit and target (a limit it must stay under, or None)."""
+
+    def __init__(self, name, unit, limit=None, target=""):
+        self.name, self.unit, self.limit, self.target = name, unit, limit, target
+        self.values = []
+
+    def line(self):
+        if not self.values:
+            return f"  {self.name:<44} not measured"
+        middle = statistics.median(self.values)
+        spread = f"{min(self.values):.2f}-{max(self.values):.2f}"
+        verdict = "" if self.limit is None else ("  met" if max(self.values) < self.limit else "  MISSED")
+        target = f"target: {self.target}" if self.target else "no target"
+        return f"  {self.name:<44} {middle:8.2f} {self.unit:<4} ({spread:>13})   {target}{verdict}"
+
+
+FIGURES = {
+    "window": Figure("launch to the window", "s", 0.5, "within 0.5 s"),
+    "frame": Figure("launch to the load screen's first frame", "s"),
+    "clicks": Figure("launch to the title taking clicks, Fade off", "s", 1.5, "within 1.5 s"),
+    "title_cpu": Figure("CPU in the title screen", "%", 5.0, "under 5% of one core"),
+    "level_cpu": Figure("CPU in the first level", "%", 10.0, "under 10% of one core"),
+    "peak": Figure("peak memory (VmHWM)", "MB", 80.0, "under 80 MB"),
+}
+
+
+def settings_file(home):
+    return home / "share" / "Vantorel Games" / "Glassfall" / "Glassfall.ini"
+
+
+def with_fade_off(home):
+    path = settings_file(home)
+    lines = path.read_text(encoding="utf-8").splitlines()
+    path.write_text("".join(("FADE=0" if line.startswith("FADE=") else line) + "\n" for line in lines),
+                    encoding="utf-8")
+
+
+def prepare(folder, home, pixels):
+    """A player made by a first start in HOME, the fades then turned off; returns how the options screen
+    looks in OPTIONS_BOX."""
+    game = Game(folder, home)
+    try:
+        enter_as_new_player(game, NAME)
+        title = pixels.strip(int(game.window), OPTIONS_BOX)
+        game.click(TITLE_OPTIONS)
+        game.settle()
+        options = pixels.strip(int(game.window), OPTIONS_BOX)
+        if title is None or options is None or difference(title, options) < 20:
+            raise StepFailed("the title's Options button did not open the options screen")
+        game.click(SIDE_SCREEN_OK)
+        game.settle()
+        game.keys("ctrl+q")
+        if game.end() != 0:
+            raise StepFailed("the first start did not end in order")
+    except BaseException:
+        game.stop()
+        raise
+    with_fade_off(home)
+    return options
+
+
+class FirstFrame:
+    """Waits in a thread of its own for the first mapped game window to show a lit picture."""
+
+    def __init__(self, watch):
+        self.watch = watch
+        self.mapped = self.shown = None
+        self.thread = threading.Thread(target=self._watch, daemon=True)
+        self.thread.start()
+
+    def _watch(self):
+        self.mapped = self.watch.window((WINDOW_W, WINDOW_H), START_WAIT)
+        if not self.mapped:
+            return
+        pixels = Pixels()
+        try:
+            deadline = time.monotonic() + START_WAIT
+            while time.monotonic() < deadline:
+                looked = time.monotonic()
+                rows = [pixels.strip(self.mapped[1], row) for row in FRAME_ROWS]
+                if None not in rows and lit_share(b"".join(rows)) > LIT_SHARE:
+                    self.shown = looked
+                    return
+                time.sleep(0.005)
+        finally:
+            pixels.close()
+
+    def times(self):
+        self.thread.join()
+        if not self.mapped:
+            raise StepFailed("no game window was mapped")
+        if not self.shown:
+            raise StepFailed("the window never showed a lit picture")
+        return self.mapped[0], self.shown
+
+
+def press(game, point):
+    """A short press, as fast as the title can be asked, in one xdotool run."""
+    subprocess.run(["xdotool", "mousemove", "--window", game.window, str(point[0]), str(point[1]), "mousedown",
+                    "1", "sleep", "0.03", "mouseup", "1"], check=True)
+
+
+def until_options_open(game, pixels, options):
+    """Presses the title's Options button until the options screen shows; the time of the last press."""
+    deadline = time.monotonic() + START_WAIT
+    while time.monotonic() < deadline:
+        if game.process.poll() is not None:
+            raise StepFailed(f"the game ended (status {game.process.returncode}) before the title took a click")
+        pressed = time.monotonic()
+        press(game, TITLE_OPTIONS)
+        while time.monotonic() < pressed + PRESS_EVERY:
+            shown = pixels.strip(int(game.window), OPTIONS_BOX)
+            if shown is not None and difference(shown, options) < 8:
+                return pressed
+            time.sleep(0.01)
+    raise StepFailed("the title never took a click on its Options button")
+
+
+def cpu_ticks(pid):
+    # The fields after the command's closing bracket; user and system time are the 12th and 13th.
+    fields = pathlib.Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
+    return int(fields[11]) + int(fields[12])
+
+
+def cpu_percent(game, seconds):
+    """The game's CPU time over SECONDS of wall time, in percent of one core."""
+    before, started = cpu_ticks(game.process.pid), time.monotonic()
+    time.sleep(seconds)
+    used = (cpu_ticks(game.process.pid) - before) / CLOCK_TICKS
+    return 100.0 * used / (time.monotonic() - started)
+
+
+def peak_megabytes(game):
+    for line in pathlib.Path(f"/proc/{game.process.pid}/status").read_text().splitlines():
+        if line.startswith("VmHWM:"):
+            return int(line.split()[1]) / 1024.0
+    raise StepFailed("the game's peak memory cannot be read")
+
+
+def into_first_level(game):
+    game.click(TITLE_PLAY)
+    game.settle(2.0)
+    selection = game.grab("level-selection")
+    game.click(SELECT_PLAY)
+    game.settle(3.0)
+    game.point(PARKED)
+    if game.grab("level").difference(selection, (0, 0, WINDOW_W, WINDOW_H)) < 20:
+        raise StepFailed("the first level did not start: the screen still shows the level selection")
+
+
+def timed_run(folder, home, options, cpu_seconds):
+    """One start on HOME (a copy of the prepared home); its figures by name."""
+    watch = MapWatch()
+    pixels = Pixels()
+    first_frame = FirstFrame(watch)
+    game = None
+    try:
+        started = time.monotonic()
+        game = Game(folder, home)
+        mapped, shown = first_frame.times()
+        taking_clicks = until_options_open(game, pixels, options)
+        figures = {"window": mapped - started, "frame": shown - started, "clicks": taking_clicks - started}
+        game.click(SIDE_SCREEN_OK)
+        game.point(PARKED)
+        game.settle()
+        figures["title_cpu"] = cpu_percent(game, cpu_seconds)
+        into_first_level(game)
+        figures["level_cpu"] = cpu_percent(game, cpu_seconds)
+        figures["peak"] = peak_megabytes(game)
+        return figures
+    finally:
+        if game:
+            game.stop()
+        watch.stop()
+        pixels.close()
+
+
+def run_line(number, figures):
+    return (f"run {number}: window {figures['window']:.2f} s, first frame {figures['frame']:.2f} s, taking clicks "
+            f"{figures['clicks']:.2f} s, CPU title {figures['title_cpu']:.1f}%, level {figures['level_cpu']:.1f}%, "
+            f"peak {figures['peak']:.0f} MB")
+
+
+def main(argv):
+    parser = argparse.ArgumentParser(description="Start-up, CPU and memory figures of the real game.")
+    parser.add_argument("game", type=pathlib.Path, help="the game folder")
+    parser.add_argument("--runs", type=int, default=3)
+    parser.add_argument("--cpu-seconds", type=float, default=10.0)
+    options = parser.parse_args(argv)
+    try:
+        pixels = Pixels()
+    except RuntimeError as failure:
+        print(f"FAILED: {failure}")
+        return 1
+    scratch = pathlib.Path(tempfile.mkdtemp(prefix="glassfall-game-bench-"))
+    try:
+        look = prepare(options.game, scratch / "prepared", pixels)
+        for number in range(1, options.runs + 1):
+            home = scratch / f"run-{number}"
+            shutil.copytree(scratch / "prepared" / "share", home / "share")
+            figures = timed_run(options.game, home, look, options.cpu_seconds)
+            print(run_line(number, figures), flush=True)
+            for name, value in figures.items():
+                FIGURES[name].values.append(value)
+    except (StepFailed, subprocess.CalledProcessError, OSError) as failure:
+        print(f"FAILED: {failure}\nThe homes, with screenshots and the game's output, are kept in {scratch}")
+        return 1
+    finally:
+        pixels.close()
+    cores = len(os.sched_getaffinity(0))
+    # Other work on the machine shows in every figure: its load is printed with them.
+    load = os.getloadavg()[0]
+    print(f"The real game, {options.runs} runs on {cores} cores, load {load:.1f} (median, lowest-highest):")
+    for figure in FIGURES.values():
+        print(figure.line())
+    shutil.rmtree(scratch)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
