@@ -52,17 +52,22 @@ bool IsLongVorbis(const EncodedSound& bytes) {
     return stream && stream->Frames() > std::int64_t(stream->SampleRate()) * STREAM_AFTER_SECONDS;
 }
 
-std::shared_ptr<AudioBuffer> MakeBuffer(const std::span<const std::uint8_t> bytes) {
+// A long sound keeps its file's bytes for the voices to decode as they play; any other is decoded whole.
+std::shared_ptr<AudioBuffer> MakeBuffer(const EncodedSound& bytes) {
     AudioBackend& backend = *Layer().backend;
-    constexpr std::string_view oggTag = "OggS";
-    if (bytes.size() >= oggTag.size() && std::ranges::equal(bytes.first(oggTag.size()), oggTag)) {
-        auto encoded = std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
-        if (IsLongVorbis(encoded)) {
-            return backend.CreateStream(encoded);
-        }
+    if (IsLongVorbis(bytes)) {
+        return backend.CreateStream(bytes);
     }
-    const std::optional<SoundData> data = DecodeSound(bytes);
+    const std::optional<SoundData> data = DecodeSound(*bytes);
     return data ? backend.CreateBuffer(*data) : nullptr;
+}
+
+std::shared_ptr<Sound> MakeSound(const EncodedSound& bytes, const int flags) {
+    std::shared_ptr<AudioBuffer> buffer = MakeBuffer(bytes);
+    if (!buffer) {
+        return nullptr;
+    }
+    return std::make_shared<Sound>(std::move(buffer), (flags & SOUND_LOOP) != 0);
 }
 
 // The output's feeder thread must end before the program's static objects and OpenAL itself are torn down.
@@ -112,15 +117,11 @@ void SetAudioBackend(std::shared_ptr<AudioBackend> backend) {
 }
 
 std::shared_ptr<Sound> LoadSound(const std::string& path, const int flags) {
-    return LoadSoundFromMemory(ReadWholeFile(path), flags);
+    return MakeSound(std::make_shared<const std::vector<std::uint8_t>>(ReadWholeFile(path)), flags);
 }
 
 std::shared_ptr<Sound> LoadSoundFromMemory(const std::span<const std::uint8_t> bytes, const int flags) {
-    std::shared_ptr<AudioBuffer> buffer = MakeBuffer(bytes);
-    if (!buffer) {
-        return nullptr;
-    }
-    return std::make_shared<Sound>(std::move(buffer), (flags & SOUND_LOOP) != 0);
+    return MakeSound(std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end()), flags);
 }
 
 std::shared_ptr<Channel> AllocChannel() {
