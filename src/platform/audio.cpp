@@ -3,9 +3,11 @@
 #include "platform/audio_decode.hpp"
 #include "platform/audio_null.hpp"
 #include "platform/audio_openal.hpp"
+#include "platform/audio_stream.hpp"
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <vector>
@@ -15,6 +17,9 @@ namespace platform {
 namespace {
 
 constexpr std::string_view OPENAL_DRIVER = "OpenAL";
+
+// Ogg Vorbis sounds longer than this (the music) are decoded as they play instead of held decoded whole.
+constexpr int STREAM_AFTER_SECONDS = 10;
 
 // The layer's one piece of state: which output the game's sounds and channels go to.
 struct AudioLayer {
@@ -42,6 +47,35 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+bool IsLongVorbis(const EncodedSound& bytes) {
+    const std::unique_ptr<VorbisStream> stream = VorbisStream::Open(bytes);
+    return stream && stream->Frames() > std::int64_t(stream->SampleRate()) * STREAM_AFTER_SECONDS;
+}
+
+// A long sound keeps its file's bytes for the voices to decode as they play; any other is decoded whole.
+std::shared_ptr<AudioBuffer> MakeBuffer(const EncodedSound& bytes) {
+    AudioBackend& backend = *Layer().backend;
+    if (IsLongVorbis(bytes)) {
+        return backend.CreateStream(bytes);
+    }
+    const std::optional<SoundData> data = DecodeSound(*bytes);
+    return data ? backend.CreateBuffer(*data) : nullptr;
+}
+
+std::shared_ptr<Sound> MakeSound(const EncodedSound& bytes, const int flags) {
+    std::shared_ptr<AudioBuffer> buffer = MakeBuffer(bytes);
+    if (!buffer) {
+        return nullptr;
+    }
+    return std::make_shared<Sound>(std::move(buffer), (flags & SOUND_LOOP) != 0);
+}
+
+// The output's feeder thread must end before the program's static objects and OpenAL itself are torn down.
+void CloseAudioAtExit() {
+    static const bool registered = std::atexit([] { CloseAudio(); }) == 0;
+    static_cast<void>(registered);
+}
+
 } // namespace
 
 void EnableOpenALDrivers() {
@@ -64,6 +98,7 @@ bool SetAudioDriver(const std::string_view name) {
     }
     layer.backend = std::move(openAL);
     layer.openALRunning = true;
+    CloseAudioAtExit();
     return true;
 }
 
@@ -82,19 +117,11 @@ void SetAudioBackend(std::shared_ptr<AudioBackend> backend) {
 }
 
 std::shared_ptr<Sound> LoadSound(const std::string& path, const int flags) {
-    return LoadSoundFromMemory(ReadWholeFile(path), flags);
+    return MakeSound(std::make_shared<const std::vector<std::uint8_t>>(ReadWholeFile(path)), flags);
 }
 
 std::shared_ptr<Sound> LoadSoundFromMemory(const std::span<const std::uint8_t> bytes, const int flags) {
-    const std::optional<SoundData> data = DecodeSound(bytes);
-    if (!data) {
-        return nullptr;
-    }
-    std::shared_ptr<AudioBuffer> buffer = Layer().backend->CreateBuffer(*data);
-    if (!buffer) {
-        return nullptr;
-    }
-    return std::make_shared<Sound>(std::move(buffer), (flags & SOUND_LOOP) != 0);
+    return MakeSound(std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end()), flags);
 }
 
 std::shared_ptr<Channel> AllocChannel() {

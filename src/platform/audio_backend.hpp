@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/audio_encoded.hpp"
+
 #include <cstdint>
 #include <memory>
 
@@ -32,6 +34,9 @@ public:
 
     // Null when the output cannot hold the sound.
     virtual std::shared_ptr<AudioBuffer> CreateBuffer(const SoundData& data) = 0;
+    // A long sound, decoded a little at a time while a voice plays it; null when the output cannot play
+    // it. An output that cannot stream decodes it whole into a buffer.
+    virtual std::shared_ptr<AudioBuffer> CreateStream(const EncodedSound& bytes);
     // A voice holding the buffer at its start, not yet playing; invalid when no voice is free.
     virtual VoiceHandle Claim(const std::shared_ptr<AudioBuffer>& buffer, bool loop) = 0;
     virtual void Release(VoiceHandle voice) = 0;

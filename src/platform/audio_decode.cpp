@@ -1,6 +1,6 @@
 #include "platform/audio_decode.hpp"
 
-#include <vorbis/vorbisfile.h>
+#include "platform/audio_vorbis_memory.hpp"
 
 #include <algorithm>
 #include <bit>
@@ -69,47 +69,6 @@ void SwapToNative16(std::vector<std::uint8_t>& samples) {
             std::swap(samples[i], samples[i + 1]);
         }
     }
-}
-
-struct MemoryReader {
-    std::span<const std::uint8_t> bytes;
-    std::size_t pos = 0;
-};
-
-std::size_t ReadMemory(void* out, std::size_t size, std::size_t count, void* source) {
-    auto* reader = static_cast<MemoryReader*>(source);
-    if (size == 0) {
-        return 0;
-    }
-    const std::size_t items = std::min(count, (reader->bytes.size() - reader->pos) / size);
-    // An empty block has no data pointer, and memcpy may not be handed a null one even for no bytes.
-    if (items == 0) {
-        return 0;
-    }
-    std::memcpy(out, reader->bytes.data() + reader->pos, items * size);
-    reader->pos += items * size;
-    return items;
-}
-
-int SeekMemory(void* source, ogg_int64_t offset, int whence) {
-    auto* reader = static_cast<MemoryReader*>(source);
-    const auto size = ogg_int64_t(reader->bytes.size());
-    ogg_int64_t base = 0;
-    if (whence == SEEK_CUR) {
-        base = ogg_int64_t(reader->pos);
-    } else if (whence == SEEK_END) {
-        base = size;
-    }
-    const ogg_int64_t target = base + offset;
-    if (target < 0 || target > size) {
-        return -1;
-    }
-    reader->pos = std::size_t(target);
-    return 0;
-}
-
-long TellMemory(void* source) {
-    return long(static_cast<MemoryReader*>(source)->pos);
 }
 
 // Closes an opened Vorbis file whichever way decoding leaves.
@@ -199,10 +158,9 @@ std::optional<SoundData> DecodeWav(std::span<const std::uint8_t> bytes) {
 }
 
 std::optional<SoundData> DecodeOggVorbis(std::span<const std::uint8_t> bytes) {
-    MemoryReader reader{bytes, 0};
-    const ov_callbacks callbacks{ReadMemory, SeekMemory, nullptr, TellMemory};
+    VorbisMemory reader{bytes, 0};
     OggVorbis_File file;
-    if (ov_open_callbacks(&reader, &file, nullptr, 0, callbacks) != 0) {
+    if (ov_open_callbacks(&reader, &file, nullptr, 0, VorbisMemoryCallbacks()) != 0) {
         return std::nullopt;
     }
     const VorbisFileGuard guard{&file};

@@ -8,6 +8,7 @@ namespace platform {
 class NullAudioBackend final : public AudioBackend {
 public:
     std::shared_ptr<AudioBuffer> CreateBuffer(const SoundData& data) override;
+    std::shared_ptr<AudioBuffer> CreateStream(const EncodedSound& bytes) override;
     VoiceHandle Claim(const std::shared_ptr<AudioBuffer>&, bool) override { return {}; }
     void Release(VoiceHandle) override {}
     void Play(VoiceHandle) override {}

@@ -1,6 +1,8 @@
 #include "platform/audio_openal.hpp"
 
 #include "platform/audio_decode.hpp"
+#include "platform/audio_openal_feed.hpp"
+#include "platform/audio_stream.hpp"
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -43,6 +45,30 @@ private:
     const std::shared_ptr<OpenALDevice> device_;
     const ALuint id_;
 };
+
+// A long sound's encoded bytes, which each voice playing it decodes through a feed of its own.
+class OpenALStreamSound final : public AudioBuffer {
+public:
+    OpenALStreamSound(const OpenALDevice* device, EncodedSound bytes)
+        : device_(device), bytes_(std::move(bytes)) {}
+
+    const EncodedSound& Bytes() const { return bytes_; }
+    const OpenALDevice* Device() const { return device_; }
+
+private:
+    const OpenALDevice* const device_;
+    const EncodedSound bytes_;
+};
+
+const OpenALDevice* DeviceOf(const AudioBuffer* buffer) {
+    if (const auto* whole = dynamic_cast<const OpenALBuffer*>(buffer)) {
+        return whole->Device();
+    }
+    if (const auto* streamed = dynamic_cast<const OpenALStreamSound*>(buffer)) {
+        return streamed->Device();
+    }
+    return nullptr;
+}
 
 ALenum FormatOf(const SoundData& data) {
     if (data.channels == 1) {
@@ -91,13 +117,15 @@ std::shared_ptr<OpenALBackend> OpenALBackend::Open() {
     return std::make_shared<OpenALBackend>(std::move(state));
 }
 
-OpenALBackend::OpenALBackend(std::shared_ptr<OpenALDevice> device) : device_(std::move(device)) {}
+OpenALBackend::OpenALBackend(std::shared_ptr<OpenALDevice> device)
+    : device_(std::move(device)), feeder_([this](const std::stop_token stop) { Feed(stop); }) {}
 
 OpenALBackend::~OpenALBackend() {
     Close();
 }
 
 std::shared_ptr<AudioBuffer> OpenALBackend::CreateBuffer(const SoundData& data) {
+    const std::lock_guard lock(mutex_);
     if (!device_->open || data.Frames() == 0) {
         return nullptr;
     }
@@ -116,9 +144,17 @@ std::shared_ptr<AudioBuffer> OpenALBackend::CreateBuffer(const SoundData& data) 
     return std::make_shared<OpenALBuffer>(device_, id);
 }
 
+std::shared_ptr<AudioBuffer> OpenALBackend::CreateStream(const EncodedSound& bytes) {
+    const std::lock_guard lock(mutex_);
+    if (!device_->open || !VorbisStream::Open(bytes)) {
+        return nullptr;
+    }
+    return std::make_shared<OpenALStreamSound>(device_.get(), bytes);
+}
+
 VoiceHandle OpenALBackend::Claim(const std::shared_ptr<AudioBuffer>& buffer, const bool loop) {
-    const auto* al = dynamic_cast<const OpenALBuffer*>(buffer.get());
-    if (!device_->open || al == nullptr || al->Device() != device_.get()) {
+    const std::lock_guard lock(mutex_);
+    if (!device_->open || DeviceOf(buffer.get()) != device_.get()) {
         return {};
     }
     const int index = FreeSlot();
@@ -126,38 +162,58 @@ VoiceHandle OpenALBackend::Claim(const std::shared_ptr<AudioBuffer>& buffer, con
         return {};
     }
     Slot& slot = slots_[std::size_t(index)];
-    slot.claimed = true;
-    slot.buffer = buffer;
-    alSourcei(slot.source, AL_BUFFER, ALint(al->Id()));
-    alSourcei(slot.source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    if (!Attach(slot, buffer, loop)) {
+        Detach(slot);
+        return {};
+    }
     return {index, slot.generation};
 }
 
 void OpenALBackend::Release(const VoiceHandle voice) {
+    const std::lock_guard lock(mutex_);
     if (Slot* slot = Find(voice)) {
         Detach(*slot);
     }
 }
 
 void OpenALBackend::Play(const VoiceHandle voice) {
-    const VoiceState state = State(voice);
-    if (state == VoiceState::Cued || state == VoiceState::Paused) {
-        alSourcePlay(Find(voice)->source);
+    const std::lock_guard lock(mutex_);
+    Slot* slot = Find(voice);
+    if (slot == nullptr) {
+        return;
+    }
+    const VoiceState state = StateOf(*slot);
+    if (state != VoiceState::Cued && state != VoiceState::Paused) {
+        return;
+    }
+    if (slot->feed) {
+        slot->feed->Play();
+    } else {
+        alSourcePlay(slot->source);
     }
 }
 
 void OpenALBackend::Pause(const VoiceHandle voice) {
-    if (State(voice) == VoiceState::Playing) {
-        alSourcePause(Find(voice)->source);
+    const std::lock_guard lock(mutex_);
+    Slot* slot = Find(voice);
+    if (slot == nullptr || StateOf(*slot) != VoiceState::Playing) {
+        return;
+    }
+    if (slot->feed) {
+        slot->feed->Pause();
+    } else {
+        alSourcePause(slot->source);
     }
 }
 
 VoiceState OpenALBackend::State(const VoiceHandle voice) const {
+    const std::lock_guard lock(mutex_);
     const Slot* slot = Find(voice);
-    return slot != nullptr ? ToVoiceState(SourceState(slot->source)) : VoiceState::None;
+    return slot != nullptr ? StateOf(*slot) : VoiceState::None;
 }
 
 void OpenALBackend::SetGain(const VoiceHandle voice, const float gain) {
+    const std::lock_guard lock(mutex_);
     if (const Slot* slot = Find(voice)) {
         alSourcef(slot->source, AL_GAIN, gain);
     }
@@ -166,18 +222,25 @@ void OpenALBackend::SetGain(const VoiceHandle voice, const float gain) {
 // The source sits on a unit circle around the listener, so a mono sound moves from ear to ear at an even
 // loudness; stereo sounds are not placed by OpenAL and keep their own balance.
 void OpenALBackend::SetPan(const VoiceHandle voice, const float pan) {
+    const std::lock_guard lock(mutex_);
     if (const Slot* slot = Find(voice)) {
         alSource3f(slot->source, AL_POSITION, pan, 0.0f, -std::sqrt(1.0f - pan * pan));
     }
 }
 
 void OpenALBackend::SetPitch(const VoiceHandle voice, const float pitch) {
+    const std::lock_guard lock(mutex_);
     if (const Slot* slot = Find(voice)) {
         alSourcef(slot->source, AL_PITCH, pitch);
     }
 }
 
 void OpenALBackend::Close() {
+    feeder_.request_stop();
+    if (feeder_.joinable()) {
+        feeder_.join();
+    }
+    const std::lock_guard lock(mutex_);
     if (!device_->open) {
         return;
     }
@@ -208,6 +271,27 @@ const OpenALBackend::Slot* OpenALBackend::Find(const VoiceHandle voice) const {
     return slot.claimed && slot.generation == voice.generation ? &slot : nullptr;
 }
 
+// A streamed voice that ran dry is still playing: the feeder starts it again with fresh samples.
+VoiceState OpenALBackend::StateOf(const Slot& slot) const {
+    if (slot.feed && slot.feed->RanDry()) {
+        return VoiceState::Playing;
+    }
+    return ToVoiceState(SourceState(slot.source));
+}
+
+bool OpenALBackend::Attach(Slot& slot, const std::shared_ptr<AudioBuffer>& buffer, const bool loop) {
+    slot.claimed = true;
+    slot.buffer = buffer;
+    if (const auto* streamed = dynamic_cast<const OpenALStreamSound*>(buffer.get())) {
+        slot.feed = OpenALFeed::Start(slot.source, VorbisStream::Open(streamed->Bytes()), loop);
+        return slot.feed != nullptr;
+    }
+    const auto* whole = static_cast<const OpenALBuffer*>(buffer.get());
+    alSourcei(slot.source, AL_BUFFER, ALint(whole->Id()));
+    alSourcei(slot.source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+    return true;
+}
+
 // An unused source first, then one whose sound has ended, and only then a new one.
 int OpenALBackend::FreeSlot() {
     for (std::size_t i = 0; i < slots_.size(); ++i) {
@@ -216,7 +300,7 @@ int OpenALBackend::FreeSlot() {
         }
     }
     for (std::size_t i = 0; i < slots_.size(); ++i) {
-        if (SourceState(slots_[i].source) == AL_STOPPED) {
+        if (StateOf(slots_[i]) == VoiceState::Ended) {
             Detach(slots_[i]);
             return int(i);
         }
@@ -234,17 +318,31 @@ int OpenALBackend::AddSlot() {
     // Placement is by pan alone: no distance fading.
     alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
     alSourcef(source, AL_ROLLOFF_FACTOR, 0.0f);
-    slots_.push_back({source, 0, false, nullptr});
+    slots_.push_back({source, 0, false, nullptr, nullptr});
     return int(slots_.size()) - 1;
 }
 
 void OpenALBackend::Detach(Slot& slot) {
+    slot.feed.reset();
     alSourceStop(slot.source);
     alSourceRewind(slot.source);
     alSourcei(slot.source, AL_BUFFER, 0);
     slot.buffer.reset();
     slot.claimed = false;
     ++slot.generation;
+}
+
+// Runs until the output closes; the lock is let go while it waits.
+void OpenALBackend::Feed(const std::stop_token stop) {
+    std::unique_lock lock(mutex_);
+    while (!stop.stop_requested()) {
+        for (Slot& slot : slots_) {
+            if (slot.feed) {
+                slot.feed->Refill();
+            }
+        }
+        wake_.wait_for(lock, stop, FEED_PERIOD, [] { return false; });
+    }
 }
 
 } // namespace platform

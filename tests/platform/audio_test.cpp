@@ -1,6 +1,8 @@
 #include "platform/audio.hpp"
 
+#include "platform/audio_decode.hpp"
 #include "platform/audio_openal.hpp"
+#include "platform/audio_test_long_tone.hpp"
 #include "platform/audio_test_tones.hpp"
 #include "platform/audio_test_wav.hpp"
 #include "support/temp_folder.hpp"
@@ -50,6 +52,35 @@ std::vector<std::uint8_t> MonoOgg() {
 std::vector<std::uint8_t> StereoOgg() {
     return {std::begin(audio_test::kStereoToneOgg), std::end(audio_test::kStereoToneOgg)};
 }
+
+std::vector<std::uint8_t> LongOgg() {
+    return {std::begin(audio_test::kLongToneOgg), std::end(audio_test::kLongToneOgg)};
+}
+
+// An output that only counts how the layer hands it sounds: whole, or to stream.
+class CountingOutput final : public platform::AudioBackend {
+public:
+    std::shared_ptr<platform::AudioBuffer> CreateBuffer(const platform::SoundData&) override {
+        ++whole;
+        return std::make_shared<platform::AudioBuffer>();
+    }
+    std::shared_ptr<platform::AudioBuffer> CreateStream(const platform::EncodedSound&) override {
+        ++streamed;
+        return std::make_shared<platform::AudioBuffer>();
+    }
+    platform::VoiceHandle Claim(const std::shared_ptr<platform::AudioBuffer>&, bool) override { return {}; }
+    void Release(platform::VoiceHandle) override {}
+    void Play(platform::VoiceHandle) override {}
+    void Pause(platform::VoiceHandle) override {}
+    platform::VoiceState State(platform::VoiceHandle) const override { return platform::VoiceState::None; }
+    void SetGain(platform::VoiceHandle, float) override {}
+    void SetPan(platform::VoiceHandle, float) override {}
+    void SetPitch(platform::VoiceHandle, float) override {}
+    void Close() override {}
+
+    int whole = 0;
+    int streamed = 0;
+};
 
 // Each test starts and ends with the layer silent; OpenAL Soft plays into its null device, never into
 // sound hardware.
@@ -245,4 +276,83 @@ TEST_F(Audio, ClosingSilencesSoundsAndChannelsStillHeld) {
     const auto again = CueSound(*LoadSoundFromMemory(ShortWav(), SOUND_LOOP));
     again->Resume();
     EXPECT_TRUE(again->Playing()) << "the driver starts again after a close";
+}
+
+TEST_F(Audio, OnlyLongOggSoundsAreStreamed) {
+    const auto output = std::make_shared<CountingOutput>();
+    platform::SetAudioBackend(output);
+    for (const auto& bytes : {ShortWav(), MonoOgg(), StereoOgg()}) {
+        EXPECT_TRUE(LoadSoundFromMemory(bytes, 0));
+    }
+    EXPECT_TRUE(LoadSoundFromMemory(LongOgg(), SOUND_LOOP));
+    EXPECT_EQ(output->whole, 3);
+    EXPECT_EQ(output->streamed, 1);
+}
+
+// The queue holds a second of samples: playing on well past it shows the feeder refilling it. Two
+// channels play the same streamed sound, each through its own decoder.
+TEST_F(Audio, LongSoundPlaysOnPastItsQueuePausesAndStops) {
+    StartOpenAL();
+    const auto sound = LoadSoundFromMemory(LongOgg(), 0);
+    ASSERT_TRUE(sound);
+    const auto first = CueSound(*sound);
+    const auto second = CueSound(*sound);
+    EXPECT_FALSE(first->Playing()) << "cued is not playing";
+    first->SetVolume(0.0f);
+    first->Resume();
+    second->Resume();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1600));
+    EXPECT_TRUE(first->Playing());
+    EXPECT_TRUE(second->Playing());
+    first->Pause();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(first->Playing()) << "the feeder does not restart a paused stream";
+    first->Resume();
+    EXPECT_TRUE(first->Playing());
+    first->Stop();
+    EXPECT_FALSE(first->Playing());
+    EXPECT_TRUE(second->Playing());
+}
+
+// Streamed through the output directly, a sound shorter than one buffer ends, or loops past several
+// queue lengths without a stop.
+TEST_F(Audio, StreamedSoundEndsOrLoops) {
+    const auto output = platform::OpenALBackend::Open();
+    ASSERT_TRUE(output);
+    const auto bytes = std::make_shared<const std::vector<std::uint8_t>>(StereoOgg());
+    const auto sound = output->CreateStream(bytes);
+    ASSERT_TRUE(sound);
+    EXPECT_FALSE(output->CreateStream(std::make_shared<const std::vector<std::uint8_t>>(100, 0xAB)));
+
+    const auto once = output->Claim(sound, false);
+    EXPECT_EQ(output->State(once), platform::VoiceState::Cued);
+    output->Play(once);
+    EXPECT_EQ(output->State(once), platform::VoiceState::Playing);
+    EXPECT_TRUE(Eventually([&] { return output->State(once) == platform::VoiceState::Ended; }));
+
+    const auto looped = output->Claim(sound, true);
+    output->Play(looped);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1600));
+    EXPECT_EQ(output->State(looped), platform::VoiceState::Playing);
+    // Only a source that still has samples queued can be paused; one that ran dry has stopped.
+    output->Pause(looped);
+    EXPECT_EQ(output->State(looped), platform::VoiceState::Paused);
+    output->Play(looped);
+    EXPECT_EQ(output->State(looped), platform::VoiceState::Playing);
+    output->Release(looped);
+    EXPECT_EQ(output->State(looped), platform::VoiceState::None);
+    output->Close();
+}
+
+TEST_F(Audio, ClosingSilencesAStreamedSound) {
+    StartOpenAL();
+    const auto sound = LoadSoundFromMemory(LongOgg(), SOUND_LOOP);
+    const auto channel = CueSound(*sound);
+    channel->Resume();
+    ASSERT_TRUE(channel->Playing());
+    platform::CloseAudio();
+    EXPECT_FALSE(channel->Playing());
+    CueSound(*sound, channel);
+    channel->Resume();
+    EXPECT_FALSE(channel->Playing());
 }
