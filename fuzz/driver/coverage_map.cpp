@@ -1,7 +1,6 @@
 // Built without coverage and sanitizer instrumentation: the hook runs on every block of the reader's code.
 #include "coverage_map.hpp"
 
-#include <array>
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -11,8 +10,9 @@ namespace {
 constexpr std::size_t kMapSize = std::size_t{1} << 16;
 
 // Counts of this run by edge (a hash of the block and the block before it), and the count buckets seen.
-std::array<std::uint8_t, kMapSize> counts;
-std::array<std::uint8_t, kMapSize> seen;
+// Plain arrays: the hook, built without the sanitizers, would not inline std::array's instrumented index.
+std::uint8_t counts[kMapSize];
+std::uint8_t seen[kMapSize];
 std::uintptr_t previous_block = 0;
 std::size_t edges_seen = 0;
 
@@ -43,7 +43,7 @@ extern "C" __attribute__((no_sanitize("address", "undefined"))) void __sanitizer
 namespace fuzz {
 
 void CoverageMap::Reset() {
-    std::memset(counts.data(), 0, counts.size());
+    std::memset(counts, 0, sizeof counts);
     previous_block = 0;
 }
 
@@ -51,7 +51,7 @@ bool CoverageMap::TakeNew() {
     bool found = false;
     for (std::size_t word = 0; word < kMapSize; word += sizeof(std::uint64_t)) {
         std::uint64_t some;
-        std::memcpy(&some, counts.data() + word, sizeof some);
+        std::memcpy(&some, counts + word, sizeof some);
         if (some == 0) {
             continue;
         }

@@ -37,7 +37,9 @@ struct Options {
     std::uint64_t runs = 1000000; // 0: no limit
     double seconds = 0;           // no limit
     int timeout = 10;
-    std::size_t largest = 64 * 1024;
+    // Inputs made by the fuzzer stay this small: the readers' cost grows with the input, and every fault
+    // a long file shows, a short one shows too. Larger seeds are run once, whole.
+    std::size_t largest = 4096;
     std::uint64_t seed = 1;
     std::string record;
     std::vector<std::string> seeds;
@@ -165,8 +167,14 @@ int main(const int argc, char** const argv) {
     const auto elapsed = [&start] { return std::chrono::duration<double>(Clock::now() - start).count(); };
     const auto out_of_time = [&] { return options.seconds > 0 && elapsed() >= options.seconds; };
     while (options.runs == 0 || runs.load(std::memory_order_relaxed) < options.runs) {
-        if (runs.load(std::memory_order_relaxed) % 256 == 0 && out_of_time()) {
+        const std::uint64_t done = runs.load(std::memory_order_relaxed);
+        if (done % 256 == 0 && out_of_time()) {
             break;
+        }
+        // A line at every power of two from 65536 on shows a long run's progress.
+        if (done >= 65536 && (done & (done - 1)) == 0) {
+            std::cerr << name << ": " << done << " inputs in " << static_cast<int>(elapsed()) << " s, "
+                      << kept.size() << " kept, " << fuzz::CoverageMap::EdgesSeen() << " edges\n";
         }
         const Bytes& base = kept[mutator.Below(kept.size())];
         const Bytes& other = kept[mutator.Below(kept.size())];
