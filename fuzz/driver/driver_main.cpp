@@ -186,8 +186,10 @@ int main(const int argc, char** const argv) {
     if (record) {
         record->Clear();
     }
+    const std::size_t edges = fuzz::CoverageMap::EdgesSeen();
     std::cout << name << ": " << runs.load() << " inputs in " << static_cast<int>(elapsed() + 0.5) << " s, "
               << seeds_kept << " seeds and " << kept.size() - seeds_kept << " found inputs kept, "
-              << fuzz::CoverageMap::EdgesSeen() << " edges, no finding" << std::endl;
+              << (edges > 0 ? std::to_string(edges) + " edges" : std::string("blind (no coverage hooks)"))
+              << ", no finding" << std::endl;
     return 0;
 }
