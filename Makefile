@@ -61,6 +61,9 @@ GL_PINNED    := $(foreach lib,dri/swrast_dri.so libEGL.so.1 libEGL_mesa.so.0,\
                   $(firstword $(wildcard /usr/lib/*/$(lib) /usr/lib*/$(lib))))
 E2E_ASAN_ENV := ASAN_OPTIONS=$(ASAN_CHECKS):verify_asan_link_order=0 "LD_PRELOAD=$(strip $(GL_PINNED))"
 
+# Each reader is also fuzzed for FUZZ_CI_SECONDS, blind: this build has no coverage hooks (`make fuzz`).
+FUZZ_CI_SECONDS ?= 5
+
 test-asan: game
 	cmake -S . -B $(ASAN_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	    "-DCMAKE_CXX_FLAGS=$(SANITIZE)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE)"
@@ -69,26 +72,24 @@ test-asan: game
 	cp -a $(BUILD)/game/data $(BUILD)/game/levels $(ASAN_BUILD)/game/
 	mkdir -p $(ASAN_BUILD)/test-home
 	env $(ASAN_ENV) ASAN_OPTIONS=$(ASAN_CHECKS) ctest --test-dir $(ASAN_BUILD) -L unit -j 4 --output-on-failure
+	tools/run_fuzz.sh $(ASAN_BUILD) $(BUILD)/game 0 $(FUZZ_CI_SECONDS) $(JOBS)
 	env $(ASAN_ENV) $(E2E_ASAN_ENV) xvfb-run -a -s "-screen 0 1280x1024x24" \
 	    ctest --test-dir $(ASAN_BUILD) -L e2e --output-on-failure
 
-# Every reader of outside data fuzzed by AFL++ for FUZZ_SECONDS each (FUZZ_TARGETS: only those), in a build
-# folder of its own compiled by afl-g++; the unit tests only replay the targets' seeds. Debian's AFL++ GCC
-# plugin (afl-g++-fast) refuses Debian's own GCC, so the targets use AFL++'s assembler mode, whose compiler
-# drops the runtime the driver needs from its command line: it is linked under another name.
+# Every reader of outside data fuzzed for FUZZ_INPUTS inputs or FUZZ_SECONDS (0: no limit) each, FUZZ_JOBS
+# targets at a time (FUZZ_TARGETS: only those), by the in-process fuzzer of fuzz/driver/ in a build folder
+# of its own, every file compiled with the sanitizers and with the coverage hooks that guide the fuzzer.
 FUZZ_BUILD   := build-fuzz
-FUZZ_SECONDS ?= 60
+FUZZ_INPUTS  ?= 1000000
+FUZZ_SECONDS ?= 0
+FUZZ_JOBS    ?= 4
 FUZZ_TARGETS ?=
-AFL_LIB      ?= /usr/lib/afl
 
 fuzz: game
-	tools/install-deps --fuzz
-	mkdir -p $(FUZZ_BUILD)
-	cp $(AFL_LIB)/afl-compiler-rt.o $(FUZZ_BUILD)/fuzzer-runtime.o
-	CC=afl-gcc CXX=afl-g++ cmake -S . -B $(FUZZ_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	    "-DGLASSFALL_FUZZ_DRIVER=$(AFL_LIB)/libAFLDriver.a;$(CURDIR)/$(FUZZ_BUILD)/fuzzer-runtime.o"
-	AFL_QUIET=1 cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
-	tools/run_fuzz.sh $(FUZZ_BUILD) $(BUILD)/game $(FUZZ_SECONDS) $(FUZZ_TARGETS)
+	cmake -S . -B $(FUZZ_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGLASSFALL_FUZZER=ON \
+	    "-DCMAKE_CXX_FLAGS=$(SANITIZE)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE)"
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	tools/run_fuzz.sh $(FUZZ_BUILD) $(BUILD)/game $(FUZZ_INPUTS) $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_TARGETS)
 
 # The benchmarks of the game's parts; then the real game's start-up, CPU and memory figures (tools/game_bench.py)
 # and the soak, the levels 1 to 20 in one game with its memory after each; every figure beside its target.

@@ -1,40 +1,54 @@
 #!/usr/bin/env bash
-# Runs every fuzz target of a fuzz build under afl-fuzz for a while, each from its made-up seeds and the
-# small files of the built game folder, and reports the inputs run and the crashes and hangs found.
-# usage: tools/run_fuzz.sh FUZZ_BUILD GAME_DIR SECONDS [TARGET...]
+# Runs every fuzz target of a build for a number of inputs or seconds, JOBS at a time, each from its made-up
+# seeds and the files of the built game folder, and reports per target the inputs run, the inputs kept and
+# any finding. A finding's input is kept as $BUILD/findings/<target>/crash-<hash>, beside its log.
+# usage: tools/run_fuzz.sh BUILD GAME_DIR INPUTS SECONDS JOBS [TARGET...]   (SECONDS 0: no time limit)
 set -euo pipefail
 
-build=$1 game=$2 seconds=$3
-shift 3
+build=$1 game=$2 inputs=$3 seconds=$4 jobs=$5
+shift 5
 here=$(cd "$(dirname "$0")/.." && pwd)
-# afl-fuzz takes seeds up to 1 MB, and small ones fuzz far faster.
-largest_seed=65536
 
-export AFL_SKIP_CPUFREQ=1 AFL_NO_UI=1 AFL_I_DONT_CARE_ABOUT_MISSING_CRASHES=1 AFL_NO_AFFINITY=1
-failed=0
+# A reader asking for more than this much memory at once, or growing past this much in all, is a finding:
+# no file of the game needs either. A small quarantine of freed memory keeps the runs from faulting in new
+# pages all the time, which would slow them several times over.
+export ASAN_OPTIONS=detect_leaks=1:max_allocation_size_mb=512:hard_rss_limit_mb=2048:quarantine_size_mb=32:${ASAN_OPTIONS:-}
+export UBSAN_OPTIONS=print_stacktrace=1:${UBSAN_OPTIONS:-}
+export LSAN_OPTIONS=suppressions=$here/tools/lsan.supp
+# The targets write their inputs to files for the readers that take a path: in memory, not on disk, where
+# each truncation of a file costs a journal write.
+[ -w /dev/shm ] && export TMPDIR=/dev/shm
+
+fuzz_one() {
+    local name=$1
+    shift
+    local out=$build/findings/$name seeds=("$here/fuzz/corpus/$name") folder
+    for folder in "$@"; do
+        [ "$folder" = - ] || seeds+=("$game/$folder")
+    done
+    rm -rf "$out"
+    mkdir -p "$out"
+    if "$build/fuzz/$name" -runs="$inputs" -seconds="$seconds" -record="$out/current-input" "${seeds[@]}" \
+        >"$out/log" 2>&1; then
+        tail -n 1 "$out/log"
+        return 0
+    fi
+    if grep -q LeakSanitizer "$out/log"; then
+        echo "$name: FINDING, memory leaked by the runs, report in $out/log"
+        return 1
+    fi
+    local kept
+    kept=$out/crash-$(sha1sum "$out/current-input" | cut -c1-12)
+    cp "$out/current-input" "$kept"
+    echo "$name: FINDING, input in $kept, report in $out/log"
+    return 1
+}
+export -f fuzz_one
+export build game inputs seconds here
+
+# The targets, one a line with their seed folders, run JOBS at a time.
 while read -r name folders; do
     case "$name" in '' | '#'*) continue ;; esac
     [ $# -gt 0 ] && [[ " $* " != *" $name "* ]] && continue
-    seeds=$build/seeds/$name out=$build/findings/$name
-    rm -rf "$seeds" "$out"
-    mkdir -p "$seeds" "$(dirname "$out")"
-    cp "$here/fuzz/corpus/$name"/* "$seeds"/
-    for folder in $folders; do
-        [ "$folder" = - ] && continue
-        find "$game/$folder" -maxdepth 1 -type f -size -${largest_seed}c -exec cp {} "$seeds"/ \;
-    done
-    # The input goes by file, one run a process: AFL++'s assembler mode starts its fork server in the game's
-    # first instrumented static constructor, ahead of the driver's in-memory loop, which then waits forever.
-    afl-fuzz -t 5000 -V "$seconds" -i "$seeds" -o "$out" -- "$build/fuzz/$name" @@ >"$build/findings-$name.log" 2>&1 || {
-        echo "$name: afl-fuzz failed, see $build/findings-$name.log"
-        failed=1
-        continue
-    }
-    stats=$out/default/fuzzer_stats
-    execs=$(awk -F' *: *' '$1 == "execs_done" {print $2}' "$stats")
-    crashes=$(find "$out/default/crashes" -type f -name 'id:*' | wc -l)
-    hangs=$(find "$out/default/hangs" -type f -name 'id:*' | wc -l)
-    echo "$name: $execs inputs, $crashes crashes, $hangs hangs"
-    [ "$crashes" -eq 0 ] && [ "$hangs" -eq 0 ] || failed=1
-done <"$here/fuzz/seed_folders.txt"
-exit $failed
+    echo "$name $folders"
+done <"$here/fuzz/seed_folders.txt" | xargs -P "$jobs" -L 1 bash -c 'fuzz_one "$@"' _
