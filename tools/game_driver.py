@@ -98,7 +98,7 @@ class Game:
         found = subprocess.run(["xdotool", "search", "--name", "^Glassfall$"], capture_output=True, text=True)
         return found.stdout.split()[0] if found.stdout.split() else None
 
-    def until(self, what, probe, wait=WAIT):
+    def until(self, what, probe, wait=WAIT, pause=0.25):
         deadline = time.monotonic() + wait
         while time.monotonic() < deadline:
             if self.process.poll() is not None:
@@ -106,7 +106,7 @@ class Game:
             result = probe()
             if result:
                 return result
-            time.sleep(0.25)
+            time.sleep(pause)
         raise StepFailed(f"timed out waiting until {what}")
 
     def grab(self, name):

@@ -26,6 +26,7 @@ import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 from game_driver import CHANGED, STEADY, Game, StepFailed, enter_as_new_player, name_prompt_in
+from x_watch import Pixels
 
 NAME = "Anna"
 SEED = 4242
@@ -179,28 +180,28 @@ def splash_in(picture):
     return max(picture.pixel(10, 10)) < 8 and picture.mean((350, 215, 450, 300)) > 40
 
 
-def loading_in(picture):
-    """The loading bar's left end filled with its light blue."""
-    left_end = (picture.pixel(x, 512) for x in range(182, 200, 4))
-    return all(r > 80 and g > 180 and b > 200 for r, g, b in left_end)
+LOADING_BAR_END = (182, 512, 200, 513)  # the loading bar's left end, which fills first
+
+
+def loading_bar_lit(strip):
+    """The bar's end filled with its light blue, in a strip of 4-byte pixels (blue, green, red, unused)."""
+    return strip is not None and all(b > 200 and g > 180 and r > 80
+                                     for b, g, r in zip(strip[0::4], strip[1::4], strip[2::4]))
 
 
 def watch_start(game, started):
     """The splash and the loading pass go by, in that order, until a grab that STARTED takes shows; returns
     that grab."""
-    seen = []
-
-    def passed(picture, _):
-        if not seen and splash_in(picture):
-            seen.append(game.keep(picture, "splash"))
-        elif len(seen) == 1 and loading_in(picture):
-            seen.append(game.keep(picture, "loading"))
-        return started(picture)
-
-    picture = game.watch("the splash and the loading pass have gone by", "started", passed)
-    if len(seen) != 2:
-        raise StepFailed("the start did not show the splash and then the loading screen")
-    return picture
+    game.watch("the splash shows", "splash", lambda picture, _: splash_in(picture))
+    # On a quick machine the loading pass is over between two grabs of the whole window: a strip of the bar
+    # is watched instead.
+    pixels = Pixels()
+    try:
+        game.until("the loading screen shows after the splash",
+                   lambda: loading_bar_lit(pixels.strip(int(game.window), LOADING_BAR_END)), pause=0.005)
+    finally:
+        pixels.close()
+    return game.watch("the loading pass has gone by", "started", lambda picture, _: started(picture))
 
 
 def shoot(game, number, aim, level_shown):
