@@ -20,6 +20,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from fixture_level import BOARD_H, fixture_level
 from game_driver import WINDOW_H, WINDOW_W, Game, StepFailed, enter_as_new_player
 
 NAME = "Tour"
@@ -50,38 +51,14 @@ MONTAGE_COLUMNS = 4
 MONTAGE_GAP = 8
 LABEL_H = 18
 
-# The shipped board's tile grid: 23 x 17 tiles, the marble wall hanging from tiles 6..16 of the top row.
-BOARD_W, BOARD_H = 23, 17
-BALL_WALL = range(6, 17)
+# The fixtures' award block.
 AWARDS = ["60000 silver time (ms)", "30000 gold time (ms)", "10 silver score", "20 gold score",
           "5 silver shots", "3 gold shots", "0 unused", "0 highest colour", "1 visible marbles"]
-
-
-def fixture_level(cannon, marbles):
-    """A level of one marble colour: the cannon at tile CANNON, marbles at the positions MARBLES of the
-    first line along the marble wall (two positions a marble)."""
-    rows = []
-    for r in range(BOARD_H):
-        row = []
-        for c in range(BOARD_W):
-            if (c, r) == cannon:
-                row.append("3")
-            elif r == 0 and c in BALL_WALL:
-                row.append("2")
-            elif r in (0, BOARD_H - 1) or c in (0, BOARD_W - 1):
-                row.append("1")
-            else:
-                row.append("7")
-        rows.append("".join(row))
-    line = "".join("2" if i in marbles else "1" for i in range(2 * len(BALL_WALL)))
-    return "\n".join(rows + ["X"] + AWARDS + [line, "-", ""])
-
-
 # A pair of marbles straight above the cannon: the shot makes three and clears the board.
-WON_IN_ONE = fixture_level((11, BOARD_H - 2), {10, 12})
+WON_IN_ONE = fixture_level((11, BOARD_H - 2), {10, 12}, AWARDS)
 # One marble at the end of the marble wall, the cannon hanging from the top wall right beside it: the
 # shot makes only two and comes to rest on the cannon's tile.
-DEADLOCK_AT_ONCE = fixture_level((17, 1), {20})
+DEADLOCK_AT_ONCE = fixture_level((17, 1), {20}, AWARDS)
 
 
 def fixture_folder(game_folder, at):

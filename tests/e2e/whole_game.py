@@ -25,6 +25,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
+from fixture_level import fixture_level
 from game_driver import CHANGED, STEADY, Game, StepFailed, enter_as_new_player, name_prompt_in
 from x_watch import Pixels
 
@@ -65,8 +66,6 @@ SHOT_CLICKS = 3
 # of the top row, the cannon stands on the bottom wall. Two pairs of marbles of one colour hang from the
 # wall, each at two places of its first line (a place is half a marble): one straight above the cannon,
 # one at the wall's left end. Each shot makes a pair three and clears it.
-BOARD_W, BOARD_H = 23, 17
-BALL_WALL = range(6, 17)
 CANNON = (11, 15)
 MARBLE_PLACES = {10, 12, 0, 2}
 # The level's award block; the time awards are generous, so that the sanitizer build wins them too.
@@ -75,24 +74,6 @@ AWARDS = ["300000 silver time (ms)", "120000 gold time (ms)", "10 silver score",
 # Each shot: where the pointer aims, and the region of the pair it clears.
 SHOTS = [((400, 300), (384, 70, 448, 98)), ((256, 90), (224, 70, 288, 98))]
 RECORD_FIELDS = ["level", "best score", "fastest time", "fewest marbles", "completed", "all awards"]
-
-
-def first_level():
-    rows = []
-    for r in range(BOARD_H):
-        row = []
-        for c in range(BOARD_W):
-            if (c, r) == CANNON:
-                row.append("3")
-            elif r == 0 and c in BALL_WALL:
-                row.append("2")
-            elif r in (0, BOARD_H - 1) or c in (0, BOARD_W - 1):
-                row.append("1")
-            else:
-                row.append("7")
-        rows.append("".join(row))
-    line = "".join("2" if i in MARBLE_PLACES else "1" for i in range(2 * len(BALL_WALL)))
-    return "\n".join(rows + ["X"] + AWARDS + [line, "-", ""])
 
 
 def link_all(source, target, but):
@@ -118,7 +99,7 @@ def fixture_folder(game_folder, at):
     (at / "data" / "resources" / "globals.ini").write_text(seeded, encoding="latin-1")
     levels = at / "levels"
     levels.mkdir()
-    (levels / "001.ini").write_text(first_level(), encoding="latin-1")
+    (levels / "001.ini").write_text(fixture_level(CANNON, MARBLE_PLACES, AWARDS), encoding="latin-1")
     for number in (1, 2):
         shutil.copy2(game_folder / "levels" / f"{number:03d}.ini", levels / f"{number + 1:03d}.ini")
     return at
