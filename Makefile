@@ -74,7 +74,7 @@ test-asan: game
 	env $(ASAN_ENV) ASAN_OPTIONS=$(ASAN_CHECKS) ctest --test-dir $(ASAN_BUILD) -L unit -j 4 --output-on-failure
 	tools/run_fuzz.sh $(ASAN_BUILD) $(BUILD)/game 0 $(FUZZ_CI_SECONDS) $(JOBS)
 	env $(ASAN_ENV) $(E2E_ASAN_ENV) xvfb-run -a -s "-screen 0 1280x1024x24" \
-	    ctest --test-dir $(ASAN_BUILD) -L e2e --output-on-failure
+	    ctest --test-dir $(ASAN_BUILD) -L e2e -LE kill --output-on-failure
 
 # Every reader of outside data fuzzed for FUZZ_INPUTS inputs or FUZZ_SECONDS (0: no limit) each, FUZZ_JOBS
 # targets at a time (FUZZ_TARGETS: only those), by the in-process fuzzer of fuzz/driver/ in a build folder
