@@ -1,12 +1,10 @@
 #include "common/vl_mouse.hpp"
 #include "platform/files.hpp"
-#include "platform/image.hpp"
 #include "platform/image_file.hpp"
 #include "platform/pixmap.hpp"
 #include "play/play_fixture.hpp"
 #include "play/playing.hpp"
 #include "play/stats.hpp"
-#include "resources/image_bank.hpp"
 #include "solver/bot_driver.hpp"
 #include "solver/headless_game.hpp"
 #include "solver/level_bot.hpp"
@@ -153,48 +151,6 @@ TEST_F(SolverRun, ARunEndsStuckOrAtTheShotCap) {
             EXPECT_NEAR(result.timeMs, solver::kStuckMs, 50);
         } else {
             EXPECT_EQ(board.stats->numBallsShot, run.shots);
-        }
-    }
-}
-
-// The level's end runs on until a won level's end menu shows, for a moment of a deadlock's menu, and not at
-// all for a run given up while the level is still in play.
-TEST_F(SolverRun, TheLevelEndRunsToTheWonLevelsMenuOrAMomentOfTheDeadlock) {
-    for (const char* name : {"nextlevel", "nextlevelmo", "nextleveldis", "exittomenu", "exittomenumo"}) {
-        WritePng("data/menus/" + std::string(name) + ".png", 60, 20);
-    }
-    const std::string path = WriteLevel("001.ini", SourceFile("levels/001.ini"));
-    const solver::HeadlessGame game(folder.Root());
-    AddToImageBank(platform::Image::CreateBlank(4, 4, 1, 0), "particle2", 1, images.get());
-    const auto declines = [](TPlaying&) { return std::optional<solver::LevelBot::Choice>(); };
-    struct TCase {
-        solver::BotDriver::Chooser chooser;
-        int state;
-        int stage;
-        int maxEndTicks;
-    };
-    const solver::LevelBot clears(solver::LevelBot::Goal::Clear);
-    const solver::LevelBot clogs(solver::LevelBot::Goal::Clog);
-    const int deadlockTicks = solver::kDeadlockShownMs / solver::BotDriver::kTickMs;
-    const TCase cases[] = {
-        {[&clears](TPlaying& board) { return clears.Choose(board); }, TPlaying::GAME_STATE_LEVEL_FINISH,
-         TPlaying::LEVEL_FINISHED_STAGE_SHOW_RESULTS, solver::kLevelEndMs / solver::BotDriver::kTickMs - 1},
-        {[&clogs](TPlaying& board) { return clogs.Choose(board); }, TPlaying::GAME_STATE_DEADLOCK,
-         TPlaying::LEVEL_FINISHED_STAGE_SPINNING, deadlockTicks},
-        {declines, TPlaying::GAME_STATE_PLAYING, TPlaying::LEVEL_FINISHED_STAGE_SPINNING, 0},
-    };
-    for (const TCase& run : cases) {
-        TPlaying board;
-        ASSERT_EQ(board.Init(path, 1), 1) << board.ReadFailure();
-        solver::BotDriver driver(board, run.chooser);
-        solver::PlayToEnd(board, driver, 200);
-        const int ended = driver.Ticks();
-        solver::RunLevelEnd(board, driver);
-        EXPECT_EQ(board.state, run.state);
-        EXPECT_EQ(board.LevelCompleteStage, run.stage);
-        EXPECT_LE(driver.Ticks() - ended, run.maxEndTicks);
-        if (run.state == TPlaying::GAME_STATE_DEADLOCK) {
-            EXPECT_EQ(driver.Ticks() - ended, deadlockTicks);
         }
     }
 }

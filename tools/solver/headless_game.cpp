@@ -88,15 +88,6 @@ std::string HeadlessGame::Refusal(const std::string& levelFile) const {
 
 RunResult HeadlessGame::Play(const std::string& levelFile, const int seed, const double noiseDegrees,
                              const LevelBot::Goal goal) const {
-    return PlayBoard(levelFile, seed, noiseDegrees, goal, false);
-}
-
-RunResult HeadlessGame::PlayThroughLevelEnd(const std::string& levelFile, const int seed) const {
-    return PlayBoard(levelFile, seed, 0.0, LevelBot::Goal::Clear, true);
-}
-
-RunResult HeadlessGame::PlayBoard(const std::string& levelFile, const int seed, const double noiseDegrees,
-                                  const LevelBot::Goal goal, const bool throughLevelEnd) const {
     // The tuning value RandomSeed is how the game fixes the deal; seed 0, which it leaves alone, is set here.
     globals->RandomSeed = seed;
     platform::GameRandom().Seed(seed);
@@ -109,11 +100,7 @@ RunResult HeadlessGame::PlayBoard(const std::string& levelFile, const int seed, 
     const LevelBot bot(goal, noiseDegrees);
     BotDriver driver(
         board, [&bot](TPlaying& played) { return bot.Choose(played); }, noiseDegrees, std::uint32_t(seed));
-    const RunResult result = PlayToEnd(board, driver, kShotCapPerMarble * int(board.levelBalls->Count()));
-    if (throughLevelEnd) {
-        RunLevelEnd(board, driver);
-    }
-    return result;
+    return PlayToEnd(board, driver, kShotCapPerMarble * int(board.levelBalls->Count()));
 }
 
 } // namespace solver

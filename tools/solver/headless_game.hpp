@@ -21,13 +21,6 @@ public:
     // marbles' colours); the aim noise is drawn from the same seed.
     RunResult Play(const std::string& levelFile, int seed, double noiseDegrees,
                    LevelBot::Goal goal = LevelBot::Goal::Clear) const;
-
-    // As Play without aim noise, and then the level's end runs on (RunLevelEnd) before the board goes.
-    RunResult PlayThroughLevelEnd(const std::string& levelFile, int seed) const;
-
-private:
-    RunResult PlayBoard(const std::string& levelFile, int seed, double noiseDegrees, LevelBot::Goal goal,
-                        bool throughLevelEnd) const;
 };
 
 } // namespace solver

@@ -50,18 +50,6 @@ RunResult PlayToEnd(TPlaying& board, BotDriver& driver, const int shotCap) {
     return {*outcome, driver.Shots(), board.stats->timeMillisecs, ccTrunc(board.stats->FinishedScore())};
 }
 
-void RunLevelEnd(TPlaying& board, BotDriver& driver) {
-    if (board.state == TPlaying::GAME_STATE_PLAYING) {
-        return; // a run given up by the player has no end to run
-    }
-    const bool won = board.state != TPlaying::GAME_STATE_DEADLOCK;
-    const int endTick = driver.Ticks() + (won ? kLevelEndMs : kDeadlockShownMs) / BotDriver::kTickMs;
-    while (driver.Ticks() < endTick &&
-           board.LevelCompleteStage != TPlaying::LEVEL_FINISHED_STAGE_SHOW_RESULTS) {
-        driver.Tick();
-    }
-}
-
 std::string ResultLine(const int seed, const RunResult& result) {
     char time[32];
     std::snprintf(time, sizeof time, "%.1f", double(result.timeMs) / 1000.0);

@@ -28,15 +28,6 @@ inline constexpr int kShotCapPerMarble = 3;
 // ready marble would be the shot past the cap.
 RunResult PlayToEnd(TPlaying& board, BotDriver& driver, int shotCap);
 
-// How long the level's end runs on after PlayToEnd at most, in game time: a won level's banner and results
-// take a few seconds to reach the end menu; a deadlock's menu shows at once.
-inline constexpr int kLevelEndMs = 20000;
-inline constexpr int kDeadlockShownMs = 1000;
-
-// Runs an ended level on as the game would, nobody pressing anything: a won level until its end menu
-// shows, a deadlocked one for a moment of its menu. A run that did not end the level is left as it is.
-void RunLevelEnd(TPlaying& board, BotDriver& driver);
-
 // "seed S: won, shots N, time T s, score P"
 std::string ResultLine(int seed, const RunResult& result);
 
