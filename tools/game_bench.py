@@ -13,7 +13,10 @@ screen fade at once. Each timed run starts the game on a fresh copy of that home
   options screen shows; the time of the press that opened it;
 - CPU in the title screen and in the first level (entered by clicks), as a share of one core from the
   process's user and system time over CPU_SECONDS;
-- peak memory: the process's high-water mark of resident memory (VmHWM) at the end of the run.
+- peak memory: the process's high-water mark of resident memory (VmHWM) at the end of the run; beside it,
+  how the resident memory then splits into the game's own (RssAnon) and the pages of the program's and its
+  libraries' files (RssFile), most of them the software OpenGL driver's code, which every program using it
+  shares.
 Prints every run's figures, then each figure's median with its lowest and highest beside the target. The
 homes of a run that fails are kept, with its screenshots and the game's output.
 """
@@ -73,6 +76,8 @@ FIGURES = {
     "title_cpu": Figure("CPU in the title screen", "%", 5.0, "under 5% of one core"),
     "level_cpu": Figure("CPU in the first level", "%", 10.0, "under 10% of one core"),
     "peak": Figure("peak memory (VmHWM)", "MB", 80.0, "under 80 MB"),
+    "anon": Figure("resident, the game's own (RssAnon)", "MB"),
+    "file": Figure("resident, files and libraries (RssFile)", "MB"),
 }
 
 
@@ -182,11 +187,16 @@ def cpu_percent(game, seconds):
     return 100.0 * used / (time.monotonic() - started)
 
 
-def peak_megabytes(game):
+def memory_megabytes(game):
+    """The process's VmHWM, RssAnon and RssFile."""
+    fields = {}
     for line in pathlib.Path(f"/proc/{game.process.pid}/status").read_text().splitlines():
-        if line.startswith("VmHWM:"):
-            return int(line.split()[1]) / 1024.0
-    raise StepFailed("the game's peak memory cannot be read")
+        name, _, value = line.partition(":")
+        if name in ("VmHWM", "RssAnon", "RssFile"):
+            fields[name] = int(value.split()[0]) / 1024.0
+    if len(fields) != 3:
+        raise StepFailed("the game's memory figures cannot be read")
+    return {"peak": fields["VmHWM"], "anon": fields["RssAnon"], "file": fields["RssFile"]}
 
 
 def into_first_level(game):
@@ -218,7 +228,7 @@ def timed_run(folder, home, options, cpu_seconds):
         figures["title_cpu"] = cpu_percent(game, cpu_seconds)
         into_first_level(game)
         figures["level_cpu"] = cpu_percent(game, cpu_seconds)
-        figures["peak"] = peak_megabytes(game)
+        figures.update(memory_megabytes(game))
         return figures
     finally:
         if game:
@@ -230,7 +240,7 @@ def timed_run(folder, home, options, cpu_seconds):
 def run_line(number, figures):
     return (f"run {number}: window {figures['window']:.2f} s, first frame {figures['frame']:.2f} s, taking clicks "
             f"{figures['clicks']:.2f} s, CPU title {figures['title_cpu']:.1f}%, level {figures['level_cpu']:.1f}%, "
-            f"peak {figures['peak']:.0f} MB")
+            f"peak {figures['peak']:.0f} MB (own {figures['anon']:.0f} MB, files {figures['file']:.0f} MB)")
 
 
 def main(argv):
