@@ -513,8 +513,8 @@ bool GlBackend::ShowsAlready(const Frame& frame) const {
 std::optional<PixelRegion> GlBackend::PartToShow() const {
     // The frame is compared with the shown one only when it will be drawn over the shown picture, with the
     // same textures, into a window of the same size.
-    if (!subBuffer_ || drawn_ != 0 || !shownValid_ || texturesChanged_ || frame_.width != shown_.width ||
-        frame_.height != shown_.height)
+    if (!subBuffer_ || drawn_ != 0 || !shownValid_ || texturesChanged_ || frame_.width <= 0 ||
+        frame_.height <= 0 || frame_.width != shown_.width || frame_.height != shown_.height)
         return std::nullopt;
     const PixelRegion damage = FrameDamage(shown_, frame_);
     if (damage.Empty() || damage.Area() > kMostPartialArea)
