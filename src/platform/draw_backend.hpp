@@ -30,11 +30,13 @@ enum class FlipSync {
     VerticalBlank = 1, // waits for the vertical blank
 };
 
-// What one frame cost the backend: batches sent and state switches made; and the frames after it that
-// showed the same picture and were not drawn again.
+// What one frame cost the backend: batches sent and state switches made; whether it was drawn and shown
+// only where it differed from the frame before; and the frames after it that showed the same picture and
+// were not drawn again.
 struct DrawStats {
     int drawCalls = 0;
     int stateChanges = 0;
+    bool partial = false;
     int stillFrames = 0;
 };
 

@@ -4,6 +4,8 @@
 #include "platform/draw.hpp"
 #include "platform/draw_text.hpp"
 #include "platform/font.hpp"
+#include "platform/frame_damage.hpp"
+#include "platform/glx_sub_buffer.hpp"
 #include "platform/image.hpp"
 
 #include <SDL.h>
@@ -87,6 +89,12 @@ namespace {
 
 constexpr int kOvalMinSegments = 12;
 constexpr int kOvalMaxSegments = 96;
+// Beyond this share of the screen, drawing a frame in part saves too little to be worth the copies.
+constexpr int kMostPartialArea = kLogicalWidth * kLogicalHeight / 2;
+// The window's picture is the target scaled with a linear filter, which mixes each window pixel from the
+// logical pixels on either side of it; one more window pixel covers the rounding.
+constexpr int kFilterReach = 1;
+constexpr int kWindowRounding = 1;
 
 std::uint8_t Byte(float unit) {
     return std::uint8_t(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255.0f));
@@ -118,11 +126,24 @@ void SetOrtho(int width, int height) {
     glLoadIdentity();
 }
 
+// The window's rectangle, rows counted from the bottom, that shows a part of the logical screen.
+PixelBox WindowPart(const PixelBox& logical, int width, int height) {
+    const Letterbox box = FitLogicalScreen(width, height);
+    const PixelBox reach = logical.Grown(kFilterReach);
+    const PixelBox fromTop{int(std::floor(box.x + float(reach.left) * box.scale)),
+                           int(std::floor(box.y + float(reach.top) * box.scale)),
+                           int(std::ceil(box.x + float(reach.right) * box.scale)),
+                           int(std::ceil(box.y + float(reach.bottom) * box.scale))};
+    const PixelBox part = fromTop.Grown(kWindowRounding).Within({0, 0, width, height});
+    return {part.left, height - part.bottom, part.right, height - part.top};
+}
+
 } // namespace
 
 GlBackend::GlBackend(SDL_Window* window)
     : window_(window), textureOwner_(std::make_shared<GlTextureOwner>(*this)),
-      gl_(std::make_unique<GlFunctions>()), atlas_(std::make_unique<GlAtlas>()) {
+      gl_(std::make_unique<GlFunctions>()), atlas_(std::make_unique<GlAtlas>()),
+      subBuffer_(GlxSubBuffer::For(window)) {
     glGenTextures(1, &target_);
     glBindTexture(GL_TEXTURE_2D, target_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -373,11 +394,7 @@ void GlBackend::Flush() {
 
 void GlBackend::Execute(const Command& command) {
     if (command.clear) {
-        glDisable(GL_SCISSOR_TEST);
-        glClearColor(float(command.clearColor.red) / 255.0f, float(command.clearColor.green) / 255.0f,
-                     float(command.clearColor.blue) / 255.0f, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-        glEnable(GL_SCISSOR_TEST);
+        Clear(command.clearColor);
         return;
     }
     ApplyKey(command.key);
@@ -391,6 +408,18 @@ void GlBackend::Execute(const Command& command) {
                                                                       : GL_POINTS;
     glDrawArrays(mode, GLint(command.first), GLsizei(command.count));
     ++counts_.drawCalls;
+}
+
+void GlBackend::Clear(const Rgb& colour) {
+    if (drawOnly_)
+        SetScissor(*drawOnly_);
+    else
+        glDisable(GL_SCISSOR_TEST);
+    glClearColor(float(colour.red) / 255.0f, float(colour.green) / 255.0f, float(colour.blue) / 255.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    if (drawOnly_ && appliedValid_)
+        ApplyScissor(applied_.viewport);
 }
 
 void GlBackend::ApplyKey(const BatchKey& key) {
@@ -442,13 +471,14 @@ void GlBackend::ApplyBlend(BlendMode mode) {
 
 void GlBackend::ApplyScissor(const Rect& viewport) {
     ++counts_.stateChanges;
+    const PixelBox box = ViewportPixels(viewport);
+    SetScissor(drawOnly_ ? box.Within(*drawOnly_) : box);
+}
+
+void GlBackend::SetScissor(const PixelBox& box) {
     // The target's rows run bottom-up.
-    const int left = int(std::floor(viewport.x));
-    const int top = int(std::floor(viewport.y));
-    const int width = int(std::ceil(viewport.width));
-    const int height = int(std::ceil(viewport.height));
     glEnable(GL_SCISSOR_TEST);
-    glScissor(left, kLogicalHeight - top - height, std::max(width, 0), std::max(height, 0));
+    glScissor(box.left, kLogicalHeight - box.top - box.Height(), box.Width(), box.Height());
 }
 
 void GlBackend::UseLogicalTarget() {
@@ -464,6 +494,8 @@ void GlBackend::Flip(FlipSync sync) {
     if (drawn_ == 0 && ShowsAlready(frame_)) {
         KeepPace(sync);
         ++lastFrame_.stillFrames;
+    } else if (const std::optional<PixelRegion> part = PartToShow()) {
+        ShowPart(*part, sync);
     } else {
         Show(sync);
     }
@@ -478,13 +510,53 @@ bool GlBackend::ShowsAlready(const Frame& frame) const {
     return shownValid_ && !texturesChanged_ && frame == shown_;
 }
 
+std::optional<PixelRegion> GlBackend::PartToShow() const {
+    // The frame is compared with the shown one only when it will be drawn over the shown picture, with the
+    // same textures, into a window of the same size.
+    if (!subBuffer_ || drawn_ != 0 || !shownValid_ || texturesChanged_ || frame_.width <= 0 ||
+        frame_.height <= 0 || frame_.width != shown_.width || frame_.height != shown_.height)
+        return std::nullopt;
+    const PixelRegion damage = FrameDamage(shown_, frame_);
+    if (damage.Empty() || damage.Area() > kMostPartialArea)
+        return std::nullopt;
+    return damage;
+}
+
 void GlBackend::Show(FlipSync sync) {
     Flush();
     Present();
     SetSync(sync);
     SDL_GL_SwapWindow(window_);
+    // A swap leaves the back buffer's content undefined.
+    backBufferShown_ = false;
     KeepPace(sync);
     UseLogicalTarget();
+    KeepShownFrame();
+}
+
+void GlBackend::ShowPart(const PixelRegion& damage, FlipSync sync) {
+    // The rest of the target still holds the shown picture, which is this frame's there.
+    for (const PixelBox& box : damage.Boxes())
+        DrawOnly(box);
+    for (const PixelBox& part : PresentPart(damage))
+        subBuffer_->Show(part.left, part.top, part.Width(), part.Height());
+    backBufferShown_ = true;
+    // The copy does not wait for the display, as a swap that returns at once.
+    KeepPace(sync);
+    UseLogicalTarget();
+    KeepShownFrame();
+    lastFrame_.partial = true;
+}
+
+void GlBackend::DrawOnly(const PixelBox& box) {
+    drawOnly_ = box;
+    appliedValid_ = false;
+    for (const Command& command : frame_.commands)
+        Execute(command);
+    drawOnly_.reset();
+}
+
+void GlBackend::KeepShownFrame() {
     lastFrame_ = counts_;
     std::swap(shown_, frame_);
     shownValid_ = true;
@@ -499,18 +571,46 @@ void GlBackend::KeepPace(FlipSync sync) {
 }
 
 void GlBackend::Present() {
-    gl_->bindFramebuffer(GL_FRAMEBUFFER, 0);
     int width = 0;
     int height = 0;
     SDL_GL_GetDrawableSize(window_, &width, &height);
-    const Letterbox box = FitLogicalScreen(width, height);
+    BeginPresent(width, height);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    DrawTargetInto(width, height);
+    RefreshWindowLink();
+}
+
+std::vector<PixelBox> GlBackend::PresentPart(const PixelRegion& damage) {
+    std::vector<PixelBox> parts;
+    for (const PixelBox& box : damage.Boxes())
+        parts.push_back(WindowPart(box, frame_.width, frame_.height));
+    if (!backBufferShown_) {
+        Present();
+        return parts;
+    }
+    BeginPresent(frame_.width, frame_.height);
+    glEnable(GL_SCISSOR_TEST);
+    for (const PixelBox& part : parts) {
+        glScissor(part.left, part.top, part.Width(), part.Height());
+        DrawTargetInto(frame_.width, frame_.height);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    RefreshWindowLink();
+    return parts;
+}
+
+void GlBackend::BeginPresent(int width, int height) {
+    gl_->bindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
     SetOrtho(width, height);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glDisable(GL_ALPHA_TEST);
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlBackend::DrawTargetInto(int width, int height) {
+    const Letterbox box = FitLogicalScreen(width, height);
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, target_);
     const float left = box.x;
@@ -528,7 +628,6 @@ void GlBackend::Present() {
     glColorPointer(4, GL_UNSIGNED_BYTE, stride, &corners[0].r);
     glDrawArrays(GL_TRIANGLES, 0, 6);
     ++counts_.drawCalls;
-    RefreshWindowLink();
 }
 
 void GlBackend::SetSync(FlipSync sync) {

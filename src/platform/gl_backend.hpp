@@ -3,9 +3,13 @@
 #include "platform/draw_backend.hpp"
 #include "platform/draw_geometry.hpp"
 #include "platform/gl_atlas.hpp"
+#include "platform/gl_frame.hpp"
+#include "platform/pixel_box.hpp"
+#include "platform/pixel_region.hpp"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct SDL_Window;
@@ -15,12 +19,14 @@ namespace platform {
 class GlFunctions;
 class GlTexture;
 class GlTextureOwner;
+class GlxSubBuffer;
 
 // The OpenGL 2.1 backend: draws into an 800 x 600 off-screen target and scales it into the window at the
 // flip, so read-back always sees the logical picture. Consecutive draws that share texture and blend go out
 // as one batch; the order of drawing is never changed. A frame is kept until its flip, and one that would
 // draw exactly the picture already shown is not drawn again: a still screen costs the software renderers
-// nothing.
+// nothing. Where the window can show a part of itself, a frame that differs from the shown one in a small
+// part is drawn, copied and shown only there.
 class GlBackend : public DrawBackend {
 public:
     // Needs the window's context current; throws std::runtime_error when off-screen targets are unsupported.
@@ -52,36 +58,11 @@ public:
     void ReleaseTexture(GlTexture& texture);
 
 private:
-    enum class Primitive { Triangles, Lines, Points };
-    struct BatchVertex {
-        float x, y, u, v;
-        std::uint8_t r, g, b, a;
-        friend bool operator==(const BatchVertex&, const BatchVertex&) = default;
-    };
-    struct BatchKey {
-        Primitive primitive = Primitive::Triangles;
-        unsigned texture = 0;
-        BlendMode blend = BlendMode::Solid;
-        Rect viewport;
-        friend bool operator==(const BatchKey&, const BatchKey&) = default;
-    };
-    // One step of a frame: a batch of the frame's vertices, or clearing the target to a colour.
-    struct Command {
-        bool clear = false;
-        BatchKey key;
-        std::size_t first = 0;
-        std::size_t count = 0;
-        Rgb clearColor;
-        friend bool operator==(const Command&, const Command&) = default;
-    };
-    // What the window shows: the steps that drew it and the window's size then.
-    struct Frame {
-        std::vector<Command> commands;
-        std::vector<BatchVertex> vertices;
-        int width = 0;
-        int height = 0;
-        friend bool operator==(const Frame&, const Frame&) = default;
-    };
+    using Primitive = GlFrame::Primitive;
+    using BatchVertex = GlFrame::Vertex;
+    using BatchKey = GlFrame::BatchKey;
+    using Command = GlFrame::Command;
+    using Frame = GlFrame;
 
     void Begin(Primitive primitive, unsigned texture, const DrawState& state);
     // Texture coordinates of the quad are over the frame; the texture says where the frame lies.
@@ -92,15 +73,27 @@ private:
     // Draws the steps of the frame not drawn yet, before anything reads the target or changes a texture.
     void Flush();
     void Execute(const Command& command);
+    void Clear(const Rgb& colour);
     bool ShowsAlready(const Frame& frame) const;
+    // The part of the logical screen to draw and show alone, if the frame is worth showing in part.
+    std::optional<PixelRegion> PartToShow() const;
     void Show(FlipSync sync);
+    void ShowPart(const PixelRegion& damage, FlipSync sync);
+    // Draws the whole frame into one box of the target, leaving the rest as it is.
+    void DrawOnly(const PixelBox& box);
+    void KeepShownFrame();
     void KeepPace(FlipSync sync);
     void ApplyKey(const BatchKey& key);
     void ApplyBlend(BlendMode mode);
     void ApplyScissor(const Rect& viewport);
+    void SetScissor(const PixelBox& box);
     void BindTexture(unsigned texture);
     void UseLogicalTarget();
     void Present();
+    // Returns the rectangles of the window that changed, rows counted from the bottom.
+    std::vector<PixelBox> PresentPart(const PixelRegion& damage);
+    void BeginPresent(int width, int height);
+    void DrawTargetInto(int width, int height);
     void SetSync(FlipSync sync);
     std::uint64_t RefreshPeriod() const;
     void PaceToRefreshRate();
@@ -113,6 +106,7 @@ private:
     std::shared_ptr<GlTextureOwner> textureOwner_;
     std::unique_ptr<GlFunctions> gl_;
     std::unique_ptr<GlAtlas> atlas_;
+    std::unique_ptr<GlxSubBuffer> subBuffer_; // null where only whole frames can be shown
     unsigned framebuffer_ = 0;
     unsigned target_ = 0; // the logical screen's colour texture
     Frame frame_;
@@ -120,7 +114,9 @@ private:
     std::size_t drawn_ = 0;      // the frame's steps already sent
     Frame shown_;
     bool shownValid_ = false;
-    bool texturesChanged_ = false; // since the shown frame was drawn
+    bool texturesChanged_ = false;     // since the shown frame was drawn
+    std::optional<PixelBox> drawOnly_; // while a frame is drawn only where it changed
+    bool backBufferShown_ = false;     // the window's back buffer holds what the window shows
     BatchKey batch_;
     BatchKey applied_;
     bool appliedValid_ = false;

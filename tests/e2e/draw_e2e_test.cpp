@@ -5,12 +5,14 @@
 #include "platform/files.hpp"
 #include "platform/font.hpp"
 #include "platform/image.hpp"
+#include "platform/shown_window.hpp"
 #include "platform/window_link.hpp"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -264,6 +266,141 @@ TEST_F(DrawOnScreen, AFrameShowingThePictureAlreadyShownIsNotDrawnAgain) {
     Flip(FlipSync::Immediate);
     EXPECT_EQ(CurrentDrawBackend().Stats().stillFrames, 0);
     EXPECT_EQ(frame(11), 1);
+}
+
+::testing::AssertionResult SamePixels(const Pixmap& actual, const Pixmap& expected) {
+    if (actual.Width() != expected.Width() || actual.Height() != expected.Height())
+        return ::testing::AssertionFailure() << actual.Width() << " x " << actual.Height() << ", wanted "
+                                             << expected.Width() << " x " << expected.Height();
+    int differing = 0;
+    ::testing::AssertionResult result = ::testing::AssertionFailure();
+    for (int y = 0; y < actual.Height(); ++y)
+        for (int x = 0; x < actual.Width(); ++x)
+            if (actual.ReadPixel(x, y) != expected.ReadPixel(x, y) && differing++ == 0)
+                result << "first at " << x << ", " << y << ": " << std::hex << actual.ReadPixel(x, y)
+                       << ", wanted " << expected.ReadPixel(x, y) << std::dec;
+    if (differing == 0)
+        return ::testing::AssertionSuccess();
+    return result << "; " << differing << " pixels differ";
+}
+
+Pixmap ShownWindow() {
+    std::optional<Pixmap> shown = GrabShownWindow();
+    EXPECT_TRUE(shown) << "no X11 window to read";
+    return shown ? *shown : Pixmap();
+}
+
+bool ShownInPart() {
+    return CurrentDrawBackend().Stats().partial;
+}
+
+TEST_F(DrawOnScreen, FramesChangedInSmallPartsShowWhatWholeFramesShow) {
+    // A backdrop of which every pixel differs from its neighbours, so that a part shown one pixel out of
+    // place, or scaled from the wrong pixels, shows.
+    Pixmap pattern(800, 600);
+    for (int y = 0; y < 600; ++y)
+        for (int x = 0; x < 800; ++x)
+            pattern.WritePixel(x, y, Argb(255, (x * 7) & 255, (y * 5) & 255, (x + y) & 255));
+    const auto backdrop = Image::Create(pattern, 1, kImageDefaultFlags);
+    const auto tile = Solid(16, 16, Argb(255, 255, 0, 0));
+    const auto veil = Solid(40, 40, Argb(128, 0, 255, 255)); // blended twice, it would show
+    struct Scene {
+        float tileX;
+        bool veil;
+        int rectRed;
+        float lineEnd;
+        int panelBlue; // a panel whose change reaches its viewport's edge
+    };
+    const Scene scenes[] = {
+        {100, false, 255, 650, 0}, {130, false, 255, 650, 0},  {130, true, 255, 650, 0},
+        {150, true, 255, 650, 0},  {150, false, 90, 650, 0},   {150, false, 90, 700, 0},
+        {420, false, 90, 700, 0},  {420, false, 90, 700, 255},
+    };
+    const auto draw = [&](const Scene& scene) {
+        ResetDrawState();
+        Cls();
+        SetBlend(BlendMode::Solid);
+        DrawImage(*backdrop, 0, 0);
+        SetBlend(BlendMode::Alpha);
+        DrawImage(*tile, scene.tileX, 100);
+        if (scene.veil)
+            DrawImage(*veil, 140, 90);
+        SetColor(scene.rectRed, 0, 200);
+        DrawRect(300, 300, 20, 10);
+        SetColor(255, 255, 0);
+        DrawLine(600, 100, scene.lineEnd, 120);
+        Plot(scene.lineEnd, 130);
+        SetViewport(500, 200, 50, 50);
+        SetColor(0, 0, scene.panelBlue);
+        DrawRect(0, 0, 800, 600);
+        Flip(FlipSync::Immediate);
+    };
+    // The window scales the logical screen by 1 and by 7 / 6, with bars beside it.
+    for (const auto& [width, height] : {std::pair{800, 600}, {1000, 700}}) {
+        ASSERT_TRUE(OpenDisplay(width, height, 0, 60));
+        std::vector<Pixmap> windows;
+        std::vector<Pixmap> targets;
+        for (const Scene& scene : scenes) {
+            CurrentDrawBackend().ForgetShownFrame();
+            draw(scene);
+            ASSERT_FALSE(ShownInPart());
+            windows.push_back(ShownWindow());
+            targets.push_back(GrabPixmap(0, 0, 800, 600));
+        }
+        // Each scene drawn over the one before it: after the first, only the parts that changed.
+        CurrentDrawBackend().ForgetShownFrame();
+        draw(scenes[0]);
+        for (std::size_t i = 1; i < std::size(scenes); ++i) {
+            draw(scenes[i]);
+            EXPECT_TRUE(ShownInPart()) << "scene " << i;
+            EXPECT_TRUE(SamePixels(ShownWindow(), windows[i])) << "scene " << i << " in " << width;
+            EXPECT_TRUE(SamePixels(GrabPixmap(0, 0, 800, 600), targets[i]))
+                << "scene " << i << " in " << width;
+        }
+    }
+}
+
+TEST_F(DrawOnScreen, AFrameIsShownWholeWhenItsChangeIsLargeOrItCannotBeComparedWithTheShownOne) {
+    const auto tile = Solid(16, 16, Argb(255, 255, 0, 0));
+    const auto board = Solid(600, 500, Argb(255, 0, 0, 255));
+    float tileX = 10;
+    float boardX = 0;
+    const auto frame = [&](const std::function<void()>& during) {
+        Cls();
+        DrawImage(*board, boardX, 0);
+        DrawImage(*tile, tileX, 520);
+        during();
+        Flip(FlipSync::Immediate);
+        return ShownInPart();
+    };
+    const auto nothing = [] {};
+    Flip(FlipSync::Immediate); // the fixture's clear
+    frame(nothing);
+    const struct {
+        const char* what;
+        std::function<void()> before;
+        std::function<void()> during;
+        bool partial;
+    } cases[] = {
+        {"a small picture moved", [&] { tileX += 20; }, nothing, true},
+        {"most of the screen changed", [&] { boardX += 5; }, nothing, false},
+        {"a small picture moved again", [&] { tileX += 20; }, nothing, true},
+        {"the target read halfway", [&] { tileX += 20; }, [] { GrabPixmap(0, 0, 8, 8); }, false},
+        {"the window lost its picture", [&] { CurrentDrawBackend().ForgetShownFrame(); }, nothing, false},
+        {"a picture's pixels changed",
+         [&] {
+             tile->LockPixmap(0) = Pixmap(16, 16, Argb(255, 0, 255, 0));
+             tile->UnlockPixmap(0);
+         },
+         nothing, false},
+        {"and the next small move", [&] { tileX += 20; }, nothing, true},
+    };
+    for (const auto& c : cases) {
+        c.before();
+        EXPECT_EQ(frame(c.during), c.partial) << c.what;
+    }
+    EXPECT_EQ(PixelAt(int(tileX) + 1, 521), Argb(255, 0, 255, 0));
+    EXPECT_TRUE(SamePixels(ShownWindow(), GrabPixmap(0, 0, 800, 600)));
 }
 
 TEST_F(DrawOnScreen, SmallPicturesSharingATextureDoNotBleedIntoEachOther) {

@@ -1,0 +1,117 @@
+#include "platform/frame_damage.hpp"
+
+#include "platform/logical_screen.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+namespace platform {
+
+namespace {
+
+using Vertices = std::span<const GlFrame::Vertex>;
+
+constexpr PixelBox kScreen{0, 0, kLogicalWidth, kLogicalHeight};
+
+// Lines and points light pixels up to one beyond their end points, and a triangle's edge on a pixel's
+// centre may take in the pixel past it.
+constexpr int kRasterMargin = 1;
+
+Vertices VerticesOf(const GlFrame& frame, const GlFrame::Command& command) {
+    return Vertices(frame.vertices).subspan(command.first, command.count);
+}
+
+std::size_t VerticesPerPrimitive(GlFrame::Primitive primitive) {
+    switch (primitive) {
+    case GlFrame::Primitive::Triangles:
+        return 3;
+    case GlFrame::Primitive::Lines:
+        return 2;
+    case GlFrame::Primitive::Points:
+        return 1;
+    }
+    return 1;
+}
+
+// The pixels some vertices of a batch can light.
+PixelBox Reach(Vertices vertices, const GlFrame::BatchKey& key) {
+    if (vertices.empty())
+        return {};
+    // Far beyond the screen, or not a number: the whole screen, which is never wrong.
+    const float limit = 1.0e6f;
+    const bool far = std::any_of(vertices.begin(), vertices.end(), [&](const GlFrame::Vertex& v) {
+        return !(std::abs(v.x) < limit) || !(std::abs(v.y) < limit);
+    });
+    if (far)
+        return kScreen;
+    const auto [left, right] =
+        std::minmax_element(vertices.begin(), vertices.end(),
+                            [](const GlFrame::Vertex& a, const GlFrame::Vertex& b) { return a.x < b.x; });
+    const auto [top, bottom] =
+        std::minmax_element(vertices.begin(), vertices.end(),
+                            [](const GlFrame::Vertex& a, const GlFrame::Vertex& b) { return a.y < b.y; });
+    const PixelBox box{int(std::floor(left->x)), int(std::floor(top->y)), int(std::ceil(right->x)),
+                       int(std::ceil(bottom->y))};
+    return box.Grown(kRasterMargin).Within(ViewportPixels(key.viewport)).Within(kScreen);
+}
+
+// The pixels one step of a frame can change.
+PixelBox Reach(const GlFrame& frame, const GlFrame::Command& command) {
+    return command.clear ? kScreen : Reach(VerticesOf(frame, command), command.key);
+}
+
+bool SameStep(const GlFrame::Command& a, const GlFrame::Command& b) {
+    return a.clear == b.clear && a.key == b.key && a.clearColor == b.clearColor;
+}
+
+// Adds where two batches of the same kind can light different pixels. Each of their triangles, lines or
+// points is drawn on its own, in order: those both batches start and end with alike change nothing between
+// them.
+void AddChanged(PixelRegion& damage, Vertices before, Vertices after, const GlFrame::BatchKey& key) {
+    const std::size_t size = VerticesPerPrimitive(key.primitive);
+    const std::size_t shorter = std::min(before.size(), after.size());
+    const auto alike = [](auto from, auto to, auto other) {
+        return std::size_t(std::mismatch(from, to, other).first - from);
+    };
+    const std::size_t head =
+        alike(before.begin(), before.begin() + std::ptrdiff_t(shorter), after.begin()) / size * size;
+    const std::size_t tail =
+        alike(before.rbegin(), before.rbegin() + std::ptrdiff_t(shorter - head), after.rbegin()) / size *
+        size;
+    damage.Add(Reach(before.subspan(head, before.size() - head - tail), key));
+    damage.Add(Reach(after.subspan(head, after.size() - head - tail), key));
+}
+
+} // namespace
+
+PixelRegion FrameDamage(const GlFrame& shown, const GlFrame& next) {
+    // Each pixel's colour depends only on the steps that reach it and on what lay there before. The steps
+    // both frames start and end with alike can differ only where their vertices do; whatever either frame
+    // draws between them can differ.
+    const std::vector<GlFrame::Command>& before = shown.commands;
+    const std::vector<GlFrame::Command>& after = next.commands;
+    const std::size_t shorter = std::min(before.size(), after.size());
+    std::size_t head = 0;
+    while (head < shorter && SameStep(before[head], after[head]))
+        ++head;
+    std::size_t tail = 0;
+    while (head + tail < shorter &&
+           SameStep(before[before.size() - 1 - tail], after[after.size() - 1 - tail]))
+        ++tail;
+    PixelRegion damage;
+    const auto pair = [&](std::size_t a, std::size_t b) {
+        AddChanged(damage, VerticesOf(shown, before[a]), VerticesOf(next, after[b]), before[a].key);
+    };
+    for (std::size_t step = 0; step < head; ++step)
+        pair(step, step);
+    for (std::size_t step = 1; step <= tail; ++step)
+        pair(before.size() - step, after.size() - step);
+    for (std::size_t step = head; step + tail < before.size(); ++step)
+        damage.Add(Reach(shown, before[step]));
+    for (std::size_t step = head; step + tail < after.size(); ++step)
+        damage.Add(Reach(next, after[step]));
+    return damage;
+}
+
+} // namespace platform

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/gl_frame.hpp"
+#include "platform/pixel_region.hpp"
+
+namespace platform {
+
+// Where on the logical screen the next frame's picture can differ from the shown frame's, when the next is
+// drawn over the shown one with the same textures: empty when it cannot differ. It never misses a pixel
+// that can change, and may take in some that do not.
+PixelRegion FrameDamage(const GlFrame& shown, const GlFrame& next);
+
+} // namespace platform

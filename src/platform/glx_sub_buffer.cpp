@@ -1,0 +1,75 @@
+#include "platform/glx_sub_buffer.hpp"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <GL/glx.h>
+#include <X11/Xlib.h>
+
+#include <string_view>
+#endif
+
+namespace platform {
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+
+namespace {
+
+using QueryExtensionsString = const char* (*)(Display*, int);
+using CopySubBuffer = void (*)(Display*, GLXDrawable, int, int, int, int);
+
+template <typename F> F Function(const char* name) {
+    return reinterpret_cast<F>(SDL_GL_GetProcAddress(name));
+}
+
+bool Lists(const char* extensions, std::string_view name) {
+    for (std::string_view rest = extensions ? extensions : ""; !rest.empty();) {
+        const std::size_t space = rest.find(' ');
+        if (rest.substr(0, space) == name)
+            return true;
+        rest = space == std::string_view::npos ? std::string_view() : rest.substr(space + 1);
+    }
+    return false;
+}
+
+// The copy on the X11 window the context draws to.
+class X11SubBuffer : public GlxSubBuffer {
+public:
+    X11SubBuffer(Display* display, GLXDrawable drawable, CopySubBuffer copy)
+        : display_(display), drawable_(drawable), copy_(copy) {}
+
+    void Show(int x, int y, int width, int height) const override {
+        copy_(display_, drawable_, x, y, width, height);
+    }
+
+private:
+    Display* display_;
+    GLXDrawable drawable_;
+    CopySubBuffer copy_;
+};
+
+} // namespace
+
+std::unique_ptr<GlxSubBuffer> GlxSubBuffer::For(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return nullptr;
+    const auto query = Function<QueryExtensionsString>("glXQueryExtensionsString");
+    const auto copy = Function<CopySubBuffer>("glXCopySubBufferMESA");
+    Display* const display = info.info.x11.display;
+    if (!query || !copy || !Lists(query(display, XDefaultScreen(display)), "GLX_MESA_copy_sub_buffer"))
+        return nullptr;
+    return std::make_unique<X11SubBuffer>(display, info.info.x11.window, copy);
+}
+
+#else
+
+std::unique_ptr<GlxSubBuffer> GlxSubBuffer::For(SDL_Window*) {
+    return nullptr;
+}
+
+#endif
+
+} // namespace platform

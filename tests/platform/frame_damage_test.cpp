@@ -1,0 +1,182 @@
+#include "platform/frame_damage.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <vector>
+
+namespace platform {
+
+static void PrintTo(const PixelBox& box, std::ostream* out) {
+    *out << "{" << box.left << ", " << box.top << ", " << box.right << ", " << box.bottom << "}";
+}
+
+} // namespace platform
+
+namespace {
+
+using namespace platform;
+using Primitive = GlFrame::Primitive;
+
+constexpr Rect kWholeScreen{0, 0, 800, 600};
+constexpr PixelBox kScreenBox{0, 0, 800, 600};
+
+// One drawing of a frame, batched as the backend batches: with the step before when their kinds match.
+struct Item {
+    enum class Kind { Clear, Quad, Point, Line } kind = Kind::Quad;
+    float x = 0, y = 0, width = 0, height = 0; // a line's end is (x + width, y + height)
+    int red = 255;
+    unsigned texture = 0;
+    BlendMode blend = BlendMode::Solid;
+    Rect viewport = kWholeScreen;
+};
+
+Item Quad(float x, float y, float width, float height, int red = 255, unsigned texture = 0) {
+    return {Item::Kind::Quad, x, y, width, height, red, texture};
+}
+Item Clear(int red) {
+    return {Item::Kind::Clear, 0, 0, 0, 0, red};
+}
+Item Point(float x, float y, int red = 255) {
+    return {Item::Kind::Point, x, y, 0, 0, red};
+}
+Item Line(float x, float y, float width, float height) {
+    return {Item::Kind::Line, x, y, width, height};
+}
+Item Blended(Item item, BlendMode blend) {
+    item.blend = blend;
+    return item;
+}
+Item InViewport(Item item, Rect viewport) {
+    item.viewport = viewport;
+    return item;
+}
+
+GlFrame FrameOf(const std::vector<Item>& items) {
+    GlFrame frame;
+    for (const Item& item : items) {
+        if (item.kind == Item::Kind::Clear) {
+            frame.commands.push_back({true, {}, 0, 0, Rgb{item.red, 0, 0}});
+            continue;
+        }
+        const Primitive primitive = item.kind == Item::Kind::Quad    ? Primitive::Triangles
+                                    : item.kind == Item::Kind::Point ? Primitive::Points
+                                                                     : Primitive::Lines;
+        const GlFrame::BatchKey key{primitive, item.texture, item.blend, item.viewport};
+        const auto vertex = [&](float x, float y) {
+            frame.vertices.push_back({x, y, 0, 0, std::uint8_t(item.red), 0, 0, 255});
+        };
+        const std::size_t first = frame.vertices.size();
+        const float right = item.x + item.width;
+        const float bottom = item.y + item.height;
+        if (item.kind == Item::Kind::Quad) {
+            for (const auto& [x, y] : {std::pair{item.x, item.y},
+                                       {right, item.y},
+                                       {right, bottom},
+                                       {item.x, item.y},
+                                       {right, bottom},
+                                       {item.x, bottom}})
+                vertex(x, y);
+        } else if (item.kind == Item::Kind::Point) {
+            vertex(item.x + 0.5f, item.y + 0.5f);
+        } else {
+            vertex(item.x + 0.5f, item.y + 0.5f);
+            vertex(right + 0.5f, bottom + 0.5f);
+        }
+        const std::size_t count = frame.vertices.size() - first;
+        if (!frame.commands.empty() && !frame.commands.back().clear && frame.commands.back().key == key)
+            frame.commands.back().count += count;
+        else
+            frame.commands.push_back({false, key, first, count, {}});
+    }
+    return frame;
+}
+
+std::vector<PixelBox> Sorted(std::vector<PixelBox> boxes) {
+    std::sort(boxes.begin(), boxes.end(), [](const PixelBox& a, const PixelBox& b) {
+        return std::tie(a.left, a.top, a.right, a.bottom) < std::tie(b.left, b.top, b.right, b.bottom);
+    });
+    return boxes;
+}
+
+TEST(FrameDamage, CoversWhereTheNextFrameCanDifferAndNoMore) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Item background = Quad(0, 0, 800, 600, 40, 1);
+    const Item a = Quad(100, 100, 10, 10, 255, 2);
+    const Item b = Quad(200, 100, 10, 10, 255, 2);
+    const Item c = Quad(300, 100, 10, 10, 255, 2);
+    const struct {
+        const char* what;
+        std::vector<Item> shown;
+        std::vector<Item> next;
+        std::vector<PixelBox> damage;
+    } cases[] = {
+        {"the same frame", {background, a}, {background, a}, {}},
+        {"a picture moved far",
+         {background, a},
+         {background, Quad(400, 300, 10, 10, 255, 2)},
+         {{99, 99, 111, 111}, {399, 299, 411, 311}}},
+        {"a picture moved a little",
+         {background, a},
+         {background, Quad(104, 102, 10, 10, 255, 2)},
+         {{99, 99, 115, 113}}},
+        {"one picture of a batch changed colour",
+         {background, a, b, c},
+         {background, a, Quad(200, 100, 10, 10, 9, 2), c},
+         {{199, 99, 211, 111}}},
+        {"a picture added to the end of a batch",
+         {background, a, b},
+         {background, a, b, c},
+         {{299, 99, 311, 111}}},
+        {"a picture gone from the middle of a batch",
+         {background, a, b, c},
+         {background, a, c},
+         {{199, 99, 211, 111}}},
+        {"a step of its own between alike steps",
+         {background, a},
+         {background, Quad(500, 400, 20, 20, 255, 3), a},
+         {{499, 399, 521, 421}}},
+        {"a step gone from between alike steps",
+         {background, Quad(500, 400, 20, 20, 255, 3), a},
+         {background, a},
+         {{499, 399, 521, 421}}},
+        {"the blend of the last step changed",
+         {background, a},
+         {background, Blended(a, BlendMode::Light)},
+         {{99, 99, 111, 111}}},
+        {"a different clear colour", {Clear(0), a}, {Clear(1), a}, {kScreenBox}},
+        {"a clear added", {a}, {Clear(0), a}, {kScreenBox}},
+        {"a point changed colour",
+         {background, Point(50, 60)},
+         {background, Point(50, 60, 9)},
+         {{49, 59, 52, 62}}},
+        {"a line grew",
+         {background, Line(10, 10, 10, 0)},
+         {background, Line(10, 10, 20, 0)},
+         {{9, 9, 32, 12}}},
+        {"a large picture moved in a small viewport",
+         {background, InViewport(Quad(0, 0, 800, 600), {50, 60, 100, 100})},
+         {background, InViewport(Quad(1, 0, 800, 600), {50, 60, 100, 100})},
+         {{50, 60, 150, 160}}},
+        {"a picture moved beyond the screen",
+         {background, Quad(900, 0, 10, 10)},
+         {background, Quad(950, 0, 10, 10)},
+         {}},
+        {"a picture on the screen's corner changed colour",
+         {background, Quad(-5, -5, 10, 10)},
+         {background, Quad(-5, -5, 10, 10, 9)},
+         {{0, 0, 6, 6}}},
+        {"a picture at no number",
+         {background, a},
+         {background, Quad(nan, 100, 10, 10, 255, 2)},
+         {kScreenBox}},
+    };
+    for (const auto& step : cases)
+        EXPECT_EQ(Sorted(FrameDamage(FrameOf(step.shown), FrameOf(step.next)).Boxes()), Sorted(step.damage))
+            << step.what;
+}
+
+} // namespace
