@@ -571,13 +571,11 @@ void GlBackend::KeepPace(FlipSync sync) {
 }
 
 void GlBackend::Present() {
-    int width = 0;
-    int height = 0;
-    SDL_GL_GetDrawableSize(window_, &width, &height);
-    BeginPresent(width, height);
+    // The flip has just read the window's size into the frame.
+    BeginPresent(frame_.width, frame_.height);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT);
-    DrawTargetInto(width, height);
+    DrawTargetInto(frame_.width, frame_.height);
     RefreshWindowLink();
 }
 
