@@ -116,6 +116,7 @@ public:
     virtual int DetachLooseBall(const std::shared_ptr<TBall>& ball);
 
     // Drawing.
+    // The board, its end panel and the flash; nothing while no level has been read.
     virtual int Draw();
     virtual int DrawDeadlock();
     virtual int DrawFinishLevel();

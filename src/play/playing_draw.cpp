@@ -60,6 +60,10 @@ void DrawStatsMessage(const std::shared_ptr<TStatsMessage>& message) {
 } // namespace
 
 int TPlaying::Draw() {
+    // A refused level leaves no board to show: its cannon was never placed and its marbles never laid.
+    if (levelRead == 0) {
+        return 0;
+    }
     DrawLevel();
     if (state == GAME_STATE_LEVEL_FINISH) {
         DrawFinishLevel();

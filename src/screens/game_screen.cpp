@@ -330,7 +330,8 @@ void TGameScreen::TakeSavedResults() {
 }
 
 void TGameScreen::DrawGoals() const {
-    if (!playing->stats) {
+    // A level that was not read has no goals to show under its message.
+    if (!playing->stats || playing->levelRead == 0) {
         return;
     }
     const TStats& stats = *playing->stats;

@@ -77,6 +77,8 @@ protected:
     static constexpr int kSilverSize = 10;
 
     BoardDrawFixture() {
+        // The board is laid out by hand, as a level read would leave it.
+        board.levelRead = 1;
         board.cannon->playing = &board;
         const std::pair<std::shared_ptr<VLImage> TPlayImages::*, const char*> fields[] = {
             {&TPlayImages::levelFree, "levelFree"},

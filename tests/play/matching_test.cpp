@@ -145,7 +145,8 @@ TEST_F(Matching, ClearSoundsAndFlashFollowTheMarblesThatFell) {
             WallMarble(kPath[std::size_t(place)].first, kPath[std::size_t(place)].second, 0);
         }
         const auto& [x, y] = kPath[std::size_t(c.cleared - 1)];
-        EXPECT_EQ(playing.CheckForMatches(Rested(x, y, 0)), 1);
+        ASSERT_EQ(playing.CheckForMatches(Rested(x, y, 0)), 1);
+        ASSERT_NE(playing.fallingBalls, nullptr);
         EXPECT_EQ(playing.fallingBalls->Count(), std::size_t(c.cleared));
         EXPECT_EQ(played, c.sounds);
         EXPECT_EQ(playing.drawFlash, c.flash);

@@ -198,6 +198,39 @@ TEST_F(MovingWall, SlideCoversTheDistanceWithTheCorrectionOfItsTurnAndEndsOnTheG
     }
 }
 
+TEST_F(MovingWall, SlideStepsAreTheSameWhateverTheTickLength) {
+    for (const float delta : {0.5f, 1.0f, 4.0f}) {
+        SCOPED_TRACE(delta);
+        Delta = delta;
+        playing.levelBalls->Clear();
+        playing.numCurrLinesVisible = 0;
+        playing.currVisibleLine = 0;
+        const auto ball = FarHiddenMarble();
+        playing.numMinBalls = 1;
+        Pass();
+        Pass();
+        EXPECT_EQ(ball->y, -300.0f + 0.5f);
+        EXPECT_EQ(FinishSlide(), 63);
+        EXPECT_EQ(ball->y, -300.0f + 32.0f);
+    }
+}
+
+TEST_F(MovingWall, MarblesLeftWithoutHoldFallOnceTheSlideEnds) {
+    const auto hanging = HiddenLines(1).front();
+    // Shown, touching no marble and no ball-wall tile once it has slid.
+    const auto stranded = WallMarble(176.0f, 180.0f, 0, 1.0f);
+    playing.numMinBalls = 3;
+    Pass();
+    ASSERT_EQ(playing.levelBallsState, TPlaying::LEVEL_BALLS_STATE_MOVE);
+    EXPECT_EQ(stranded->state, TBall::BALL_STATE_IN_WALL_QUEUE) << "nothing falls during the slide";
+    FinishSlide();
+    EXPECT_EQ(stranded->state, TBall::BALL_STATE_FALLING);
+    EXPECT_FALSE(playing.levelBalls->Contains(stranded));
+    ASSERT_NE(playing.fallingBalls, nullptr);
+    EXPECT_TRUE(playing.fallingBalls->Contains(stranded));
+    EXPECT_TRUE(playing.levelBalls->Contains(hanging)) << "the marble hanging from the ball wall stays";
+}
+
 TEST_F(MovingWall, RevealedLineFadesInOverTheUncorrectedDistance) {
     struct Case {
         float firstCorrection;

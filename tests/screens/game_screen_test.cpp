@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -158,33 +160,59 @@ TEST_F(GameScreen, EscapeTogglesTheMenuOncePerPress) {
     EXPECT_EQ(screen->GameMenuActive(), 0);
 }
 
-TEST_F(GameScreen, ALevelThatCannotBeReadIsToldAndLeadsBackToTheLevelSelection) {
+TEST_F(GameScreen, ALevelThatCannotBeReadIsToldOverAFrameWithoutItsBoardAndLeadsBackToTheLevelSelection) {
     const struct {
-        const char* when;
+        const char* what;
+        std::string bytes; // empty: the file is gone
         bool onArrival;
-    } cases[] = {{"on arrival", true}, {"as the next level", false}};
+        const char* reason;
+    } cases[] = {
+        {"a missing file on arrival", "", true, "009.ini: the level file cannot be read"},
+        {"a missing file as the next level", "", false, "009.ini: the level file cannot be read"},
+        {"no X block", kGrid, true, "the level has no \"X\" block after its tile grid"},
+        {"a short grid", std::string("12221\n17371\n") + kXBlock, true,
+         "holds 10 cells, expected 20 (5 x 4)"},
+        {"no cannon", std::string("12221\n17771\n17771\n11111\n") + kXBlock, true,
+         "the tile grid has no cannon tile"},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.when);
-        OptionValues.CurrentLevel = folder.Path("levels/001.ini");
-        if (c.onArrival) {
-            OptionValues.CurrentLevel = folder.Path("levels/009.ini");
-        }
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove(folder.Path("levels/009.ini"));
+        const std::string broken =
+            c.bytes.empty() ? folder.Path("levels/009.ini") : WriteLevel("009.ini", c.bytes);
+        OptionValues.CurrentLevel = c.onArrival ? broken : folder.Path("levels/001.ini");
         Arrive();
         if (!c.onArrival) {
             ASSERT_EQ(screen->LevelError, nullptr);
-            OptionValues.CurrentLevel = folder.Path("levels/009.ini");
+            OptionValues.CurrentLevel = broken;
             screen->RestartLevel();
             Ticks(1);
         }
         ASSERT_NE(screen->LevelError, nullptr);
-        EXPECT_EQ(screen->LevelError->Caption->Text,
-                  "This level could not be opened.\r\n009.ini: the level file cannot be read");
+        const std::string& caption = screen->LevelError->Caption->Text;
+        EXPECT_TRUE(caption.starts_with("This level could not be opened.\r\n009.ini")) << caption;
+        EXPECT_TRUE(caption.ends_with(c.reason)) << caption;
         EXPECT_EQ(screen->DoNotProcessLogic(), 1);
+
+        // The frame under the message: the refused board and its goals are left out.
+        recorder->Clear();
+        screen->playing->Draw();
+        EXPECT_TRUE(recorder->Calls().empty());
+        screen->Draw();
+        const std::vector<std::string> texts = TextsDrawn();
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
+            return text.starts_with("This level could not be opened.");
+        }));
+        for (const std::string& text : texts) {
+            EXPECT_EQ(text.find("Goal"), std::string::npos) << text;
+        }
+
         Ticks(5);
         EXPECT_NE(Game->DestinationTScreen, std::shared_ptr<TScreen>(LevelSelectScreen))
             << "waits for the player";
         ccPutKeyDown(KEY_RETURN);
         Ticks(1);
+        ccPutKeyUp(KEY_RETURN);
         EXPECT_EQ(screen->LevelError, nullptr);
         EXPECT_EQ(Game->GameFade->Out, 1);
         EXPECT_EQ(Game->DestinationTScreen, std::shared_ptr<TScreen>(LevelSelectScreen));

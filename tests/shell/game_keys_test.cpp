@@ -131,6 +131,21 @@ TEST_F(GlobalKeys, EscapeMarksOnlyAFadeInAsCutShortByEscape) {
     }
 }
 
+TEST_F(GlobalKeys, EscapeThatEndsThePauseBringsBackWhatThePauseSilenced) {
+    Game->Music = 1;
+    Game->Speech = 1;
+    Game->GameFade->Active = 0;
+    Game->TogglePause();
+    ASSERT_EQ(Game->Music + Game->Speech, 0);
+    Game->FixedRateLogic->First = 0;
+    Press(kEscape);
+    Game->ReadKeys();
+    EXPECT_EQ(Game->Paused, 0);
+    EXPECT_EQ(Game->Music, 1);
+    EXPECT_EQ(Game->Speech, 1);
+    EXPECT_TRUE(SchedulerReset()) << "the paused time is not caught up";
+}
+
 TEST_F(GlobalKeys, AltReturnSwitchesOnceWhileHeld) {
     const struct Case {
         std::vector<int> keys;

@@ -336,7 +336,7 @@ TEST_F(Dialog, KillDropsTheSharedParts) {
     EXPECT_EQ(dialog.Shadow, nullptr);
     EXPECT_EQ(dialog.DialogColor, nullptr);
     EXPECT_EQ(dialog.SlideInSound, nullptr);
-    EXPECT_NE(dialog.Caption, nullptr);
+    ASSERT_NE(dialog.Caption, nullptr);
     EXPECT_EQ(dialog.Caption->Color, nullptr);
 }
 

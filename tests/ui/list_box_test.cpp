@@ -190,6 +190,21 @@ TEST_F(ListBox, HeldArrowKeysMoveTheSelectionWithRepeatAndStopAtTheEnds) {
     EXPECT_EQ(list->Index, 0);
 }
 
+TEST_F(ListBox, ADownTapAfterTheOwnerReselectsTheFirstRowMovesAtOnce) {
+    list->Strings = {"Ann", "Bob", "Cid"};
+    list->SetIndex(1);
+    ccPutKeyDown(platform::key::Down);
+    Idle(100); // onto the last row and held there into the repeats
+    ASSERT_EQ(list->Index, 2);
+    ccPutKeyUp(platform::key::Down);
+    Idle(1);
+    list->SetIndex(0);
+    ccPutKeyDown(platform::key::Down);
+    list->Manage();
+    EXPECT_EQ(list->Index, 1);
+    ccPutKeyUp(platform::key::Down);
+}
+
 TEST_F(ListBox, AnEmptyListSelectsNothingAndDrawsOnlyItsBox) {
     list->Strings.clear();
     ClickAt(150, SlotY(0));

@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""A level the game cannot read, started from the level selection of the real game, driven by real X input
+under xvfb-run.
+
+The game runs from a fixture copy of its folder whose only level is the shipped first level cut off before
+its "X" block, as a file broken off in the middle is. With an empty home folder: the name prompt takes a
+typed name; the title screen; the level selection; its Play button starts the broken level; the message
+"This level could not be opened." shows over the in-game screen; its OK leads back to the level selection
+with the game running on; Control+Q ends the game with status 0. Every step's screenshot is kept in the
+test's folder, which is left in place (and named) when a step fails.
+
+Usage: broken_level.py GAME_FOLDER
+"""
+
+import os
+import pathlib
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
+from game_driver import Game, StepFailed, enter_as_new_player
+
+NAME = "Anna"
+# Window positions of the 800 x 600 game.
+TITLE_PLAY = (400, 243)
+SELECT_PLAY = (317, 542)
+LEVEL_ERROR_OK = (400, 352)
+PARKED = (780, 300)  # where the pointer lights no button of any screen
+
+# Regions (left, top, right, bottom) that tell the screens apart.
+TITLE_PLAY_BOX = (300, 228, 500, 258)
+SELECT_BUTTONS_BOX = (260, 530, 540, 555)
+LEVEL_ERROR_BOX = (180, 240, 620, 330)  # the message's text on its red-lettered picture
+SETTLE_SECONDS = 3.0  # time for a fade and a crash that would follow it
+
+
+def fixture_folder(game_folder, at):
+    """A game folder at AT: the executable of GAME_FOLDER (copied: the game finds its data beside the real
+    path of its program), its data, and one level: the shipped first one without its "X" block."""
+    at.mkdir()
+    shutil.copy2(game_folder / "glassfall", at / "glassfall")
+    os.symlink((game_folder / "data").resolve(), at / "data")
+    levels = at / "levels"
+    levels.mkdir()
+    shipped = (game_folder / "levels" / "001.ini").read_text(encoding="latin-1")
+    cut = shipped.find("\nX")
+    if cut < 0:
+        raise StepFailed("the shipped first level has no \"X\" block to cut off")
+    (levels / "001.ini").write_text(shipped[:cut + 1], encoding="latin-1")
+    return at
+
+
+def press(game, point):
+    """A click, then the pointer out of the way so that it lights no button of the screen that comes."""
+    game.click(point)
+    game.point(PARKED)
+
+
+def play(game, home):
+    completed = home / "share" / "Vantorel Games" / "Glassfall" / "profiles" / f"{NAME}lv.ini"
+    enter_as_new_player(game, NAME)
+    game.point(PARKED)
+    game.settle()
+    title = game.grab("title")
+
+    press(game, TITLE_PLAY)
+    game.until("the level selection writes the player's completed levels", completed.exists)
+    selection = game.until_shown("the level selection shows", "level-selection",
+                                 unlike=[(title, SELECT_BUTTONS_BOX)])
+
+    press(game, SELECT_PLAY)
+    message = game.until_shown("the broken level's message shows", "level-not-opened",
+                               unlike=[(selection, LEVEL_ERROR_BOX)])
+    game.settle(SETTLE_SECONDS)
+    if game.process.poll() is not None:
+        raise StepFailed(f"the game ended (status {game.process.returncode}) under the message")
+    game.until_shown("the message waits for the player", "level-not-opened-waits",
+                     like=[(message, LEVEL_ERROR_BOX)])
+
+    press(game, LEVEL_ERROR_OK)
+    back = game.until_shown("the message's OK leads back to the level selection", "back-at-selection",
+                            like=[(selection, SELECT_BUTTONS_BOX), (selection, LEVEL_ERROR_BOX)])
+    game.settle(SETTLE_SECONDS)
+    game.until_shown("the game runs on at the level selection", "still-at-selection",
+                     like=[(back, SELECT_BUTTONS_BOX), (back, LEVEL_ERROR_BOX)])
+
+    game.keys("ctrl+q")
+    status = game.end()
+    if status != 0:
+        raise StepFailed(f"Control+Q ended the game with status {status}")
+
+
+def main():
+    work = pathlib.Path(tempfile.mkdtemp(prefix="glassfall-broken-level-"))
+    home = work / "home"
+    home.mkdir()
+    game = None
+    try:
+        folder = fixture_folder(pathlib.Path(sys.argv[1]), work / "game")
+        game = Game(folder, home)
+        play(game, home)
+    except (StepFailed, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
+        print(f"FAILED: {failure}\nScreenshots and the game's output are kept in {home}")
+        if game:
+            game.stop()
+        return 1
+    shutil.rmtree(work)
+    print("A level that could not be read was told, led back to the level selection, and the game ended in "
+          "order.")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
