@@ -38,11 +38,12 @@ PANELS = {
     # Large backdrops: the background still glows through.
     "backdrop": {"body": (("#28377c", 0.50), ("#080c30", 0.66)), "frost": 0.10, "gloss": 0.10,
                  "caustic": ("#6fc8ff", 0.14), "edge": (("#eaf4ff", 0.85), ("#8fb4ff", 0.40))},
-    # Dialogs and result panels: text over a busy board must stay readable.
-    "dialog": {"body": (("#2c3c88", 0.86), ("#0a1038", 0.92)), "frost": 0.12, "gloss": 0.12,
+    # Dialogs and result panels: opaque, so that no text or button behind one reads through its own.
+    "dialog": {"body": (("#2c3c88", 0.97), ("#0a1038", 0.98)), "frost": 0.12, "gloss": 0.12,
                "caustic": ("#6fc8ff", 0.18), "edge": (("#f2f8ff", 0.95), ("#96baff", 0.50))},
-    # Level frames: quiet, so the selected one stands out.
-    "frame": {"body": (("#2a3670", 0.66), ("#0a0e30", 0.78)), "frost": 0.10, "gloss": 0.12,
+    # Level frames: quiet, so the selected one stands out; opaque, as the deadlock's message and buttons
+    # stand on one over the marbles.
+    "frame": {"body": (("#2a3670", 0.96), ("#0a0e30", 0.97)), "frost": 0.10, "gloss": 0.12,
               "caustic": ("#6fc8ff", 0.10), "edge": (("#dce8ff", 0.70), ("#7f9ee0", 0.35))},
     "highlight": {"body": (("#2c86c4", 0.74), ("#0a2e60", 0.84)), "frost": 0.16, "gloss": 0.18,
                   "caustic": ("#8ff0ff", 0.30), "edge": (("#ffffff", 1.0), ("#9ff0ff", 0.85))},
@@ -382,14 +383,15 @@ WINDOW_W, WINDOW_H, WINDOW_ABOVE = 126, 96, 42
 def level_frame(look, edge_colour):
     """Frame of a level on the level list: a caption strip at the top and a window for the thumbnail.
     It also backs the deadlock message and its two buttons, so the strip fades out downwards and the
-    window is only a quiet recess whose top fades into the panel behind the deadlock's title."""
+    window is only a quiet shade without edges, whose top and bottom fade into the panel: no line of it
+    crosses the deadlock's title or its lower button."""
     def draw(svg):
         w, h = svg.width, svg.height
         top = FRAME_BELOW - FRAME_ABOVE
         panel(svg, look, 0, top, w, h - top, 12)
         svg.add(rect(3, top + 3, w - 6, 30, 9, 'fill="%s"' % svg.gradient(
             [(0, edge_colour, 0.30), (0.6, edge_colour, 0.10), (1, edge_colour, 0)])))
-        quiet_recess(svg, (w - WINDOW_W) / 2, FRAME_BELOW - WINDOW_ABOVE, WINDOW_W, WINDOW_H, 5, 0.4, 0.4)
+        quiet_shade(svg, (w - WINDOW_W) / 2, FRAME_BELOW - WINDOW_ABOVE, WINDOW_W, WINDOW_H, 5, 0.4)
         if look == "highlight":
             svg.add(rect(1.5, top + 1.5, w - 3, h - top - 3, 11, 'fill="none" stroke="%s" stroke-opacity="0.9" '
                          'stroke-width="1.6"' % edge_colour))
@@ -400,14 +402,12 @@ def level_frame(look, edge_colour):
     return draw
 
 
-def quiet_recess(svg, x, y, w, h, r, opacity, edge):
-    """A recess like inset_well without its shaded top edge: its darkness fades in over the upper fifth,
-    lit only at the bottom."""
+def quiet_shade(svg, x, y, w, h, r, opacity):
+    """A darker patch of the panel without edges: its darkness fades in over the upper fifth and out over
+    the lower fifth."""
     x, y, w, h = x + 0.5, y + 0.5, w - 1, h - 1
     svg.add(rect(x, y, w, h, r, 'fill="%s"' % svg.gradient(
-        [(0, "#03061a", 0), (0.2, "#03061a", opacity), (1, "#03061a", opacity)])))
-    svg.add(rect(x, y, w, h, r, 'fill="none" stroke-width="1" stroke="%s"' % svg.gradient(
-        [(0, "#6f90d0", 0), (0.5, "#6f90d0", edge * 0.35), (1, "#cfe2ff", edge)])))
+        [(0, "#03061a", 0), (0.2, "#03061a", opacity), (0.8, "#03061a", opacity), (1, "#03061a", 0)])))
 
 
 def achievement_back(svg):
