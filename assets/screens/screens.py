@@ -559,6 +559,68 @@ def trophy(metal):
     return draw
 
 
+# Award medals: metal (light, body, dark, rim, engraving) and ribbon (left, right tail). Gold hangs from a
+# red ribbon and silver from a blue one, so the two tell apart also where the metals' shades meet.
+MEDAL_METALS = {
+    "gold": ("#fff4c0", "#ffc83a", "#b06a00", "#4a2400", "#6a3800"),
+    "silver": ("#ffffff", "#d8e0ec", "#7a8698", "#1c2434", "#2a3448"),
+}
+MEDAL_RIBBONS = {"gold": ("#d0283a", "#ff6a70"), "silver": ("#2a62ec", "#78b4ff")}
+
+
+def clock_emblem(svg, cx, cy, ink):
+    """Time: a clock face."""
+    svg.add('<circle cx="%s" cy="%s" r="7.4" fill="none" stroke="%s" stroke-width="2"/>' % (fmt(cx), fmt(cy), ink))
+    svg.add('<path d="M%s %s L%s %s L%s %s" fill="none" stroke="%s" stroke-width="2" stroke-linecap="round" '
+            'stroke-linejoin="round"/>' % (fmt(cx), fmt(cy - 5), fmt(cx), fmt(cy), fmt(cx + 3.8), fmt(cy + 2), ink))
+
+
+def sight_emblem(svg, cx, cy, ink):
+    """Marbles shot: a cross-hair."""
+    svg.add('<circle cx="%s" cy="%s" r="6.6" fill="none" stroke="%s" stroke-width="1.8"/>'
+            % (fmt(cx), fmt(cy), ink))
+    for dx, dy in ((0, -1), (0, 1), (-1, 0), (1, 0)):
+        svg.add('<path d="M%s %s L%s %s" stroke="%s" stroke-width="1.8" stroke-linecap="round"/>'
+                % (fmt(cx + dx * 4), fmt(cy + dy * 4), fmt(cx + dx * 9.4), fmt(cy + dy * 9.4), ink))
+    svg.add('<circle cx="%s" cy="%s" r="2.4" fill="%s"/>' % (fmt(cx), fmt(cy), ink))
+
+
+def star_emblem(svg, cx, cy, ink):
+    """Score: a five-pointed star."""
+    points = []
+    for i in range(10):
+        r = 8.6 if i % 2 == 0 else 3.7
+        a = math.radians(-90 + 36 * i)
+        points.append("%s %s" % (fmt(cx + r * math.cos(a)), fmt(cy + r * math.sin(a))))
+    svg.add('<path d="M%s Z" fill="%s" stroke="%s" stroke-width="0.6" stroke-linejoin="round"/>'
+            % (" L".join(points), ink, ink))
+
+
+MEDAL_EMBLEMS = {"time": clock_emblem, "shots": sight_emblem, "score": star_emblem}
+
+
+def medal(metal, kind):
+    """An award of the results panel: the metal says gold or silver, the emblem what it was won for."""
+    light, body, dark, rim, ink = MEDAL_METALS[metal]
+
+    def draw(svg):
+        cx, cy, r = svg.width / 2, svg.height / 2 + 3, 16
+        for side, colour in zip((-1, 1), MEDAL_RIBBONS[metal]):
+            svg.add('<path d="M%s 0 L%s 0 L%s %s L%s %s Z" fill="%s" stroke="#200008" stroke-opacity="0.6" '
+                    'stroke-width="0.8"/>' % (fmt(cx + side * 3), fmt(cx + side * 11), fmt(cx + side * 7),
+                                              fmt(cy - 6), fmt(cx + side * 0.5), fmt(cy - 10), colour))
+        fill = svg.radial([(0, light), (0.55, body), (1, dark)], cx=cx - 5, cy=cy - 6, r=r * 1.5, user=True)
+        svg.add('<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="%s" stroke-width="1.2"/>'
+                % (fmt(cx), fmt(cy), fmt(r - 0.6), fill, rim))
+        svg.add('<circle cx="%s" cy="%s" r="%s" fill="none" stroke="%s" stroke-opacity="0.55" stroke-width="1"/>'
+                % (fmt(cx), fmt(cy), fmt(r - 3.2), dark))
+        MEDAL_EMBLEMS[kind](svg, cx, cy, ink)
+        svg.add('<ellipse cx="%s" cy="%s" rx="6" ry="3" fill="#ffffff" fill-opacity="0.55" '
+                'transform="rotate(-35 %s %s)"/>' % (fmt(cx - 7), fmt(cy - 8), fmt(cx - 7), fmt(cy - 8)))
+        sparkle(svg, cx + 10, cy - 10, 3.5, opacity=0.9)
+    return draw
+
+
 def check_mark(svg):
     """The tick of a completed level: a green glass badge."""
     marble(svg, 12, 12, 11, "green")
@@ -751,6 +813,13 @@ PICTURES = {
     "levelcomplete": (420, 110, level_complete),
     "trophygold": (24, 24, trophy("gold")),
     "trophysilver": (24, 24, trophy("silver")),
+    # 40 wide: two medals stand 44 apart on the results panel.
+    "awardgoldtime": (40, 40, medal("gold", "time")),
+    "awardgoldshots": (40, 40, medal("gold", "shots")),
+    "awardgoldscore": (40, 40, medal("gold", "score")),
+    "awardsilvertime": (40, 40, medal("silver", "time")),
+    "awardsilvershots": (40, 40, medal("silver", "shots")),
+    "awardsilverscore": (40, 40, medal("silver", "score")),
     "achievementback": (440, 130, achievement_back),
     "topmenu": (800, 36, top_bar),
 }
