@@ -36,8 +36,8 @@ TEST_F(PanelPictures, DialogsAndEndPanelsAreOpaqueWhereTheirTextsStand) {
         const char* picture;
         int top;
     } panels[] = {
-        {"input", 0},    {"inputlong", 0},         {"entername", 0},
-        {"manager", 0},  {"levelcompleteback", 0}, {"levelback", 18}, // the deadlock's panel
+        {"input", 0},   {"inputlong", 0},         {"entername", 0},
+        {"manager", 0}, {"levelcompleteback", 0}, {"levelback", 18}, // the deadlock's panel
     };
     for (const auto& panel : panels) {
         const std::string path = GamePath(std::string("data/graphics/") + panel.picture + ".png");
