@@ -1,5 +1,6 @@
 // One frame of a full board under the OpenGL backend at 800 x 600: the background, 600 marbles of seven
-// pictures in board order, 200 clipped marbles, 300 additive particles and 40 lines of text.
+// pictures in board order, 200 clipped marbles, 300 additive particles and 40 lines of text; and the same
+// frame with the aiming sight over it, its edges hard or feathered.
 
 #include "platform/display.hpp"
 #include "platform/draw.hpp"
@@ -125,6 +126,18 @@ private:
     Particle particles_[kParticles] = {};
 };
 
+// The sight of a nearly upright aim, as the board draws it: half-alpha green from across the cannon to the
+// pointer.
+void DrawSight(float feather) {
+    SetBlend(BlendMode::Alpha);
+    SetAlpha(0.5f);
+    SetColor(0, 250, 0);
+    DrawPoly(0, 0, {{390, 530}, {412, 80}, {410, 530}}, feather);
+    SetColor(255, 255, 255);
+    SetAlpha(1.0f);
+}
+
+// Arguments: whether the sight is drawn, its feather in pixels.
 void BoardFrame(benchmark::State& state) {
     if (!GameFont()) {
         state.SkipWithError("the game's font is not installed");
@@ -134,12 +147,16 @@ void BoardFrame(benchmark::State& state) {
         state.SkipWithError("no OpenGL display");
         return;
     }
+    const bool sight = state.range(0) != 0;
+    const float feather = float(state.range(1));
     {
         const Board board;
         for (auto _ : state) {
             // A moving board in play is drawn in full every frame, though this one stands still.
             CurrentDrawBackend().ForgetShownFrame();
             board.Draw();
+            if (sight)
+                DrawSight(feather);
             Flip(FlipSync::Immediate);
             // Reading a pixel waits until the frame is really drawn.
             benchmark::DoNotOptimize(GrabPixmap(0, 0, 1, 1));
@@ -152,7 +169,13 @@ void BoardFrame(benchmark::State& state) {
     ShutdownDisplay();
 }
 
-BENCHMARK(BoardFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BoardFrame)
+    ->ArgNames({"sight", "feather"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

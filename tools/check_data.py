@@ -21,7 +21,8 @@ IMAGES = ("levelFree", "levelWall", "levelWallBottom", "levelWallBottomLeft", "l
           "levelCannon", "levelCornerTopLeft", "levelCornerTopRight", "levelCornerBottomLeft",
           "levelCornerBottomRight", "levelBallWallBottom", "levelBallWallTop", "levelBallWallLeft",
           "levelBallWallRight", "levelCompleteBack", "levelComplete", "trophyGold", "trophySilver",
-          "achievementback", "maskLevelWall", "levelCannonBase", "levelCannonRamp", "levelCannonTopBack",
+          "awardGoldTime", "awardGoldShots", "awardGoldScore", "awardSilverTime", "awardSilverShots",
+          "awardSilverScore", "achievementback", "maskLevelWall", "levelCannonBase", "levelCannonRamp", "levelCannonTopBack",
           "levelBall1", "levelBall2", "levelBall3", "levelBall4", "levelBall5", "levelBall6", "levelBall7",
           "levelBall1_2", "levelBall2_2", "levelBall3_2", "levelBall4_2", "levelBall5_2", "levelBall6_2",
           "ballsmall", "wallsmall", "topmenu")

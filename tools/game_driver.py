@@ -211,10 +211,11 @@ def name_prompt_shown(game):
 
 def name_prompt_in(picture):
     # A dark splash frame, or a window not yet drawn, can have a black row where the field lies: the lit
-    # panel just below it tells the prompt apart.
+    # panel just below it tells the prompt apart. The title screen lies half darkened under the prompt; a
+    # splash frame is darker still (about 3).
     field_black = all(max(picture.pixel(x, NAME_FIELD_ROW)) < 8 for x in range(300, 500, 20))
     panel_lit = all(max(picture.pixel(x, NAME_PANEL_ROW)) > 30 for x in range(300, 500, 20))
-    return field_black and panel_lit and picture.brightness() > 40
+    return field_black and panel_lit and picture.brightness() > 20
 
 
 def enter_as_new_player(game, name):

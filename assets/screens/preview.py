@@ -160,8 +160,8 @@ def results(s):
         s.text(value, 550, 135 + 25 * i, 20, "end")
     s.text("Awards", 400, 135 + 137, 20, "middle")
     s.text("Gold award for speed", 400, 300, 16, "middle")
-    for x, cup in ((355, "trophygold"), (400, "trophysilver"), (445, "trophygold")):
-        s.picture(cup, x, 345, 24, 24)
+    for x, medal in ((355, "awardgoldtime"), (400, "awardsilvershots"), (445, "awardgoldscore")):
+        s.picture(medal, x, 345, 40, 40)
     for i, name in enumerate(("nextlevel", "replaythislevel", "selectlevel", "exittomenu")):
         s.button(name, 337, 380 + 42 * i, 126, 32)
 

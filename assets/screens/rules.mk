@@ -1,11 +1,12 @@
 # Screens and dialogs: panels, headings, the logo, the help picture, the loading bar, the slider, the
-# trophies, the pointer and the maker's splash logo. One generator writes each picture's SVG, which
+# trophies, the award medals, the pointer and the maker's splash logo. One generator writes each picture's SVG, which
 # rsvg-convert renders at its own size into an RGBA PNG of data/graphics.
 
 SCREEN_NAMES := pointer blackback input inputlong entername manager paused loading loadingbar \
                 loadingbarempty helpimage levelback levelhighlight highscoresheader logo selectlevel \
                 optionsheader helpheader slider marker vantorellogo check levelcompleteback levelcomplete \
-                trophygold trophysilver achievementback topmenu
+                trophygold trophysilver awardgoldtime awardgoldshots awardgoldscore awardsilvertime \
+                awardsilvershots awardsilverscore achievementback topmenu
 SCREEN_WORK  := $(BUILD)/data-work/screens
 SCREEN_FACE  := /usr/share/fonts/truetype/crosextra/Carlito-Bold.ttf
 SCREEN_SVGS  := $(SCREEN_NAMES:%=$(SCREEN_WORK)/%.svg)

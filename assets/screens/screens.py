@@ -38,11 +38,12 @@ PANELS = {
     # Large backdrops: the background still glows through.
     "backdrop": {"body": (("#28377c", 0.50), ("#080c30", 0.66)), "frost": 0.10, "gloss": 0.10,
                  "caustic": ("#6fc8ff", 0.14), "edge": (("#eaf4ff", 0.85), ("#8fb4ff", 0.40))},
-    # Dialogs and result panels: text over a busy board must stay readable.
-    "dialog": {"body": (("#2c3c88", 0.86), ("#0a1038", 0.92)), "frost": 0.12, "gloss": 0.12,
+    # Dialogs and result panels: opaque, so that no text or button behind one reads through its own.
+    "dialog": {"body": (("#2c3c88", 0.97), ("#0a1038", 0.98)), "frost": 0.12, "gloss": 0.12,
                "caustic": ("#6fc8ff", 0.18), "edge": (("#f2f8ff", 0.95), ("#96baff", 0.50))},
-    # Level frames: quiet, so the selected one stands out.
-    "frame": {"body": (("#2a3670", 0.66), ("#0a0e30", 0.78)), "frost": 0.10, "gloss": 0.12,
+    # Level frames: quiet, so the selected one stands out; opaque, as the deadlock's message and buttons
+    # stand on one over the marbles.
+    "frame": {"body": (("#2a3670", 0.96), ("#0a0e30", 0.97)), "frost": 0.10, "gloss": 0.12,
               "caustic": ("#6fc8ff", 0.10), "edge": (("#dce8ff", 0.70), ("#7f9ee0", 0.35))},
     "highlight": {"body": (("#2c86c4", 0.74), ("#0a2e60", 0.84)), "frost": 0.16, "gloss": 0.18,
                   "caustic": ("#8ff0ff", 0.30), "edge": (("#ffffff", 1.0), ("#9ff0ff", 0.85))},
@@ -382,14 +383,15 @@ WINDOW_W, WINDOW_H, WINDOW_ABOVE = 126, 96, 42
 def level_frame(look, edge_colour):
     """Frame of a level on the level list: a caption strip at the top and a window for the thumbnail.
     It also backs the deadlock message and its two buttons, so the strip fades out downwards and the
-    window is only a quiet recess whose top fades into the panel behind the deadlock's title."""
+    window is only a quiet shade without edges, whose top and bottom fade into the panel: no line of it
+    crosses the deadlock's title or its lower button."""
     def draw(svg):
         w, h = svg.width, svg.height
         top = FRAME_BELOW - FRAME_ABOVE
         panel(svg, look, 0, top, w, h - top, 12)
         svg.add(rect(3, top + 3, w - 6, 30, 9, 'fill="%s"' % svg.gradient(
             [(0, edge_colour, 0.30), (0.6, edge_colour, 0.10), (1, edge_colour, 0)])))
-        quiet_recess(svg, (w - WINDOW_W) / 2, FRAME_BELOW - WINDOW_ABOVE, WINDOW_W, WINDOW_H, 5, 0.4, 0.4)
+        quiet_shade(svg, (w - WINDOW_W) / 2, FRAME_BELOW - WINDOW_ABOVE, WINDOW_W, WINDOW_H, 5, 0.4)
         if look == "highlight":
             svg.add(rect(1.5, top + 1.5, w - 3, h - top - 3, 11, 'fill="none" stroke="%s" stroke-opacity="0.9" '
                          'stroke-width="1.6"' % edge_colour))
@@ -400,14 +402,12 @@ def level_frame(look, edge_colour):
     return draw
 
 
-def quiet_recess(svg, x, y, w, h, r, opacity, edge):
-    """A recess like inset_well without its shaded top edge: its darkness fades in over the upper fifth,
-    lit only at the bottom."""
+def quiet_shade(svg, x, y, w, h, r, opacity):
+    """A darker patch of the panel without edges: its darkness fades in over the upper fifth and out over
+    the lower fifth."""
     x, y, w, h = x + 0.5, y + 0.5, w - 1, h - 1
     svg.add(rect(x, y, w, h, r, 'fill="%s"' % svg.gradient(
-        [(0, "#03061a", 0), (0.2, "#03061a", opacity), (1, "#03061a", opacity)])))
-    svg.add(rect(x, y, w, h, r, 'fill="none" stroke-width="1" stroke="%s"' % svg.gradient(
-        [(0, "#6f90d0", 0), (0.5, "#6f90d0", edge * 0.35), (1, "#cfe2ff", edge)])))
+        [(0, "#03061a", 0), (0.2, "#03061a", opacity), (0.8, "#03061a", opacity), (1, "#03061a", 0)])))
 
 
 def achievement_back(svg):
@@ -556,6 +556,68 @@ def trophy(metal):
                 % (fill, rim))
         svg.add('<path d="M7.8 4 L9.6 4 L9.4 9.5 Q8.6 8.4 7.8 6 Z" fill="#ffffff" fill-opacity="0.8"/>')
         sparkle(svg, 16.2, 5.8, 2.6, opacity=0.9)
+    return draw
+
+
+# Award medals: metal (light, body, dark, rim, engraving) and ribbon (left, right tail). Gold hangs from a
+# red ribbon and silver from a blue one, so the two tell apart also where the metals' shades meet.
+MEDAL_METALS = {
+    "gold": ("#fff4c0", "#ffc83a", "#b06a00", "#4a2400", "#6a3800"),
+    "silver": ("#ffffff", "#d8e0ec", "#7a8698", "#1c2434", "#2a3448"),
+}
+MEDAL_RIBBONS = {"gold": ("#d0283a", "#ff6a70"), "silver": ("#2a62ec", "#78b4ff")}
+
+
+def clock_emblem(svg, cx, cy, ink):
+    """Time: a clock face."""
+    svg.add('<circle cx="%s" cy="%s" r="7.4" fill="none" stroke="%s" stroke-width="2"/>' % (fmt(cx), fmt(cy), ink))
+    svg.add('<path d="M%s %s L%s %s L%s %s" fill="none" stroke="%s" stroke-width="2" stroke-linecap="round" '
+            'stroke-linejoin="round"/>' % (fmt(cx), fmt(cy - 5), fmt(cx), fmt(cy), fmt(cx + 3.8), fmt(cy + 2), ink))
+
+
+def sight_emblem(svg, cx, cy, ink):
+    """Marbles shot: a cross-hair."""
+    svg.add('<circle cx="%s" cy="%s" r="6.6" fill="none" stroke="%s" stroke-width="1.8"/>'
+            % (fmt(cx), fmt(cy), ink))
+    for dx, dy in ((0, -1), (0, 1), (-1, 0), (1, 0)):
+        svg.add('<path d="M%s %s L%s %s" stroke="%s" stroke-width="1.8" stroke-linecap="round"/>'
+                % (fmt(cx + dx * 4), fmt(cy + dy * 4), fmt(cx + dx * 9.4), fmt(cy + dy * 9.4), ink))
+    svg.add('<circle cx="%s" cy="%s" r="2.4" fill="%s"/>' % (fmt(cx), fmt(cy), ink))
+
+
+def star_emblem(svg, cx, cy, ink):
+    """Score: a five-pointed star."""
+    points = []
+    for i in range(10):
+        r = 8.6 if i % 2 == 0 else 3.7
+        a = math.radians(-90 + 36 * i)
+        points.append("%s %s" % (fmt(cx + r * math.cos(a)), fmt(cy + r * math.sin(a))))
+    svg.add('<path d="M%s Z" fill="%s" stroke="%s" stroke-width="0.6" stroke-linejoin="round"/>'
+            % (" L".join(points), ink, ink))
+
+
+MEDAL_EMBLEMS = {"time": clock_emblem, "shots": sight_emblem, "score": star_emblem}
+
+
+def medal(metal, kind):
+    """An award of the results panel: the metal says gold or silver, the emblem what it was won for."""
+    light, body, dark, rim, ink = MEDAL_METALS[metal]
+
+    def draw(svg):
+        cx, cy, r = svg.width / 2, svg.height / 2 + 3, 16
+        for side, colour in zip((-1, 1), MEDAL_RIBBONS[metal]):
+            svg.add('<path d="M%s 0 L%s 0 L%s %s L%s %s Z" fill="%s" stroke="#200008" stroke-opacity="0.6" '
+                    'stroke-width="0.8"/>' % (fmt(cx + side * 3), fmt(cx + side * 11), fmt(cx + side * 7),
+                                              fmt(cy - 6), fmt(cx + side * 0.5), fmt(cy - 10), colour))
+        fill = svg.radial([(0, light), (0.55, body), (1, dark)], cx=cx - 5, cy=cy - 6, r=r * 1.5, user=True)
+        svg.add('<circle cx="%s" cy="%s" r="%s" fill="%s" stroke="%s" stroke-width="1.2"/>'
+                % (fmt(cx), fmt(cy), fmt(r - 0.6), fill, rim))
+        svg.add('<circle cx="%s" cy="%s" r="%s" fill="none" stroke="%s" stroke-opacity="0.55" stroke-width="1"/>'
+                % (fmt(cx), fmt(cy), fmt(r - 3.2), dark))
+        MEDAL_EMBLEMS[kind](svg, cx, cy, ink)
+        svg.add('<ellipse cx="%s" cy="%s" rx="6" ry="3" fill="#ffffff" fill-opacity="0.55" '
+                'transform="rotate(-35 %s %s)"/>' % (fmt(cx - 7), fmt(cy - 8), fmt(cx - 7), fmt(cy - 8)))
+        sparkle(svg, cx + 10, cy - 10, 3.5, opacity=0.9)
     return draw
 
 
@@ -751,6 +813,13 @@ PICTURES = {
     "levelcomplete": (420, 110, level_complete),
     "trophygold": (24, 24, trophy("gold")),
     "trophysilver": (24, 24, trophy("silver")),
+    # 40 wide: two medals stand 44 apart on the results panel.
+    "awardgoldtime": (40, 40, medal("gold", "time")),
+    "awardgoldshots": (40, 40, medal("gold", "shots")),
+    "awardgoldscore": (40, 40, medal("gold", "score")),
+    "awardsilvertime": (40, 40, medal("silver", "time")),
+    "awardsilvershots": (40, 40, medal("silver", "shots")),
+    "awardsilverscore": (40, 40, medal("silver", "score")),
     "achievementback": (440, 130, achievement_back),
     "topmenu": (800, 36, top_bar),
 }

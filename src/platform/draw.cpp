@@ -47,9 +47,9 @@ void DrawOval(float x, float y, float width, float height) {
     CurrentDrawBackend().DrawOval(x, y, width, height, CurrentDrawState());
 }
 
-void DrawPoly(float x, float y, const std::vector<Point>& corners) {
+void DrawPoly(float x, float y, const std::vector<Point>& corners, float feather) {
     if (corners.size() >= 3)
-        CurrentDrawBackend().DrawPoly(x, y, corners, CurrentDrawState());
+        CurrentDrawBackend().DrawPoly(x, y, corners, feather, CurrentDrawState());
 }
 
 void Plot(float x, float y) {

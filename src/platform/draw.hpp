@@ -27,8 +27,9 @@ void DrawImageRect(Image& image, float x, float y, const Rect& source, int frame
 void DrawRect(float x, float y, float width, float height, bool filled = true);
 void DrawLine(float x1, float y1, float x2, float y2);
 void DrawOval(float x, float y, float width, float height);
-// A convex polygon whose corners are relative to (x, y), turned and scaled about that point.
-void DrawPoly(float x, float y, const std::vector<Point>& corners);
+// A convex polygon whose corners are relative to (x, y), turned and scaled about that point. With a feather,
+// its edges fade out over that many pixels instead of stepping from pixel to pixel.
+void DrawPoly(float x, float y, const std::vector<Point>& corners, float feather = 0.0f);
 void Plot(float x, float y);
 // A line of UTF-8 text in the current image font, (x, y) its top-left corner.
 void DrawText(const std::string& utf8, float x, float y);

@@ -60,8 +60,10 @@ public:
                           const DrawState& state) = 0;
     virtual void DrawLine(float x1, float y1, float x2, float y2, const DrawState& state) = 0;
     virtual void DrawOval(float x, float y, float width, float height, const DrawState& state) = 0;
-    // Corners relative to (x, y), turned and scaled about it.
-    virtual void DrawPoly(float x, float y, const std::vector<Point>& corners, const DrawState& state) = 0;
+    // Corners relative to (x, y), turned and scaled about it; a feather above 0 softens the edges over that
+    // many pixels (PolyTriangles of draw_geometry.hpp gives the shape).
+    virtual void DrawPoly(float x, float y, const std::vector<Point>& corners, float feather,
+                          const DrawState& state) = 0;
     virtual void Plot(float x, float y, const DrawState& state) = 0;
     virtual void DrawText(const std::string& utf8, float x, float y, const DrawState& state) = 0;
     virtual void Cls(const DrawState& state) = 0;

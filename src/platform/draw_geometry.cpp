@@ -59,4 +59,125 @@ std::optional<Quad> ImageRectQuad(const Image& image, float x, float y, const Re
                      y0 / height, x1 / width, y1 / height);
 }
 
+namespace {
+
+float Cross(Point a, Point b) {
+    return a.x * b.y - a.y * b.x;
+}
+float Dot(Point a, Point b) {
+    return a.x * b.x + a.y * b.y;
+}
+Point Minus(Point a, Point b) {
+    return {a.x - b.x, a.y - b.y};
+}
+Point Along(Point at, Point direction, float distance) {
+    return {at.x + direction.x * distance, at.y + direction.y * distance};
+}
+
+void PushTriangle(std::vector<ShadedCorner>& out, ShadedCorner a, ShadedCorner b, ShadedCorner c) {
+    out.push_back(a);
+    out.push_back(b);
+    out.push_back(c);
+}
+
+std::vector<ShadedCorner> HardPolyTriangles(const std::vector<Point>& placed) {
+    std::vector<ShadedCorner> out;
+    for (std::size_t i = 1; i + 1 < placed.size(); ++i)
+        PushTriangle(out, {placed[0].x, placed[0].y}, {placed[i].x, placed[i].y},
+                     {placed[i + 1].x, placed[i + 1].y});
+    return out;
+}
+
+// The corners without repeats of the one before (nor of the first at the end): a repeat has no edge to
+// feather.
+std::vector<Point> DistinctCorners(const std::vector<Point>& placed) {
+    std::vector<Point> out;
+    for (const Point& p : placed)
+        if (out.empty() || p != out.back())
+            out.push_back(p);
+    while (out.size() > 1 && out.back() == out.front())
+        out.pop_back();
+    return out;
+}
+
+// Each edge's outward unit normal; the corners' turning sense tells which side is outward.
+std::vector<Point> OutwardNormals(const std::vector<Point>& corners, float area) {
+    const float side = area > 0.0f ? 1.0f : -1.0f;
+    std::vector<Point> normals;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Point edge = Minus(corners[(i + 1) % corners.size()], corners[i]);
+        const float length = std::hypot(edge.x, edge.y);
+        normals.push_back({side * edge.y / length, -side * edge.x / length});
+    }
+    return normals;
+}
+
+// The body's corners: each corner moved inwards until it lies half a feather from both its edges. A
+// polygon too thin for that has every edge turned round; its body is then its centre alone.
+std::vector<Point> InsetCorners(const std::vector<Point>& corners, const std::vector<Point>& miters,
+                                float half) {
+    std::vector<Point> inset;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        inset.push_back(Along(corners[i], miters[i], -half));
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const std::size_t next = (i + 1) % corners.size();
+        if (Dot(Minus(inset[next], inset[i]), Minus(corners[next], corners[i])) <= 0.0f) {
+            Point centre;
+            for (const Point& p : corners)
+                centre = {centre.x + p.x / float(corners.size()), centre.y + p.y / float(corners.size())};
+            return std::vector<Point>(corners.size(), centre);
+        }
+    }
+    return inset;
+}
+
+std::vector<ShadedCorner> FeatheredPolyTriangles(const std::vector<Point>& placed, float feather) {
+    const std::vector<Point> corners = DistinctCorners(placed);
+    float area = 0.0f;
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        area += Cross(corners[i], corners[(i + 1) % corners.size()]);
+    if (corners.size() < 3 || std::abs(area) < 1e-6f)
+        return {};
+    const std::vector<Point> normals = OutwardNormals(corners, area);
+    // A corner's miter: the step that moves it one unit away from both its edges.
+    std::vector<Point> miters;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Point a = normals[(i + corners.size() - 1) % corners.size()];
+        const Point b = normals[i];
+        const float scale = 1.0f / std::max(1.0f + Dot(a, b), 1e-6f);
+        miters.push_back({(a.x + b.x) * scale, (a.y + b.y) * scale});
+    }
+    const float half = feather * 0.5f;
+    const std::vector<Point> body = InsetCorners(corners, miters, half);
+    std::vector<ShadedCorner> out;
+    for (std::size_t i = 1; i + 1 < body.size(); ++i)
+        PushTriangle(out, {body[0].x, body[0].y}, {body[i].x, body[i].y}, {body[i + 1].x, body[i + 1].y});
+    // Each edge's rim lies between two lines parallel to it, so its shade falls evenly across it however
+    // sharp the corners; a bevel closes the rim round each corner, where a miter of a needle-thin corner
+    // would throw a spike far beyond its tip.
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const std::size_t next = (i + 1) % corners.size();
+        const std::size_t before = (i + corners.size() - 1) % corners.size();
+        const ShadedCorner in0{body[i].x, body[i].y, 1.0f};
+        const ShadedCorner in1{body[next].x, body[next].y, 1.0f};
+        const Point out0 = Along(corners[i], normals[i], half);
+        const Point out1 = Along(corners[next], normals[i], half);
+        const Point bevel = Along(corners[i], normals[before], half);
+        PushTriangle(out, in0, in1, {out1.x, out1.y, 0.0f});
+        PushTriangle(out, in0, {out1.x, out1.y, 0.0f}, {out0.x, out0.y, 0.0f});
+        PushTriangle(out, in0, {bevel.x, bevel.y, 0.0f}, {out0.x, out0.y, 0.0f});
+    }
+    return out;
+}
+
+} // namespace
+
+std::vector<ShadedCorner> PolyTriangles(const Placement& placement, const std::vector<Point>& corners,
+                                        float feather) {
+    std::vector<Point> placed;
+    for (const Point& corner : corners)
+        placed.push_back(placement.Apply(corner.x, corner.y));
+    return feather > 0.0f ? FeatheredPolyTriangles(placed, feather) : HardPolyTriangles(placed);
+}
+
 } // namespace platform

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 namespace platform {
 
@@ -46,5 +47,21 @@ Quad ImageQuad(const Image& image, float x, float y, const DrawState& state);
 // the rectangle lies on the frame.
 std::optional<Quad> ImageRectQuad(const Image& image, float x, float y, const Rect& source, Point handle,
                                   const DrawState& state);
+
+// A corner of a filled triangle with the share of the colour's alpha it carries: 1 in a polygon's body, 0 on
+// the outer edge of a feathered rim.
+struct ShadedCorner {
+    float x = 0.0f;
+    float y = 0.0f;
+    float coverage = 1.0f;
+};
+
+// A convex polygon placed on the logical screen, as triangles of three corners each. With a feather, its body
+// is inset by half the feather and a rim fades out to half the feather beyond each edge, so that a pixel on
+// an edge takes about the share of the colour that the polygon covers of it: long, nearly upright edges show
+// no stair-steps. A feathered polygon without area gives nothing; one too thin to inset fades from its
+// centre.
+std::vector<ShadedCorner> PolyTriangles(const Placement& placement, const std::vector<Point>& corners,
+                                        float feather);
 
 } // namespace platform

@@ -320,17 +320,11 @@ void GlBackend::DrawOval(float x, float y, float width, float height, const Draw
     }
 }
 
-void GlBackend::DrawPoly(float x, float y, const std::vector<Point>& corners, const DrawState& state) {
-    const Placement placement(x, y, state);
-    const Point first = placement.Apply(corners[0].x, corners[0].y);
+void GlBackend::DrawPoly(float x, float y, const std::vector<Point>& corners, float feather,
+                         const DrawState& state) {
     Begin(Primitive::Triangles, 0, state);
-    for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
-        const Point b = placement.Apply(corners[i].x, corners[i].y);
-        const Point c = placement.Apply(corners[i + 1].x, corners[i + 1].y);
-        PushVertex(first.x, first.y, 0.0f, 0.0f, state);
-        PushVertex(b.x, b.y, 0.0f, 0.0f, state);
-        PushVertex(c.x, c.y, 0.0f, 0.0f, state);
-    }
+    for (const ShadedCorner& corner : PolyTriangles(Placement(x, y, state), corners, feather))
+        PushVertex(corner.x, corner.y, 0.0f, 0.0f, state, corner.coverage);
 }
 
 void GlBackend::Plot(float x, float y, const DrawState& state) {
@@ -362,9 +356,9 @@ void GlBackend::Begin(Primitive primitive, unsigned texture, const DrawState& st
     batch_ = key;
 }
 
-void GlBackend::PushVertex(float x, float y, float u, float v, const DrawState& state) {
+void GlBackend::PushVertex(float x, float y, float u, float v, const DrawState& state, float coverage) {
     frame_.vertices.push_back({x, y, u, v, std::uint8_t(state.color.red), std::uint8_t(state.color.green),
-                               std::uint8_t(state.color.blue), Byte(state.alpha)});
+                               std::uint8_t(state.color.blue), Byte(state.alpha * coverage)});
 }
 
 void GlBackend::PushQuad(const Quad& quad, const DrawState& state, const GlTexture* texture) {

@@ -45,7 +45,8 @@ public:
     void DrawRect(float x, float y, float width, float height, bool filled, const DrawState& state) override;
     void DrawLine(float x1, float y1, float x2, float y2, const DrawState& state) override;
     void DrawOval(float x, float y, float width, float height, const DrawState& state) override;
-    void DrawPoly(float x, float y, const std::vector<Point>& corners, const DrawState& state) override;
+    void DrawPoly(float x, float y, const std::vector<Point>& corners, float feather,
+                  const DrawState& state) override;
     void Plot(float x, float y, const DrawState& state) override;
     void DrawText(const std::string& utf8, float x, float y, const DrawState& state) override;
     void Cls(const DrawState& state) override;
@@ -68,7 +69,8 @@ private:
     // Texture coordinates of the quad are over the frame; the texture says where the frame lies.
     void PushQuad(const Quad& quad, const DrawState& state, const GlTexture* texture = nullptr);
     void Store(GlTexture& texture, const Pixmap& pixels);
-    void PushVertex(float x, float y, float u, float v, const DrawState& state);
+    // Coverage: the share of the state's alpha the corner carries.
+    void PushVertex(float x, float y, float u, float v, const DrawState& state, float coverage = 1.0f);
     void CloseBatch();
     // Draws the steps of the frame not drawn yet, before anything reads the target or changes a texture.
     void Flush();

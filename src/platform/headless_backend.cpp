@@ -15,7 +15,7 @@ void HeadlessBackend::DrawImageRect(Image&, int, float, float, const Rect&, Poin
 void HeadlessBackend::DrawRect(float, float, float, float, bool, const DrawState&) {}
 void HeadlessBackend::DrawLine(float, float, float, float, const DrawState&) {}
 void HeadlessBackend::DrawOval(float, float, float, float, const DrawState&) {}
-void HeadlessBackend::DrawPoly(float, float, const std::vector<Point>&, const DrawState&) {}
+void HeadlessBackend::DrawPoly(float, float, const std::vector<Point>&, float, const DrawState&) {}
 void HeadlessBackend::Plot(float, float, const DrawState&) {}
 void HeadlessBackend::DrawText(const std::string&, float, float, const DrawState&) {}
 void HeadlessBackend::Cls(const DrawState&) {}

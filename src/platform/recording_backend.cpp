@@ -54,11 +54,13 @@ void RecordingBackend::DrawOval(float x, float y, float width, float height, con
     call.height = height;
 }
 
-void RecordingBackend::DrawPoly(float x, float y, const std::vector<Point>& corners, const DrawState& state) {
+void RecordingBackend::DrawPoly(float x, float y, const std::vector<Point>& corners, float feather,
+                                const DrawState& state) {
     DrawCall& call = Record(DrawOp::Poly, state);
     call.x = x;
     call.y = y;
     call.points = corners;
+    call.feather = feather;
 }
 
 void RecordingBackend::Plot(float x, float y, const DrawState& state) {

@@ -22,6 +22,7 @@ struct DrawCall {
     Rect source;  // ImageRect only
     Point handle; // Image and ImageRect only: the point of the picture placed at (x, y)
     std::vector<Point> points;
+    float feather = 0.0f; // Poly only
     std::string text;
     FlipSync sync = FlipSync::Immediate; // Flip only
     DrawState state;
@@ -39,7 +40,8 @@ public:
     void DrawRect(float x, float y, float width, float height, bool filled, const DrawState& state) override;
     void DrawLine(float x1, float y1, float x2, float y2, const DrawState& state) override;
     void DrawOval(float x, float y, float width, float height, const DrawState& state) override;
-    void DrawPoly(float x, float y, const std::vector<Point>& corners, const DrawState& state) override;
+    void DrawPoly(float x, float y, const std::vector<Point>& corners, float feather,
+                  const DrawState& state) override;
     void Plot(float x, float y, const DrawState& state) override;
     void DrawText(const std::string& utf8, float x, float y, const DrawState& state) override;
     void Cls(const DrawState& state) override;

@@ -50,4 +50,12 @@ struct TPlayImages {
     std::shared_ptr<VLImage> levelCannonTopBack;
     std::shared_ptr<VLImage> ballSmall;
     std::shared_ptr<VLImage> wallSmall;
+    // The results panel's award medals, one for each award kind and metal, so that the band reads without
+    // the hover text.
+    std::shared_ptr<VLImage> awardGoldTime;
+    std::shared_ptr<VLImage> awardGoldShots;
+    std::shared_ptr<VLImage> awardGoldScore;
+    std::shared_ptr<VLImage> awardSilverTime;
+    std::shared_ptr<VLImage> awardSilverShots;
+    std::shared_ptr<VLImage> awardSilverScore;
 };

@@ -29,6 +29,8 @@ namespace {
 
 // Half the width of the sight's base, which straddles the cannon's centre.
 constexpr float SIGHT_HALF_BASE = 10.0f;
+// The sight's long sides soften over one pixel: a nearly upright aim would otherwise climb in tall steps.
+constexpr float SIGHT_FEATHER = 1.0f;
 
 // The edge pictures of the ball wall by the open side of its edge record; EDGE_NONE has none.
 constexpr std::array<std::shared_ptr<VLImage> TPlayImages::*, 4> kBallWallEdges{
@@ -121,7 +123,7 @@ int TPlaying::DrawMouseSight() {
                                                 cannon->y + SIGHT_HALF_BASE * float(ccSin(angle - 360.0))}};
     platform::SetAlpha(0.5f);
     platform::SetColor(0, 250, 0);
-    platform::DrawPoly(0.0f, 0.0f, corners);
+    platform::DrawPoly(0.0f, 0.0f, corners, SIGHT_FEATHER);
     platform::SetColor(255, 255, 255);
     platform::SetAlpha(1.0f);
     return 0;

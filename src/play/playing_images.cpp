@@ -56,6 +56,12 @@ constexpr TPictureField kPictures[] = {
     {&TPlayImages::levelBall6_2, "levelBall6_2.png"},
     {&TPlayImages::ballSmall, "ballsmall.png"},
     {&TPlayImages::wallSmall, "wallsmall.png"},
+    {&TPlayImages::awardGoldTime, "awardGoldTime.png"},
+    {&TPlayImages::awardGoldShots, "awardGoldShots.png"},
+    {&TPlayImages::awardGoldScore, "awardGoldScore.png"},
+    {&TPlayImages::awardSilverTime, "awardSilverTime.png"},
+    {&TPlayImages::awardSilverShots, "awardSilverShots.png"},
+    {&TPlayImages::awardSilverScore, "awardSilverScore.png"},
 };
 
 } // namespace

@@ -45,6 +45,12 @@ constexpr std::array<std::array<int, AWARD_KINDS>, AWARD_KINDS + 1> kAwardSlots{
 // The hover text's second half, by award kind.
 constexpr std::array<const char*, AWARD_KINDS> kAwardKindKeys{"TrophyTime", "TrophyBalls", "TrophyScore"};
 
+// The medals by award kind: time, marbles shot, score.
+constexpr std::array<std::shared_ptr<VLImage> TPlayImages::*, AWARD_KINDS> kGoldMedals{
+    &TPlayImages::awardGoldTime, &TPlayImages::awardGoldShots, &TPlayImages::awardGoldScore};
+constexpr std::array<std::shared_ptr<VLImage> TPlayImages::*, AWARD_KINDS> kSilverMedals{
+    &TPlayImages::awardSilverTime, &TPlayImages::awardSilverShots, &TPlayImages::awardSilverScore};
+
 // Every text of the panels carries the drop shadow; alignment 0 left end, 1 centred, 2 right end at x.
 void DrawPanelText(const std::string& text, const float x, const float y,
                    const std::shared_ptr<TBitmapFont>& font, const int alignment) {
@@ -59,8 +65,9 @@ void DrawPicture(const std::shared_ptr<VLImage>& picture, const int x, const int
     }
 }
 
-// The awards won fill the slots from the left in kind order. The gold icon's rectangle is the hover area
-// of a slot whichever icon stands in it, and a kind's hover text lies under the icons of later kinds.
+// The awards won fill the slots from the left in kind order, each a medal of its metal and kind. The kind's
+// gold medal's rectangle is the hover area of a slot whichever metal stands in it, and a kind's hover text
+// lies under the medals of later kinds.
 void DrawAwards(TPlaying& board) {
     std::array<int, AWARD_KINDS> passed{};
     std::size_t won = 0;
@@ -79,8 +86,9 @@ void DrawAwards(TPlaying& board) {
         }
         const int x = kAwardSlots[won][slot];
         ++slot;
-        DrawPicture(gold ? pictures.trophyGold : pictures.trophySilver, x, AWARD_Y);
-        if (pictures.trophyGold && pictures.trophyGold->IsWithinImage(vmouse.x, vmouse.y, x, AWARD_Y) != 0) {
+        const std::shared_ptr<VLImage>& goldMedal = pictures.*kGoldMedals[kind];
+        DrawPicture(gold ? goldMedal : pictures.*kSilverMedals[kind], x, AWARD_Y);
+        if (goldMedal && goldMedal->IsWithinImage(vmouse.x, vmouse.y, x, AWARD_Y) != 0) {
             board.DrawTrophyMessage(vlGameText(gold ? "GoldAward" : "SilverAward") +
                                         vlGameText(kAwardKindKeys[kind]),
                                     ScreenWidth2, ScreenHeight2);

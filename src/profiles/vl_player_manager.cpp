@@ -156,6 +156,9 @@ std::shared_ptr<VLPlayerManager> vlShowPlayerManager() {
     dialog->CreateProfileFunc = CreateNewPlayer;
     dialog->ExtraBannedChars = vlExtraNameRefusedChars();
     dialog->DrawHighlight = 0;
+    // Veils under the dialog and under its own messages and prompt: what lies behind one takes no clicks.
+    dialog->DimWhenActive = 1;
+    dialog->DimWhenShowingDialogs = 1;
     dialog->Start();
     // Return confirms; Space does nothing in this dialog.
     dialog->Menu->FindButton("OK")->OKButtonUseSpace = 0;

@@ -56,6 +56,8 @@ constexpr float SCORE_GOAL_X = 105.0f;
 constexpr float BALLS_GOAL_X = 350.0f;
 constexpr float TIME_GOAL_X = 600.0f;
 constexpr float QUIT_NOTE_TOP = 265.0f;
+// The in-game menu stays drawn under a question, its buttons idle: the veil sets it back.
+constexpr float QUESTION_DIM = 0.5f;
 // The dialog picture's width less its borders: the message of an unreadable level wraps within it.
 constexpr int LEVEL_ERROR_WRAP = 460;
 
@@ -222,10 +224,12 @@ bool TGameScreen::RunGameMenu() {
 void TGameScreen::OpenRequestedQuestions() {
     if (ShowQuitInput == 1) {
         QuitInput = vlMakeDialogYesNo(vlGameText("Exit Message 1"));
+        QuitInput->DimBackground = QUESTION_DIM;
         ShowQuitInput = 0;
     }
     if (ShowRestartInput == 1) {
         RestartInput = vlMakeDialogYesNo(vlGameText("Restart Game"));
+        RestartInput->DimBackground = QUESTION_DIM;
         ShowRestartInput = 0;
     }
 }

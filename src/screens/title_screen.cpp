@@ -46,6 +46,8 @@ namespace {
 constexpr char kVersionText[] = "1.04";
 constexpr float kButtonGrowth = 1.15f;
 constexpr float kChangePlayerTop = 531.0f;
+// The title's buttons stay drawn under the name prompt but take no clicks; the veil says so.
+constexpr float kPromptDim = 0.5f;
 
 // Whether two screens are one object, whatever types their pointers have.
 template <typename A, typename B> bool SameScreen(const std::shared_ptr<A>& a, const std::shared_ptr<B>& b) {
@@ -201,6 +203,7 @@ int TTitleScreen::PromptForName() {
 
 int TTitleScreen::SetupPrompt() {
     EnterName = EnterNamePrompt(0);
+    EnterName->DimBackground = kPromptDim;
     return 0;
 }
 

@@ -11,6 +11,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 
@@ -535,4 +537,26 @@ TEST_F(DrawOnScreen, AHalfAlphaShapeOverPicturesCoversThePixelsWhoseCentresItHol
                 << "at " << x << ", " << y;
         }
     }
+}
+
+TEST_F(DrawOnScreen, AFeatheredShapesLongSidesShadeEachPixelByTheShareTheyCover) {
+    // A near-upright sight: with hard edges each side would climb in steps of 45 rows; feathered, the pixel
+    // a side passes through takes about the share of green that the shape covers of it, in every row.
+    SetBlend(BlendMode::Alpha);
+    SetColor(0, 250, 0);
+    DrawPoly(0, 0, {{390, 500}, {400, 50}, {410, 500}}, 1.0f);
+    const Pixmap shot = GrabPixmap(380, 100, 40, 390);
+    int partial = 0;
+    for (int y = 100; y < 490; ++y) {
+        const float halfWidth = 10.0f * (float(y) + 0.5f - 50.0f) / 450.0f;
+        for (int x = 380; x < 420; ++x) {
+            // The distance of the pixel's centre inside the nearer side, measured across that side.
+            const float inside = (halfWidth - std::abs(float(x) + 0.5f - 400.0f)) * 450.0f / 450.11f;
+            const float coverage = std::clamp(0.5f + inside, 0.0f, 1.0f);
+            const int green = GreenOf(shot.ReadPixel(x - 380, y - 100));
+            ASSERT_NEAR(green, 250.0f * coverage, 16.0f) << "at " << x << ", " << y;
+            partial += coverage > 0.1f && coverage < 0.9f ? 1 : 0;
+        }
+    }
+    EXPECT_GT(partial, 390) << "every row has pixels part covered on its sides";
 }

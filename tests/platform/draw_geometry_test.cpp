@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 namespace {
 
 using namespace platform;
@@ -67,6 +70,94 @@ TEST(DrawGeometry, SubRectangleIsCutToTheFrame) {
     ExpectCorner((*q)[0], 8, 0, 0, 0.75f, "top-left");
     ExpectCorner((*q)[2], 16, 8, 0.125f, 1, "bottom-right");
     EXPECT_FALSE(ImageRectQuad(*image, 0, 0, Rect{64, 0, 8, 8}, Point{}, DrawState{}));
+}
+
+// The share of the colour that the triangles give the point (x, y): interpolated within the triangle that
+// holds it, 0 outside them all.
+float CoverageAt(const std::vector<ShadedCorner>& triangles, float x, float y) {
+    for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+        const ShadedCorner& a = triangles[i];
+        const ShadedCorner& b = triangles[i + 1];
+        const ShadedCorner& c = triangles[i + 2];
+        const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+        if (std::abs(area) < 1e-9f)
+            continue;
+        const float wb = ((x - a.x) * (c.y - a.y) - (c.x - a.x) * (y - a.y)) / area;
+        const float wc = ((b.x - a.x) * (y - a.y) - (x - a.x) * (b.y - a.y)) / area;
+        const float wa = 1.0f - wb - wc;
+        if (wa >= -1e-5f && wb >= -1e-5f && wc >= -1e-5f)
+            return wa * a.coverage + wb * b.coverage + wc * c.coverage;
+    }
+    return 0.0f;
+}
+
+TEST(DrawGeometry, AHardPolygonIsAFanOfItsPlacedCorners) {
+    DrawState state;
+    state.originX = 100;
+    const std::vector<ShadedCorner> fan =
+        PolyTriangles(Placement(10, 0, state), {{0, 0}, {10, 0}, {10, 10}, {0, 10}}, 0.0f);
+    ASSERT_EQ(fan.size(), 6u);
+    EXPECT_EQ(fan[0].x, 110.0f);
+    EXPECT_EQ(fan[4].x, 120.0f);
+    EXPECT_EQ(fan[4].y, 10.0f);
+    for (const ShadedCorner& corner : fan)
+        EXPECT_EQ(corner.coverage, 1.0f);
+}
+
+TEST(DrawGeometry, AFeatheredEdgeFadesFromHalfAFeatherInsideToHalfAFeatherOutside) {
+    const std::vector<Point> clockwise{{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const std::vector<Point> anticlockwise{{0, 0}, {0, 10}, {10, 10}, {10, 0}};
+    const struct {
+        float x;
+        float y;
+        float coverage;
+    } cases[] = {
+        {5, 5, 1.0f},       {5, 0.5f, 1.0f},  {5, 0.25f, 0.75f},  {5, 0, 0.5f},
+        {5, -0.25f, 0.25f}, {5, -0.6f, 0.0f}, {10.25f, 5, 0.25f}, {3, 9.9f, 0.6f},
+    };
+    for (const auto& corners : {clockwise, anticlockwise}) {
+        const std::vector<ShadedCorner> shape = PolyTriangles(Placement(0, 0, DrawState{}), corners, 1.0f);
+        for (const auto& c : cases)
+            EXPECT_NEAR(CoverageAt(shape, c.x, c.y), c.coverage, 1e-4) << c.x << ", " << c.y;
+    }
+}
+
+TEST(DrawGeometry, TheSightsLongSidesAreHalfCoveredAlongTheirWholeLength) {
+    // A near-upright aim: the base 20 wide across the cannon, the tip 450 above.
+    const std::vector<Point> sight{{390, 500}, {400, 50}, {410, 500}};
+    const std::vector<ShadedCorner> shape = PolyTriangles(Placement(0, 0, DrawState{}), sight, 1.0f);
+    for (float y = 100; y < 500; y += 37.5f) {
+        const float half = 10.0f * (y - 50.0f) / 450.0f;
+        EXPECT_NEAR(CoverageAt(shape, 400.0f - half, y), 0.5f, 0.02f) << y;
+        EXPECT_NEAR(CoverageAt(shape, 400.0f + half, y), 0.5f, 0.02f) << y;
+        EXPECT_NEAR(CoverageAt(shape, 400.0f, y), 1.0f, 1e-4) << y;
+        EXPECT_EQ(CoverageAt(shape, 400.0f + half + 1.0f, y), 0.0f) << y;
+    }
+}
+
+TEST(DrawGeometry, AFeatheredShapeWithoutAreaGivesNothingAndRepeatedCornersCountOnce) {
+    const Placement placement(0, 0, DrawState{});
+    EXPECT_TRUE(PolyTriangles(placement, {{0, 0}, {5, 5}, {10, 10}}, 1.0f).empty());
+    EXPECT_TRUE(PolyTriangles(placement, {{3, 3}, {3, 3}, {3, 3}}, 1.0f).empty());
+    const std::vector<ShadedCorner> once = PolyTriangles(placement, {{0, 0}, {10, 0}, {0, 10}}, 1.0f);
+    const std::vector<ShadedCorner> twice =
+        PolyTriangles(placement, {{0, 0}, {10, 0}, {10, 0}, {0, 10}, {0, 0}}, 1.0f);
+    ASSERT_EQ(once.size(), twice.size());
+    for (float x = -1; x < 11; x += 0.7f)
+        EXPECT_NEAR(CoverageAt(once, x, 2.0f), CoverageAt(twice, x, 2.0f), 1e-5) << x;
+}
+
+TEST(DrawGeometry, AShapeThinnerThanTheFeatherFadesOutFromItsCentre) {
+    // 0.6 pixels high: no body half a pixel inside every edge fits.
+    const std::vector<ShadedCorner> sliver =
+        PolyTriangles(Placement(0, 0, DrawState{}), {{0, 0}, {20, 0}, {20, 0.6f}, {0, 0.6f}}, 1.0f);
+    ASSERT_FALSE(sliver.empty());
+    for (const ShadedCorner& corner : sliver) {
+        EXPECT_GE(corner.coverage, 0.0f);
+        EXPECT_LE(corner.coverage, 1.0f);
+    }
+    EXPECT_NEAR(CoverageAt(sliver, 10.0f, 0.3f), 1.0f, 1e-4);
+    EXPECT_EQ(CoverageAt(sliver, 10.0f, 2.0f), 0.0f);
 }
 
 } // namespace

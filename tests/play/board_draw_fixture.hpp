@@ -108,8 +108,22 @@ protected:
         for (const auto& [field, name] : fields) {
             (*board.playImages).*field = Picture(name, 8, 8);
         }
-        board.playImages->trophyGold = Picture("trophyGold", kTrophySize, kTrophySize);
-        board.playImages->trophySilver = Picture("trophySilver", kSilverSize, kSilverSize);
+        const std::pair<std::shared_ptr<VLImage> TPlayImages::*, const char*> goldMedals[] = {
+            {&TPlayImages::awardGoldTime, "goldTime"},
+            {&TPlayImages::awardGoldShots, "goldShots"},
+            {&TPlayImages::awardGoldScore, "goldScore"},
+        };
+        for (const auto& [field, name] : goldMedals) {
+            (*board.playImages).*field = Picture(name, kTrophySize, kTrophySize);
+        }
+        const std::pair<std::shared_ptr<VLImage> TPlayImages::*, const char*> silverMedals[] = {
+            {&TPlayImages::awardSilverTime, "silverTime"},
+            {&TPlayImages::awardSilverShots, "silverShots"},
+            {&TPlayImages::awardSilverScore, "silverScore"},
+        };
+        for (const auto& [field, name] : silverMedals) {
+            (*board.playImages).*field = Picture(name, kSilverSize, kSilverSize);
+        }
         for (std::size_t colour = 0; colour < board.ballImgs.size(); ++colour) {
             names_[board.ballImgs[colour]->image->image.get()] = "marble" + std::to_string(colour);
         }

@@ -226,6 +226,7 @@ TEST_F(BoardDrawing, TheSightRunsFromAcrossTheCannonToThePointer) {
         EXPECT_NEAR(sight.x + sight.points[2].x, c.last.x, 1e-4) << c.angle;
         EXPECT_NEAR(sight.y + sight.points[2].y, c.last.y, 1e-4) << c.angle;
         EXPECT_EQ(sight.state.alpha, 0.5f);
+        EXPECT_EQ(sight.feather, 1.0f) << "the long sides soften over a pixel";
         EXPECT_EQ(sight.state.color, (platform::Rgb{0, 250, 0}));
         EXPECT_EQ(platform::GetColor(), (platform::Rgb{255, 255, 255}));
         EXPECT_EQ(platform::GetAlpha(), 1.0f);

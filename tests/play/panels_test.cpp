@@ -58,12 +58,12 @@ protected:
         stats.reqScore = score == NONE ? 2000 : 1000;
     }
 
-    // The award icons with their x, and the hover texts, in drawing order.
+    // The award medals with their x, and the hover texts, in drawing order.
     std::vector<std::string> AwardCalls() const {
         std::vector<std::string> awards;
         for (const platform::DrawCall& call : Calls()) {
             const std::string label = Label(call);
-            if (label == "trophyGold" || label == "trophySilver") {
+            if (label.rfind("gold", 0) == 0 || label.rfind("silver", 0) == 0) {
                 EXPECT_EQ(call.y, 345.0f);
                 awards.push_back(label + " " + std::to_string(int(call.x)));
             } else if (label.rfind("F16", 0) == 0) {
@@ -127,7 +127,7 @@ TEST_F(Panels, TheResultsPanelListsTheRecordsUnderTheFireworksAndAboveTheEndMenu
     });
 }
 
-TEST_F(Panels, TheAwardsWonFillTheSlotsFromTheLeftInKindOrder) {
+TEST_F(Panels, TheAwardsWonFillTheSlotsFromTheLeftInKindOrderEachWithItsOwnMedal) {
     const struct {
         int time;
         int shots;
@@ -135,9 +135,10 @@ TEST_F(Panels, TheAwardsWonFillTheSlotsFromTheLeftInKindOrder) {
         std::vector<std::string> icons;
     } cases[] = {
         {NONE, NONE, NONE, {}},
-        {NONE, NONE, GOLD, {"trophyGold 400"}},
-        {SILVER, NONE, GOLD, {"trophySilver 378", "trophyGold 422"}},
-        {GOLD, SILVER, GOLD, {"trophyGold 355", "trophySilver 400", "trophyGold 445"}},
+        {NONE, NONE, GOLD, {"goldScore 400"}},
+        {SILVER, NONE, GOLD, {"silverTime 378", "goldScore 422"}},
+        {NONE, SILVER, SILVER, {"silverShots 378", "silverScore 422"}},
+        {GOLD, SILVER, GOLD, {"goldTime 355", "silverShots 400", "goldScore 445"}},
     };
     for (const auto& c : cases) {
         drawing.recorder->Clear();
@@ -157,36 +158,30 @@ TEST_F(Panels, ThePointerInsideAGoldIconsAreaShowsThatAwardsText) {
         int pointerY;
         std::vector<std::string> drawn;
     } cases[] = {
-        {"on the gold icon",
-         NONE,
-         NONE,
-         GOLD,
-         400,
-         345,
-         {"trophyGold 400", "F16 centre shadowed: gold rich"}},
-        {"on its lower edge", NONE, NONE, GOLD, 400, 360, {"trophyGold 400"}},
+        {"on the gold icon", NONE, NONE, GOLD, 400, 345, {"goldScore 400", "F16 centre shadowed: gold rich"}},
+        {"on its lower edge", NONE, NONE, GOLD, 400, 360, {"goldScore 400"}},
         {"off the small silver icon, inside the gold area",
          SILVER,
          NONE,
          GOLD,
          390,
          345,
-         {"trophySilver 378", "F16 centre shadowed: silver fast", "trophyGold 422"}},
-        {"between two slots", SILVER, NONE, GOLD, 400, 345, {"trophySilver 378", "trophyGold 422"}},
+         {"silverTime 378", "F16 centre shadowed: silver fast", "goldScore 422"}},
+        {"between two slots", SILVER, NONE, GOLD, 400, 345, {"silverTime 378", "goldScore 422"}},
         {"where a kind not won would stand",
          NONE,
          GOLD,
          NONE,
          400,
          345,
-         {"trophyGold 400", "F16 centre shadowed: gold few"}},
+         {"goldShots 400", "F16 centre shadowed: gold few"}},
         {"the last of three",
          GOLD,
          SILVER,
          GOLD,
          440,
          350,
-         {"trophyGold 355", "trophySilver 400", "trophyGold 445", "F16 centre shadowed: gold rich"}},
+         {"goldTime 355", "silverShots 400", "goldScore 445", "F16 centre shadowed: gold rich"}},
     };
     for (const auto& c : cases) {
         drawing.recorder->Clear();
@@ -244,8 +239,11 @@ TEST_F(Panels, TheBannerSpinsInFrontOfTheFireworksUntilTheResultsComeIn) {
 
 TEST_F(Panels, MissingPicturesAndMenuLeaveTheTextsOfTheResults) {
     board.playImages->LevelCompleteBack = nullptr;
-    board.playImages->trophyGold = nullptr;
-    board.playImages->trophySilver = nullptr;
+    for (const auto medal :
+         {&TPlayImages::awardGoldTime, &TPlayImages::awardGoldShots, &TPlayImages::awardGoldScore,
+          &TPlayImages::awardSilverTime, &TPlayImages::awardSilverShots, &TPlayImages::awardSilverScore}) {
+        (*board.playImages).*medal = nullptr;
+    }
     board.endMenu = nullptr;
     Awards(GOLD, GOLD, GOLD);
     vmouse.x = 400;

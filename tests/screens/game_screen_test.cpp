@@ -145,6 +145,33 @@ TEST_F(GameScreen, TheQuitQuestionsYesLeavesForTheTitleScreenWithTheMusicPlaying
     EXPECT_TRUE(noting->calls.empty());
 }
 
+TEST_F(GameScreen, EachQuestionVeilsTheMenuItLeavesIdleBehindIt) {
+    for (const char* button : {"restart", "backtomenu"}) {
+        Arrive();
+        ccPutKeyDown(KEY_ESCAPE);
+        Ticks(1);
+        Release();
+        Ticks(60);
+        ClickOn(*screen->gameMenu->Menu, button);
+        Ticks(1);
+        Release();
+        ASSERT_TRUE(screen->RestartInput || screen->QuitInput) << button;
+        recorder->Clear();
+        screen->Draw();
+        std::vector<float> veils;
+        for (const platform::DrawCall& call : recorder->Calls()) {
+            if (call.op == platform::DrawOp::Rect && call.width == 800.0f && call.height == 600.0f &&
+                call.state.color == platform::Rgb{0, 0, 0}) {
+                veils.push_back(call.state.alpha);
+            }
+        }
+        EXPECT_EQ(veils, (std::vector<float>{0.7f, 0.5f}))
+            << button << ": the menu's veil, then the question's";
+        screen->RestartInput = nullptr;
+        screen->QuitInput = nullptr;
+    }
+}
+
 TEST_F(GameScreen, EscapeTogglesTheMenuOncePerPress) {
     Arrive();
     ccPutKeyDown(KEY_ESCAPE);

@@ -1,6 +1,7 @@
 #include "screens/title_screen.hpp"
 
 #include "platform/key_table.hpp"
+#include "platform/recording_backend.hpp"
 #include "profiles/players.hpp"
 #include "profiles/vl_player_manager.hpp"
 #include "profiles/vl_profile.hpp"
@@ -131,6 +132,33 @@ TEST_F(TitleScreenTest, TheNameAcceptedInThePromptBecomesThePlayer) {
     EXPECT_EQ(currentProfile->Name, "Dee");
     EXPECT_EQ(Game->ProfileName, "Dee");
     EXPECT_EQ(Profiles(), std::vector<std::string>{"Dee.dat"});
+}
+
+TEST_F(TitleScreenTest, TheTitleLiesVeiledUnderTheDialogThatTakesItsClicks) {
+    const struct {
+        const char* what;
+        std::vector<std::string> players;
+        const char* settingsName;
+        std::vector<float> veils;
+    } cases[] = {
+        {"the first player's name prompt", {}, "", {0.5f}},
+        {"the player dialog", {"Ann", "Bob"}, "", {0.5f}},
+        {"no dialog", {"Ann"}, "Ann", {}},
+    };
+    for (const auto& c : cases) {
+        PrepareProfiles(c.players, {});
+        TTitleScreen& title = *FirstArrival(c.settingsName);
+        recorder->Clear();
+        title.Draw();
+        std::vector<float> veils;
+        for (const platform::DrawCall& call : recorder->Calls()) {
+            if (call.op == platform::DrawOp::Rect && call.width == 800.0f && call.height == 600.0f &&
+                call.state.color == platform::Rgb{0, 0, 0}) {
+                veils.push_back(call.state.alpha);
+            }
+        }
+        EXPECT_EQ(veils, c.veils) << c.what;
+    }
 }
 
 TEST_F(TitleScreenTest, ALaterArrivalNeitherAsksForAPlayerNorRestartsTheMusic) {
