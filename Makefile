@@ -30,9 +30,20 @@ contact-sheet: game
 	python3 tools/contact_sheet.py $(BUILD)/game assets/backgrounds $(BUILD)/contact-sheet
 	xvfb-run -a -s "-screen 0 1280x1024x24" python3 tools/screen_tour.py $(BUILD)/game $(BUILD)/contact-sheet
 
+# After ctest (one process a test) the unit test program runs once more in one process, twice over in a
+# shuffled order, so that a test leaning on what another left behind fails. The seed is printed; give it
+# as UNIT_SEED to replay that order.
+ifndef UNIT_SEED
+UNIT_SEED := $(shell shuf -i 1-99999 -n 1)
+endif
+UNIT_HOME := $(abspath $(BUILD))/test-home
+
 unit:
 	mkdir -p $(BUILD)/test-home
 	ctest --test-dir $(BUILD) -L unit -j $(JOBS) --output-on-failure
+	@echo "Unit tests in one process, shuffled with seed $(UNIT_SEED) (replay: make unit UNIT_SEED=$(UNIT_SEED))"
+	cd $(BUILD) && HOME=$(UNIT_HOME) XDG_DATA_HOME=$(UNIT_HOME)/.local/share ALSOFT_DRIVERS=null \
+	    ./glassfall_tests --gtest_shuffle --gtest_repeat=2 --gtest_random_seed=$(UNIT_SEED) --gtest_brief=1
 
 # The solver plays every level on its fixed seeds, one test a level.
 levels:

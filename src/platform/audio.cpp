@@ -109,6 +109,11 @@ void CloseAudio() {
     layer.openALRunning = false;
 }
 
+void ResetAudioLayer() {
+    CloseAudio();
+    Layer().openALEnabled = false;
+}
+
 void SetAudioBackend(std::shared_ptr<AudioBackend> backend) {
     CloseAudio();
     if (backend) {

@@ -22,6 +22,8 @@ void EnableOpenALDrivers();
 bool SetAudioDriver(std::string_view name);
 // Ends all output and frees the device; the layer is silent afterwards.
 void CloseAudio();
+// The layer as the program starts: silent, with the OpenAL driver not selectable until enabled.
+void ResetAudioLayer();
 // Closes the driver in use and sends every sound and channel made from now on to `backend`; null makes
 // the layer silent. Tests put a fake output in this way.
 void SetAudioBackend(std::shared_ptr<AudioBackend> backend);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/font.hpp"
+#include "ui/font_style.hpp"
 
 #include <memory>
 #include <string>

@@ -19,7 +19,7 @@
 #include "resources/game_image.hpp"
 #include "ui/bitmap_font.hpp"
 #include "ui/button.hpp"
-#include "ui/font.hpp"
+#include "ui/font_style.hpp"
 #include "ui/key_repeat.hpp"
 #include "ui/menu.hpp"
 #include "ui/scroll_bar.hpp"

@@ -13,7 +13,7 @@
 #include "platform/draw_state.hpp"
 #include "resources/game_image.hpp"
 #include "ui/bitmap_font.hpp"
-#include "ui/font.hpp"
+#include "ui/font_style.hpp"
 
 #include <algorithm>
 #include <stdexcept>

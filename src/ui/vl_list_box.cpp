@@ -13,7 +13,7 @@
 #include "platform/audio.hpp"
 #include "platform/draw.hpp"
 #include "platform/draw_state.hpp"
-#include "ui/font.hpp"
+#include "ui/font_style.hpp"
 
 #include <cmath>
 

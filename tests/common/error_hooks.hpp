@@ -3,6 +3,7 @@
 #include "common/errors.hpp"
 #include "common/game_values.hpp"
 #include "common/input.hpp"
+#include "platform/polled_input.hpp"
 #include "shell/game_instance.hpp"
 #include "shell/vantorel_game.hpp"
 
@@ -36,6 +37,7 @@ public:
         // A fatal error in box mode switches polled input on and a test's exit hook leaves before it is
         // switched back.
         ccPolledInputState = savedPolled_;
+        savedPlatformPolled_ ? platform::EnablePolledInput() : platform::DisablePolledInput();
     }
     ErrorHooks(const ErrorHooks&) = delete;
     ErrorHooks& operator=(const ErrorHooks&) = delete;
@@ -52,6 +54,7 @@ private:
     const int savedDebugInt_ = DebugInt;
     const std::shared_ptr<TVantorelGame> savedGame_ = Game;
     const int savedPolled_ = ccPolledInputState;
+    const bool savedPlatformPolled_ = platform::PolledInputEnabled();
 };
 
 // The text of the fatal error the call raises; "" when it raises none.

@@ -16,10 +16,12 @@ using platform::EventKind;
 
 namespace {
 
-// Every test starts in table mode with empty tables, and leaves the platform's polled input off.
+// Every test starts in table mode with empty tables and the platform's polled input off, and leaves it
+// off.
 class InputTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        platform::DisablePolledInput();
         ccPolledInputState = 0;
         FlushKeys();
     }

@@ -41,11 +41,14 @@ protected:
 // 8 pixels a character, 16 high.
 const std::string kText80 = "0123456789";
 
+// The settings as the program starts, taken as the test program loads, before any test can change them.
+const float kSettingsAtStart[4] = {ccShadowTextDepthX, ccShadowTextDepthY, ccShadowTextAlpha, ccTextAlpha};
+
 TEST(TextShadowSettings, StartAtOnePixelHalfAlphaAndFullTextAlpha) {
-    EXPECT_EQ(ccShadowTextDepthX, 1.0f);
-    EXPECT_EQ(ccShadowTextDepthY, 1.0f);
-    EXPECT_EQ(ccShadowTextAlpha, 0.5f);
-    EXPECT_EQ(ccTextAlpha, 1.0f);
+    EXPECT_EQ(kSettingsAtStart[0], 1.0f);
+    EXPECT_EQ(kSettingsAtStart[1], 1.0f);
+    EXPECT_EQ(kSettingsAtStart[2], 0.5f);
+    EXPECT_EQ(kSettingsAtStart[3], 1.0f);
 }
 
 TEST_F(TextDrawingTest, ShadowedTextDrawsBlackShadowThenTextAtTextAlphaAndRestoresBlendAndColour) {

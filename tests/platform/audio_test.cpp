@@ -82,15 +82,15 @@ public:
     int streamed = 0;
 };
 
-// Each test starts and ends with the layer silent; OpenAL Soft plays into its null device, never into
-// sound hardware.
+// Each test starts with the layer as the program starts it and ends with the layer silent; OpenAL Soft
+// plays into its null device, never into sound hardware.
 class Audio : public testing::Test {
 protected:
     void SetUp() override {
         setenv("ALSOFT_DRIVERS", "null", 0);
-        platform::CloseAudio();
+        platform::ResetAudioLayer();
     }
-    void TearDown() override { platform::CloseAudio(); }
+    void TearDown() override { platform::ResetAudioLayer(); }
 
     static void StartOpenAL() {
         platform::EnableOpenALDrivers();

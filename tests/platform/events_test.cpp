@@ -13,12 +13,13 @@ using platform::EventKind;
 
 namespace {
 
-// The real SDL queue with the event subsystem alone: no video, no window.
+// The real SDL queue with the event subsystem alone: no video, no window; polled input starts off.
 class EventQueue : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+        platform::DisablePolledInput();
         platform::DrainEvents();
     }
     void TearDown() override {

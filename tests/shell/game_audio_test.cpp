@@ -68,11 +68,11 @@ protected:
     std::vector<int> saves;
 };
 
-// The real audio layer; OpenAL Soft plays into its device without output.
+// The real audio layer as the program starts it; OpenAL Soft plays into its device without output.
 class SoundDriver : public GameAudio {
 protected:
-    SoundDriver() { platform::CloseAudio(); }
-    ~SoundDriver() override { platform::CloseAudio(); }
+    SoundDriver() { platform::ResetAudioLayer(); }
+    ~SoundDriver() override { platform::ResetAudioLayer(); }
 
     static std::shared_ptr<platform::Sound> Tone() {
         return platform::LoadSoundFromMemory(audio_test::MakeWav({.frames = 22050}), platform::SOUND_LOOP);

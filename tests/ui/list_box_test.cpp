@@ -7,7 +7,7 @@
 #include "platform/fake_font.hpp"
 #include "platform/key_table.hpp"
 #include "resources/game_image.hpp"
-#include "ui/font.hpp"
+#include "ui/font_style.hpp"
 #include "ui/scroll_bar.hpp"
 #include "widget_fixture.hpp"
 

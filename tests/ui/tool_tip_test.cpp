@@ -4,7 +4,7 @@
 #include "common/text_drawing.hpp"
 #include "gfx/color.hpp"
 #include "resources/game_image.hpp"
-#include "ui/font.hpp"
+#include "ui/font_style.hpp"
 #include "widget_fixture.hpp"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "gfx/box.hpp"
 #include "gfx/color.hpp"
 #include "platform/fake_font.hpp"
-#include "ui/font.hpp"
+#include "ui/font_style.hpp"
 #include "widget_fixture.hpp"
 
 #include <gtest/gtest.h>

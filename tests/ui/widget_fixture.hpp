@@ -3,6 +3,7 @@
 #include "common/error_hooks.hpp"
 #include "common/game_values.hpp"
 #include "common/input.hpp"
+#include "common/text_drawing.hpp"
 #include "gfx/channel_array.hpp"
 #include "gfx/game_sound.hpp"
 #include "platform/audio_test_wav.hpp"
@@ -15,6 +16,7 @@
 #include "shell/game_instance.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/vantorel_game.hpp"
+#include "support/kept_globals.hpp"
 #include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
@@ -52,7 +54,8 @@ public:
 
 // The widgets' world: a game at speed 1 with whole ticks whose picture, menu and sound folders lie in a
 // temporary folder, empty key tables, the mouse record at (0, 0) with no button, a recording drawing
-// backend, fatal errors raised as TRunTimeError, and every global put back afterwards.
+// backend, fatal errors raised as TRunTimeError, and every global put back afterwards (the text shadow and
+// text alpha too, which drawing a widget's text sets).
 class WidgetFixture : public testing::Test {
 protected:
     WidgetFixture() {
@@ -122,4 +125,5 @@ protected:
 private:
     const float savedDelta_ = Delta;
     const int savedPolled_ = ccPolledInputState;
+    const KeptGlobals keptText_{ccShadowTextDepthX, ccShadowTextDepthY, ccShadowTextAlpha, ccTextAlpha};
 };

@@ -1,6 +1,7 @@
 #include "soak/soak_run.hpp"
 
 #include "platform/files.hpp"
+#include "soak/growth_report.hpp"
 #include "soak/resident_memory.hpp"
 #include "soak/soak_game.hpp"
 #include "soak/soak_player.hpp"
@@ -66,35 +67,12 @@ private:
     std::string path_;
 };
 
-std::string Megabytes(const double value) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f MB", value);
-    return text;
-}
-
-// To a hundredth: the allocator's own steps are tens of kilobytes.
-std::string Growth(const double megabytes) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%+.2f MB", megabytes);
-    return text;
-}
-
 std::string ResultLine(const LevelWon& won, const double resident) {
     char time[32];
     std::snprintf(time, sizeof time, "%.1f", double(won.timeMs) / 1000.0);
     return "level " + std::to_string(won.level) + ": won, shots " + std::to_string(won.shots) + ", time " +
            time + " s, score " + std::to_string(won.score) + ", replays after a deadlock " +
            std::to_string(won.deadlocks) + "; resident " + Megabytes(resident);
-}
-
-// The first level fills the caches the rest share, so the growth is counted from its end; the growth from
-// the second level's end tells a step of the first levels from a climb over all of them.
-void ReportGrowth(const std::vector<double>& resident, std::ostream& out) {
-    const double growth = resident.back() - resident.front();
-    out << "resident memory " << Megabytes(resident.front()) << " after level 1, "
-        << Megabytes(resident.back()) << " after level " << resident.size() << ": growth " << Growth(growth)
-        << " (from level 2: " << Growth(resident.back() - resident[1]) << ")   target: no growth"
-        << (growth > 0.0 ? "  MISSED" : "  met") << std::endl;
 }
 
 // Plays the levels 1..levels from the game's start; false, with the reason on `err`, when a level is not

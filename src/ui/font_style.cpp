@@ -1,4 +1,4 @@
-#include "ui/font.hpp"
+#include "ui/font_style.hpp"
 
 #include "common/shadow.hpp"
 #include "common/text_drawing.hpp"
