@@ -22,7 +22,10 @@ int TIniFile::Add(const std::string& name, const std::string& value) {
 int TIniFile::Load() {
     const std::string path = FileName + ".ini";
     for (const std::string& text : vlReadIniFileLines(path).value_or(std::vector<std::string>())) {
-        ccTakeIniValue(*this, text);
+        // Without "=" the line holds no value, and taking it would empty the key's value.
+        if (text.find('=') != std::string::npos) {
+            ccTakeIniValue(*this, text);
+        }
     }
     return Save();
 }
