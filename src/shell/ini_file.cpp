@@ -32,16 +32,15 @@ int TIniFile::Load() {
 
 int TIniFile::Save() const {
     const std::string path = FileName + ".ini";
-    const std::string name = vlUseUtf8() + path;
     try {
         if (!ccSaveIniLines(path, *this, DebugInt)) {
             // The file could not be created: the code says so, whichever step found it out.
             DebugInt = 5007;
-            ccRunTimeError("Failed to save file " + name, 1);
+            ccRunTimeError("Failed to save file " + path, 1);
         }
     } catch (const std::exception&) {
-        // Not a TRunTimeError, so the top-level handler shows it as it stands, with its code given once.
-        throw std::runtime_error("(" + std::to_string(DebugInt) + ") Failed to save the file: " + name);
+        // The log of the top-level handler gives the code of the step that failed; the player reads the path.
+        throw TRunTimeError("Failed to save the file: " + path);
     }
     return 0;
 }

@@ -28,13 +28,12 @@ protected:
     }
 
     // The text that Save raised in place of the report; nullopt when nothing was raised.
+    // The text the top-level handler logs for the save's error.
     std::optional<std::string> SaveError() {
         try {
             file.Save();
-        } catch (const TRunTimeError&) {
-            return "a TRunTimeError, whose code the handler would add a second time";
         } catch (const std::runtime_error& error) {
-            return error.what();
+            return ccFatalErrorText(error);
         }
         return std::nullopt;
     }
@@ -127,13 +126,13 @@ TEST_F(ShellIniFile, LoadTakesRegisteredKeysAndRewritesTheFileInRegistrationOrde
     }
 }
 
-TEST_F(ShellIniFile, SaveThatCannotCreateTheFileRaisesItsOwnErrorWithTheCodeOnce) {
+TEST_F(ShellIniFile, SaveThatCannotCreateTheFileRaisesItsOwnErrorForTheHandlerAlone) {
     file.FileName = folder.Path("missing/settings");
     file.Add("SOUND", "1");
     ccGraphicalErrors = 0;
-    const std::string name = "utf8::" + file.FileName + ".ini";
-    EXPECT_EQ(SaveError(), "(5007) Failed to save the file: " + name);
-    EXPECT_EQ(hooks.alerts, std::vector<std::string>{"Failed to save file " + name});
+    const std::string path = file.FileName + ".ini";
+    EXPECT_EQ(SaveError(), "(5007) Failed to save the file: " + path);
+    EXPECT_TRUE(hooks.alerts.empty());
     EXPECT_EQ(IniLineValuesOf(file), (Lines{{"SOUND", "1"}}));
 }
 
