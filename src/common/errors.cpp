@@ -44,8 +44,8 @@ void ShowErrorBox(const std::string& message) {
 
 int ccRunTimeError(const std::string& message, const int endFlag) {
     const int polledBefore = ccPolledInputState;
+    // The top-level handler shows it: one alert for one error.
     if (ccGraphicalErrors == 0) {
-        ccShowAlert(message);
         throw TRunTimeError(message);
     }
     ccEnablePolledInput();

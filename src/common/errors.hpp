@@ -13,7 +13,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// 1: errors are shown in the game's own error box; 0: in a system alert, raised as a TRunTimeError.
+// 1: errors are shown in the game's own error box; 0: raised as a TRunTimeError, which the top-level
+// handler shows in a system alert.
 // Start-up sets 0 once the game object is ready, and nothing sets it back.
 extern int ccGraphicalErrors;
 // 1: the error-box path also writes the error log.
@@ -44,7 +45,8 @@ extern std::function<void()> ccDebugStopHook;
 // Shows a system alert through ccShowAlertHook; while the hook is empty, through platform::ShowAlert.
 void ccShowAlert(const std::string& message);
 
-// Reports a fatal error. With ccGraphicalErrors 0 it shows the alert and throws TRunTimeError(message).
+// Reports a fatal error. With ccGraphicalErrors 0 it throws TRunTimeError(message) for the top-level
+// handler to show.
 // Otherwise it shows the error box, writes the log (ccWriteErrors), and with the end flag ends the program
 // with status 1; without it, it puts polled input back as it was and returns 0.
 int ccRunTimeError(const std::string& message, int endFlag);
@@ -54,8 +56,8 @@ int ccRunTimeError(const std::string& message, int endFlag);
 // standard error instead.
 int ccErrorLog(const std::string& message);
 
-// The text a caught error is reported with: a TRunTimeError gets "(" + DebugInt + ") " in front while
-// DebugInt is not 0; any other error is its own text.
+// The text a caught error is logged with: a TRunTimeError gets "(" + DebugInt + ") " in front while
+// DebugInt is not 0; any other error is its own text. The player is shown the error's own text.
 std::string ccFatalErrorText(const std::exception& error);
 
 // Ends the program after a fatal error (status 1 unless given), through ccExitHook.

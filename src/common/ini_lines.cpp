@@ -7,6 +7,8 @@
 #include "platform/memory_stream.hpp"
 #include "platform/text.hpp"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 
 namespace {
@@ -28,14 +30,19 @@ bool InRange(const std::vector<std::string>& lines, const int index) {
 } // namespace
 
 std::optional<std::vector<std::string>> vlReadIniFileLines(const std::string& path) {
-    const std::unique_ptr<platform::FileStream> file =
-        platform::FileStream::Open(vlUseUtf8() + path, platform::OpenMode::Read);
-    if (!file) {
+    const std::optional<std::vector<std::uint8_t>> bytes = platform::ReadFileBytes(path);
+    if (!bytes) {
         return std::nullopt;
     }
     std::vector<std::string> lines;
-    while (!file->Eof()) {
-        lines.push_back(file->ReadLine());
+    for (auto at = bytes->begin(); at != bytes->end();) {
+        const auto end = std::find(at, bytes->end(), std::uint8_t('\n'));
+        std::string line(at, end);
+        std::erase(line, '\r');
+        if (line.find('\0') == std::string::npos) {
+            lines.push_back(std::move(line));
+        }
+        at = end == bytes->end() ? end : end + 1;
     }
     return lines;
 }

@@ -16,7 +16,9 @@ class Stream;
 // Ini files are read and written as UTF-8 text ("utf8::" streams), so every byte of a value passes through
 // a read and a write unchanged.
 
-// Every line of an ini file, read as UTF-8 text; nothing when it cannot be opened.
+// Every line of an ini file, read as UTF-8 text; nothing when it cannot be opened. A line ends at LF, its
+// CRs dropped; a line holding a zero byte is damaged and passed over whole, so that the rest of it never
+// stands as a line of its own.
 std::optional<std::vector<std::string>> vlReadIniFileLines(const std::string& path);
 // Writes the lines as an ini file, whole or not at all with the sharing of its folder; false when it
 // cannot be written (the old file stays as it was).

@@ -49,11 +49,21 @@ std::size_t SkipDigits(const std::string& text, std::size_t i) {
     return i;
 }
 
-int ReadInt(const std::string& text, const bool withBases) {
-    std::size_t i = SkipBlanks(text);
+// The parts of an integer text: its sign, whether any digit follows it, and the value of the digits both
+// wrapped round in 32 bits and as a magnitude that stops growing once it is beyond every 32-bit value.
+struct IntText {
     bool negative = false;
+    bool digits = false;
+    std::uint32_t wrapped = 0;
+    std::uint64_t magnitude = 0;
+};
+
+IntText ScanInt(const std::string& text, const bool withBases) {
+    constexpr std::uint64_t kBeyond32Bits = std::uint64_t(1) << 32;
+    IntText read;
+    std::size_t i = SkipBlanks(text);
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
+        read.negative = text[i] == '-';
         ++i;
     }
     int base = 10;
@@ -61,11 +71,18 @@ int ReadInt(const std::string& text, const bool withBases) {
         base = text[i] == '$' ? 16 : 2;
         ++i;
     }
-    std::uint32_t value = 0;
     for (; i < text.size() && DigitValue(text[i]) < base; ++i) {
-        value = value * std::uint32_t(base) + std::uint32_t(DigitValue(text[i]));
+        read.digits = true;
+        read.wrapped = read.wrapped * std::uint32_t(base) + std::uint32_t(DigitValue(text[i]));
+        read.magnitude = std::min(read.magnitude * std::uint64_t(base) + std::uint64_t(DigitValue(text[i])),
+                                  kBeyond32Bits);
     }
-    return static_cast<int>(negative ? 0u - value : value);
+    return read;
+}
+
+int ReadInt(const std::string& text, const bool withBases) {
+    const IntText read = ScanInt(text, withBases);
+    return static_cast<int>(read.negative ? 0u - read.wrapped : read.wrapped);
 }
 
 // The end of an exponent such as "e-3" starting at i, or i itself when no whole exponent stands there.
@@ -165,6 +182,17 @@ int ccTextToInt(const std::string& text) {
 
 int ccDecimalTextToInt(const std::string& text) {
     return ReadInt(text, false);
+}
+
+std::optional<TCheckedInt> ccCheckedTextToInt(const std::string& text, const bool withBases) {
+    const IntText read = ScanInt(text, withBases);
+    if (!read.digits) {
+        return std::nullopt;
+    }
+    using Limits = std::numeric_limits<int>;
+    const std::int64_t value = read.negative ? -std::int64_t(read.magnitude) : std::int64_t(read.magnitude);
+    const std::int64_t clamped = std::clamp<std::int64_t>(value, Limits::min(), Limits::max());
+    return TCheckedInt{int(clamped), clamped == value};
 }
 
 // A number too large or too small for a double reads as 0, like a text without one.

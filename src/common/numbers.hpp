@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,15 @@ double ccATan2(double y, double x);
 int ccTextToInt(const std::string& text);
 int ccDecimalTextToInt(const std::string& text);
 double ccTextToFloat(const std::string& text);
+
+// A number read as ccTextToInt (withBases) or ccDecimalTextToInt reads it, but without wrapping round: the
+// value stops at the nearer end of the int range, and `fits` says whether it had to.
+struct TCheckedInt {
+    int value = 0;
+    bool fits = true;
+};
+// Nothing when the text holds no digits where the number should be.
+std::optional<TCheckedInt> ccCheckedTextToInt(const std::string& text, bool withBases);
 
 // Rounds half away from zero to `decimals` places (fewer than 0 count as 0).
 float ccRoundFloat(float x, int decimals);

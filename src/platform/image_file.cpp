@@ -16,8 +16,10 @@ namespace platform {
 namespace {
 
 // Far beyond any picture of the game; a header that claims more is damaged or hostile, and would
-// otherwise ask for gigabytes.
+// otherwise ask for gigabytes. A long strip of frames may be wide, but no picture need be large both
+// ways: the pixel count has its own cap, 64 MB of pixels.
 constexpr std::uint32_t kMaxSide = 16384;
+constexpr std::uint64_t kMaxPixels = 4096 * 4096;
 
 constexpr std::uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
 constexpr std::uint8_t kJpegSignature[] = {0xFF, 0xD8, 0xFF};
@@ -26,9 +28,14 @@ bool StartsWith(std::span<const std::uint8_t> bytes, std::span<const std::uint8_
     return bytes.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), bytes.begin());
 }
 
-bool SideFits(std::uint32_t width, std::uint32_t height) {
-    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide;
+} // namespace
+
+bool PictureSizeAllowed(const std::uint32_t width, const std::uint32_t height) {
+    return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide &&
+           std::uint64_t(width) * height <= kMaxPixels;
 }
+
+namespace {
 
 // ---- PNG decoding: libpng's simplified reader keeps its error jumps to itself.
 
@@ -49,7 +56,7 @@ std::optional<Pixmap> DecodePng(std::span<const std::uint8_t> bytes) {
     const PngImageGuard guard(image);
     if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
         return std::nullopt;
-    if (!SideFits(image.width, image.height))
+    if (!PictureSizeAllowed(image.width, image.height))
         return std::nullopt;
     const bool hasAlpha = (image.format & PNG_FORMAT_FLAG_ALPHA) != 0;
     image.format = PNG_FORMAT_BGRA;
@@ -113,7 +120,7 @@ private:
         if (setjmp(errors_.jump))
             return false;
         jpeg_read_header(&info_, TRUE);
-        if (!SideFits(info_.image_width, info_.image_height))
+        if (!PictureSizeAllowed(info_.image_width, info_.image_height))
             return false;
         info_.out_color_space = JCS_RGB;
         jpeg_start_decompress(&info_);

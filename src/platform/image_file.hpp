@@ -16,9 +16,12 @@ enum class ImageFormat { Unknown, Png, Jpeg };
 
 ImageFormat SniffImageFormat(std::span<const std::uint8_t> bytes);
 
+// Whether a picture of that size is decoded at all: each side 1..16384 and at most 4096 x 4096 pixels.
+bool PictureSizeAllowed(std::uint32_t width, std::uint32_t height);
+
 // Decodes a PNG or JPEG held in memory. A PNG that carries alpha (an alpha channel or a transparency
 // chunk) gives a pixmap with HasAlpha set; a JPEG or an opaque PNG gives one without, fully opaque.
-// Unknown, truncated or corrupt data gives nothing.
+// Unknown, truncated or corrupt data, and a picture of a size not allowed, give nothing.
 std::optional<Pixmap> DecodePixmap(std::span<const std::uint8_t> bytes);
 
 // Reads the whole file at the path as it stands and decodes it; a missing file gives nothing.

@@ -2,18 +2,25 @@
 
 #include "common/numbers.hpp"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
 constexpr int kHighestColour = 6;
 constexpr int kXBlockLines = 9;
+// No board brings anywhere near this much of a marble mass into view; a longer layout is a broken file,
+// and reading it whole would hold the game (and the solver) for minutes.
+constexpr int kMostLayoutLines = 1000;
+constexpr int kMostMarbles = 20000;
 
 // The bytes of the file one at a time, counting the lines of text they lie on.
 class TByteReader {
 public:
     explicit TByteReader(const std::string_view bytes) : bytes_(bytes) {}
 
+    std::string_view Bytes() const { return bytes_; }
     bool AtEnd() const { return at_ >= bytes_.size(); }
     // The line of text of the next byte, from 1.
     int Line() const { return line_; }
@@ -75,6 +82,7 @@ public:
     }
 
     TLevelFile Parse() {
+        RefuseZeroByte();
         ReadGrid();
         CheckGrid();
         reader_.ReadLine();
@@ -89,6 +97,17 @@ private:
     }
 
     int CellCount() const { return int(file_.tiles.size()); }
+
+    // A level is text: a zero byte means a damaged file, and the line reader would take it for a line
+    // end and read the rest of the award block one line out.
+    void RefuseZeroByte() const {
+        const std::string_view bytes = reader_.Bytes();
+        const std::size_t zero = bytes.find('\0');
+        if (zero != std::string_view::npos) {
+            Refuse(1 + int(std::count(bytes.begin(), bytes.begin() + std::ptrdiff_t(zero), '\n')),
+                   "a zero byte stands in the text");
+        }
+    }
 
     // Tile digits fill the grid row by row until the "X" that starts the award block.
     void ReadGrid() {
@@ -158,7 +177,12 @@ private:
         std::array<int, kXBlockLines> values{};
         for (int k = 0; k < kXBlockLines; ++k) {
             const int line = reader_.Line();
-            values[std::size_t(k)] = ccDecimalTextToInt(reader_.ReadLine());
+            const std::optional<TCheckedInt> number = ccCheckedTextToInt(reader_.ReadLine(), false);
+            if (number && !number->fits) {
+                Refuse(line,
+                       "line " + std::to_string(k + 1) + " of the \"X\" block holds a number out of range");
+            }
+            values[std::size_t(k)] = number ? number->value : 0;
             if (values[std::size_t(k)] < 0) {
                 Refuse(line, "line " + std::to_string(k + 1) + " of the \"X\" block holds a negative number");
             }
@@ -180,16 +204,37 @@ private:
 
     // Every digit but 0 is a place of the layout, and a 2 puts a marble there; "-" ends the file.
     void ReadLayout() {
+        const std::size_t mostPlaces = std::size_t(kMostLayoutLines) * PlacesPerLayoutLine();
+        int marbles = 0;
         while (!reader_.AtEnd()) {
+            const int line = reader_.Line();
             const char byte = reader_.Next();
             if (byte == '-') {
-                return;
+                break;
             }
             const int value = DigitValue(byte);
-            if (value > 0) {
-                file_.layout.push_back(value == 2 ? 1 : 0);
+            if (value == 0) {
+                continue;
             }
+            if (file_.layout.size() == mostPlaces) {
+                Refuse(line, "the marble layout runs past " + std::to_string(kMostLayoutLines) + " lines");
+            }
+            if (value == 2 && ++marbles > kMostMarbles) {
+                Refuse(line,
+                       "the marble layout holds more than " + std::to_string(kMostMarbles) + " marbles");
+            }
+            file_.layout.push_back(value == 2 ? 1 : 0);
         }
+        if (marbles == 0) {
+            Refuse(reader_.Line(), "the marble layout holds no marble");
+        }
+    }
+
+    // As the board counts them: a wall along a row takes two places per tile in a line, one along a
+    // column one.
+    std::size_t PlacesPerLayoutLine() const {
+        const bool alongRow = file_.ballWallTiles[0].row == file_.ballWallTiles[1].row;
+        return file_.ballWallTiles.size() * (alongRow ? 2 : 1);
     }
 
     const std::string& name_;

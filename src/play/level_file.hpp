@@ -42,7 +42,8 @@ public:
 };
 
 // Reads the bytes of the level file `name` for a board of width x height tiles. A file that the game cannot
-// play is refused with TLevelFileError: a grid of the wrong size, no "X" block, no cannon tile, no usable
-// ball wall (fewer than two ball-wall tiles in one row or column), a negative number in the "X" block, or a
-// highest marble colour outside 0..6.
+// play is refused with TLevelFileError: a zero byte anywhere, a grid of the wrong size, no "X" block, no
+// cannon tile, no usable ball wall (fewer than two ball-wall tiles in one row or column), a negative number
+// or one beyond the int range in the "X" block, a highest marble colour outside 0..6, or a marble layout
+// without a marble, longer than 1000 layout lines or with more than 20000 marbles.
 TLevelFile ReadLevelFile(const std::string& name, std::string_view bytes, int width, int height);

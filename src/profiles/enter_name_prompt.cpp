@@ -42,6 +42,7 @@ std::shared_ptr<TDialogTextInput> EnterNamePrompt(const int withCancel) {
     field.AllowExtendedChars = 1;
     field.MakeCharsFileNameSafe();
     field.BannedChars += vlExtraNameRefusedChars();
+    field.Drawable = vlIsDrawableNameChar;
     prompt->Gap = kTextGap;
     // The buttons come before the text's set-up, which leaves Escape to a prompt without "Cancel".
     prompt->MenuCreate(withCancel, kButtonGap);

@@ -4,6 +4,10 @@
 #include "common/game_host.hpp"
 #include "platform/files.hpp"
 #include "platform/text.hpp"
+#include "ui/bitmap_font.hpp"
+#include "ui/bitmap_fonts.hpp"
+
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +36,20 @@ bool vlIsPlayerName(const std::string_view name) {
         at += read.length;
     }
     return !onlySpaces;
+}
+
+bool vlIsDrawableNameChar(const char32_t code) {
+    for (const auto* font : {&BitMapFont13, &BitMapFont16, &BitMapFont20, &BitMapFont25, &BitMapFontPrice}) {
+        if (*font && !(*font)->HasGlyph(code)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool vlIsDrawableName(const std::string_view name) {
+    const std::u32string codes = platform::DecodeUtf8(name);
+    return std::all_of(codes.begin(), codes.end(), vlIsDrawableNameChar);
 }
 
 std::optional<std::string> vlPlayerFilePath(const std::string_view name, const std::string_view ending) {

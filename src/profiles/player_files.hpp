@@ -21,6 +21,12 @@ inline constexpr std::string_view PLAYER_NAME_REFUSED = "\"|*\\/:;~?<>,+=%";
 // always a plain file name inside the profiles folder.
 bool vlIsPlayerName(std::string_view name);
 
+// Whether the game's bitmap fonts, which draw players' names on the screens, all have a glyph for each
+// character of the name; before the fonts are made, every character passes. Kept apart from
+// vlIsPlayerName, which also lists the players found in the profiles folder.
+bool vlIsDrawableName(std::string_view name);
+bool vlIsDrawableNameChar(char32_t code);
+
 // The player's file in the profiles folder: the name followed by `ending` (".dat", "lv.ini"); nothing for
 // a text that is no player's name.
 std::optional<std::string> vlPlayerFilePath(std::string_view name, std::string_view ending);

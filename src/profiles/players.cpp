@@ -42,7 +42,7 @@ int CheckPlayerName(const std::string& name, std::string& message) {
     if (IsBlank(name)) {
         return 1;
     }
-    if (!vlIsPlayerName(name)) {
+    if (!vlIsPlayerName(name) || !vlIsDrawableName(name)) {
         message = GameText->FindString("Name Not Allowed");
         return -1;
     }

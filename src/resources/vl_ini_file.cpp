@@ -18,9 +18,9 @@ int VLIniFile::Add(const std::string& key, const std::string& value) {
 }
 
 int VLIniFile::Save() const {
-    const std::string name = vlUseUtf8() + FileName + ".ini";
-    if (!ccSaveIniLines(platform::ParseStreamName(name).path, *this, DebugInt)) {
-        ccRunTimeError("Failed to save file " + name, 1);
+    const std::string path = platform::ParseStreamName(vlUseUtf8() + FileName + ".ini").path;
+    if (!ccSaveIniLines(path, *this, DebugInt)) {
+        ccRunTimeError("Failed to save file " + path, 1);
     }
     return 0;
 }

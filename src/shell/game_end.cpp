@@ -42,9 +42,9 @@ void Shutdown(const int flag) {
 int HandleGeneralError(const std::exception& error) {
     GameDisplay().CloseDisplay();
     GameDisplay().ShowPointer();
-    const std::string message = ccFatalErrorText(error);
-    ccShowAlert(message);
-    ccErrorLog(message);
+    // The progress code is for whoever reads the log, not for the player.
+    ccShowAlert(error.what());
+    ccErrorLog(ccFatalErrorText(error));
     return 0;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/files.hpp"
 #include "platform/random.hpp"
 #include "platform/text.hpp"
+#include "profiles/player_files.hpp"
 #include "shell/debug_var.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/fps_counter.hpp"
@@ -31,11 +32,13 @@ constexpr const char* kGoodExitMarker = "goodexit.dat";
 constexpr const char* kIniChangedMarker = "inichanged.dat";
 constexpr const char* kProfileNameKey = "PROFILE NAME";
 
-// One key of the settings file and the field it feeds: an int, or a text.
+// One key of the settings file and the field it feeds: an int, or a text. A percentage is kept within
+// 0..100, as its slider keeps it.
 struct Setting {
     const char* key;
     int TGame::*number;
     std::string TGame::*text;
+    bool percentage = false;
 };
 
 constexpr Setting kSettings[] = {
@@ -44,11 +47,11 @@ constexpr Setting kSettings[] = {
     {"Sound", &TGame::Sound, nullptr},
     {"Music", &TGame::Music, nullptr},
     {"Speech", &TGame::Speech, nullptr},
-    {"Sound Volume", &TGame::SoundVolume, nullptr},
-    {"Music Volume", &TGame::MusicVolume, nullptr},
-    {"Speech Volume", &TGame::SpeechVolume, nullptr},
+    {"Sound Volume", &TGame::SoundVolume, nullptr, true},
+    {"Music Volume", &TGame::MusicVolume, nullptr, true},
+    {"Speech Volume", &TGame::SpeechVolume, nullptr, true},
     {"Fade", &TGame::Fade, nullptr},
-    {"Particles", &TGame::Particles, nullptr},
+    {"Particles", &TGame::Particles, nullptr, true},
     {"Portal Splash", &TGame::PortalSplash, nullptr},
     {"Portal Splash2", &TGame::PortalSplash2, nullptr},
     {"Intro", &TGame::IntroShow, nullptr},
@@ -139,6 +142,26 @@ void SelectSoundDriver(TGame& game, const int choice) {
     game.ChangeSoundDriver(game.SoundDriver, 0);
 }
 
+// A number that does not parse leaves the field as it was; one beyond the int range stops at its end.
+void ExtractNumber(TGame& game, const Setting& setting, const std::string& value) {
+    const std::optional<TCheckedInt> number = ccCheckedTextToInt(value, true);
+    if (!number) {
+        return;
+    }
+    int& field = game.*setting.number;
+    field = number->value;
+    if (setting.percentage) {
+        ccRangeCheck100(field);
+    }
+}
+
+// A player's name becomes a file name: one that breaks the name rule is dropped, and the game asks for a
+// player as on a first start.
+void ExtractText(TGame& game, const Setting& setting, const std::string& value) {
+    const bool playerName = setting.text == &TGame::ProfileName;
+    game.*setting.text = playerName && !vlIsPlayerName(value) ? std::string() : value;
+}
+
 // The version written is always this program's, whatever the file held.
 std::string SettingText(const TGame& game, const Setting& setting) {
     if (setting.text == &TGame::VersionNumber) {
@@ -194,11 +217,8 @@ int TGame::IniExtract() {
             if (line->Name != platform::AsciiUpper(setting.key)) {
                 continue;
             }
-            if (setting.text) {
-                this->*setting.text = line->Value;
-            } else {
-                this->*setting.number = ccTextToInt(line->Value);
-            }
+            setting.text ? ExtractText(*this, setting, line->Value)
+                         : ExtractNumber(*this, setting, line->Value);
         }
     }
     return 0;

@@ -22,23 +22,25 @@ int TIniFile::Add(const std::string& name, const std::string& value) {
 int TIniFile::Load() {
     const std::string path = FileName + ".ini";
     for (const std::string& text : vlReadIniFileLines(path).value_or(std::vector<std::string>())) {
-        ccTakeIniValue(*this, text);
+        // Without "=" the line holds no value, and taking it would empty the key's value.
+        if (text.find('=') != std::string::npos) {
+            ccTakeIniValue(*this, text);
+        }
     }
     return Save();
 }
 
 int TIniFile::Save() const {
     const std::string path = FileName + ".ini";
-    const std::string name = vlUseUtf8() + path;
     try {
         if (!ccSaveIniLines(path, *this, DebugInt)) {
             // The file could not be created: the code says so, whichever step found it out.
             DebugInt = 5007;
-            ccRunTimeError("Failed to save file " + name, 1);
+            ccRunTimeError("Failed to save file " + path, 1);
         }
     } catch (const std::exception&) {
-        // Not a TRunTimeError, so the top-level handler shows it as it stands, with its code given once.
-        throw std::runtime_error("(" + std::to_string(DebugInt) + ") Failed to save the file: " + name);
+        // The log of the top-level handler gives the code of the step that failed; the player reads the path.
+        throw TRunTimeError("Failed to save the file: " + path);
     }
     return 0;
 }

@@ -12,12 +12,13 @@ public:
     // Registers the key, upper-cased, with its value as it stands; a key already registered is not looked
     // for. Returns 0.
     int Add(const std::string& name, const std::string& value);
-    // Gives each registered line the value of the last file line with its key, then saves. A missing or
-    // unreadable file leaves the registered values; only the save can fail. Returns 0.
+    // Gives each registered line the value of the last file line with its key, then saves. A line without
+    // "=" or holding a zero byte counts as absent. A missing or unreadable file leaves the registered
+    // values; only the save can fail. Returns 0.
     int Load();
     // Writes FileName + ".ini" anew as UTF-8, one "NAME=Value" line each, written whole or not at all with
-    // the sharing of its folder. A failure throws std::runtime_error "(code) Failed to save the file: " +
-    // the stream name, after ccRunTimeError has reported it. Returns 0.
+    // the sharing of its folder. A failure throws TRunTimeError "Failed to save the file: " + the path,
+    // with DebugInt at the code of the step that failed. Returns 0.
     int Save() const;
 
     std::string FileName; // the path without ".ini"

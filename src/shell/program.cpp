@@ -30,6 +30,7 @@
 #include "ui/error_box.hpp"
 
 #include <cstdint>
+#include <string_view>
 
 namespace {
 
@@ -61,13 +62,16 @@ void WireShellLinks() {
 }
 
 // Reporting the error, or the end after it, can fail in turn (a config file that still cannot be
-// written); nothing can end in order any more, but the player still learns why.
+// written); nothing can end in order any more, but the player still learns why, once: the same failure
+// met again (a full disk) is not shown a second time.
 [[noreturn]] void EndAfterError(const std::exception& error) {
     try {
         HandleGeneralError(error);
         Shutdown(0);
     } catch (const std::exception& later) {
-        ccShowAlert(later.what());
+        if (std::string_view(later.what()) != error.what()) {
+            ccShowAlert(later.what());
+        }
     }
     ccEndProgram(1);
 }

@@ -228,6 +228,11 @@ int TBitmapFont::SlotOf(const char32_t code) const {
     return code < char32_t(kFirstExtraSlot) ? int(code) : FindExtraSlot(code);
 }
 
+bool TBitmapFont::HasGlyph(const char32_t code) const {
+    const int slot = SlotOf(code);
+    return slot != 0 && Glyph(slot).ID == int(code);
+}
+
 int TBitmapFont::FindExtraSlot(const char32_t code) const {
     for (int slot = kFirstExtraSlot; slot < kFirstExtraSlot + int(NumExtraChars); ++slot) {
         if (Glyph(slot).ID == int(code)) {

@@ -77,6 +77,9 @@ public:
     // The slot that draws the character: the code itself below 256, else the extra slot holding it, 0 when
     // none does.
     int SlotOf(char32_t code) const;
+    // Whether the description gave the character a glyph of its own (a space has one, though it draws
+    // nothing); a character without one would draw as nothing at all.
+    bool HasGlyph(char32_t code) const;
     const TBitmapGlyph& Glyph(int slot) const { return Glyphs[std::size_t(slot)]; }
 
     // Selects the divisor of StringHeight: one less than the number of measured glyphs, as the game's line

@@ -217,6 +217,9 @@ bool TTextInput::Appendable(const int character) const {
     if (character > kLastPlain && (AllowExtendedChars != 1 || !IsExtendedLetter(character))) {
         return false;
     }
+    if (Drawable && !Drawable(char32_t(character))) {
+        return false;
+    }
     if (CurrentChar > MaxLength) {
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "ui/key_repeat.hpp"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -76,6 +77,8 @@ public:
     std::string BannedChars;
     int AllowExtendedChars = 0; // exactly 1: characters above 126 are accepted too
     int NumbersOnly = 0;
+    // Set: a character it refuses is dropped as typed, as a control code is (one the fonts cannot draw).
+    std::function<bool(char32_t)> Drawable;
     std::shared_ptr<TGameSound> TypingSound;
     int PlayTypingSoundOnEnter = 1;
     float OffsetX = 0.0f; // the owning dialog's slide offset

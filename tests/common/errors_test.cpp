@@ -29,11 +29,11 @@ const std::regex kLogForm("Date: \\d\\d (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct
                           "Time: ([01]\\d|2[0-3]):[0-5]\\d:[0-5]\\d\r\n"
                           "(.*)\r\n");
 
-TEST_F(FatalError, AlertModeShowsTheMessageOnceAndThrowsItToTheHandler) {
+TEST_F(FatalError, AlertModeLeavesTheAlertToTheHandlerAndThrowsTheMessage) {
     ccGraphicalErrors = 0;
     EXPECT_EQ(FatalMessage([] { ccRunTimeError("Error loading file data/text/gametext.txt", 1); }),
               "Error loading file data/text/gametext.txt");
-    EXPECT_EQ(hooks.alerts, std::vector<std::string>{"Error loading file data/text/gametext.txt"});
+    EXPECT_TRUE(hooks.alerts.empty()) << "the handler shows it, once";
     EXPECT_TRUE(hooks.boxes.empty());
     // The log is the top-level handler's to write, with the text it reports.
     EXPECT_FALSE(std::filesystem::exists(folder.Path("ErrorLog.txt")));

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,6 +67,39 @@ TEST(Numbers, DecimalTextToIntTakesNoBasePrefix) {
     EXPECT_EQ(ccDecimalTextToInt("  -12x"), -12);
     EXPECT_EQ(ccDecimalTextToInt("$1F"), 0);
     EXPECT_EQ(ccDecimalTextToInt("%11"), 0);
+}
+
+TEST(Numbers, CheckedTextToIntStopsAtTheEndsOfTheIntRange) {
+    const struct {
+        const char* in;
+        bool withBases;
+        std::optional<TCheckedInt> out;
+    } cases[] = {
+        {" 42x", false, TCheckedInt{42, true}},
+        {"-2147483648", false, TCheckedInt{kIntMin, true}},
+        {"2147483647", false, TCheckedInt{kIntMax, true}},
+        {"2147483648", false, TCheckedInt{kIntMax, false}},
+        {"-2147483649", false, TCheckedInt{kIntMin, false}},
+        {"99999999999999999999", false, TCheckedInt{kIntMax, false}},
+        {"000000000000000000007", false, TCheckedInt{7, true}},
+        {"$7FFFFFFF", true, TCheckedInt{kIntMax, true}},
+        {"$FFFFFFFF", true, TCheckedInt{kIntMax, false}},
+        {"%101", true, TCheckedInt{5, true}},
+        {"$1F", false, std::nullopt},
+        {"abc", false, std::nullopt},
+        {"-", false, std::nullopt},
+        {"", true, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const std::optional<TCheckedInt> read = ccCheckedTextToInt(c.in, c.withBases);
+        ASSERT_EQ(read.has_value(), c.out.has_value()) << '"' << c.in << '"';
+        if (read) {
+            EXPECT_EQ(read->value, c.out->value) << '"' << c.in << '"';
+            EXPECT_EQ(read->fits, c.out->fits) << '"' << c.in << '"';
+        }
+    }
+    // The unchecked readers still wrap round, as the data files were written for them.
+    EXPECT_EQ(ccDecimalTextToInt("99999999999999999999"), 1661992959);
 }
 
 TEST(Numbers, TextToFloatReadsADecimalNumberAfterBlanks) {

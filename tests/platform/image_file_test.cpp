@@ -214,6 +214,38 @@ TEST(ImageFile, TruncatedOrCorruptJpegFailsCleanly) {
     EXPECT_FALSE(DecodePixmap(garbage));
 }
 
+TEST(ImageFile, SizeIsCappedBySideAndByPixelCount) {
+    const struct {
+        std::uint32_t width;
+        std::uint32_t height;
+        bool allowed;
+    } cases[] = {
+        {1, 1, true},
+        {800, 600, true},
+        {4096, 4096, true},
+        {16384, 1024, true},
+        {1024, 16384, true},
+        {4097, 4096, false},
+        {16000, 16000, false},
+        {16384, 1025, false},
+        {16385, 1, false},
+        {1, 16385, false},
+        {0, 600, false},
+        {800, 0, false},
+        {0xFFFFFFFF, 0xFFFFFFFF, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::PictureSizeAllowed(c.width, c.height), c.allowed) << c.width << " x " << c.height;
+    }
+    // A whole, well-formed picture past the pixel count is refused all the same.
+    Pixmap wide(8192, 2049);
+    wide.SetHasAlpha(false);
+    EXPECT_FALSE(DecodePixmap(EncodePng(wide, 1)));
+    Pixmap largest(8192, 2048);
+    largest.SetHasAlpha(false);
+    EXPECT_TRUE(DecodePixmap(EncodePng(largest, 1)));
+}
+
 TEST(ImageFile, UnknownBytesGiveNothing) {
     const std::vector<std::uint8_t> text = {'h', 'e', 'l', 'l', 'o'};
     EXPECT_FALSE(DecodePixmap(text));

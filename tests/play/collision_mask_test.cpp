@@ -24,7 +24,7 @@ protected:
         folder.Write("data/resources/imdb.ini", "[image files]\nimage = masklevelwall.png\n");
         imdb = std::make_shared<VLIMDB>();
         imdb->Init("imdb.ini", "");
-        level = WriteLevel("001.ini", "12221\n17771\n17371\n11111\nX\n1\n1\n1\n1\n1\n1\n0\n2\n4\n");
+        level = WriteLevel("001.ini", "12221\n17771\n17371\n11111\nX\n1\n1\n1\n1\n1\n1\n0\n2\n4\n2-");
     }
 
     TPlaying playing;

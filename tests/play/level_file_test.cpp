@@ -26,13 +26,24 @@ const std::string kXBlock = "X\r\n"
                             "2\r\n"
                             "4\r\n";
 
-TLevelFile Read(const std::string& bytes) {
-    return ReadLevelFile("levels/001.ini", bytes, 5, 4);
+// One marble, enough for a layout the game plays.
+const std::string kLayout = "2\r\n";
+
+std::string Repeated(const std::string& text, const int times) {
+    std::string repeated;
+    for (int k = 0; k < times; ++k) {
+        repeated += text;
+    }
+    return repeated;
 }
 
-std::string Refusal(const std::string& bytes) {
+TLevelFile Read(const std::string& bytes, const int width = 5, const int height = 4) {
+    return ReadLevelFile("levels/001.ini", bytes, width, height);
+}
+
+std::string Refusal(const std::string& bytes, const int width = 5, const int height = 4) {
     try {
-        Read(bytes);
+        Read(bytes, width, height);
     } catch (const TLevelFileError& refusal) {
         return refusal.what();
     }
@@ -65,25 +76,23 @@ TEST(LevelFile, ReadsGridAwardBlockAndLayout) {
 
 TEST(LevelFile, ByteRulesOfGridBlockAndLayout) {
     // Line ends, letters, 0 and 8 take no cell; a row may share its line with the next.
-    const TLevelFile packed = Read("1222117771\n1737111111X\n" + kXBlock.substr(3));
+    const TLevelFile packed = Read("1222117771\n1737111111X\n" + kXBlock.substr(3) + kLayout);
     EXPECT_EQ(packed.Tile(4, 1), 1);
     EXPECT_EQ(packed.Tile(2, 2), 3);
-    const TLevelFile noisy = Read("1a2 2 2081\r\n" + kGrid.substr(7) + kXBlock);
+    const TLevelFile noisy = Read("1a2 2 2081\r\n" + kGrid.substr(7) + kXBlock + kLayout);
     EXPECT_EQ(noisy.Tile(3, 0), 2);
     // Once the grid is full, a 9 and other digits outside the tile codes are ignored.
-    EXPECT_EQ(Read(kGrid + "9 0 8\r\n" + kXBlock).Tile(2, 2), 3);
+    EXPECT_EQ(Read(kGrid + "9 0 8\r\n" + kXBlock + kLayout).Tile(2, 2), 3);
     // The rest of the "X" line is dropped; a line is read as blanks, a sign and digits.
-    const TLevelFile block = Read(kGrid + "X 77\n 120abc\nabc\n+5\n\n\n\n\n\n3\n");
+    const TLevelFile block = Read(kGrid + "X 77\n 120abc\nabc\n+5\n\n\n\n\n\n3\n" + kLayout);
     EXPECT_EQ(block.reqTime, 120);
     EXPECT_EQ(block.reqTime2, 0);
     EXPECT_EQ(block.reqScore, 5);
     EXPECT_EQ(block.numMinBalls, 3);
-    // A zero byte ends a line of the block; lines the file lacks read 0.
-    const TLevelFile shortBlock = Read(kGrid + "X\n7" + std::string(1, '\0') + "8\n");
-    EXPECT_EQ(shortBlock.reqTime, 7);
-    EXPECT_EQ(shortBlock.reqTime2, 8);
-    EXPECT_EQ(shortBlock.numMinBalls, 0);
-    EXPECT_TRUE(shortBlock.layout.empty());
+    // A number beyond the int range is refused, but its ends are still numbers.
+    const TLevelFile ends = Read(kGrid + "X\n2147483647\n+0002147483647\n" + kXBlock.substr(18) + kLayout);
+    EXPECT_EQ(ends.reqTime, 2147483647);
+    EXPECT_EQ(ends.reqTime2, 2147483647);
     // In the layout 0 takes no place, every other digit does, and nothing after "-" is read.
     EXPECT_EQ(Read(kGrid + kXBlock + "20x3\n9-22").layout, (std::vector<int>{1, 0, 0}));
 }
@@ -117,12 +126,42 @@ TEST(LevelFile, RefusesWhatTheGameCannotPlayNamingFileAndLine) {
          "levels/001.ini:9: line 4 of the \"X\" block holds a negative number"},
         {"highest colour above 6", kGrid + badColour,
          "levels/001.ini:13: the highest marble colour 7 lies outside 0..6"},
-        {"negative colour", kGrid + kXBlock.substr(0, kXBlock.size() - 6) + "-1\r\n4\r\n",
+        {"negative colour", kGrid + kXBlock.substr(0, kXBlock.size() - 6) + "-1\r\n4\r\n" + kLayout,
          "levels/001.ini:13: line 8 of the \"X\" block holds a negative number"},
+        {"20-digit requirement", kGrid + "X\r\n99999999999999999999\r\n" + kXBlock.substr(11) + kLayout,
+         "levels/001.ini:6: line 1 of the \"X\" block holds a number out of range"},
+        {"requirement one past the int range", kGrid + "X\r\n1\r\n2147483648\r\n" + kXBlock.substr(18),
+         "levels/001.ini:7: line 2 of the \"X\" block holds a number out of range"},
+        {"below the int range", kGrid + "X\r\n1\r\n2\r\n-2147483649\r\n" + kXBlock.substr(24),
+         "levels/001.ini:8: line 3 of the \"X\" block holds a number out of range"},
+        {"zero byte in the block", kGrid + "X\n7" + std::string(1, '\0') + "8\n" + kLayout,
+         "levels/001.ini:6: a zero byte stands in the text"},
+        {"zero byte after the end", kGrid + kXBlock + kLayout + "-\r\n" + std::string(1, '\0'),
+         "levels/001.ini:17: a zero byte stands in the text"},
+        {"file ends in the block", kGrid + "X\n7\n8\n",
+         "levels/001.ini:8: the marble layout holds no marble"},
+        {"no layout", kGrid + kXBlock, "levels/001.ini:15: the marble layout holds no marble"},
+        {"only empty places", kGrid + kXBlock + "111111\r\n000000\r\n-",
+         "levels/001.ini:17: the marble layout holds no marble"},
+        {"layout past 1000 lines", kGrid + kXBlock + Repeated("111111\n", 1000) + "2",
+         "levels/001.ini:1015: the marble layout runs past 1000 lines"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Refusal(c.bytes), c.refusal) << c.what;
     }
+}
+
+TEST(LevelFile, LayoutLimitsHoldOnTheWidestWall) {
+    // A wall of 23 tiles along the top row: 46 places in each layout line.
+    const std::string head =
+        std::string(23, '2') + "\n" + std::string(22, '1') + "3\n" + std::string(23, '1') + "\n" + kXBlock;
+    const std::string mostMarbles = Repeated("2", 20000);
+    const std::string mostPlaces = mostMarbles + Repeated("1", 46 * 1000 - 20000);
+    EXPECT_EQ(Read(head + mostPlaces, 23, 3).layout.size(), 46000u);
+    EXPECT_EQ(Refusal(head + mostPlaces + "1", 23, 3),
+              "levels/001.ini:14: the marble layout runs past 1000 lines");
+    EXPECT_EQ(Refusal(head + mostMarbles + "\n2", 23, 3),
+              "levels/001.ini:15: the marble layout holds more than 20000 marbles");
 }
 
 // The shipped tuning values, put back when the test ends.

@@ -17,6 +17,8 @@
 namespace {
 
 const std::string kXBlock = "X\r\n150000\r\n95000\r\n8000\r\n10000\r\n38\r\n27\r\n0\r\n2\r\n4\r\n";
+// One marble, the least a level the game plays holds.
+const std::string kOneMarble = "2-";
 
 class PlayingLevel : public PlayFixture {
 protected:
@@ -39,7 +41,8 @@ TEST_F(PlayingLevel, BallWallOrientationByTheSideItHangsFrom) {
     };
     for (const auto& c : cases) {
         TPlaying board;
-        ASSERT_EQ(board.ReadLevel(WriteLevel("001.ini", c.grid + kXBlock)), 1) << board.ReadFailure();
+        ASSERT_EQ(board.ReadLevel(WriteLevel("001.ini", c.grid + kXBlock + kOneMarble)), 1)
+            << board.ReadFailure();
         EXPECT_EQ(board.numBallWalls, 3) << c.side;
         EXPECT_EQ(board.ballWallX, c.wallX) << c.side;
         EXPECT_EQ(board.ballWallY, c.wallY) << c.side;
@@ -57,7 +60,7 @@ TEST_F(PlayingLevel, BallWallOrientationByTheSideItHangsFrom) {
 
 TEST_F(PlayingLevel, ReadsGridCannonRequirementsAndEdgePositions) {
     // The cannon tile above the right end of the ball wall counts as free for its edge.
-    ASSERT_EQ(playing.ReadLevel(WriteLevel("002.ini", "11111\n17771\n17731\n12221\n" + kXBlock + "1111-")),
+    ASSERT_EQ(playing.ReadLevel(WriteLevel("002.ini", "11111\n17771\n17731\n12221\n" + kXBlock + "1211-")),
               1);
     EXPECT_EQ(playing.level[3][2], TPlaying::TILE_CANNON);
     EXPECT_EQ(playing.level[0][0], TPlaying::TILE_WALL);
@@ -72,7 +75,7 @@ TEST_F(PlayingLevel, ReadsGridCannonRequirementsAndEdgePositions) {
     EXPECT_EQ(playing.stats->reqBalls2, 27);
     EXPECT_EQ(playing.numBallsInLevel, 2);
     EXPECT_EQ(playing.numMinBalls, 4);
-    EXPECT_EQ(playing.numBalls, 0);
+    EXPECT_EQ(playing.numBalls, 1);
     ASSERT_EQ(playing.ballWallEdges.size(), 3u);
     EXPECT_EQ(playing.ballWallEdges[2].x, kStartX + 3 * kTile);
     EXPECT_EQ(playing.ballWallEdges[2].y, kStartY + 3 * kTile);
@@ -80,7 +83,8 @@ TEST_F(PlayingLevel, ReadsGridCannonRequirementsAndEdgePositions) {
 }
 
 TEST_F(PlayingLevel, TheLastCannonTilePlacesTheCannon) {
-    ASSERT_EQ(playing.ReadLevel(WriteLevel("003.ini", "12221\n13761\n17771\n11111\n" + kXBlock)), 1);
+    ASSERT_EQ(playing.ReadLevel(WriteLevel("003.ini", "12221\n13761\n17771\n11111\n" + kXBlock + kOneMarble)),
+              1);
     EXPECT_EQ(playing.cannon->x, float(kStartX + 3 * kTile));
     EXPECT_EQ(playing.cannon->y, float(kStartY + kTile));
 }
@@ -101,7 +105,7 @@ TEST_F(PlayingLevel, AnUnreadableOrRefusedFileChangesNothing) {
 }
 
 TEST_F(PlayingLevel, InitReadsTheCurrentLevelAndMarksUnsavedPlay) {
-    OptionValues.CurrentLevel = WriteLevel("005.ini", "12221\n17771\n17371\n11111\n" + kXBlock);
+    OptionValues.CurrentLevel = WriteLevel("005.ini", "12221\n17771\n17371\n11111\n" + kXBlock + kOneMarble);
     VictoryParticles = std::make_shared<TParticleList>();
     ASSERT_EQ(playing.Init("", 0), 1) << playing.ReadFailure();
     EXPECT_EQ(playing.levelRead, 1);
@@ -114,12 +118,12 @@ TEST_F(PlayingLevel, InitReadsTheCurrentLevelAndMarksUnsavedPlay) {
     EXPECT_EQ(playing.state, TPlaying::GAME_STATE_PLAYING);
     ASSERT_NE(playing.stats, nullptr);
     EXPECT_EQ(playing.stats->playing, &playing);
-    EXPECT_TRUE(playing.levelBalls->IsEmpty());
+    EXPECT_EQ(playing.levelBalls->Count(), 1u);
     EXPECT_TRUE(playing.cannonBalls->IsEmpty());
     EXPECT_EQ(playing.fallingBalls, nullptr);
 
     // A path of its own is read and leaves the current level alone.
-    const std::string other = WriteLevel("006.ini", "11111\n17371\n17771\n12221\n" + kXBlock);
+    const std::string other = WriteLevel("006.ini", "11111\n17371\n17771\n12221\n" + kXBlock + kOneMarble);
     ASSERT_EQ(playing.Init(other, 0), 1);
     EXPECT_EQ(playing.ballMoveY, -1);
     EXPECT_EQ(OptionValues.CurrentLevel, folder.Path("levels/005.ini"));
@@ -149,7 +153,7 @@ TEST_F(PlayingLevel, InitOfALevelThatCannotBeReadFailsAndNeverCountsAsReady) {
 }
 
 TEST_F(PlayingLevel, InitStartsTheMarbleMassAfresh) {
-    const std::string path = WriteLevel("008.ini", "12221\n17771\n17371\n11111\n" + kXBlock);
+    const std::string path = WriteLevel("008.ini", "12221\n17771\n17371\n11111\n" + kXBlock + kOneMarble);
     playing.levelBallsState = TPlaying::LEVEL_BALLS_STATE_MOVE;
     playing.doNotMOveUntilCorrectBallsHaveBeenRemoved = 1;
     playing.warningPulse = TSineCounter::Create(0.0f, 360.0f, 1.2f, 0);
@@ -165,7 +169,8 @@ TEST_F(PlayingLevel, InitStartsTheMarbleMassAfresh) {
 
 TEST_F(PlayingLevel, ALevelReadBeforeAnyPlayerExistsMarksNothing) {
     currentProfile = nullptr;
-    EXPECT_EQ(playing.Init(WriteLevel("009.ini", "12221\n17771\n17371\n11111\n" + kXBlock), 0), 1);
+    EXPECT_EQ(playing.Init(WriteLevel("009.ini", "12221\n17771\n17371\n11111\n" + kXBlock + kOneMarble), 0),
+              1);
 }
 
 TEST_F(PlayingLevel, LaysTheWallMarblesOutAlongAndAcrossTheWall) {

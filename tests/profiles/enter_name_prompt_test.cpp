@@ -1,6 +1,7 @@
 #include "profiles/enter_name_prompt.hpp"
 
 #include "platform/key_table.hpp"
+#include "profiles/name_font.hpp"
 #include "profiles/player_dialog_fixture.hpp"
 #include "profiles/player_files.hpp"
 #include "profiles/players.hpp"
@@ -68,6 +69,14 @@ TEST_F(NamePrompt, TypingKeepsToTheNameRule) {
         EXPECT_EQ(prompt->TextInput->Text, c.text);
         prompt->Kill();
     }
+}
+
+TEST_F(NamePrompt, CharactersTheFontsCannotDrawAreIgnoredAsTyped) {
+    const profiles::test::NameFont font;
+    const auto prompt = OpenPrompt(0);
+    Type(*prompt, U"Ren\u00E9\U0001F600\u00EB\u00A0\u20AC!");
+    EXPECT_EQ(prompt->TextInput->Text, "Ren\xC3\xA9\xE2\x82\xAC!");
+    prompt->Kill();
 }
 
 TEST_F(NamePrompt, AcceptedNameIsUpperCasedAndCreatedAsTheCurrentPlayer) {

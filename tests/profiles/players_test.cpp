@@ -1,6 +1,7 @@
 #include "profiles/players.hpp"
 
 #include "profiles/level_results.hpp"
+#include "profiles/name_font.hpp"
 #include "profiles/player_files.hpp"
 #include "profiles/profile_fixture.hpp"
 #include "profiles/save_profile.hpp"
@@ -51,6 +52,36 @@ TEST_F(Players, ATypedNameIsCheckedAgainstTheRuleAndTheExistingFilesOnly) {
         EXPECT_EQ(message, c.message);
     }
     EXPECT_NE(Text("Name Not Allowed"), "");
+}
+
+TEST_F(Players, ANameTheFontsCannotDrawIsRefused) {
+    const std::string emoji = "\xF0\x9F\x98\x80";
+    struct Case {
+        std::string name;
+        int result;
+    };
+    const Case cases[] = {
+        {"Ren\xC3\xA9", 1},
+        {"\xE2\x82\xAC 5", 1},
+        {"Zo\xC3\xAB", -1},
+        {"A\xC2\xA0"
+         "B",
+         -1},
+        {"Ann" + emoji, -1},
+        {emoji + emoji + emoji + emoji + emoji + emoji + emoji + emoji + emoji + emoji, -1},
+    };
+    {
+        const profiles::test::NameFont font;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            std::string message;
+            EXPECT_EQ(CheckPlayerName(c.name, message), c.result);
+            EXPECT_EQ(message, c.result == 1 ? "" : Text("Name Not Allowed"));
+        }
+    }
+    std::string message;
+    EXPECT_EQ(CheckPlayerName("Ann" + emoji, message), 1)
+        << "before the fonts are made, nothing to hold it to";
 }
 
 TEST_F(Players, SwitchingToAPlayerWithoutAFileStartsThatPlayerEmpty) {

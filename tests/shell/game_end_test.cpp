@@ -2,6 +2,7 @@
 
 #include "gfx/channel_array.hpp"
 #include "platform/audio.hpp"
+#include "shell/config_file.hpp"
 #include "shell/program.hpp"
 #include "shell/program_fixture.hpp"
 
@@ -88,15 +89,16 @@ TEST_F(GameEnd, TheHandlerClosesTheDisplayShowsThePointerThenAlertsAndLogs) {
         const char* name;
         std::function<void()> raise;
         int debugInt;
-        std::string message;
+        std::string shown;
+        std::string logged;
     };
     const Case cases[] = {
         {"run-time error with a progress code", [] { throw TRunTimeError("Error loading file x"); }, 9,
-         "(9) Error loading file x"},
+         "Error loading file x", "(9) Error loading file x"},
         {"run-time error before any progress", [] { throw TRunTimeError("Error loading file x"); }, 0,
-         "Error loading file x"},
-        {"raised text keeps its own code", [] { throw std::runtime_error("(5) Failed to save the file: a"); },
-         9, "(5) Failed to save the file: a"},
+         "Error loading file x", "Error loading file x"},
+        {"any other error as it stands", [] { throw std::runtime_error("Error reading from stream"); }, 9,
+         "Error reading from stream", "Error reading from stream"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -109,8 +111,8 @@ TEST_F(GameEnd, TheHandlerClosesTheDisplayShowsThePointerThenAlertsAndLogs) {
             EXPECT_EQ(HandleGeneralError(error), 0);
         }
         EXPECT_EQ(display.log, (std::vector<std::string>{"close", "show pointer"}));
-        EXPECT_EQ(hooks.alerts, std::vector<std::string>{c.message});
-        EXPECT_EQ(ErrorLogMessage(), c.message);
+        EXPECT_EQ(hooks.alerts, std::vector<std::string>{c.shown});
+        EXPECT_EQ(ErrorLogMessage(), c.logged);
     }
 }
 
@@ -118,7 +120,7 @@ TEST_F(GameEnd, AnErrorInTheProtectedRegionEndsThroughTheHandlerWithoutSavingPla
     DebugInt = 9;
     const int status = EndStatus([] { RunProtected([]() -> int { throw TRunTimeError("Lost"); }); });
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(hooks.alerts, std::vector<std::string>{"(9) Lost"});
+    EXPECT_EQ(hooks.alerts, std::vector<std::string>{"Lost"});
     EXPECT_EQ(ErrorLogMessage(), "(9) Lost");
     EXPECT_EQ(record, (std::vector<std::string>{"page /opt/glassfall/data/welcome.html"}));
     EXPECT_TRUE(Marked());
@@ -131,9 +133,20 @@ TEST_F(GameEnd, AnErrorWhileEndingAfterAnErrorIsStillShownAndEndsWithStatusOne) 
     ccGraphicalErrors = 0;
     const int status = EndStatus([] { RunProtected([]() -> int { throw std::runtime_error("first"); }); });
     EXPECT_EQ(status, 1);
-    ASSERT_GE(hooks.alerts.size(), 2u);
-    EXPECT_EQ(hooks.alerts.front(), "first");
-    EXPECT_NE(hooks.alerts.back().find("Failed to save the file"), std::string::npos) << hooks.alerts.back();
+    EXPECT_EQ(hooks.alerts,
+              (std::vector<std::string>{"first", "Failed to save the file: " + folder.Path("config.ini")}));
+}
+
+TEST_F(GameEnd, TheSameFailureMetAgainWhileEndingIsShownOnce) {
+    // As on a full disk: the quit's config save fails, and so does the end after the error.
+    std::filesystem::create_directory(folder.Path("config.ini"));
+    FirstRun = 0;
+    ccGraphicalErrors = 0;
+    const int status = EndStatus([] { RunProtected([] { return ConfigIniUpdate(); }); });
+    EXPECT_EQ(status, 1);
+    const std::string failure = "Failed to save the file: " + folder.Path("config.ini");
+    EXPECT_EQ(hooks.alerts, std::vector<std::string>{failure});
+    EXPECT_EQ(ErrorLogMessage(), "(5007) " + failure);
 }
 
 } // namespace

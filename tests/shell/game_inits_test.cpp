@@ -51,7 +51,7 @@ protected:
     }
 };
 
-TEST_F(StartUp, WithoutTheResourcePackTheErrorIsShownTwiceAndLoggedAndNoWindowOpens) {
+TEST_F(StartUp, WithoutTheResourcePackTheErrorIsShownOnceAndLoggedAndNoWindowOpens) {
     for (const bool packIsAFolder : {false, true}) {
         SCOPED_TRACE(packIsAFolder ? "a folder named data.pak" : "no data.pak");
         hooks.alerts.clear();
@@ -68,7 +68,7 @@ TEST_F(StartUp, WithoutTheResourcePackTheErrorIsShownTwiceAndLoggedAndNoWindowOp
 
         EXPECT_EQ(EndStatus([] { RunProtected(GameInits); }), 1);
 
-        EXPECT_EQ(hooks.alerts, (std::vector<std::string>{kNoPack, "(9) " + kNoPack}));
+        EXPECT_EQ(hooks.alerts, std::vector<std::string>{kNoPack});
         EXPECT_NE(ErrorLog().find("\r\n(9) " + kNoPack + "\r\n"), std::string::npos) << ErrorLog();
         EXPECT_FALSE(DisplayOpened());
         EXPECT_EQ(FirstRun, 1);

@@ -210,18 +210,57 @@ TEST_F(GameSettings, SettingsValuesReachTheFieldsByTheTextToIntRule) {
     WriteSave("Glassfall.ini",
               "Version No=0.0.7\r\nSOUND VOLUME=  42abc\r\nMUSIC VOLUME=-5\r\nSPEECH VOLUME=$1F\r\n"
               "FADE=off\r\nPARTICLES=250\r\nPROFILE NAME=Zo\xC3\xAB\r\nSOUND DRIVER=None\r\n");
+    Game->Fade = 1;
     Game->Init(0, 0);
     EXPECT_EQ(Game->VersionNumber, "0.0.7");
     EXPECT_EQ(Game->SoundVolume, 42);
-    EXPECT_EQ(Game->MusicVolume, -5);
+    EXPECT_EQ(Game->MusicVolume, 0);
     EXPECT_EQ(Game->SpeechVolume, 31);
-    EXPECT_EQ(Game->Fade, 0);
-    EXPECT_EQ(Game->Particles, 250);
+    EXPECT_EQ(Game->Fade, 1);
+    EXPECT_EQ(Game->Particles, 100);
     EXPECT_EQ(Game->ProfileName, "Zo\xC3\xAB");
     // A driver that failed before is not asked for again first.
     EXPECT_EQ(drivers, (std::vector<std::string>{"FreeAudio", "OpenAL"}));
     // The version written is always this program's.
     EXPECT_EQ(Settings().substr(0, 16), "VERSION NO=0.1\r\n");
+}
+
+// Each line as the settings file holds it, what the field then holds (having held 25 and "Ann" before)
+// and what is written back.
+TEST_F(GameSettings, HostileValuesAreHeldToTheirRangeOrDropped) {
+    const std::string zero(1, '\0');
+    const struct {
+        const char* what;
+        std::string line;
+        int volume;
+        std::string name;
+        std::string written;
+    } cases[] = {
+        {"twenty digits", "MUSIC VOLUME=99999999999999999999", 100, "Ann", "MUSIC VOLUME=100"},
+        {"below the int range", "MUSIC VOLUME=-2147483649", 0, "Ann", "MUSIC VOLUME=0"},
+        {"above the slider", "MUSIC VOLUME=101", 100, "Ann", "MUSIC VOLUME=100"},
+        {"in range", "MUSIC VOLUME=40", 40, "Ann", "MUSIC VOLUME=40"},
+        {"no number", "MUSIC VOLUME=loud", 25, "Ann", "MUSIC VOLUME=25"},
+        {"empty value", "MUSIC VOLUME=", 25, "Ann", "MUSIC VOLUME=25"},
+        {"no equals sign", "MUSIC VOLUME", 25, "Ann", "MUSIC VOLUME=25"},
+        {"zero byte in a number", "MUSIC VOLUME=4" + zero + "0", 25, "Ann", "MUSIC VOLUME=25"},
+        {"zero byte in the name", "PROFILE NAME=An" + zero + "na", 25, "Ann", "PROFILE NAME=Ann"},
+        {"a megabyte of name", "PROFILE NAME=" + std::string(1 << 20, 'A'), 25, "", "PROFILE NAME="},
+        {"eleven characters", "PROFILE NAME=Annabelle Q", 25, "", "PROFILE NAME="},
+        {"leaves the folder", "PROFILE NAME=../Ann", 25, "", "PROFILE NAME="},
+        {"a name", "PROFILE NAME=Zo\xC3\xAB", 25, "Zo\xC3\xAB", "PROFILE NAME=Zo\xC3\xAB"},
+    };
+    for (const auto& c : cases) {
+        WriteSave("Glassfall.ini", c.line + "\r\nSOUND=0\r\n");
+        Game->MusicVolume = 25;
+        Game->Sound = 1;
+        Game->ProfileName = "Ann";
+        Game->Init(0, 0);
+        EXPECT_EQ(Game->MusicVolume, c.volume) << c.what;
+        EXPECT_EQ(Game->ProfileName, c.name) << c.what;
+        EXPECT_EQ(Game->Sound, 0) << c.what << ": the next line is read as it stands";
+        EXPECT_NE(Settings().find("\r\n" + c.written + "\r\n"), std::string::npos) << c.what;
+    }
 }
 
 TEST_F(GameSettings, DriverChoiceNamesTheFirstDriverTried) {

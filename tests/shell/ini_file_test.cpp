@@ -28,13 +28,12 @@ protected:
     }
 
     // The text that Save raised in place of the report; nullopt when nothing was raised.
+    // The text the top-level handler logs for the save's error.
     std::optional<std::string> SaveError() {
         try {
             file.Save();
-        } catch (const TRunTimeError&) {
-            return "a TRunTimeError, whose code the handler would add a second time";
         } catch (const std::runtime_error& error) {
-            return error.what();
+            return ccFatalErrorText(error);
         }
         return std::nullopt;
     }
@@ -69,11 +68,11 @@ TEST_F(ShellIniFile, LoadTakesRegisteredKeysAndRewritesTheFileInRegistrationOrde
          {{"SHOWTIMER", "1"}, {"SOUND", " 0"}},
          "SHOWTIMER=1\r\nSOUND= 0\r\n"},
         {"the value runs from the first =", "KEY=a=b\r\n", {{"KEY", ""}}, {{"KEY", "a=b"}}, "KEY=a=b\r\n"},
-        {"a line that is all key empties it",
+        {"a line without = is no value",
          "JUSTKEY\r\n",
          {{"JustKey", "x"}},
-         {{"JUSTKEY", ""}},
-         "JUSTKEY=\r\n"},
+         {{"JUSTKEY", "x"}},
+         "JUSTKEY=x\r\n"},
         {"unknown keys, empty lines and =-lines vanish; file order does not matter",
          "\r\n=x\r\nB=2\r\nOTHER=9\r\nA=1\r\n",
          {{"A", "0"}, {"B", "0"}},
@@ -94,11 +93,11 @@ TEST_F(ShellIniFile, LoadTakesRegisteredKeysAndRewritesTheFileInRegistrationOrde
          {{"SOUND", "0"}, {"MUSIC", "0"}},
          {{"SOUND", "5"}, {"MUSIC", "6"}},
          "SOUND=5\r\nMUSIC=6\r\n"},
-        {"a NUL ends a line",
-         std::string("SOUND=5\0MUSIC=6\n", 16),
+        {"a line holding a NUL is passed over whole",
+         std::string("SOUND=5\0MUSIC=6\nMUSIC=7\n", 24),
          {{"SOUND", "0"}, {"MUSIC", "0"}},
-         {{"SOUND", "5"}, {"MUSIC", "6"}},
-         "SOUND=5\r\nMUSIC=6\r\n"},
+         {{"SOUND", "0"}, {"MUSIC", "7"}},
+         "SOUND=0\r\nMUSIC=7\r\n"},
         {"a byte-order mark stays part of the first key",
          "\xEF\xBB\xBFSOUND=5\r\nMUSIC=6\r\n",
          {{"SOUND", "0"}, {"MUSIC", "0"}},
@@ -127,13 +126,13 @@ TEST_F(ShellIniFile, LoadTakesRegisteredKeysAndRewritesTheFileInRegistrationOrde
     }
 }
 
-TEST_F(ShellIniFile, SaveThatCannotCreateTheFileRaisesItsOwnErrorWithTheCodeOnce) {
+TEST_F(ShellIniFile, SaveThatCannotCreateTheFileRaisesItsOwnErrorForTheHandlerAlone) {
     file.FileName = folder.Path("missing/settings");
     file.Add("SOUND", "1");
     ccGraphicalErrors = 0;
-    const std::string name = "utf8::" + file.FileName + ".ini";
-    EXPECT_EQ(SaveError(), "(5007) Failed to save the file: " + name);
-    EXPECT_EQ(hooks.alerts, std::vector<std::string>{"Failed to save file " + name});
+    const std::string path = file.FileName + ".ini";
+    EXPECT_EQ(SaveError(), "(5007) Failed to save the file: " + path);
+    EXPECT_TRUE(hooks.alerts.empty());
     EXPECT_EQ(IniLineValuesOf(file), (Lines{{"SOUND", "1"}}));
 }
 

@@ -115,7 +115,7 @@ TEST_F(OuterLoop, AnErrorInPlayTakesThePathOfAStartUpErrorAndSavesNoPlay) {
     const int status = EndStatus([this] { RunProtected([this] { return StartOnTheScreen(); }); });
 
     EXPECT_EQ(status, 1);
-    EXPECT_EQ(hooks.alerts, std::vector<std::string>{"(9) Lost the board"});
+    EXPECT_EQ(hooks.alerts, std::vector<std::string>{"Lost the board"});
     EXPECT_EQ(record, std::vector<std::string>{});
     EXPECT_TRUE(Exists(folder.Path("goodexit.dat")));
 }

@@ -94,10 +94,9 @@ TEST_F(ScreenSwitching, AMissingDestinationIsFatalAfterTheKill) {
     a->name = "loading";
     Game->DestinationTScreen = nullptr;
     EndFadeOut();
-    EXPECT_THROW(Game->ScreenChange(), TRunTimeError);
+    EXPECT_EQ(FatalMessage([] { Game->ScreenChange(); }),
+              "Screen 'loading' does not have a destination screen set!");
     EXPECT_EQ(log, (Log{"A.Kill"}));
-    EXPECT_EQ(hooks.alerts,
-              (std::vector<std::string>{"Screen 'loading' does not have a destination screen set!"}));
 }
 
 TEST_F(ScreenSwitching, ArrivingLeavesNoInputAndRestartsTheScheduler) {
@@ -134,9 +133,8 @@ TEST_F(BareScreen, MissingBackgroundIsFatal) {
     ccGraphicalErrors = 0;
     Game->ImagePath = "/nowhere/images/";
     TScreen screen;
-    EXPECT_THROW(screen.ImageLoad("title.png", -1, 0), TRunTimeError);
-    ASSERT_EQ(hooks.alerts.size(), 1u);
-    EXPECT_EQ(hooks.alerts[0].rfind("Error loading bitmap ", 0), 0u);
+    EXPECT_EQ(FatalMessage([&] { screen.ImageLoad("title.png", -1, 0); }).rfind("Error loading bitmap ", 0),
+              0u);
     EXPECT_EQ(screen.Image, nullptr);
 }
 

@@ -92,6 +92,31 @@ TEST_F(SolverRun, RefusesBrokenLevelFilesWithTheGamesReasonAndPlaysNothing) {
     EXPECT_NE(err.str().find("cannot be read"), std::string::npos) << err.str();
 }
 
+TEST_F(SolverRun, RefusesLevelsItWouldOtherwiseWinInNoShotsOrPlayOneLineOut) {
+    const std::string level = SourceFile("levels/001.ini");
+    const std::string block = FirstLevelWithXLine(9, "4");
+    const std::string upToLayout = block.substr(0, block.find("4\n", block.find("\nX")) + 2);
+    const std::string afterX = level.substr(level.find("\nX") + 2);
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* reason;
+    } cases[] = {
+        {"no-layout.ini", upToLayout, "the marble layout holds no marble"},
+        {"empty-layout.ini", upToLayout + "0000000000\n0000000000\n-\n", "the marble layout holds no marble"},
+        {"zero-byte.ini", level.substr(0, level.size() - afterX.size()) + std::string(1, '\0') + afterX,
+         "a zero byte stands in the text"},
+        {"wrapping-time.ini", FirstLevelWithXLine(1, "99999999999999999999"), "holds a number out of range"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = WriteLevel(c.name, c.bytes);
+        EXPECT_EQ(Run({path, "--seeds", "1"}), solver::kRefused) << c.name;
+        EXPECT_NE(err.str().find(path + ":"), std::string::npos) << c.name << ": " << err.str();
+        EXPECT_NE(err.str().find(c.reason), std::string::npos) << c.name << ": " << err.str();
+        EXPECT_EQ(out.str(), "") << c.name;
+    }
+}
+
 TEST_F(SolverRun, BadOptionsOrAFolderWithoutTheGameFailWithTheReason) {
     EXPECT_EQ(Run({"--seeds", "2"}), solver::kFailed);
     EXPECT_NE(err.str().find("usage: glassfall_solver LEVEL_FILE"), std::string::npos) << err.str();
@@ -105,7 +130,7 @@ TEST_F(SolverRun, BadOptionsOrAFolderWithoutTheGameFailWithTheReason) {
 }
 
 TEST_F(SolverRun, PlaysEachSeedOnceAndTalliesTheWinsEvenWithHugeLimits) {
-    const std::string path = WriteLevel("001.ini", FirstLevelWithXLine(9, "99999999999999999999"));
+    const std::string path = WriteLevel("001.ini", FirstLevelWithXLine(9, "2147483647"));
     ASSERT_EQ(Run({path, "--seeds", "2", "--first-seed", "41", "--noise", "2"}), solver::kPlayed)
         << err.str();
     const std::regex report("seed 41: (won|deadlock|stuck|shot cap), shots [0-9]+, time [0-9]+\\.[0-9] s, "
