@@ -5,9 +5,10 @@ Usage: check_audio.py DATA_FOLDER
 
 Reads every file of DATA_FOLDER/sound and DATA_FOLDER/music and the default volumes of
 DATA_FOLDER/default.ini. Faults: a peak at or over -1 dBFS, a DC offset of 0.001 or more, effects
-further apart than 6 LU, an effect that does not stand 3 LU above every track at the default volumes
-(the game scales both linearly by volume / 100), a track shorter than three minutes. Prints a table of
-figures, then every fault; the exit status is 1 when any was found.
+further apart than 6 LU, tracks further apart than 1 LU in integrated loudness, an effect that does not
+stand 3 LU above every track at the default volumes (the game scales both linearly by volume / 100), a
+track shorter than three minutes. Prints a table of figures, then every fault; the exit status is 1 when
+any was found.
 """
 
 import math
@@ -19,6 +20,8 @@ import loudness
 PEAK_CEILING_DB = -1.0
 DC_LIMIT = 0.001
 EFFECT_BAND_LU = 6.0
+# The game goes from one track to the next without a pause: a listener hears any step between them.
+TRACK_BAND_LU = 1.0
 ABOVE_MUSIC_LU = 3.0
 SHORTEST_TRACK_S = 180.0
 
@@ -47,10 +50,8 @@ def faults(effects, tracks, sound_volume, music_volume):
         if f["dc"] >= DC_LIMIT:
             found.append("%s: DC offset %.6f, not under %g" % (name, f["dc"], DC_LIMIT))
     levels = {name: f["momentary_max_lufs"] for name, f in effects.items()}
-    if levels and max(levels.values()) - min(levels.values()) > EFFECT_BAND_LU:
-        found.append("effects span %.1f LU (%s to %s), more than %.0f" % (
-            max(levels.values()) - min(levels.values()), min(levels, key=levels.get),
-            max(levels, key=levels.get), EFFECT_BAND_LU))
+    found += _spread("effects", levels, EFFECT_BAND_LU)
+    found += _spread("tracks", {name: f["integrated_lufs"] for name, f in tracks.items()}, TRACK_BAND_LU)
     for name, f in tracks.items():
         if f["seconds"] < SHORTEST_TRACK_S:
             found.append("%s: %.1f s long, shorter than %.0f s" % (name, f["seconds"], SHORTEST_TRACK_S))
@@ -60,6 +61,15 @@ def faults(effects, tracks, sound_volume, music_volume):
                 found.append("%s: %.1f LUFS as played, not %.0f LU above %s at %.1f" % (
                     effect, level + _db(sound_volume), ABOVE_MUSIC_LU, name, music))
     return found
+
+
+def _spread(kind, levels, band):
+    """The fault of loudness figures further apart than the band, as a list of none or one."""
+    if not levels or max(levels.values()) - min(levels.values()) <= band:
+        return []
+    return ["%s span %.1f LU (%s to %s), more than %.0f" % (
+        kind, max(levels.values()) - min(levels.values()), min(levels, key=levels.get),
+        max(levels, key=levels.get), band)]
 
 
 def _db(volume):

@@ -1,4 +1,5 @@
-# Music: each score assets/music/<name>.abc is rendered to <name>.ogg by render.sh.
+# Music: each score assets/music/<name>.abc is rendered to <name>.ogg by render.sh, which sets its
+# loudness with tools/loudness.py.
 
 MUSIC_DIR      := $(GAME)/data/music
 MUSIC_RENDERER := assets/music/render.sh
@@ -6,6 +7,6 @@ MUSIC_FILES    := music1.ogg music2.ogg
 
 DATA_TARGETS += $(addprefix $(MUSIC_DIR)/,$(MUSIC_FILES))
 
-$(MUSIC_DIR)/%.ogg: assets/music/%.abc $(MUSIC_RENDERER)
+$(MUSIC_DIR)/%.ogg: assets/music/%.abc $(MUSIC_RENDERER) tools/loudness.py
 	@mkdir -p $(@D)
 	sh $(MUSIC_RENDERER) $< $@
