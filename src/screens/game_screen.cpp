@@ -74,7 +74,7 @@ std::string RefusalReason(const std::string& failure) {
 
 // A screen fade-out towards `destination` during which this screen's logic keeps running.
 void FadeOutTo(std::shared_ptr<TScreen> destination) {
-    Game->GameFade->Init(float(FADE_SPEED), 1, nullptr, 1, 0, nullptr);
+    Game->GameFade->Init(float(FADE_SPEED), FADE_OUT, nullptr, FADE_RUNS_LOGIC, FADE_FROM_START, nullptr);
     Game->DestinationTScreen = std::move(destination);
 }
 
@@ -130,7 +130,7 @@ int TGameScreen::Load() {
 
 int TGameScreen::Start() {
     TScreen::Start();
-    Game->GameFade->Init(float(FADE_SPEED), 0, nullptr, 0, 0, nullptr);
+    Game->GameFade->Init(float(FADE_SPEED), FADE_IN, nullptr, FADE_HOLDS_LOGIC, FADE_FROM_START, nullptr);
     ShouldGoToMenuFlag = 0;
     Game->IgnoreEscapeKey = 1;
     ccFlushAll();

@@ -80,7 +80,7 @@ std::shared_ptr<VLImage> PanelPicture(const std::string& file) {
 }
 
 void FadeOutTo(const std::shared_ptr<TScreen>& destination) {
-    Game->GameFade->Init(float(FADE_SPEED), 1, nullptr, 1, 0, nullptr);
+    Game->GameFade->Init(float(FADE_SPEED), FADE_OUT, nullptr, FADE_RUNS_LOGIC, FADE_FROM_START, nullptr);
     Game->DestinationTScreen = destination;
 }
 
@@ -101,7 +101,7 @@ int TLevelSelectScreen::Load() {
 
 int TLevelSelectScreen::Start() {
     TScreen::Start();
-    Game->GameFade->Init(float(FADE_SPEED), 0, nullptr, 0, 0, nullptr);
+    Game->GameFade->Init(float(FADE_SPEED), FADE_IN, nullptr, FADE_HOLDS_LOGIC, FADE_FROM_START, nullptr);
     Game->Mouse->On();
     Game->IgnoreEscapeKey = 0;
     ShowStandardLevelList();

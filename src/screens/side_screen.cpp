@@ -19,13 +19,13 @@ void vlSideScreenLoaded(TSprite& header) {
 }
 
 void vlSideScreenStarted() {
-    Game->GameFade->Init(float(FADE_SPEED), 0, nullptr, 0, 0, nullptr);
+    Game->GameFade->Init(float(FADE_SPEED), FADE_IN, nullptr, FADE_HOLDS_LOGIC, FADE_FROM_START, nullptr);
     Game->Mouse->On();
     Game->FixedRateLogic->Init();
     Game->IgnoreEscapeKey = 0;
 }
 
 void vlFadeBackToTitle() {
-    Game->GameFade->Init(float(FADE_SPEED), 1, nullptr, 1, 0, nullptr);
+    Game->GameFade->Init(float(FADE_SPEED), FADE_OUT, nullptr, FADE_RUNS_LOGIC, FADE_FROM_START, nullptr);
     Game->DestinationTScreen = TitleScreen;
 }

@@ -62,7 +62,7 @@ bool FirstArrival() {
 }
 
 void FadeOutTo(std::shared_ptr<TScreen> destination) {
-    Game->GameFade->Init(float(FADE_SPEED), 1, nullptr, 1, 0, nullptr);
+    Game->GameFade->Init(float(FADE_SPEED), FADE_OUT, nullptr, FADE_RUNS_LOGIC, FADE_FROM_START, nullptr);
     Game->DestinationTScreen = std::move(destination);
 }
 
@@ -118,7 +118,7 @@ int TTitleScreen::Load() {
 int TTitleScreen::Start() {
     TScreen::Start();
     platform::SetOrigin(0.0f, 0.0f);
-    Game->GameFade->Init(float(FADE_SPEED), 0, nullptr, 0, 0, nullptr);
+    Game->GameFade->Init(float(FADE_SPEED), FADE_IN, nullptr, FADE_HOLDS_LOGIC, FADE_FROM_START, nullptr);
     Game->Mouse->On();
     if (EnterName) {
         EnterName->Start();
