@@ -30,6 +30,7 @@
 #include "shell/game_instance.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/option_values.hpp"
+#include "shell/screen_change.hpp"
 #include "shell/vantorel_game.hpp"
 #include "ui/bitmap_font.hpp"
 #include "ui/bitmap_fonts.hpp"
@@ -77,11 +78,6 @@ std::shared_ptr<TMenu> MakeMainMenu() {
 
 std::shared_ptr<VLImage> PanelPicture(const std::string& file) {
     return imdb->GetAndLoadImage(file, -1, 1);
-}
-
-void FadeOutTo(const std::shared_ptr<TScreen>& destination) {
-    Game->GameFade->Init(float(FADE_SPEED), FADE_OUT, nullptr, FADE_RUNS_LOGIC, FADE_FROM_START, nullptr);
-    Game->DestinationTScreen = destination;
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "shell/game_fade.hpp"
 #include "shell/game_instance.hpp"
 #include "shell/mouse_pointer.hpp"
+#include "shell/screen_change.hpp"
 #include "shell/vantorel_game.hpp"
 
 void vlSideScreenLoaded(TSprite& header) {
@@ -26,6 +27,5 @@ void vlSideScreenStarted() {
 }
 
 void vlFadeBackToTitle() {
-    Game->GameFade->Init(float(FADE_SPEED), FADE_OUT, nullptr, FADE_RUNS_LOGIC, FADE_FROM_START, nullptr);
-    Game->DestinationTScreen = TitleScreen;
+    FadeOutTo(TitleScreen);
 }

@@ -26,6 +26,7 @@
 #include "shell/game_instance.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/music_rotation.hpp"
+#include "shell/screen_change.hpp"
 #include "shell/vantorel_game.hpp"
 #include "ui/bitmap_font.hpp"
 #include "ui/bitmap_fonts.hpp"
@@ -37,7 +38,6 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -59,11 +59,6 @@ template <typename A, typename B> bool SameScreen(const std::shared_ptr<A>& a, c
 bool FirstArrival() {
     const std::shared_ptr<TScreen>& current = Game->CurrentTScreen;
     return !current || SameScreen(current, LoadingScreen) || SameScreen(current, LoadScreen);
-}
-
-void FadeOutTo(std::shared_ptr<TScreen> destination) {
-    Game->GameFade->Init(float(FADE_SPEED), FADE_OUT, nullptr, FADE_RUNS_LOGIC, FADE_FROM_START, nullptr);
-    Game->DestinationTScreen = std::move(destination);
 }
 
 bool DialogOpen(const std::shared_ptr<TDialogTextInput>& prompt,
