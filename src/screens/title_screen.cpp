@@ -42,8 +42,6 @@
 
 namespace {
 
-// The version the title screen shows; it is also the version line of the players' profile files.
-constexpr char kVersionText[] = "1.04";
 constexpr float kButtonGrowth = 1.15f;
 constexpr float kChangePlayerTop = 531.0f;
 // The title's buttons stay drawn under the name prompt but take no clicks; the veil says so.
@@ -167,8 +165,8 @@ int TTitleScreen::Draw() {
         DrawWelcome();
         Menu->Draw(0.0f, 0.0f);
     }
-    vlDrawBitmapText(GameText->FindString("Version") + kVersionText, 785.0f, 576.0f, *BitMapFont16, 0, 1, 1,
-                     0);
+    vlDrawBitmapText(GameText->FindString("Version") + std::string(GAME_VERSION), 785.0f, 576.0f,
+                     *BitMapFont16, 0, 1, 1, 0);
     return 0;
 }
 
