@@ -34,6 +34,7 @@
 #include "shell/game_instance.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/option_values.hpp"
+#include "shell/screen_change.hpp"
 #include "shell/vantorel_game.hpp"
 #include "ui/bitmap_font.hpp"
 #include "ui/bitmap_fonts.hpp"
@@ -70,12 +71,6 @@ std::string RefusalReason(const std::string& failure) {
         return failure;
     }
     return path.substr(slash + 1) + failure.substr(path.size());
-}
-
-// A screen fade-out towards `destination` during which this screen's logic keeps running.
-void FadeOutTo(std::shared_ptr<TScreen> destination) {
-    Game->GameFade->Init(float(FADE_SPEED), 1, nullptr, 1, 0, nullptr);
-    Game->DestinationTScreen = std::move(destination);
 }
 
 void Drop(std::shared_ptr<TDialogYesNo>& dialog) {
@@ -130,7 +125,7 @@ int TGameScreen::Load() {
 
 int TGameScreen::Start() {
     TScreen::Start();
-    Game->GameFade->Init(float(FADE_SPEED), 0, nullptr, 0, 0, nullptr);
+    Game->GameFade->Init(float(FADE_SPEED), FADE_IN, nullptr, FADE_HOLDS_LOGIC, FADE_FROM_START, nullptr);
     ShouldGoToMenuFlag = 0;
     Game->IgnoreEscapeKey = 1;
     ccFlushAll();

@@ -30,6 +30,7 @@
 #include "shell/game_instance.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/option_values.hpp"
+#include "shell/screen_change.hpp"
 #include "shell/vantorel_game.hpp"
 #include "ui/bitmap_font.hpp"
 #include "ui/bitmap_fonts.hpp"
@@ -79,11 +80,6 @@ std::shared_ptr<VLImage> PanelPicture(const std::string& file) {
     return imdb->GetAndLoadImage(file, -1, 1);
 }
 
-void FadeOutTo(const std::shared_ptr<TScreen>& destination) {
-    Game->GameFade->Init(float(FADE_SPEED), 1, nullptr, 1, 0, nullptr);
-    Game->DestinationTScreen = destination;
-}
-
 } // namespace
 
 int TLevelSelectScreen::Load() {
@@ -101,7 +97,7 @@ int TLevelSelectScreen::Load() {
 
 int TLevelSelectScreen::Start() {
     TScreen::Start();
-    Game->GameFade->Init(float(FADE_SPEED), 0, nullptr, 0, 0, nullptr);
+    Game->GameFade->Init(float(FADE_SPEED), FADE_IN, nullptr, FADE_HOLDS_LOGIC, FADE_FROM_START, nullptr);
     Game->Mouse->On();
     Game->IgnoreEscapeKey = 0;
     ShowStandardLevelList();

@@ -1,6 +1,7 @@
 #include "screens/loading_screen.hpp"
 
 #include "common/input.hpp"
+#include "shell/game_fade.hpp"
 #include "shell/game_instance.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/vantorel_game.hpp"
@@ -24,7 +25,7 @@ int TLoadingScreen::Logic() {
     if (ClickHereButton && !ClickedThrough()) {
         return 0;
     }
-    return GoToDestination(FadeMusic == 1 ? Game->MusicChannel : nullptr, 0);
+    return GoToDestination(FadeMusic == 1 ? Game->MusicChannel : nullptr, FADE_HOLDS_LOGIC);
 }
 
 int TLoadingScreen::SpecialLoad(const std::string& background, const std::string& bar,

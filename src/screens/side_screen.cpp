@@ -9,6 +9,7 @@
 #include "shell/game_fade.hpp"
 #include "shell/game_instance.hpp"
 #include "shell/mouse_pointer.hpp"
+#include "shell/screen_change.hpp"
 #include "shell/vantorel_game.hpp"
 
 void vlSideScreenLoaded(TSprite& header) {
@@ -19,13 +20,12 @@ void vlSideScreenLoaded(TSprite& header) {
 }
 
 void vlSideScreenStarted() {
-    Game->GameFade->Init(float(FADE_SPEED), 0, nullptr, 0, 0, nullptr);
+    Game->GameFade->Init(float(FADE_SPEED), FADE_IN, nullptr, FADE_HOLDS_LOGIC, FADE_FROM_START, nullptr);
     Game->Mouse->On();
     Game->FixedRateLogic->Init();
     Game->IgnoreEscapeKey = 0;
 }
 
 void vlFadeBackToTitle() {
-    Game->GameFade->Init(float(FADE_SPEED), 1, nullptr, 1, 0, nullptr);
-    Game->DestinationTScreen = TitleScreen;
+    FadeOutTo(TitleScreen);
 }

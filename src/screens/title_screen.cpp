@@ -26,6 +26,7 @@
 #include "shell/game_instance.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/music_rotation.hpp"
+#include "shell/screen_change.hpp"
 #include "shell/vantorel_game.hpp"
 #include "ui/bitmap_font.hpp"
 #include "ui/bitmap_fonts.hpp"
@@ -37,13 +38,10 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace {
 
-// The version the title screen shows; it is also the version line of the players' profile files.
-constexpr char kVersionText[] = "1.04";
 constexpr float kButtonGrowth = 1.15f;
 constexpr float kChangePlayerTop = 531.0f;
 // The title's buttons stay drawn under the name prompt but take no clicks; the veil says so.
@@ -59,11 +57,6 @@ template <typename A, typename B> bool SameScreen(const std::shared_ptr<A>& a, c
 bool FirstArrival() {
     const std::shared_ptr<TScreen>& current = Game->CurrentTScreen;
     return !current || SameScreen(current, LoadingScreen) || SameScreen(current, LoadScreen);
-}
-
-void FadeOutTo(std::shared_ptr<TScreen> destination) {
-    Game->GameFade->Init(float(FADE_SPEED), 1, nullptr, 1, 0, nullptr);
-    Game->DestinationTScreen = std::move(destination);
 }
 
 bool DialogOpen(const std::shared_ptr<TDialogTextInput>& prompt,
@@ -118,7 +111,7 @@ int TTitleScreen::Load() {
 int TTitleScreen::Start() {
     TScreen::Start();
     platform::SetOrigin(0.0f, 0.0f);
-    Game->GameFade->Init(float(FADE_SPEED), 0, nullptr, 0, 0, nullptr);
+    Game->GameFade->Init(float(FADE_SPEED), FADE_IN, nullptr, FADE_HOLDS_LOGIC, FADE_FROM_START, nullptr);
     Game->Mouse->On();
     if (EnterName) {
         EnterName->Start();
@@ -172,8 +165,8 @@ int TTitleScreen::Draw() {
         DrawWelcome();
         Menu->Draw(0.0f, 0.0f);
     }
-    vlDrawBitmapText(GameText->FindString("Version") + kVersionText, 785.0f, 576.0f, *BitMapFont16, 0, 1, 1,
-                     0);
+    vlDrawBitmapText(GameText->FindString("Version") + std::string(GAME_VERSION), 785.0f, 576.0f,
+                     *BitMapFont16, 0, 1, 1, 0);
     return 0;
 }
 

@@ -54,7 +54,7 @@ int VLLoadingScreen::Logic() {
             ClickHereButton->PlayClick();
         }
     }
-    return GoToDestination(nullptr, 1);
+    return GoToDestination(nullptr, FADE_RUNS_LOGIC);
 }
 
 int VLLoadingScreen::Draw() {
@@ -163,7 +163,7 @@ std::shared_ptr<platform::Image> VLLoadingScreen::ShownLoadingPicture() const {
 }
 
 int VLLoadingScreen::GoToDestination(const std::shared_ptr<platform::Channel>& channel, const int allowAnim) {
-    Game->GameFade->Init(float(FADE_SPEED), 1, channel, allowAnim, 0, nullptr);
+    Game->GameFade->Init(float(FADE_SPEED), FADE_OUT, channel, allowAnim, FADE_FROM_START, nullptr);
     Game->DestinationTScreen = Destination;
     return 0;
 }

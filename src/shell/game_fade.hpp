@@ -11,6 +11,15 @@ class Channel;
 // The usual length of a screen fade in milliseconds.
 inline constexpr int FADE_SPEED = 500;
 
+// The `out` of TGameFade::Init: which way the picture goes.
+inline constexpr int FADE_IN = 0;  // up from black
+inline constexpr int FADE_OUT = 1; // down to black
+// The `allowAnim` of TGameFade::Init: whether the current screen's logic runs on while the fade runs.
+inline constexpr int FADE_HOLDS_LOGIC = 0;
+inline constexpr int FADE_RUNS_LOGIC = 1;
+// The `startCounter` of TGameFade::Init for a fade that starts at its beginning.
+inline constexpr int FADE_FROM_START = 0;
+
 // The shared full-screen fade between two screens: the outgoing screen fades to black, the incoming one
 // up from black, with the music and speech channels following. A key or a click ends it at once.
 class TGameFade {

@@ -13,7 +13,7 @@ namespace {
 
 // A fade-out during which the screen goes on animating; a fade that already runs ignores it.
 void StartFadeOut(TGame& game, const int ms, const std::shared_ptr<platform::Channel>& channel) {
-    game.GameFade->Init(float(ms), 1, channel, 1, 0, nullptr);
+    game.GameFade->Init(float(ms), FADE_OUT, channel, FADE_RUNS_LOGIC, FADE_FROM_START, nullptr);
 }
 
 // The fade-in is marked as cut short by Escape before it ends, so the screen knows why.

@@ -27,7 +27,8 @@ TScreen& CurrentScreen(const TGame& game) {
 void StartPendingQuit(TGame& game) {
     if (game.ExitScreen && game.DestinationTScreen == game.ExitScreen &&
         game.CurrentTScreen != game.ExitScreen) {
-        game.GameFade->Init(float(FADE_SPEED), 1, game.MusicChannel, 1, 0, nullptr);
+        game.GameFade->Init(float(FADE_SPEED), FADE_OUT, game.MusicChannel, FADE_RUNS_LOGIC, FADE_FROM_START,
+                            nullptr);
     }
 }
 
