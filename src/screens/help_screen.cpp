@@ -84,6 +84,6 @@ int THelpScreen::SetEscDestination() {
 }
 
 int THelpScreen::GoBack() {
-    vlFadeBackToTitle();
+    vlFadeBack(ReturnType);
     return 0;
 }

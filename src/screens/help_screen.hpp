@@ -20,10 +20,11 @@ public:
     int Draw() override;
     int SetEscDestination() override;
 
-    // Fades out towards the title screen.
+    // Fades out towards the screen ReturnType names.
     virtual int GoBack();
 
     std::shared_ptr<TMenu> GameMenu; // a row of further buttons; this game puts none in it
     float x = 0.0f;                  // the background's offset from the screen's centre
     float y = 0.0f;
+    int ReturnType = 0; // RETURN_TO_TITLE or RETURN_TO_GAME
 };

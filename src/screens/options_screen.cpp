@@ -1,11 +1,13 @@
 #include "screens/options_screen.hpp"
 
+#include "common/dates.hpp"
 #include "common/drawing.hpp"
 #include "common/game_values.hpp"
 #include "common/millisecond_clock.hpp"
 #include "common/text_drawing.hpp"
 #include "gfx/pointer_particles.hpp"
 #include "gfx/sprite.hpp"
+#include "platform/clock.hpp"
 #include "platform/draw.hpp"
 #include "platform/draw_state.hpp"
 #include "platform/image.hpp"
@@ -74,6 +76,10 @@ int TOptionsScreen::Load() {
     SoundSlider->SetValue(Game->SoundVolume);
 
     vlSideScreenLoaded(*Header);
+    if (ReturnType == RETURN_TO_GAME) {
+        // The level's clock keeps its elapsed time while the options are shown.
+        TimeClock = int(std::uint32_t(platform::Millisecs()) - std::uint32_t(TimeClock));
+    }
     return 0;
 }
 
@@ -133,7 +139,7 @@ int TOptionsScreen::SetEscDestination() {
 }
 
 int TOptionsScreen::GoBack() {
-    vlFadeBackToTitle();
+    vlFadeBack(ReturnType);
     return 0;
 }
 

@@ -25,7 +25,7 @@ public:
     // Escape goes back without writing the files.
     int SetEscDestination() override;
 
-    // Fades out towards the title screen.
+    // Fades out towards the screen ReturnType names.
     virtual int GoBack();
     // The OK button's click at the sound volume, so the player hears the volume being set.
     virtual int ClickSound();
@@ -34,6 +34,7 @@ public:
     std::shared_ptr<TSlider> MusicSlider;
     std::shared_ptr<TSlider> SoundSlider;
     std::optional<std::uint32_t> LastClickTime; // of the millisecond clock; none before the first click
+    int ReturnType = 0;                         // RETURN_TO_TITLE or RETURN_TO_GAME
 
 private:
     void SoundSliderMoved();

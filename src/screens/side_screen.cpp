@@ -1,8 +1,10 @@
 #include "screens/side_screen.hpp"
 
+#include "common/dates.hpp"
 #include "gfx/pointer_particles.hpp"
 #include "gfx/sprite.hpp"
 #include "resources/image_bank.hpp"
+#include "screens/game_screen.hpp"
 #include "screens/screens.hpp"
 #include "screens/title_screen.hpp"
 #include "shell/fixed_rate_logic.hpp"
@@ -26,6 +28,11 @@ void vlSideScreenStarted() {
     Game->IgnoreEscapeKey = 0;
 }
 
-void vlFadeBackToTitle() {
-    FadeOutTo(TitleScreen);
+void vlFadeBack(const int returnType) {
+    if (returnType != RETURN_TO_GAME) {
+        FadeOutTo(TitleScreen);
+        return;
+    }
+    FadeOutTo(GameScreen);
+    TimeClockStopValue = 0;
 }

@@ -21,6 +21,7 @@
 #include "screens/level_select_screen.hpp"
 #include "screens/options_screen.hpp"
 #include "screens/screens.hpp"
+#include "screens/side_screen.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/game_fade.hpp"
 #include "shell/game_instance.hpp"
@@ -205,8 +206,10 @@ int TTitleScreen::ProcessButtons() {
     if (Menu->Clicked("play") != 0) {
         FadeOutTo(LevelSelectScreen);
     } else if (Menu->Clicked("help") != 0) {
+        HelpScreen->ReturnType = RETURN_TO_TITLE;
         FadeOutTo(HelpScreen);
     } else if (Menu->Clicked("options") != 0) {
+        OptionsScreen->ReturnType = RETURN_TO_TITLE;
         FadeOutTo(OptionsScreen);
     } else if (Menu->Clicked("exit") != 0) {
         FadeOutTo(Game->ExitScreen);

@@ -1,11 +1,15 @@
 #include "screens/help_screen.hpp"
 
+#include "common/dates.hpp"
 #include "common/strings.hpp"
 #include "common/text_drawing.hpp"
 #include "platform/font.hpp"
 #include "platform/key_table.hpp"
 #include "resources/game_text.hpp"
 #include "screen_fixture.hpp"
+#include "screens/game_screen.hpp"
+#include "screens/side_screen.hpp"
+#include "support/kept_globals.hpp"
 #include "ui/menu.hpp"
 
 #include <gtest/gtest.h>
@@ -101,6 +105,20 @@ TEST_F(HelpScreenTest, OkEnterSpaceAndEscapeLeadBackToTheTitleScreen) {
         EXPECT_TRUE(LeavingFor(TitleScreen));
         Game->GameFade->Active = 0;
     }
+}
+
+TEST_F(HelpScreenTest, ALevelLeftForHelpIsReturnedToWithItsClockRunning) {
+    const KeptGlobals kept{TimeClockStopValue};
+    help.ReturnType = RETURN_TO_GAME;
+    TimeClockStopValue = 1234;
+    Game->DestinationTScreen = nullptr;
+
+    EXPECT_EQ(help.SetEscDestination(), 0);
+
+    EXPECT_TRUE(LeavingFor(GameScreen));
+    EXPECT_EQ(TimeClockStopValue, 0);
+    help.ReturnType = RETURN_TO_TITLE;
+    Game->GameFade->Active = 0;
 }
 
 } // namespace

@@ -1,7 +1,12 @@
 #include "screens/options_screen.hpp"
 
+#include "common/dates.hpp"
+#include "platform/clock.hpp"
 #include "platform/key_table.hpp"
 #include "screen_fixture.hpp"
+#include "screens/game_screen.hpp"
+#include "screens/side_screen.hpp"
+#include "support/kept_globals.hpp"
 #include "ui/menu.hpp"
 #include "ui/slider.hpp"
 
@@ -74,6 +79,24 @@ TEST_F(OptionsScreenTest, OkWritesTheSettingsAndTheConfigFileAndEscapeWritesNeit
         OptionValues.ColorBlind = 0;
         Game->GameFade->Active = 0;
     }
+}
+
+TEST_F(OptionsScreenTest, ALevelLeftForTheOptionsKeepsItsElapsedTimeAndIsReturnedTo) {
+    const KeptGlobals kept{TimeClock, TimeClockStopValue};
+    options.ReturnType = RETURN_TO_GAME;
+    TimeClock = platform::Millisecs() - 61000;
+    TimeClockStopValue = 1234;
+
+    Arrive(options);
+    EXPECT_GE(TimeClock, 61000);
+    EXPECT_LT(TimeClock, 71000) << "the clock's start became its elapsed time";
+
+    Game->DestinationTScreen = nullptr;
+    options.SetEscDestination();
+    EXPECT_TRUE(LeavingFor(GameScreen));
+    EXPECT_EQ(TimeClockStopValue, 0);
+    options.ReturnType = RETURN_TO_TITLE;
+    Game->GameFade->Active = 0;
 }
 
 TEST_F(OptionsScreenTest, TheSoundSliderClicksAtMostOnceIn250Milliseconds) {

@@ -6,6 +6,9 @@
 #include "profiles/vl_player_manager.hpp"
 #include "profiles/vl_profile.hpp"
 #include "screen_fixture.hpp"
+#include "screens/help_screen.hpp"
+#include "screens/options_screen.hpp"
+#include "screens/side_screen.hpp"
 #include "ui/button.hpp"
 #include "ui/menu.hpp"
 #include "ui/text_input_dialog.hpp"
@@ -187,10 +190,18 @@ TEST_F(TitleScreenTest, EachButtonLeadsToItsScreen) {
                           {"exit", Game->ExitScreen}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
+        HelpScreen->ReturnType = RETURN_TO_GAME;
+        OptionsScreen->ReturnType = RETURN_TO_GAME;
         TTitleScreen& title = ArriveAsAnn();
         ClickButton(title, *title.Menu, c.button);
         EXPECT_TRUE(LeavingFor(c.destination));
+        // The screen visited leads back to the title.
+        EXPECT_EQ(HelpScreen->ReturnType, c.destination == HelpScreen ? RETURN_TO_TITLE : RETURN_TO_GAME);
+        EXPECT_EQ(OptionsScreen->ReturnType,
+                  c.destination == OptionsScreen ? RETURN_TO_TITLE : RETURN_TO_GAME);
     }
+    HelpScreen->ReturnType = RETURN_TO_TITLE;
+    OptionsScreen->ReturnType = RETURN_TO_TITLE;
 
     TTitleScreen& title = ArriveAsAnn();
     EXPECT_EQ(title.SetEscDestination(), 0);
