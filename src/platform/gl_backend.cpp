@@ -7,6 +7,7 @@
 #include "platform/frame_damage.hpp"
 #include "platform/glx_sub_buffer.hpp"
 #include "platform/image.hpp"
+#include "platform/window_part.hpp"
 
 #include <SDL.h>
 #include <SDL_opengl.h>
@@ -91,10 +92,6 @@ constexpr int kOvalMinSegments = 12;
 constexpr int kOvalMaxSegments = 96;
 // Beyond this share of the screen, drawing a frame in part saves too little to be worth the copies.
 constexpr int kMostPartialArea = kLogicalWidth * kLogicalHeight / 2;
-// The window's picture is the target scaled with a linear filter, which mixes each window pixel from the
-// logical pixels on either side of it; one more window pixel covers the rounding.
-constexpr int kFilterReach = 1;
-constexpr int kWindowRounding = 1;
 
 std::uint8_t Byte(float unit) {
     return std::uint8_t(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255.0f));
@@ -124,18 +121,6 @@ void SetOrtho(int width, int height) {
     glOrtho(0.0, width, height, 0.0, -1.0, 1.0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-}
-
-// The window's rectangle, rows counted from the bottom, that shows a part of the logical screen.
-PixelBox WindowPart(const PixelBox& logical, int width, int height) {
-    const Letterbox box = FitLogicalScreen(width, height);
-    const PixelBox reach = logical.Grown(kFilterReach);
-    const PixelBox fromTop{int(std::floor(box.x + float(reach.left) * box.scale)),
-                           int(std::floor(box.y + float(reach.top) * box.scale)),
-                           int(std::ceil(box.x + float(reach.right) * box.scale)),
-                           int(std::ceil(box.y + float(reach.bottom) * box.scale))};
-    const PixelBox part = fromTop.Grown(kWindowRounding).Within({0, 0, width, height});
-    return {part.left, height - part.bottom, part.right, height - part.top};
 }
 
 } // namespace
@@ -517,13 +502,17 @@ std::optional<PixelRegion> GlBackend::PartToShow() const {
         frame_.height <= 0 || frame_.width != shown_.width || frame_.height != shown_.height)
         return std::nullopt;
     const PixelRegion damage = FrameDamage(shown_, frame_);
-    if (damage.Empty() || damage.Area() > kMostPartialArea)
+    if (damage.Empty() || damage.Area() > kMostPartialArea || !subBuffer_->Sized(frame_.width, frame_.height))
         return std::nullopt;
     return damage;
 }
 
 void GlBackend::Show(FlipSync sync) {
     Flush();
+    ShowWhole(sync);
+}
+
+void GlBackend::ShowWhole(FlipSync sync) {
     Present();
     SetSync(sync);
     SDL_GL_SwapWindow(window_);
@@ -538,8 +527,12 @@ void GlBackend::ShowPart(const PixelRegion& damage, FlipSync sync) {
     // The rest of the target still holds the shown picture, which is this frame's there.
     for (const PixelBox& box : damage.Boxes())
         DrawOnly(box);
-    for (const PixelBox& part : PresentPart(damage))
-        subBuffer_->Show(part.left, part.top, part.Width(), part.Height());
+    if (!subBuffer_->Show(PresentPart(damage))) {
+        // The target holds the whole frame; a display that refused one copy is not asked again.
+        subBuffer_.reset();
+        ShowWhole(sync);
+        return;
+    }
     backBufferShown_ = true;
     // The copy does not wait for the display, as a swap that returns at once.
     KeepPace(sync);
@@ -582,7 +575,8 @@ void GlBackend::Present() {
 std::vector<PixelBox> GlBackend::PresentPart(const PixelRegion& damage) {
     std::vector<PixelBox> parts;
     for (const PixelBox& box : damage.Boxes())
-        parts.push_back(WindowPart(box, frame_.width, frame_.height));
+        if (const PixelBox part = WindowPart(box, frame_.width, frame_.height); !part.Empty())
+            parts.push_back(part);
     if (!backBufferShown_) {
         Present();
         return parts;

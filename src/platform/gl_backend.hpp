@@ -78,6 +78,8 @@ private:
     // The part of the logical screen to draw and show alone, if the frame is worth showing in part.
     std::optional<PixelRegion> PartToShow() const;
     void Show(FlipSync sync);
+    // Shows the target, which holds the whole frame, in the whole window.
+    void ShowWhole(FlipSync sync);
     void ShowPart(const PixelRegion& damage, FlipSync sync);
     // Draws the whole frame into one box of the target, leaving the rest as it is.
     void DrawOnly(const PixelBox& box);
