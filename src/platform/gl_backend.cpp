@@ -115,6 +115,23 @@ void Upload(unsigned id, const Pixmap& pixels, int flags) {
                  GL_UNSIGNED_INT_8_8_8_8_REV, pixels.Data());
 }
 
+// Whether a quad lays a frame's texels one to one on whole pixels, unturned and unflipped: each pixel's
+// centre then falls on a texel's centre, where the linear filter reads that texel alone.
+bool TexelsOnPixels(const Quad& quad, int width, int height) {
+    const float dx = quad[0].x - quad[0].u * float(width);
+    const float dy = quad[0].y - quad[0].v * float(height);
+    if (dx != std::floor(dx) || dy != std::floor(dy))
+        return false;
+    return std::all_of(quad.begin(), quad.end(), [&](const Vertex& v) {
+        return v.x - v.u * float(width) == dx && v.y - v.v * float(height) == dy;
+    });
+}
+
+void SetTextureFilter(GLint filter) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+}
+
 void SetOrtho(int width, int height) {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
@@ -168,10 +185,12 @@ GlBackend::~GlBackend() {
 
 void GlBackend::ReleaseTexture(GlTexture& texture) {
     Flush();
-    if (texture.slot)
+    if (texture.slot) {
         atlas_->Release(*texture.slot);
-    else
+    } else {
+        sampledNearest_.erase(texture.ownId);
         glDeleteTextures(1, &texture.ownId);
+    }
     texture.slot.reset();
     texture.ownId = 0;
     appliedValid_ = false;
@@ -221,6 +240,7 @@ void GlBackend::UpdateTexture(Texture& texture, const Pixmap& pixels, int) {
     appliedValid_ = false;
     texturesChanged_ = true;
     if (!gl.slot) {
+        sampledNearest_.erase(gl.ownId);
         Upload(gl.ownId, pixels, gl.Flags());
         gl.width = pixels.Width();
         gl.height = pixels.Height();
@@ -243,8 +263,9 @@ const GlTexture* GlBackend::TextureOf(Image& image, int frame) {
 
 void GlBackend::DrawImage(Image& image, int frame, float x, float y, const DrawState& state) {
     const GlTexture* texture = TextureOf(image, frame);
-    Begin(Primitive::Triangles, texture->Id(), state);
-    PushQuad(ImageQuad(image, x, y, state), state, texture);
+    const Quad quad = ImageQuad(image, x, y, state);
+    BeginQuad(quad, *texture, state);
+    PushQuad(quad, state, texture);
 }
 
 void GlBackend::DrawImageRect(Image& image, int frame, float x, float y, const Rect& source, Point handle,
@@ -253,7 +274,7 @@ void GlBackend::DrawImageRect(Image& image, int frame, float x, float y, const R
     if (!quad)
         return;
     const GlTexture* texture = TextureOf(image, frame);
-    Begin(Primitive::Triangles, texture->Id(), state);
+    BeginQuad(*quad, *texture, state);
     PushQuad(*quad, state, texture);
 }
 
@@ -329,7 +350,7 @@ void GlBackend::DrawText(const std::string& utf8, float x, float y, const DrawSt
         return;
     for (const PlacedGlyph& placed : LayoutText(*state.imageFont, utf8, x, y, state)) {
         const GlTexture* texture = TextureOf(*placed.glyph->image, 0);
-        Begin(Primitive::Triangles, texture->Id(), state);
+        BeginQuad(placed.quad, *texture, state);
         PushQuad(placed.quad, state, texture);
     }
 }
@@ -339,8 +360,16 @@ void GlBackend::Cls(const DrawState& state) {
     frame_.commands.push_back({true, {}, 0, 0, state.clearColor});
 }
 
-void GlBackend::Begin(Primitive primitive, unsigned texture, const DrawState& state) {
-    const BatchKey key{primitive, texture, state.blend, state.viewport};
+void GlBackend::BeginQuad(const Quad& quad, const GlTexture& texture, const DrawState& state) {
+    // Only a texture filtered linearly at every size can be switched and switched back; the others keep
+    // their own sampling.
+    const bool linear = (texture.Flags() & kImageFiltered) != 0 && (texture.Flags() & kImageMipmapped) == 0;
+    Begin(Primitive::Triangles, texture.Id(), state,
+          linear && TexelsOnPixels(quad, texture.width, texture.height));
+}
+
+void GlBackend::Begin(Primitive primitive, unsigned texture, const DrawState& state, bool nearest) {
+    const BatchKey key{primitive, texture, state.blend, state.viewport, nearest};
     if (key == batch_)
         return;
     CloseBatch();
@@ -408,8 +437,8 @@ void GlBackend::Clear(const Rgb& colour) {
 }
 
 void GlBackend::ApplyKey(const BatchKey& key) {
-    if (!appliedValid_ || applied_.texture != key.texture)
-        BindTexture(key.texture);
+    if (!appliedValid_ || applied_.texture != key.texture || applied_.nearest != key.nearest)
+        BindTexture(key.texture, key.nearest);
     if (!appliedValid_ || applied_.blend != key.blend)
         ApplyBlend(key.blend);
     if (!appliedValid_ || applied_.viewport != key.viewport)
@@ -418,7 +447,7 @@ void GlBackend::ApplyKey(const BatchKey& key) {
     appliedValid_ = true;
 }
 
-void GlBackend::BindTexture(unsigned texture) {
+void GlBackend::BindTexture(unsigned texture, bool nearest) {
     ++counts_.stateChanges;
     if (texture == 0) {
         glDisable(GL_TEXTURE_2D);
@@ -426,6 +455,13 @@ void GlBackend::BindTexture(unsigned texture) {
     }
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, texture);
+    if (nearest == sampledNearest_.contains(texture))
+        return;
+    SetTextureFilter(nearest ? GL_NEAREST : GL_LINEAR);
+    if (nearest)
+        sampledNearest_.insert(texture);
+    else
+        sampledNearest_.erase(texture);
 }
 
 void GlBackend::ApplyBlend(BlendMode mode) {
@@ -605,6 +641,7 @@ void GlBackend::DrawTargetInto(int width, int height) {
     const Letterbox box = FitLogicalScreen(width, height);
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, target_);
+    SampleTarget(box.scale == 1.0f && box.x == std::floor(box.x) && box.y == std::floor(box.y));
     const float left = box.x;
     const float top = box.y;
     const float right = box.x + float(kLogicalWidth) * box.scale;
@@ -620,6 +657,13 @@ void GlBackend::DrawTargetInto(int width, int height) {
     glColorPointer(4, GL_UNSIGNED_BYTE, stride, &corners[0].r);
     glDrawArrays(GL_TRIANGLES, 0, 6);
     ++counts_.drawCalls;
+}
+
+void GlBackend::SampleTarget(bool nearest) {
+    if (nearest == targetNearest_)
+        return;
+    SetTextureFilter(nearest ? GL_NEAREST : GL_LINEAR);
+    targetNearest_ = nearest;
 }
 
 void GlBackend::SetSync(FlipSync sync) {

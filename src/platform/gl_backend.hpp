@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 struct SDL_Window;
@@ -64,7 +65,9 @@ private:
     using Command = GlFrame::Command;
     using Frame = GlFrame;
 
-    void Begin(Primitive primitive, unsigned texture, const DrawState& state);
+    void Begin(Primitive primitive, unsigned texture, const DrawState& state, bool nearest = false);
+    // Begins a batch of a texture's quad, sampled nearest where that changes nothing.
+    void BeginQuad(const Quad& quad, const GlTexture& texture, const DrawState& state);
     // Texture coordinates of the quad are over the frame; the texture says where the frame lies.
     void PushQuad(const Quad& quad, const DrawState& state, const GlTexture* texture = nullptr);
     void Store(GlTexture& texture, const Pixmap& pixels);
@@ -89,7 +92,8 @@ private:
     void ApplyBlend(BlendMode mode);
     void ApplyScissor(const Rect& viewport);
     void SetScissor(const PixelBox& box);
-    void BindTexture(unsigned texture);
+    void BindTexture(unsigned texture, bool nearest);
+    void SampleTarget(bool nearest);
     void UseLogicalTarget();
     void Present();
     // Returns the rectangles of the window that changed, rows counted from the bottom.
@@ -122,6 +126,8 @@ private:
     BatchKey batch_;
     BatchKey applied_;
     bool appliedValid_ = false;
+    std::unordered_set<unsigned> sampledNearest_; // linear textures switched to nearest sampling for now
+    bool targetNearest_ = false;
     int swapInterval_ = -2; // not yet set
     std::uint64_t nextPacedFlip_ = 0;
     std::uint64_t lastSynchronisedFlip_ = 0;

@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -401,6 +402,52 @@ TEST_F(DrawOnScreen, AFrameIsShownWholeWhenItsChangeIsLargeOrItCannotBeComparedW
     }
     EXPECT_EQ(PixelAt(int(tileX) + 1, 521), Argb(255, 0, 255, 0));
     EXPECT_TRUE(SamePixels(ShownWindow(), GrabPixmap(0, 0, 800, 600)));
+}
+
+TEST_F(DrawOnScreen, FilteredPicturesDrawnOneToOneOnWholePixelsShowTheirOwnPixels) {
+    // Every pixel differs from its neighbours, so that any mixing of texels shows.
+    const auto patterned = [](int width, int height) {
+        Pixmap pixels(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                pixels.WritePixel(x, y, Argb(255, (x * 37) & 255, (y * 53) & 255, (x * y + 91) & 255));
+        return pixels;
+    };
+    const Pixmap small = patterned(40, 30);   // a cell of an atlas page
+    const Pixmap large = patterned(300, 200); // a texture of its own
+    const auto smallImage = Image::Create(small, 1, kImageFiltered);
+    const auto largeImage = Image::Create(large, 1, kImageFiltered);
+    const auto cut = [](const Pixmap& pixels, int left, int top, int width, int height) {
+        Pixmap part(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                part.WritePixel(x, y, pixels.ReadPixel(left + x, top + y));
+        return part;
+    };
+    SetBlend(BlendMode::Solid);
+    DrawImage(*smallImage, 10, 10);
+    DrawImage(*largeImage, 100, 50);
+    DrawImageRect(*largeImage, 450, 300, Rect{20, 10, 100, 80});
+    EXPECT_TRUE(SamePixels(GrabPixmap(10, 10, 40, 30), small));
+    EXPECT_TRUE(SamePixels(GrabPixmap(100, 50, 300, 200), large));
+    EXPECT_TRUE(SamePixels(GrabPixmap(450, 300, 100, 80), cut(large, 20, 10, 100, 80)));
+    // The window of the logical size shows the logical picture as it is.
+    Flip(FlipSync::Immediate);
+    EXPECT_TRUE(SamePixels(ShownWindow(), GrabPixmap(0, 0, 800, 600)));
+    // Half a pixel off, or scaled, the filter still mixes neighbouring texels.
+    Cls();
+    DrawImage(*largeImage, 100.5f, 50);
+    SetScale(1.5f, 1.5f);
+    DrawImage(*smallImage, 500, 10);
+    SetScale(1, 1);
+    EXPECT_FALSE(SamePixels(GrabPixmap(101, 50, 298, 200), cut(large, 0, 0, 298, 200)));
+    EXPECT_FALSE(SamePixels(GrabPixmap(101, 50, 298, 200), cut(large, 1, 0, 298, 200)));
+    const Pixmap scaled = GrabPixmap(500, 10, 60, 45);
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < scaled.Height(); ++y)
+        for (int x = 0; x < scaled.Width(); ++x)
+            colours.insert(scaled.ReadPixel(x, y));
+    EXPECT_GT(colours.size(), std::size_t(40 * 30));
 }
 
 TEST_F(DrawOnScreen, SmallPicturesSharingATextureDoNotBleedIntoEachOther) {
