@@ -96,6 +96,10 @@ void AddChanged(PixelRegion& damage, Vertices before, Vertices after, const GlFr
 
 } // namespace
 
+PixelBox StepReach(const GlFrame& frame, const GlFrame::Command& command) {
+    return command.clear ? kScreen : Reach(VerticesOf(frame, command), command.key);
+}
+
 PixelRegion FrameDamage(const GlFrame& shown, const GlFrame& next) {
     // Each pixel's colour depends only on the steps that reach it and on what lay there before. The steps
     // both frames start and end with alike can differ only where their vertices do; whatever either frame

@@ -19,10 +19,15 @@
 
 namespace platform {
 
-// The framebuffer-object entry points, from GL 3.0, ARB_framebuffer_object or EXT_framebuffer_object.
+// The framebuffer-object entry points, from GL 3.0, ARB_framebuffer_object or EXT_framebuffer_object; and
+// the vertex-buffer ones, from GL 1.5 or ARB_vertex_buffer_object, which may be missing.
 class GlFunctions {
 public:
     GlFunctions() {
+        Load(genBuffers, "glGenBuffers", "ARB");
+        Load(deleteBuffers, "glDeleteBuffers", "ARB");
+        Load(bindBuffer, "glBindBuffer", "ARB");
+        Load(bufferData, "glBufferData", "ARB");
         Load(genFramebuffers, "glGenFramebuffers");
         Load(deleteFramebuffers, "glDeleteFramebuffers");
         Load(bindFramebuffer, "glBindFramebuffer");
@@ -38,12 +43,19 @@ public:
     PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
     PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferTexture2D = nullptr;
     PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
+    PFNGLGENBUFFERSPROC genBuffers = nullptr;
+    PFNGLDELETEBUFFERSPROC deleteBuffers = nullptr;
+    PFNGLBINDBUFFERPROC bindBuffer = nullptr;
+    PFNGLBUFFERDATAPROC bufferData = nullptr;
+
+    bool VertexBuffers() const { return genBuffers && deleteBuffers && bindBuffer && bufferData; }
 
 private:
-    template <typename F> static void Load(F& function, const std::string& name) {
+    template <typename F>
+    static void Load(F& function, const std::string& name, const std::string& suffix = "EXT") {
         void* address = SDL_GL_GetProcAddress(name.c_str());
         if (!address)
-            address = SDL_GL_GetProcAddress((name + "EXT").c_str());
+            address = SDL_GL_GetProcAddress((name + suffix).c_str());
         function = reinterpret_cast<F>(address);
     }
 };
@@ -163,6 +175,8 @@ GlBackend::GlBackend(SDL_Window* window)
         glDeleteTextures(1, &target_);
         throw std::runtime_error("OpenGL off-screen target of 800 x 600 is incomplete");
     }
+    if (gl_->VertexBuffers())
+        gl_->genBuffers(1, &vertexBuffer_);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
@@ -178,6 +192,8 @@ GlBackend::GlBackend(SDL_Window* window)
 GlBackend::~GlBackend() {
     // Textures that outlive the backend go with its context.
     textureOwner_.reset();
+    if (vertexBuffer_ != 0)
+        gl_->deleteBuffers(1, &vertexBuffer_);
     gl_->bindFramebuffer(GL_FRAMEBUFFER, 0);
     gl_->deleteFramebuffers(1, &framebuffer_);
     glDeleteTextures(1, &target_);
@@ -412,11 +428,8 @@ void GlBackend::Execute(const Command& command) {
         return;
     }
     ApplyKey(command.key);
-    const GLsizei stride = sizeof(BatchVertex);
-    const BatchVertex& first = frame_.vertices[0];
-    glVertexPointer(2, GL_FLOAT, stride, &first.x);
-    glTexCoordPointer(2, GL_FLOAT, stride, &first.u);
-    glColorPointer(4, GL_UNSIGNED_BYTE, stride, &first.r);
+    if (!verticesUploaded_)
+        PointAtVertices(frame_.vertices.data());
     const GLenum mode = command.key.primitive == Primitive::Triangles ? GL_TRIANGLES
                         : command.key.primitive == Primitive::Lines   ? GL_LINES
                                                                       : GL_POINTS;
@@ -560,9 +573,16 @@ void GlBackend::ShowWhole(FlipSync sync) {
 }
 
 void GlBackend::ShowPart(const PixelRegion& damage, FlipSync sync) {
-    // The rest of the target still holds the shown picture, which is this frame's there.
+    // The rest of the target still holds the shown picture, which is this frame's there. Each box is drawn
+    // by the steps that reach it, from the frame's vertices sent once.
+    std::vector<PixelBox> reaches;
+    reaches.reserve(frame_.commands.size());
+    for (const Command& command : frame_.commands)
+        reaches.push_back(StepReach(frame_, command));
+    UploadVertices();
     for (const PixelBox& box : damage.Boxes())
-        DrawOnly(box);
+        DrawOnly(box, reaches);
+    ForgetUploadedVertices();
     if (!subBuffer_->Show(PresentPart(damage))) {
         // The target holds the whole frame; a display that refused one copy is not asked again.
         subBuffer_.reset();
@@ -577,12 +597,38 @@ void GlBackend::ShowPart(const PixelRegion& damage, FlipSync sync) {
     lastFrame_.partial = true;
 }
 
-void GlBackend::DrawOnly(const PixelBox& box) {
+void GlBackend::DrawOnly(const PixelBox& box, const std::vector<PixelBox>& reaches) {
     drawOnly_ = box;
     appliedValid_ = false;
-    for (const Command& command : frame_.commands)
-        Execute(command);
+    for (std::size_t step = 0; step < frame_.commands.size(); ++step)
+        if (!reaches[step].Within(box).Empty())
+            Execute(frame_.commands[step]);
     drawOnly_.reset();
+}
+
+void GlBackend::PointAtVertices(const BatchVertex* vertices) {
+    const GLsizei stride = sizeof(BatchVertex);
+    glVertexPointer(2, GL_FLOAT, stride, &vertices->x);
+    glTexCoordPointer(2, GL_FLOAT, stride, &vertices->u);
+    glColorPointer(4, GL_UNSIGNED_BYTE, stride, &vertices->r);
+}
+
+void GlBackend::UploadVertices() {
+    if (vertexBuffer_ == 0 || frame_.vertices.empty())
+        return;
+    gl_->bindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    gl_->bufferData(GL_ARRAY_BUFFER, GLsizeiptr(frame_.vertices.size() * sizeof(BatchVertex)),
+                    frame_.vertices.data(), GL_STREAM_DRAW);
+    // Within the bound buffer, the pointers are offsets from its start.
+    PointAtVertices(nullptr);
+    verticesUploaded_ = true;
+}
+
+void GlBackend::ForgetUploadedVertices() {
+    if (!verticesUploaded_)
+        return;
+    gl_->bindBuffer(GL_ARRAY_BUFFER, 0);
+    verticesUploaded_ = false;
 }
 
 void GlBackend::KeepShownFrame() {
@@ -651,10 +697,7 @@ void GlBackend::DrawTargetInto(int width, int height) {
         {left, top, 0, 1, 255, 255, 255, 255},     {right, top, 1, 1, 255, 255, 255, 255},
         {right, bottom, 1, 0, 255, 255, 255, 255}, {left, top, 0, 1, 255, 255, 255, 255},
         {right, bottom, 1, 0, 255, 255, 255, 255}, {left, bottom, 0, 0, 255, 255, 255, 255}};
-    const GLsizei stride = sizeof(BatchVertex);
-    glVertexPointer(2, GL_FLOAT, stride, &corners[0].x);
-    glTexCoordPointer(2, GL_FLOAT, stride, &corners[0].u);
-    glColorPointer(4, GL_UNSIGNED_BYTE, stride, &corners[0].r);
+    PointAtVertices(corners);
     glDrawArrays(GL_TRIANGLES, 0, 6);
     ++counts_.drawCalls;
 }

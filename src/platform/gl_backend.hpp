@@ -84,8 +84,12 @@ private:
     // Shows the target, which holds the whole frame, in the whole window.
     void ShowWhole(FlipSync sync);
     void ShowPart(const PixelRegion& damage, FlipSync sync);
-    // Draws the whole frame into one box of the target, leaving the rest as it is.
-    void DrawOnly(const PixelBox& box);
+    // Draws the frame's steps that reach one box of the target into it, leaving the rest as it is.
+    void DrawOnly(const PixelBox& box, const std::vector<PixelBox>& reaches);
+    void PointAtVertices(const BatchVertex* vertices);
+    // Sends the frame's vertices to a buffer of the context once, for drawing several boxes from it.
+    void UploadVertices();
+    void ForgetUploadedVertices();
     void KeepShownFrame();
     void KeepPace(FlipSync sync);
     void ApplyKey(const BatchKey& key);
@@ -114,7 +118,9 @@ private:
     std::unique_ptr<GlAtlas> atlas_;
     std::unique_ptr<GlxSubBuffer> subBuffer_; // null where only whole frames can be shown
     unsigned framebuffer_ = 0;
-    unsigned target_ = 0; // the logical screen's colour texture
+    unsigned target_ = 0;       // the logical screen's colour texture
+    unsigned vertexBuffer_ = 0; // none where the context has no vertex buffers
+    bool verticesUploaded_ = false;
     Frame frame_;
     std::size_t batchStart_ = 0; // the open batch's first vertex
     std::size_t drawn_ = 0;      // the frame's steps already sent

@@ -286,7 +286,12 @@ TEST_F(DrawOnScreen, AFrameShowingThePictureAlreadyShownIsNotDrawnAgain) {
 }
 
 Pixmap ShownWindow() {
+    // A window just opened may not be on the screen yet.
     std::optional<Pixmap> shown = GrabShownWindow();
+    for (int wait = 0; !shown && wait < 50; ++wait) {
+        SDL_Delay(20);
+        shown = GrabShownWindow();
+    }
     EXPECT_TRUE(shown) << "no X11 window to read";
     return shown ? *shown : Pixmap();
 }
@@ -401,6 +406,33 @@ TEST_F(DrawOnScreen, AFrameIsShownWholeWhenItsChangeIsLargeOrItCannotBeComparedW
         EXPECT_EQ(frame(c.during), c.partial) << c.what;
     }
     EXPECT_EQ(PixelAt(int(tileX) + 1, 521), Argb(255, 0, 255, 0));
+    EXPECT_TRUE(SamePixels(ShownWindow(), GrabPixmap(0, 0, 800, 600)));
+}
+
+TEST_F(DrawOnScreen, AFrameShownInPartDrawsOnlyTheStepsThatReachWhereItChanged) {
+    const auto backdrop = Solid(800, 600, Argb(255, 20, 30, 40));
+    // Pictures of two textures in turn: each its own batch, strewn over the screen.
+    const auto red = Solid(140, 16, Argb(255, 255, 0, 0));
+    const auto blue = Solid(140, 16, Argb(255, 0, 0, 255));
+    int redGreen = 0;
+    const auto frame = [&] {
+        Cls();
+        DrawImage(*backdrop, 0, 0);
+        for (int i = 0; i < 20; ++i)
+            DrawImage(i % 2 == 0 ? *red : *blue, float(i % 5) * 160, float(i / 5) * 150);
+        SetColor(redGreen, 255, 0);
+        DrawRect(700, 580, 8, 8);
+        SetColor(255, 255, 255);
+        Flip(FlipSync::Immediate);
+    };
+    Flip(FlipSync::Immediate); // the fixture's clear
+    frame();
+    redGreen = 200;
+    frame();
+    ASSERT_TRUE(ShownInPart());
+    // The backdrop, the changed rectangle and the copy into the window.
+    EXPECT_EQ(CurrentDrawBackend().Stats().drawCalls, 3);
+    EXPECT_EQ(PixelAt(703, 583), Argb(255, 200, 255, 0));
     EXPECT_TRUE(SamePixels(ShownWindow(), GrabPixmap(0, 0, 800, 600)));
 }
 
