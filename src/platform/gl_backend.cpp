@@ -516,7 +516,7 @@ void GlBackend::SetScissor(const PixelBox& box) {
 }
 
 void GlBackend::UseLogicalTarget() {
-    gl_->bindFramebuffer(GL_FRAMEBUFFER, direct_ ? 0 : framebuffer_);
+    gl_->bindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
     glViewport(0, 0, kLogicalWidth, kLogicalHeight);
     SetOrtho(kLogicalWidth, kLogicalHeight);
     appliedValid_ = false;
@@ -525,13 +525,6 @@ void GlBackend::UseLogicalTarget() {
 void GlBackend::Flip(FlipSync sync) {
     CloseBatch();
     SDL_GL_GetDrawableSize(window_, &frame_.width, &frame_.height);
-    const int width = frame_.width;
-    const int height = frame_.height;
-    if (direct_ && (width != kLogicalWidth || height != kLogicalHeight)) {
-        // The window changed size while the frame was drawn into it.
-        Flush();
-        LeaveDirect();
-    }
     if (drawn_ == 0 && ShowsAlready(frame_)) {
         KeepPace(sync);
         ++lastFrame_.stillFrames;
@@ -540,7 +533,6 @@ void GlBackend::Flip(FlipSync sync) {
     } else {
         Show(sync);
     }
-    ChooseTarget(width, height);
     frame_.commands.clear();
     frame_.vertices.clear();
     batchStart_ = 0;
@@ -566,11 +558,6 @@ std::optional<PixelRegion> GlBackend::PartToShow() const {
 
 void GlBackend::Show(FlipSync sync) {
     Flush();
-    if (direct_ && subBuffer_->Sized(frame_.width, frame_.height)) {
-        ShowCopied({{0, 0, kLogicalWidth, kLogicalHeight}}, sync);
-        return;
-    }
-    LeaveDirect();
     ShowWhole(sync);
 }
 
@@ -596,54 +583,18 @@ void GlBackend::ShowPart(const PixelRegion& damage, FlipSync sync) {
     for (const PixelBox& box : damage.Boxes())
         DrawOnly(box, reaches);
     ForgetUploadedVertices();
-    if (ShowCopied(direct_ ? WindowParts(damage) : PresentPart(damage), sync))
-        lastFrame_.partial = true;
-}
-
-bool GlBackend::ShowCopied(const std::vector<PixelBox>& parts, FlipSync sync) {
-    if (!subBuffer_->Show(parts)) {
-        // The frame is drawn whole; a display that refused one copy is not asked again.
+    if (!subBuffer_->Show(PresentPart(damage))) {
+        // The target holds the whole frame; a display that refused one copy is not asked again.
         subBuffer_.reset();
-        LeaveDirect();
         ShowWhole(sync);
-        return false;
+        return;
     }
-    RefreshWindowLink();
     backBufferShown_ = true;
     // The copy does not wait for the display, as a swap that returns at once.
     KeepPace(sync);
     UseLogicalTarget();
     KeepShownFrame();
-    return true;
-}
-
-void GlBackend::ChooseTarget(int width, int height) {
-    // A window of the logical size whose back buffer is shown by copies, which keep it, is drawn into
-    // straight: there is nothing to scale, and the copy of the target into the window is saved.
-    const bool direct = subBuffer_ && width == kLogicalWidth && height == kLogicalHeight;
-    if (direct && !direct_)
-        EnterDirect();
-    else if (!direct)
-        LeaveDirect();
-}
-
-void GlBackend::EnterDirect() {
-    // The back buffer takes over the target's picture, which the next frame may draw over.
-    BeginPresent(kLogicalWidth, kLogicalHeight);
-    DrawTargetInto(kLogicalWidth, kLogicalHeight);
-    backBufferShown_ = true;
-    direct_ = true;
-    UseLogicalTarget();
-}
-
-void GlBackend::LeaveDirect() {
-    if (!direct_)
-        return;
-    // The target takes over the picture drawn into the back buffer.
-    glBindTexture(GL_TEXTURE_2D, target_);
-    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, kLogicalWidth, kLogicalHeight);
-    direct_ = false;
-    UseLogicalTarget();
+    lastFrame_.partial = true;
 }
 
 void GlBackend::DrawOnly(const PixelBox& box, const std::vector<PixelBox>& reaches) {
@@ -703,16 +654,11 @@ void GlBackend::Present() {
     RefreshWindowLink();
 }
 
-std::vector<PixelBox> GlBackend::WindowParts(const PixelRegion& damage) const {
+std::vector<PixelBox> GlBackend::PresentPart(const PixelRegion& damage) {
     std::vector<PixelBox> parts;
     for (const PixelBox& box : damage.Boxes())
         if (const PixelBox part = WindowPart(box, frame_.width, frame_.height); !part.Empty())
             parts.push_back(part);
-    return parts;
-}
-
-std::vector<PixelBox> GlBackend::PresentPart(const PixelRegion& damage) {
-    const std::vector<PixelBox> parts = WindowParts(damage);
     if (!backBufferShown_) {
         Present();
         return parts;

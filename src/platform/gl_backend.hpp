@@ -23,8 +23,7 @@ class GlTextureOwner;
 class GlxSubBuffer;
 
 // The OpenGL 2.1 backend: draws into an 800 x 600 off-screen target and scales it into the window at the
-// flip, so read-back always sees the logical picture; a window of that size whose back buffer is shown by
-// copies is drawn into straight. Consecutive draws that share texture and blend go out
+// flip, so read-back always sees the logical picture. Consecutive draws that share texture and blend go out
 // as one batch; the order of drawing is never changed. A frame is kept until its flip, and one that would
 // draw exactly the picture already shown is not drawn again: a still screen costs the software renderers
 // nothing. Where the window can show a part of itself, a frame that differs from the shown one in a small
@@ -85,13 +84,6 @@ private:
     // Shows the target, which holds the whole frame, in the whole window.
     void ShowWhole(FlipSync sync);
     void ShowPart(const PixelRegion& damage, FlipSync sync);
-    // Shows rectangles of the back buffer, which holds the frame there, by copies; false when the display
-    // refused them and the frame was shown whole.
-    bool ShowCopied(const std::vector<PixelBox>& parts, FlipSync sync);
-    // Where the next frame is drawn, for a window of the given size.
-    void ChooseTarget(int width, int height);
-    void EnterDirect();
-    void LeaveDirect();
     // Draws the frame's steps that reach one box of the target into it, leaving the rest as it is.
     void DrawOnly(const PixelBox& box, const std::vector<PixelBox>& reaches);
     void PointAtVertices(const BatchVertex* vertices);
@@ -108,8 +100,6 @@ private:
     void SampleTarget(bool nearest);
     void UseLogicalTarget();
     void Present();
-    // The rectangles of the window that show the damage, rows counted from the bottom.
-    std::vector<PixelBox> WindowParts(const PixelRegion& damage) const;
     // Returns the rectangles of the window that changed, rows counted from the bottom.
     std::vector<PixelBox> PresentPart(const PixelRegion& damage);
     void BeginPresent(int width, int height);
@@ -139,7 +129,6 @@ private:
     bool texturesChanged_ = false;     // since the shown frame was drawn
     std::optional<PixelBox> drawOnly_; // while a frame is drawn only where it changed
     bool backBufferShown_ = false;     // the window's back buffer holds what the window shows
-    bool direct_ = false;              // the frame is drawn straight into the window's back buffer
     BatchKey batch_;
     BatchKey applied_;
     bool appliedValid_ = false;
