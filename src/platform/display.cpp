@@ -3,6 +3,7 @@
 #include "platform/draw.hpp"
 #include "platform/gl_backend.hpp"
 #include "platform/polled_input.hpp"
+#include "platform/unmanaged_full_screen.hpp"
 #include "platform/window_link.hpp"
 
 #include <SDL.h>
@@ -113,6 +114,8 @@ bool OpenDisplay(int width, int height, int depth, int) {
         SDL_SetWindowPosition(display.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
     SDL_ShowWindow(display.window);
+    if (fullScreen)
+        CoverDisplayWhereUnmanaged(display.window);
     display.open = true;
     display.fullScreen = fullScreen;
     RefreshWindowLink();

@@ -56,9 +56,20 @@ PixelBox Reach(Vertices vertices, const GlFrame::BatchKey& key) {
     return box.Grown(kRasterMargin).Within(ViewportPixels(key.viewport)).Within(kScreen);
 }
 
-// The pixels one step of a frame can change.
-PixelBox Reach(const GlFrame& frame, const GlFrame::Command& command) {
-    return command.clear ? kScreen : Reach(VerticesOf(frame, command), command.key);
+// Adds the pixels each triangle, line or point of some vertices of a batch can light, each on its own: the
+// parts of one batch can lie far apart, as the sparkles of the pointer's trail do.
+void AddEach(PixelRegion& damage, Vertices vertices, const GlFrame::BatchKey& key) {
+    const std::size_t size = VerticesPerPrimitive(key.primitive);
+    for (std::size_t first = 0; first < vertices.size(); first += size)
+        damage.Add(Reach(vertices.subspan(first, std::min(size, vertices.size() - first)), key));
+}
+
+// Adds the pixels one step of a frame can change.
+void AddStep(PixelRegion& damage, const GlFrame& frame, const GlFrame::Command& command) {
+    if (command.clear)
+        damage.Add(kScreen);
+    else
+        AddEach(damage, VerticesOf(frame, command), command.key);
 }
 
 bool SameStep(const GlFrame::Command& a, const GlFrame::Command& b) {
@@ -79,11 +90,15 @@ void AddChanged(PixelRegion& damage, Vertices before, Vertices after, const GlFr
     const std::size_t tail =
         alike(before.rbegin(), before.rbegin() + std::ptrdiff_t(shorter - head), after.rbegin()) / size *
         size;
-    damage.Add(Reach(before.subspan(head, before.size() - head - tail), key));
-    damage.Add(Reach(after.subspan(head, after.size() - head - tail), key));
+    AddEach(damage, before.subspan(head, before.size() - head - tail), key);
+    AddEach(damage, after.subspan(head, after.size() - head - tail), key);
 }
 
 } // namespace
+
+PixelBox StepReach(const GlFrame& frame, const GlFrame::Command& command) {
+    return command.clear ? kScreen : Reach(VerticesOf(frame, command), command.key);
+}
 
 PixelRegion FrameDamage(const GlFrame& shown, const GlFrame& next) {
     // Each pixel's colour depends only on the steps that reach it and on what lay there before. The steps
@@ -108,9 +123,9 @@ PixelRegion FrameDamage(const GlFrame& shown, const GlFrame& next) {
     for (std::size_t step = 1; step <= tail; ++step)
         pair(before.size() - step, after.size() - step);
     for (std::size_t step = head; step + tail < before.size(); ++step)
-        damage.Add(Reach(shown, before[step]));
+        AddStep(damage, shown, before[step]);
     for (std::size_t step = head; step + tail < after.size(); ++step)
-        damage.Add(Reach(next, after[step]));
+        AddStep(damage, next, after[step]);
     return damage;
 }
 

@@ -10,4 +10,7 @@ namespace platform {
 // that can change, and may take in some that do not.
 PixelRegion FrameDamage(const GlFrame& shown, const GlFrame& next);
 
+// The pixels of the logical screen one step of a frame can change; the whole screen for a clear.
+PixelBox StepReach(const GlFrame& frame, const GlFrame::Command& command);
+
 } // namespace platform

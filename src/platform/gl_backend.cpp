@@ -7,6 +7,7 @@
 #include "platform/frame_damage.hpp"
 #include "platform/glx_sub_buffer.hpp"
 #include "platform/image.hpp"
+#include "platform/window_part.hpp"
 
 #include <SDL.h>
 #include <SDL_opengl.h>
@@ -18,10 +19,15 @@
 
 namespace platform {
 
-// The framebuffer-object entry points, from GL 3.0, ARB_framebuffer_object or EXT_framebuffer_object.
+// The framebuffer-object entry points, from GL 3.0, ARB_framebuffer_object or EXT_framebuffer_object; and
+// the vertex-buffer ones, from GL 1.5 or ARB_vertex_buffer_object, which may be missing.
 class GlFunctions {
 public:
     GlFunctions() {
+        Load(genBuffers, "glGenBuffers", "ARB");
+        Load(deleteBuffers, "glDeleteBuffers", "ARB");
+        Load(bindBuffer, "glBindBuffer", "ARB");
+        Load(bufferData, "glBufferData", "ARB");
         Load(genFramebuffers, "glGenFramebuffers");
         Load(deleteFramebuffers, "glDeleteFramebuffers");
         Load(bindFramebuffer, "glBindFramebuffer");
@@ -37,12 +43,19 @@ public:
     PFNGLBINDFRAMEBUFFERPROC bindFramebuffer = nullptr;
     PFNGLFRAMEBUFFERTEXTURE2DPROC framebufferTexture2D = nullptr;
     PFNGLCHECKFRAMEBUFFERSTATUSPROC checkFramebufferStatus = nullptr;
+    PFNGLGENBUFFERSPROC genBuffers = nullptr;
+    PFNGLDELETEBUFFERSPROC deleteBuffers = nullptr;
+    PFNGLBINDBUFFERPROC bindBuffer = nullptr;
+    PFNGLBUFFERDATAPROC bufferData = nullptr;
+
+    bool VertexBuffers() const { return genBuffers && deleteBuffers && bindBuffer && bufferData; }
 
 private:
-    template <typename F> static void Load(F& function, const std::string& name) {
+    template <typename F>
+    static void Load(F& function, const std::string& name, const std::string& suffix = "EXT") {
         void* address = SDL_GL_GetProcAddress(name.c_str());
         if (!address)
-            address = SDL_GL_GetProcAddress((name + "EXT").c_str());
+            address = SDL_GL_GetProcAddress((name + suffix).c_str());
         function = reinterpret_cast<F>(address);
     }
 };
@@ -91,10 +104,6 @@ constexpr int kOvalMinSegments = 12;
 constexpr int kOvalMaxSegments = 96;
 // Beyond this share of the screen, drawing a frame in part saves too little to be worth the copies.
 constexpr int kMostPartialArea = kLogicalWidth * kLogicalHeight / 2;
-// The window's picture is the target scaled with a linear filter, which mixes each window pixel from the
-// logical pixels on either side of it; one more window pixel covers the rounding.
-constexpr int kFilterReach = 1;
-constexpr int kWindowRounding = 1;
 
 std::uint8_t Byte(float unit) {
     return std::uint8_t(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255.0f));
@@ -118,24 +127,29 @@ void Upload(unsigned id, const Pixmap& pixels, int flags) {
                  GL_UNSIGNED_INT_8_8_8_8_REV, pixels.Data());
 }
 
+// Whether a quad lays a frame's texels one to one on whole pixels, unturned and unflipped: each pixel's
+// centre then falls on a texel's centre, where the linear filter reads that texel alone.
+bool TexelsOnPixels(const Quad& quad, int width, int height) {
+    const float dx = quad[0].x - quad[0].u * float(width);
+    const float dy = quad[0].y - quad[0].v * float(height);
+    if (dx != std::floor(dx) || dy != std::floor(dy))
+        return false;
+    return std::all_of(quad.begin(), quad.end(), [&](const Vertex& v) {
+        return v.x - v.u * float(width) == dx && v.y - v.v * float(height) == dy;
+    });
+}
+
+void SetTextureFilter(GLint filter) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+}
+
 void SetOrtho(int width, int height) {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0.0, width, height, 0.0, -1.0, 1.0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-}
-
-// The window's rectangle, rows counted from the bottom, that shows a part of the logical screen.
-PixelBox WindowPart(const PixelBox& logical, int width, int height) {
-    const Letterbox box = FitLogicalScreen(width, height);
-    const PixelBox reach = logical.Grown(kFilterReach);
-    const PixelBox fromTop{int(std::floor(box.x + float(reach.left) * box.scale)),
-                           int(std::floor(box.y + float(reach.top) * box.scale)),
-                           int(std::ceil(box.x + float(reach.right) * box.scale)),
-                           int(std::ceil(box.y + float(reach.bottom) * box.scale))};
-    const PixelBox part = fromTop.Grown(kWindowRounding).Within({0, 0, width, height});
-    return {part.left, height - part.bottom, part.right, height - part.top};
 }
 
 } // namespace
@@ -161,6 +175,8 @@ GlBackend::GlBackend(SDL_Window* window)
         glDeleteTextures(1, &target_);
         throw std::runtime_error("OpenGL off-screen target of 800 x 600 is incomplete");
     }
+    if (gl_->VertexBuffers())
+        gl_->genBuffers(1, &vertexBuffer_);
     glEnableClientState(GL_VERTEX_ARRAY);
     glEnableClientState(GL_TEXTURE_COORD_ARRAY);
     glEnableClientState(GL_COLOR_ARRAY);
@@ -176,6 +192,8 @@ GlBackend::GlBackend(SDL_Window* window)
 GlBackend::~GlBackend() {
     // Textures that outlive the backend go with its context.
     textureOwner_.reset();
+    if (vertexBuffer_ != 0)
+        gl_->deleteBuffers(1, &vertexBuffer_);
     gl_->bindFramebuffer(GL_FRAMEBUFFER, 0);
     gl_->deleteFramebuffers(1, &framebuffer_);
     glDeleteTextures(1, &target_);
@@ -183,10 +201,12 @@ GlBackend::~GlBackend() {
 
 void GlBackend::ReleaseTexture(GlTexture& texture) {
     Flush();
-    if (texture.slot)
+    if (texture.slot) {
         atlas_->Release(*texture.slot);
-    else
+    } else {
+        sampledNearest_.erase(texture.ownId);
         glDeleteTextures(1, &texture.ownId);
+    }
     texture.slot.reset();
     texture.ownId = 0;
     appliedValid_ = false;
@@ -236,6 +256,7 @@ void GlBackend::UpdateTexture(Texture& texture, const Pixmap& pixels, int) {
     appliedValid_ = false;
     texturesChanged_ = true;
     if (!gl.slot) {
+        sampledNearest_.erase(gl.ownId);
         Upload(gl.ownId, pixels, gl.Flags());
         gl.width = pixels.Width();
         gl.height = pixels.Height();
@@ -258,8 +279,9 @@ const GlTexture* GlBackend::TextureOf(Image& image, int frame) {
 
 void GlBackend::DrawImage(Image& image, int frame, float x, float y, const DrawState& state) {
     const GlTexture* texture = TextureOf(image, frame);
-    Begin(Primitive::Triangles, texture->Id(), state);
-    PushQuad(ImageQuad(image, x, y, state), state, texture);
+    const Quad quad = ImageQuad(image, x, y, state);
+    BeginQuad(quad, *texture, state);
+    PushQuad(quad, state, texture);
 }
 
 void GlBackend::DrawImageRect(Image& image, int frame, float x, float y, const Rect& source, Point handle,
@@ -268,7 +290,7 @@ void GlBackend::DrawImageRect(Image& image, int frame, float x, float y, const R
     if (!quad)
         return;
     const GlTexture* texture = TextureOf(image, frame);
-    Begin(Primitive::Triangles, texture->Id(), state);
+    BeginQuad(*quad, *texture, state);
     PushQuad(*quad, state, texture);
 }
 
@@ -338,7 +360,7 @@ void GlBackend::DrawText(const std::string& utf8, float x, float y, const DrawSt
         return;
     for (const PlacedGlyph& placed : LayoutText(*state.imageFont, utf8, x, y, state)) {
         const GlTexture* texture = TextureOf(*placed.glyph->image, 0);
-        Begin(Primitive::Triangles, texture->Id(), state);
+        BeginQuad(placed.quad, *texture, state);
         PushQuad(placed.quad, state, texture);
     }
 }
@@ -348,8 +370,16 @@ void GlBackend::Cls(const DrawState& state) {
     frame_.commands.push_back({true, {}, 0, 0, state.clearColor});
 }
 
-void GlBackend::Begin(Primitive primitive, unsigned texture, const DrawState& state) {
-    const BatchKey key{primitive, texture, state.blend, state.viewport};
+void GlBackend::BeginQuad(const Quad& quad, const GlTexture& texture, const DrawState& state) {
+    // Only a texture filtered linearly at every size can be switched and switched back; the others keep
+    // their own sampling.
+    const bool linear = (texture.Flags() & kImageFiltered) != 0 && (texture.Flags() & kImageMipmapped) == 0;
+    Begin(Primitive::Triangles, texture.Id(), state,
+          linear && TexelsOnPixels(quad, texture.width, texture.height));
+}
+
+void GlBackend::Begin(Primitive primitive, unsigned texture, const DrawState& state, bool nearest) {
+    const BatchKey key{primitive, texture, state.blend, state.viewport, nearest};
     if (key == batch_)
         return;
     CloseBatch();
@@ -392,11 +422,8 @@ void GlBackend::Execute(const Command& command) {
         return;
     }
     ApplyKey(command.key);
-    const GLsizei stride = sizeof(BatchVertex);
-    const BatchVertex& first = frame_.vertices[0];
-    glVertexPointer(2, GL_FLOAT, stride, &first.x);
-    glTexCoordPointer(2, GL_FLOAT, stride, &first.u);
-    glColorPointer(4, GL_UNSIGNED_BYTE, stride, &first.r);
+    if (!verticesUploaded_)
+        PointAtVertices(frame_.vertices.data());
     const GLenum mode = command.key.primitive == Primitive::Triangles ? GL_TRIANGLES
                         : command.key.primitive == Primitive::Lines   ? GL_LINES
                                                                       : GL_POINTS;
@@ -417,8 +444,8 @@ void GlBackend::Clear(const Rgb& colour) {
 }
 
 void GlBackend::ApplyKey(const BatchKey& key) {
-    if (!appliedValid_ || applied_.texture != key.texture)
-        BindTexture(key.texture);
+    if (!appliedValid_ || applied_.texture != key.texture || applied_.nearest != key.nearest)
+        BindTexture(key.texture, key.nearest);
     if (!appliedValid_ || applied_.blend != key.blend)
         ApplyBlend(key.blend);
     if (!appliedValid_ || applied_.viewport != key.viewport)
@@ -427,7 +454,7 @@ void GlBackend::ApplyKey(const BatchKey& key) {
     appliedValid_ = true;
 }
 
-void GlBackend::BindTexture(unsigned texture) {
+void GlBackend::BindTexture(unsigned texture, bool nearest) {
     ++counts_.stateChanges;
     if (texture == 0) {
         glDisable(GL_TEXTURE_2D);
@@ -435,6 +462,13 @@ void GlBackend::BindTexture(unsigned texture) {
     }
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, texture);
+    if (nearest == sampledNearest_.contains(texture))
+        return;
+    SetTextureFilter(nearest ? GL_NEAREST : GL_LINEAR);
+    if (nearest)
+        sampledNearest_.insert(texture);
+    else
+        sampledNearest_.erase(texture);
 }
 
 void GlBackend::ApplyBlend(BlendMode mode) {
@@ -511,13 +545,17 @@ std::optional<PixelRegion> GlBackend::PartToShow() const {
         frame_.height <= 0 || frame_.width != shown_.width || frame_.height != shown_.height)
         return std::nullopt;
     const PixelRegion damage = FrameDamage(shown_, frame_);
-    if (damage.Empty() || damage.Area() > kMostPartialArea)
+    if (damage.Empty() || damage.Area() > kMostPartialArea || !subBuffer_->Sized(frame_.width, frame_.height))
         return std::nullopt;
     return damage;
 }
 
 void GlBackend::Show(FlipSync sync) {
     Flush();
+    ShowWhole(sync);
+}
+
+void GlBackend::ShowWhole(FlipSync sync) {
     Present();
     SetSync(sync);
     SDL_GL_SwapWindow(window_);
@@ -529,11 +567,22 @@ void GlBackend::Show(FlipSync sync) {
 }
 
 void GlBackend::ShowPart(const PixelRegion& damage, FlipSync sync) {
-    // The rest of the target still holds the shown picture, which is this frame's there.
+    // The rest of the target still holds the shown picture, which is this frame's there. Each box is drawn
+    // by the steps that reach it, from the frame's vertices sent once.
+    std::vector<PixelBox> reaches;
+    reaches.reserve(frame_.commands.size());
+    for (const Command& command : frame_.commands)
+        reaches.push_back(StepReach(frame_, command));
+    UploadVertices();
     for (const PixelBox& box : damage.Boxes())
-        DrawOnly(box);
-    for (const PixelBox& part : PresentPart(damage))
-        subBuffer_->Show(part.left, part.top, part.Width(), part.Height());
+        DrawOnly(box, reaches);
+    ForgetUploadedVertices();
+    if (!subBuffer_->Show(PresentPart(damage))) {
+        // The target holds the whole frame; a display that refused one copy is not asked again.
+        subBuffer_.reset();
+        ShowWhole(sync);
+        return;
+    }
     backBufferShown_ = true;
     // The copy does not wait for the display, as a swap that returns at once.
     KeepPace(sync);
@@ -542,12 +591,38 @@ void GlBackend::ShowPart(const PixelRegion& damage, FlipSync sync) {
     lastFrame_.partial = true;
 }
 
-void GlBackend::DrawOnly(const PixelBox& box) {
+void GlBackend::DrawOnly(const PixelBox& box, const std::vector<PixelBox>& reaches) {
     drawOnly_ = box;
     appliedValid_ = false;
-    for (const Command& command : frame_.commands)
-        Execute(command);
+    for (std::size_t step = 0; step < frame_.commands.size(); ++step)
+        if (!reaches[step].Within(box).Empty())
+            Execute(frame_.commands[step]);
     drawOnly_.reset();
+}
+
+void GlBackend::PointAtVertices(const BatchVertex* vertices) {
+    const GLsizei stride = sizeof(BatchVertex);
+    glVertexPointer(2, GL_FLOAT, stride, &vertices->x);
+    glTexCoordPointer(2, GL_FLOAT, stride, &vertices->u);
+    glColorPointer(4, GL_UNSIGNED_BYTE, stride, &vertices->r);
+}
+
+void GlBackend::UploadVertices() {
+    if (vertexBuffer_ == 0 || frame_.vertices.empty())
+        return;
+    gl_->bindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+    gl_->bufferData(GL_ARRAY_BUFFER, GLsizeiptr(frame_.vertices.size() * sizeof(BatchVertex)),
+                    frame_.vertices.data(), GL_STREAM_DRAW);
+    // Within the bound buffer, the pointers are offsets from its start.
+    PointAtVertices(nullptr);
+    verticesUploaded_ = true;
+}
+
+void GlBackend::ForgetUploadedVertices() {
+    if (!verticesUploaded_)
+        return;
+    gl_->bindBuffer(GL_ARRAY_BUFFER, 0);
+    verticesUploaded_ = false;
 }
 
 void GlBackend::KeepShownFrame() {
@@ -576,7 +651,8 @@ void GlBackend::Present() {
 std::vector<PixelBox> GlBackend::PresentPart(const PixelRegion& damage) {
     std::vector<PixelBox> parts;
     for (const PixelBox& box : damage.Boxes())
-        parts.push_back(WindowPart(box, frame_.width, frame_.height));
+        if (const PixelBox part = WindowPart(box, frame_.width, frame_.height); !part.Empty())
+            parts.push_back(part);
     if (!backBufferShown_) {
         Present();
         return parts;
@@ -605,6 +681,7 @@ void GlBackend::DrawTargetInto(int width, int height) {
     const Letterbox box = FitLogicalScreen(width, height);
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, target_);
+    SampleTarget(box.scale == 1.0f && box.x == std::floor(box.x) && box.y == std::floor(box.y));
     const float left = box.x;
     const float top = box.y;
     const float right = box.x + float(kLogicalWidth) * box.scale;
@@ -614,12 +691,16 @@ void GlBackend::DrawTargetInto(int width, int height) {
         {left, top, 0, 1, 255, 255, 255, 255},     {right, top, 1, 1, 255, 255, 255, 255},
         {right, bottom, 1, 0, 255, 255, 255, 255}, {left, top, 0, 1, 255, 255, 255, 255},
         {right, bottom, 1, 0, 255, 255, 255, 255}, {left, bottom, 0, 0, 255, 255, 255, 255}};
-    const GLsizei stride = sizeof(BatchVertex);
-    glVertexPointer(2, GL_FLOAT, stride, &corners[0].x);
-    glTexCoordPointer(2, GL_FLOAT, stride, &corners[0].u);
-    glColorPointer(4, GL_UNSIGNED_BYTE, stride, &corners[0].r);
+    PointAtVertices(corners);
     glDrawArrays(GL_TRIANGLES, 0, 6);
     ++counts_.drawCalls;
+}
+
+void GlBackend::SampleTarget(bool nearest) {
+    if (nearest == targetNearest_)
+        return;
+    SetTextureFilter(nearest ? GL_NEAREST : GL_LINEAR);
+    targetNearest_ = nearest;
 }
 
 void GlBackend::SetSync(FlipSync sync) {

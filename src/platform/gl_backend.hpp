@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 struct SDL_Window;
@@ -65,7 +66,9 @@ private:
     using Command = GlFrame::Command;
     using Frame = GlFrame;
 
-    void Begin(Primitive primitive, unsigned texture, const DrawState& state);
+    void Begin(Primitive primitive, unsigned texture, const DrawState& state, bool nearest = false);
+    // Begins a batch of a texture's quad, sampled nearest where that changes nothing.
+    void BeginQuad(const Quad& quad, const GlTexture& texture, const DrawState& state);
     // Texture coordinates of the quad are over the frame; the texture says where the frame lies.
     void PushQuad(const Quad& quad, const DrawState& state, const GlTexture* texture = nullptr);
     void Store(GlTexture& texture, const Pixmap& pixels);
@@ -80,16 +83,23 @@ private:
     // The part of the logical screen to draw and show alone, if the frame is worth showing in part.
     std::optional<PixelRegion> PartToShow() const;
     void Show(FlipSync sync);
+    // Shows the target, which holds the whole frame, in the whole window.
+    void ShowWhole(FlipSync sync);
     void ShowPart(const PixelRegion& damage, FlipSync sync);
-    // Draws the whole frame into one box of the target, leaving the rest as it is.
-    void DrawOnly(const PixelBox& box);
+    // Draws the frame's steps that reach one box of the target into it, leaving the rest as it is.
+    void DrawOnly(const PixelBox& box, const std::vector<PixelBox>& reaches);
+    void PointAtVertices(const BatchVertex* vertices);
+    // Sends the frame's vertices to a buffer of the context once, for drawing several boxes from it.
+    void UploadVertices();
+    void ForgetUploadedVertices();
     void KeepShownFrame();
     void KeepPace(FlipSync sync);
     void ApplyKey(const BatchKey& key);
     void ApplyBlend(BlendMode mode);
     void ApplyScissor(const Rect& viewport);
     void SetScissor(const PixelBox& box);
-    void BindTexture(unsigned texture);
+    void BindTexture(unsigned texture, bool nearest);
+    void SampleTarget(bool nearest);
     void UseLogicalTarget();
     void Present();
     // Returns the rectangles of the window that changed, rows counted from the bottom.
@@ -110,7 +120,9 @@ private:
     std::unique_ptr<GlAtlas> atlas_;
     std::unique_ptr<GlxSubBuffer> subBuffer_; // null where only whole frames can be shown
     unsigned framebuffer_ = 0;
-    unsigned target_ = 0; // the logical screen's colour texture
+    unsigned target_ = 0;       // the logical screen's colour texture
+    unsigned vertexBuffer_ = 0; // none where the context has no vertex buffers
+    bool verticesUploaded_ = false;
     Frame frame_;
     std::size_t batchStart_ = 0; // the open batch's first vertex
     std::size_t drawn_ = 0;      // the frame's steps already sent
@@ -122,6 +134,8 @@ private:
     BatchKey batch_;
     BatchKey applied_;
     bool appliedValid_ = false;
+    std::unordered_set<unsigned> sampledNearest_; // linear textures switched to nearest sampling for now
+    bool targetNearest_ = false;
     int swapInterval_ = -2; // not yet set
     std::uint64_t nextPacedFlip_ = 0;
     std::uint64_t lastSynchronisedFlip_ = 0;

@@ -23,6 +23,9 @@ struct GlFrame {
         unsigned texture = 0;
         BlendMode blend = BlendMode::Solid;
         Rect viewport;
+        // The texture is sampled nearest: its texels land one to one on whole pixels, where the linear
+        // filter would give the same picture for more work.
+        bool nearest = false;
         friend bool operator==(const BatchKey&, const BatchKey&) = default;
     };
     // One step of a frame: a batch of the frame's vertices, or clearing the target to a colour.

@@ -33,14 +33,61 @@ bool Lists(const char* extensions, std::string_view name) {
     return false;
 }
 
+// The X errors caused while a trap is set. Xlib's own handler would end the program.
+int trappedErrors = 0;
+
+int TrapError(Display*, XErrorEvent*) {
+    ++trappedErrors;
+    return 0;
+}
+
+// Catches the X errors of the requests made while it lives, and only theirs: the requests before it
+// must have been answered already.
+class XErrorTrap {
+public:
+    explicit XErrorTrap(Display* display) : display_(display), previous_(XSetErrorHandler(TrapError)) {
+        trappedErrors = 0;
+    }
+    ~XErrorTrap() { XSetErrorHandler(previous_); }
+    XErrorTrap(const XErrorTrap&) = delete;
+    XErrorTrap& operator=(const XErrorTrap&) = delete;
+
+    // Waits for the server to answer every request made so far.
+    bool Failed() const {
+        XSync(display_, False);
+        return trappedErrors != 0;
+    }
+
+private:
+    Display* display_;
+    XErrorHandler previous_;
+};
+
 // The copy on the X11 window the context draws to.
 class X11SubBuffer : public GlxSubBuffer {
 public:
     X11SubBuffer(Display* display, GLXDrawable drawable, CopySubBuffer copy)
         : display_(display), drawable_(drawable), copy_(copy) {}
 
-    void Show(int x, int y, int width, int height) const override {
-        copy_(display_, drawable_, x, y, width, height);
+    bool Sized(int width, int height) const override {
+        Window root = 0;
+        int x = 0;
+        int y = 0;
+        unsigned shownWidth = 0;
+        unsigned shownHeight = 0;
+        unsigned border = 0;
+        unsigned depth = 0;
+        return XGetGeometry(display_, drawable_, &root, &x, &y, &shownWidth, &shownHeight, &border, &depth) &&
+               int(shownWidth) == width && int(shownHeight) == height;
+    }
+
+    bool Show(const std::vector<PixelBox>& parts) const override {
+        // Earlier requests' errors go to the handler that was in force when they were made.
+        XSync(display_, False);
+        const XErrorTrap trap(display_);
+        for (const PixelBox& part : parts)
+            copy_(display_, drawable_, part.left, part.top, part.Width(), part.Height());
+        return !trap.Failed();
     }
 
 private:

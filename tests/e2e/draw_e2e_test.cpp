@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <set>
 
 namespace {
 
@@ -287,7 +288,12 @@ TEST_F(DrawOnScreen, AFrameShowingThePictureAlreadyShownIsNotDrawnAgain) {
 }
 
 Pixmap ShownWindow() {
+    // A window just opened may not be on the screen yet.
     std::optional<Pixmap> shown = GrabShownWindow();
+    for (int wait = 0; !shown && wait < 50; ++wait) {
+        SDL_Delay(20);
+        shown = GrabShownWindow();
+    }
     EXPECT_TRUE(shown) << "no X11 window to read";
     return shown ? *shown : Pixmap();
 }
@@ -403,6 +409,79 @@ TEST_F(DrawOnScreen, AFrameIsShownWholeWhenItsChangeIsLargeOrItCannotBeComparedW
     }
     EXPECT_EQ(PixelAt(int(tileX) + 1, 521), Argb(255, 0, 255, 0));
     EXPECT_TRUE(SamePixels(ShownWindow(), GrabPixmap(0, 0, 800, 600)));
+}
+
+TEST_F(DrawOnScreen, AFrameShownInPartDrawsOnlyTheStepsThatReachWhereItChanged) {
+    const auto backdrop = Solid(800, 600, Argb(255, 20, 30, 40));
+    // Pictures of two textures in turn: each its own batch, strewn over the screen.
+    const auto red = Solid(140, 16, Argb(255, 255, 0, 0));
+    const auto blue = Solid(140, 16, Argb(255, 0, 0, 255));
+    int redGreen = 0;
+    const auto frame = [&] {
+        Cls();
+        DrawImage(*backdrop, 0, 0);
+        for (int i = 0; i < 20; ++i)
+            DrawImage(i % 2 == 0 ? *red : *blue, float(i % 5) * 160, float(i / 5) * 150);
+        SetColor(redGreen, 255, 0);
+        DrawRect(700, 580, 8, 8);
+        SetColor(255, 255, 255);
+        Flip(FlipSync::Immediate);
+    };
+    Flip(FlipSync::Immediate); // the fixture's clear
+    frame();
+    redGreen = 200;
+    frame();
+    ASSERT_TRUE(ShownInPart());
+    // The backdrop, the changed rectangle and the copy into the window.
+    EXPECT_EQ(CurrentDrawBackend().Stats().drawCalls, 3);
+    EXPECT_EQ(PixelAt(703, 583), Argb(255, 200, 255, 0));
+    EXPECT_TRUE(SamePixels(ShownWindow(), GrabPixmap(0, 0, 800, 600)));
+}
+
+TEST_F(DrawOnScreen, FilteredPicturesDrawnOneToOneOnWholePixelsShowTheirOwnPixels) {
+    // Every pixel differs from its neighbours, so that any mixing of texels shows.
+    const auto patterned = [](int width, int height) {
+        Pixmap pixels(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                pixels.WritePixel(x, y, Argb(255, (x * 37) & 255, (y * 53) & 255, (x * y + 91) & 255));
+        return pixels;
+    };
+    const Pixmap small = patterned(40, 30);   // a cell of an atlas page
+    const Pixmap large = patterned(300, 200); // a texture of its own
+    const auto smallImage = Image::Create(small, 1, kImageFiltered);
+    const auto largeImage = Image::Create(large, 1, kImageFiltered);
+    const auto cut = [](const Pixmap& pixels, int left, int top, int width, int height) {
+        Pixmap part(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                part.WritePixel(x, y, pixels.ReadPixel(left + x, top + y));
+        return part;
+    };
+    SetBlend(BlendMode::Solid);
+    DrawImage(*smallImage, 10, 10);
+    DrawImage(*largeImage, 100, 50);
+    DrawImageRect(*largeImage, 450, 300, Rect{20, 10, 100, 80});
+    EXPECT_TRUE(SamePixels(GrabPixmap(10, 10, 40, 30), small));
+    EXPECT_TRUE(SamePixels(GrabPixmap(100, 50, 300, 200), large));
+    EXPECT_TRUE(SamePixels(GrabPixmap(450, 300, 100, 80), cut(large, 20, 10, 100, 80)));
+    // The window of the logical size shows the logical picture as it is.
+    Flip(FlipSync::Immediate);
+    EXPECT_TRUE(SamePixels(ShownWindow(), GrabPixmap(0, 0, 800, 600)));
+    // Half a pixel off, or scaled, the filter still mixes neighbouring texels.
+    Cls();
+    DrawImage(*largeImage, 100.5f, 50);
+    SetScale(1.5f, 1.5f);
+    DrawImage(*smallImage, 500, 10);
+    SetScale(1, 1);
+    EXPECT_FALSE(SamePixels(GrabPixmap(101, 50, 298, 200), cut(large, 0, 0, 298, 200)));
+    EXPECT_FALSE(SamePixels(GrabPixmap(101, 50, 298, 200), cut(large, 1, 0, 298, 200)));
+    const Pixmap scaled = GrabPixmap(500, 10, 60, 45);
+    std::set<std::uint32_t> colours;
+    for (int y = 0; y < scaled.Height(); ++y)
+        for (int x = 0; x < scaled.Width(); ++x)
+            colours.insert(scaled.ReadPixel(x, y));
+    EXPECT_GT(colours.size(), std::size_t(40 * 30));
 }
 
 TEST_F(DrawOnScreen, SmallPicturesSharingATextureDoNotBleedIntoEachOther) {

@@ -108,6 +108,10 @@ TEST(FrameDamage, CoversWhereTheNextFrameCanDifferAndNoMore) {
     const Item a = Quad(100, 100, 10, 10, 255, 2);
     const Item b = Quad(200, 100, 10, 10, 255, 2);
     const Item c = Quad(300, 100, 10, 10, 255, 2);
+    // The pointer's trail: sparkles of one batch strewn along the pointer's path, fading as they age.
+    const auto sparkle = [](float x, float y, int red) {
+        return Blended(Quad(x, y, 8, 8, red, 4), BlendMode::Light);
+    };
     const struct {
         const char* what;
         std::vector<Item> shown;
@@ -169,6 +173,14 @@ TEST(FrameDamage, CoversWhereTheNextFrameCanDifferAndNoMore) {
          {background, Quad(-5, -5, 10, 10)},
          {background, Quad(-5, -5, 10, 10, 9)},
          {{0, 0, 6, 6}}},
+        {"every sparkle of the trail fades a step",
+         {background, sparkle(212, 187, 200), sparkle(400, 345, 150), sparkle(579, 496, 100)},
+         {background, sparkle(212, 187, 190), sparkle(400, 345, 140), sparkle(579, 496, 90)},
+         {{211, 186, 221, 196}, {399, 344, 409, 354}, {578, 495, 588, 505}}},
+        {"the trail's oldest sparkle goes and a new one comes",
+         {background, sparkle(212, 187, 200), sparkle(400, 345, 150), sparkle(579, 496, 100)},
+         {background, sparkle(400, 345, 150), sparkle(579, 496, 100), sparkle(300, 100, 250)},
+         {{211, 186, 221, 196}, {399, 344, 409, 354}, {578, 495, 588, 505}, {299, 99, 309, 109}}},
         {"a picture at no number",
          {background, a},
          {background, Quad(nan, 100, 10, 10, 255, 2)},

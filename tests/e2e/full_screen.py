@@ -1,0 +1,187 @@
+#!/usr/bin/env python3
+"""The real game started in full screen, on X screens of two sizes, driven by real X input.
+
+For each screen size the script runs itself under an X server of its own of that size: the settings file
+says full screen before the first start; the splash, the loading pass and the name prompt show letterboxed
+on the whole screen and take a typed name; the title screen; the options, where full screen is switched
+off (an 800 x 600 window) and on again (the whole screen); back to the title; Control+Q ends the game with
+status 0 and the settings still say full screen. The game window's picture is grabbed and scaled back to
+the logical 800 x 600 screen, so that the same points and boxes serve in a window and in full screen.
+Every step's screenshot is kept in the test's folder, which is left in place (and named) when a step fails.
+
+Usage: full_screen.py GAME_FOLDER
+"""
+
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
+from game_driver import Game, Picture, StepFailed, enter_as_new_player, name_prompt_shown
+
+SCREENS = ((1024, 768), (1664, 720))
+NAME = "Anna"
+LOGICAL_W, LOGICAL_H = 800, 600
+# Logical positions.
+TITLE_OPTIONS = (400, 359)
+OPTIONS_FULL_SCREEN = (583, 314)
+SIDE_SCREEN_OK = (400, 560)
+PARKED = (780, 300)
+TITLE_PLAY_BOX = (300, 228, 500, 258)
+SLIDERS_BOX = (356, 195, 556, 270)  # the options' volume sliders
+
+
+def window_geometry(window):
+    shown = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], capture_output=True, text=True,
+                           check=True).stdout
+    values = dict(line.split("=", 1) for line in shown.split())
+    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+
+def letterbox(width, height):
+    """Where the logical screen lies in a window of WIDTH x HEIGHT: left, top and scale."""
+    scale = min(width / LOGICAL_W, height / LOGICAL_H)
+    return (width - LOGICAL_W * scale) / 2, (height - LOGICAL_H * scale) / 2, scale
+
+
+class LogicalPicture(Picture):
+    """A grab of the game's window, its logical screen scaled back to 800 x 600."""
+
+    def __init__(self, window):
+        left, top, width, height = window_geometry(window)
+        x, y, scale = letterbox(width, height)
+        xwd = subprocess.run(["xwd", "-silent", "-root"], capture_output=True, check=True).stdout
+        screen = subprocess.run(["xwdtopnm"], input=xwd, capture_output=True, check=True).stdout
+        cut = subprocess.run(["pnmcut", str(left + round(x)), str(top + round(y)), str(round(LOGICAL_W * scale)),
+                              str(round(LOGICAL_H * scale))], input=screen, capture_output=True, check=True).stdout
+        scaled = subprocess.run(["pamscale", "-width", str(LOGICAL_W), "-height", str(LOGICAL_H)], input=cut,
+                                capture_output=True, check=True).stdout
+        self.ppm = subprocess.run(["pamdepth", "255"], input=scaled, capture_output=True, check=True).stdout
+        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", self.ppm)
+        if not header:
+            raise StepFailed("the window grab is not a picture")
+        self.width, self.height = int(header[1]), int(header[2])
+        self.data = self.ppm[header.end():]
+
+
+class LetterboxedGame(Game):
+    """The game as the driver runs it, its pictures and pointer in logical positions wherever the window is."""
+
+    def grab(self, name):
+        return self.keep(LogicalPicture(self.window), name)
+
+    def picture(self):
+        try:
+            return LogicalPicture(self.window)
+        except (StepFailed, subprocess.CalledProcessError, KeyError):
+            self.window = self.find_window() or self.window
+            return None
+
+    def point(self, point):
+        self.focus()
+        _, _, width, height = window_geometry(self.window)
+        x, y, scale = letterbox(width, height)
+        subprocess.run(["xdotool", "mousemove", "--window", self.window, str(round(x + point[0] * scale)),
+                        str(round(y + point[1] * scale))], check=True)
+
+    def size(self):
+        return window_geometry(self.window)[2:]
+
+    def until_sized(self, what, size):
+        def sized():
+            self.window = self.find_window() or self.window
+            try:
+                return self.size() == size
+            except (subprocess.CalledProcessError, KeyError):
+                return False
+        self.until(what, sized)
+
+
+def screen_size():
+    shown = subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True, text=True, check=True).stdout
+    width, height = shown.split()
+    return int(width), int(height)
+
+
+def press(game, point):
+    game.click(point)
+    game.point(PARKED)
+
+
+def toggle_full_screen(game, options, size, when):
+    press(game, OPTIONS_FULL_SCREEN)
+    game.until_sized(f"the window is {when}", size)
+    game.point(PARKED)
+    game.until_shown(f"the options show {when}", f"options-{when.replace(' ', '-')}",
+                     like=[(options, SLIDERS_BOX)])
+
+
+def play(game, home):
+    settings = home / "share" / "Vantorel Games" / "Glassfall" / "Glassfall.ini"
+    screen = screen_size()
+    game.until_sized("the game fills the screen", screen)
+    game.until("the name prompt shows after the splash and the loading pass", lambda: name_prompt_shown(game))
+    prompt = game.grab("name-prompt-full-screen")
+    enter_as_new_player(game, NAME)
+    game.point(PARKED)
+    title = game.until_shown("the title screen shows in full screen", "title-full-screen",
+                             unlike=[(prompt, TITLE_PLAY_BOX)])
+    press(game, TITLE_OPTIONS)
+    options = game.until_shown("the options screen shows", "options", unlike=[(title, SLIDERS_BOX)])
+    toggle_full_screen(game, options, (LOGICAL_W, LOGICAL_H), "in a window")
+    toggle_full_screen(game, options, screen, "in full screen")
+    press(game, SIDE_SCREEN_OK)
+    game.until_shown("the options' OK leads back to the title screen", "title-after-options",
+                     like=[(title, TITLE_PLAY_BOX)])
+    if game.size() != screen:
+        raise StepFailed(f"the title is shown in a window of {game.size()}, not on the whole screen")
+    game.keys("ctrl+q")
+    status = game.end()
+    if status != 0:
+        raise StepFailed(f"Control+Q ended the game with status {status}")
+    if "FULL SCREEN=1" not in settings.read_text(encoding="latin-1").upper():
+        raise StepFailed("the settings no longer say full screen")
+
+
+def run_on_this_screen(folder):
+    home = pathlib.Path(tempfile.mkdtemp(prefix="glassfall-full-screen-"))
+    writable = home / "share" / "Vantorel Games" / "Glassfall"
+    writable.mkdir(parents=True)
+    shipped = (folder / "data" / "default.ini").read_text(encoding="latin-1")
+    full, found = re.subn(r"(?m)^FULL SCREEN=0", "FULL SCREEN=1", shipped)
+    if found != 1:
+        print("FAILED: the shipped settings hold no FULL SCREEN=0 to change")
+        return 1
+    (writable / "Glassfall.ini").write_text(full, encoding="latin-1")
+    game = None
+    try:
+        game = LetterboxedGame(folder, home)
+        play(game, home)
+    except (StepFailed, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
+        print(f"FAILED on a screen of {screen_size()}: {failure}\n"
+              f"Screenshots and the game's output are kept in {home}")
+        if game:
+            game.stop()
+        return 1
+    shutil.rmtree(home)
+    print(f"On a screen of {screen_size()} the game started in full screen, left it and took it again, "
+          f"and ended in order.")
+    return 0
+
+
+def main():
+    folder = pathlib.Path(sys.argv[1]).resolve()
+    if len(sys.argv) > 2 and sys.argv[2] == "--this-screen":
+        return run_on_this_screen(folder)
+    failed = 0
+    for width, height in SCREENS:
+        failed |= subprocess.run(["xvfb-run", "-a", "-s", f"-screen 0 {width}x{height}x24", sys.executable,
+                                  __file__, str(folder), "--this-screen"]).returncode
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
