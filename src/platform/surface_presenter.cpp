@@ -51,9 +51,16 @@ SDL_Rect SdlRect(const PixelBox& box) {
 SurfacePresenter::SurfacePresenter(SDL_Window* window) : window_(window) {}
 
 bool SurfacePresenter::Show(pixman_image_t* picture, const std::vector<PixelBox>* parts) {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    if (!surface || PixmanFormat(*surface) == 0)
+    // Between a change of the window's size and the event that tells it, the surface keeps the old size,
+    // and a put of the window's new size would reach beyond it: nothing is shown until the surface follows.
+    if (!surface || PixmanFormat(*surface) == 0 || surface->w != width || surface->h != height) {
+        Forget();
         return false;
+    }
     const PixmanImage window(pixman_image_create_bits(PixmanFormat(*surface), surface->w, surface->h,
                                                       static_cast<std::uint32_t*>(surface->pixels),
                                                       surface->pitch));
