@@ -38,8 +38,14 @@ PixelBox WindowPixels(const PixelBox& logical, const Letterbox& box, int margin)
     return pixels.Grown(margin);
 }
 
-bool WholePixel(float value) {
-    return value == std::floor(value);
+bool Exact(const Letterbox& box) {
+    return box.scale == 1.0f && box.x == std::floor(box.x) && box.y == std::floor(box.y);
+}
+
+// The window's pixels that show the logical screen.
+PixelBox ScreenPixels(const Letterbox& box, int windowWidth, int windowHeight) {
+    return WindowPixels({0, 0, kLogicalWidth, kLogicalHeight}, box, 0)
+        .Within({0, 0, windowWidth, windowHeight});
 }
 
 SDL_Rect SdlRect(const PixelBox& box) {
@@ -47,6 +53,16 @@ SDL_Rect SdlRect(const PixelBox& box) {
 }
 
 } // namespace
+
+std::vector<PixelBox> WindowParts(const std::vector<PixelBox>& logical, int windowWidth, int windowHeight) {
+    const Letterbox box = FitLogicalScreen(windowWidth, windowHeight);
+    const PixelBox screen = ScreenPixels(box, windowWidth, windowHeight);
+    std::vector<PixelBox> parts;
+    for (const PixelBox& part : logical)
+        if (const PixelBox to = WindowPixels(part, box, Exact(box) ? 0 : 1).Within(screen); !to.Empty())
+            parts.push_back(to);
+    return parts;
+}
 
 SurfacePresenter::SurfacePresenter(SDL_Window* window) : window_(window) {}
 
@@ -64,10 +80,9 @@ bool SurfacePresenter::Show(pixman_image_t* picture, const std::vector<PixelBox>
     const PixmanImage window(pixman_image_create_bits(PixmanFormat(*surface), surface->w, surface->h,
                                                       static_cast<std::uint32_t*>(surface->pixels),
                                                       surface->pitch));
-    const PixelBox windowBox{0, 0, surface->w, surface->h};
     const Letterbox box = FitLogicalScreen(surface->w, surface->h);
-    const bool exact = box.scale == 1.0f && WholePixel(box.x) && WholePixel(box.y);
-    const PixelBox screen = WindowPixels({0, 0, kLogicalWidth, kLogicalHeight}, box, 0).Within(windowBox);
+    const bool exact = Exact(box);
+    const PixelBox screen = ScreenPixels(box, surface->w, surface->h);
 
     pixman_f_transform toLogical{};
     toLogical.m[0][0] = toLogical.m[1][1] = 1.0 / double(box.scale);
@@ -101,10 +116,7 @@ bool SurfacePresenter::Show(pixman_image_t* picture, const std::vector<PixelBox>
         shownHeight_ = surface->h;
     } else {
         std::vector<SDL_Rect> rectangles;
-        for (const PixelBox& part : *parts) {
-            const PixelBox to = WindowPixels(part, box, exact ? 0 : 1).Within(screen);
-            if (to.Empty())
-                continue;
+        for (const PixelBox& to : WindowParts(*parts, surface->w, surface->h)) {
             copy(to);
             rectangles.push_back(SdlRect(to));
         }

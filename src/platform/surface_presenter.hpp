@@ -10,6 +10,11 @@ struct SDL_Window;
 
 namespace platform {
 
+// The window's pixels to send again when the logical boxes have changed: each box with the window pixels
+// whose centres lie over it and, where the picture is scaled, those the filter mixes it into, clipped to
+// the letterboxed picture within the window.
+std::vector<PixelBox> WindowParts(const std::vector<PixelBox>& logical, int windowWidth, int windowHeight);
+
 // Shows the logical picture in the window's own surface, scaled and letterboxed to the window, and sends
 // the display only the rectangles of the window that changed (on X11 a shared-memory put of each).
 class SurfacePresenter {
