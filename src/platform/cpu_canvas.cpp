@@ -47,9 +47,17 @@ PixmanImage SolidImage(const pixman_color_t& colour) {
     return PixmanImage(pixman_image_create_solid_fill(&colour));
 }
 
+// Far beyond the screen a coordinate only has to stay there: the compositing library counts in 16.16 fixed
+// point.
+constexpr float kFar = 30000.0f;
+
+float Near(float at) {
+    return std::isnan(at) ? kFar : std::clamp(at, -kFar, kFar);
+}
+
 // Pixels whose centres lie in [from, to).
 int FirstCentre(float from) {
-    return int(std::ceil(from - 0.5f));
+    return int(std::ceil(Near(from) - 0.5f));
 }
 
 PixelBox CentresWithin(float left, float top, float right, float bottom) {
@@ -66,7 +74,7 @@ PixelBox BoxOf(const CpuCanvas::Corners& c) {
 }
 
 pixman_point_fixed_t Fixed(float x, float y) {
-    return {pixman_double_to_fixed(double(x)), pixman_double_to_fixed(double(y))};
+    return {pixman_double_to_fixed(double(Near(x))), pixman_double_to_fixed(double(Near(y)))};
 }
 
 pixman_triangle_t Triangle(const GlFrame::Vertex& a, const GlFrame::Vertex& b, const GlFrame::Vertex& c) {

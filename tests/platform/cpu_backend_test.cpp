@@ -149,5 +149,26 @@ TEST(CpuBackend, TintsMeetTheTargetAsTheOpenGlBlendsDo) {
     }
 }
 
+TEST(CpuBackend, DrawingFarOffTheScreenOrAtNoNumberLeavesTheScreenAsItWas) {
+    CpuBackend backend(nullptr);
+    DrawState state;
+    const auto tile = Image::Create(Pixmap(8, 8, Argb(255, 255, 0, 0)), 1, kImageFiltered);
+    const float nan = std::nanf("");
+    for (const float far : {1.0e9f, -1.0e9f, 40000.0f, nan}) {
+        backend.DrawImage(*tile, 0, far, far, state);
+        backend.DrawImage(*tile, 0, 10, far, state);
+        backend.DrawRect(far, 10, 20, 20, true, state);
+        backend.DrawLine(far, far, far, 10, state);
+        backend.DrawOval(far, far, 30, 30, state);
+        backend.DrawPoly(far, 10, {{0, 0}, {10, 0}, {0, 10}}, state);
+        backend.Plot(far, far, state);
+        state.rotation = 30.0f;
+        backend.DrawImage(*tile, 0, far, 10, state);
+        state.rotation = 0.0f;
+    }
+    backend.Flip(FlipSync::Immediate);
+    EXPECT_EQ(DifferingPixels(Screen(backend), Pixmap(800, 600, Argb(255, 0, 0, 0))), 0);
+}
+
 } // namespace
 } // namespace platform
