@@ -23,6 +23,13 @@ std::optional<std::string> LoadedDriver() {
     return std::nullopt;
 }
 
+// The sanitizer build loads the software driver before the program, on purpose: there its being mapped says
+// nothing of the game.
+bool DriverPreloaded() {
+    const char* preloaded = std::getenv("LD_PRELOAD");
+    return preloaded && std::string(preloaded).find("_dri.so") != std::string::npos;
+}
+
 // The renderer left to the game's own choice for the test's length.
 class UnforcedRenderer : public ::testing::Test {
 protected:
@@ -44,7 +51,9 @@ TEST_F(UnforcedRenderer, TheProbeNamesXvfbsSoftwareRendererWithoutLoadingItHere)
     const std::optional<std::string> name = ProbeOpenGlRenderer();
     ASSERT_TRUE(name) << "no OpenGL on this display";
     EXPECT_TRUE(SoftwareRenderer(*name)) << *name;
-    EXPECT_EQ(LoadedDriver(), std::nullopt);
+    if (!DriverPreloaded()) {
+        EXPECT_EQ(LoadedDriver(), std::nullopt);
+    }
 }
 
 TEST_F(UnforcedRenderer, XvfbGetsTheCpuBackendAndNoOpenGlDriverIsLoaded) {
@@ -54,7 +63,9 @@ TEST_F(UnforcedRenderer, XvfbGetsTheCpuBackendAndNoOpenGlDriverIsLoaded) {
     DrawRect(10, 10, 20, 20);
     Flip(FlipSync::Immediate);
     EXPECT_EQ(GrabPixmap(15, 15, 1, 1).ReadPixel(0, 0), Argb(255, 255, 0, 0));
-    EXPECT_EQ(LoadedDriver(), std::nullopt);
+    if (!DriverPreloaded()) {
+        EXPECT_EQ(LoadedDriver(), std::nullopt);
+    }
     ShutdownDisplay();
     ResetDrawState();
 }
