@@ -25,8 +25,8 @@ game: build
 	$(MAKE) --no-print-directory -f tools/data.mk BUILD=$(BUILD) -j $(JOBS)
 
 # Every picture of the game at its real size on the backgrounds, to review the set: $(BUILD)/contact-sheet/;
-# beside them a montage of every screen of the real game (game-screens.png, the screenshots in screens/).
-# The tour is made once with each drawing backend (opengl/ and cpu/), and their screenshots compared.
+# beside them a montage of every screen of the real game drawn by each backend (opengl/ and cpu/, each with
+# game-screens.png and the screenshots in screens/), and the two backends' screenshots compared.
 contact-sheet: game
 	python3 tools/contact_sheet.py $(BUILD)/game assets/backgrounds $(BUILD)/contact-sheet
 	GLASSFALL_RENDERER=gl xvfb-run -a -s "-screen 0 1280x1024x24" python3 tools/screen_tour.py $(BUILD)/game $(BUILD)/contact-sheet/opengl
