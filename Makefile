@@ -25,10 +25,13 @@ game: build
 	$(MAKE) --no-print-directory -f tools/data.mk BUILD=$(BUILD) -j $(JOBS)
 
 # Every picture of the game at its real size on the backgrounds, to review the set: $(BUILD)/contact-sheet/;
-# beside them a montage of every screen of the real game (game-screens.png, the screenshots in screens/).
+# beside them a montage of every screen of the real game drawn by each backend (opengl/ and cpu/, each with
+# game-screens.png and the screenshots in screens/), and the two backends' screenshots compared.
 contact-sheet: game
 	python3 tools/contact_sheet.py $(BUILD)/game assets/backgrounds $(BUILD)/contact-sheet
-	xvfb-run -a -s "-screen 0 1280x1024x24" python3 tools/screen_tour.py $(BUILD)/game $(BUILD)/contact-sheet
+	GLASSFALL_RENDERER=gl xvfb-run -a -s "-screen 0 1280x1024x24" python3 tools/screen_tour.py $(BUILD)/game $(BUILD)/contact-sheet/opengl
+	GLASSFALL_RENDERER=cpu xvfb-run -a -s "-screen 0 1280x1024x24" python3 tools/screen_tour.py $(BUILD)/game $(BUILD)/contact-sheet/cpu
+	python3 tools/compare_screens.py $(BUILD)/contact-sheet/opengl/screens $(BUILD)/contact-sheet/cpu/screens
 
 # After ctest (one process a test) the unit test program runs once more in one process, twice over in a
 # shuffled order, so that a test leaning on what another left behind fails. The seed is printed; give it
@@ -105,6 +108,7 @@ fuzz: game
 # The benchmarks of the game's parts; then the real game's start-up, CPU and memory figures (tools/game_bench.py)
 # and the soak, the levels 1 to 20 in one game with its memory after each; every figure beside its target.
 bench: game
+	tools/install-deps --bench-peer
 	xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/glassfall_bench
 	xvfb-run -a -s "-screen 0 1280x1024x24" python3 tools/game_bench.py $(BUILD)/game
 	cd $(BUILD)/game && ../glassfall_soak

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Start-up, CPU and memory figures of the real game, each printed beside its target.
 
-Usage: game_bench.py GAME_FOLDER [--runs N] [--cpu-seconds S]    (under xvfb-run, as `make bench` runs it)
+Usage: game_bench.py GAME_FOLDER [--runs N] [--cpu-seconds S] [--cores N] [--no-peer]
+       (under xvfb-run, as `make bench` runs it)
 
 A first start makes a player in a home folder of its own and takes, from the screen, how the options
 screen looks; then "Fade" is turned off in that player's settings, which skips the splash and ends every
@@ -12,13 +13,19 @@ screen fade at once. Each timed run starts the game on a fresh copy of that home
 - launch to the title screen taking clicks: a click on the title's Options button, repeated until the
   options screen shows; the time of the press that opened it;
 - CPU in the title screen and in the first level (entered by clicks), as a share of one core from the
-  process's user and system time over CPU_SECONDS;
+  process's user and system time over CPU_SECONDS: each with the pointer still, and with it moving (over
+  the title's buttons; aiming across the board);
 - peak memory: the process's high-water mark of resident memory (VmHWM) at the end of the run; beside it,
   how the resident memory then splits into the game's own (RssAnon) and the pages of the program's and its
   libraries' files (RssFile), most of them the software OpenGL driver's code, which every program using it
   shares.
 Prints every run's figures, then each figure's median with its lowest and highest beside the target. The
 homes of a run that fails are kept, with its screenshots and the game's output.
+
+Beside the game, runs alternated with its own, a peer of its genre that draws in software: Debian's
+frozen-bubble (installed by `make bench` only, never by the game), in its menu and in a level (aiming with
+the arrow keys). Both are pinned to the same CORES cores (2 unless told). Each figure the two share is then
+printed with the peer's median and the ratio of the game's to it, beside the ratio it must stay within.
 """
 
 import argparse
@@ -74,11 +81,28 @@ FIGURES = {
     "frame": Figure("launch to the load screen's first frame", "s"),
     "clicks": Figure("launch to the title taking clicks, Fade off", "s", 1.5, "within 1.5 s"),
     "title_cpu": Figure("CPU in the title screen", "%", 5.0, "under 5% of one core"),
+    "title_moving_cpu": Figure("CPU in the title screen, the pointer moving", "%"),
     "level_cpu": Figure("CPU in the first level", "%", 10.0, "under 10% of one core"),
+    "aiming_cpu": Figure("CPU in the first level, aiming", "%"),
     "peak": Figure("peak memory (VmHWM)", "MB", 80.0, "under 80 MB"),
     "anon": Figure("resident, the game's own (RssAnon)", "MB"),
     "file": Figure("resident, files and libraries (RssFile)", "MB"),
 }
+
+
+# The peer's figures, and the most each of the game's may be of the peer's.
+PEER = "/usr/games/frozen-bubble"
+PEER_WINDOW = None  # its window is made at another size than it shows
+PEER_ARGUMENTS = ["--no-fullscreen", "--no-sound"]
+PEER_LEVEL_ARGUMENTS = ["--solo", "--level", "1", "--no-time-limit"]
+PEER_SETTLE = 4.0  # seconds for the peer's menu or level to come up after its window
+RATIOS = {"window": 0.5, "title_cpu": 0.5, "title_moving_cpu": 1.0, "level_cpu": 0.5, "aiming_cpu": 1.0,
+          "peak": 0.9}
+PEER_FIGURES = {name: [] for name in RATIOS}
+# Where the pointer moves: to and fro over the title's buttons, and across the board as a player aims.
+TITLE_PATH = [(300 + 10 * i, 250 + 3 * i) for i in range(20)]
+AIM_PATH = [(150 + 25 * i, 250 + (i % 4) * 10) for i in range(20)]
+MOVE_EVERY = 0.02  # seconds between two pointer positions
 
 
 def settings_file(home):
@@ -187,10 +211,36 @@ def cpu_percent(game, seconds):
     return 100.0 * used / (time.monotonic() - started)
 
 
+def moving_pointer(window, path, seconds):
+    """One xdotool run that moves the pointer along PATH and back over the window for SECONDS."""
+    steps, there_and_back = [], path + path[::-1]
+    for i in range(int(seconds / MOVE_EVERY)):
+        x, y = there_and_back[i % len(there_and_back)]
+        steps += ["mousemove", "--window", str(window), str(x), str(y), "sleep", str(MOVE_EVERY)]
+    return subprocess.Popen(["xdotool"] + steps)
+
+
+def cpu_percent_while(pid, mover, seconds):
+    """The CPU share of PID over SECONDS, while MOVER (a process, or None) moves the pointer or presses keys."""
+    try:
+        before, started = cpu_ticks(pid), time.monotonic()
+        time.sleep(seconds)
+        used = (cpu_ticks(pid) - before) / CLOCK_TICKS
+        return 100.0 * used / (time.monotonic() - started)
+    finally:
+        if mover:
+            mover.kill()
+            mover.wait()
+
+
 def memory_megabytes(game):
     """The process's VmHWM, RssAnon and RssFile."""
+    return process_memory(game.process.pid)
+
+
+def process_memory(pid):
     fields = {}
-    for line in pathlib.Path(f"/proc/{game.process.pid}/status").read_text().splitlines():
+    for line in pathlib.Path(f"/proc/{pid}/status").read_text().splitlines():
         name, _, value = line.partition(":")
         if name in ("VmHWM", "RssAnon", "RssFile"):
             fields[name] = int(value.split()[0]) / 1024.0
@@ -226,8 +276,14 @@ def timed_run(folder, home, options, cpu_seconds):
         game.point(PARKED)
         game.settle()
         figures["title_cpu"] = cpu_percent(game, cpu_seconds)
+        figures["title_moving_cpu"] = cpu_percent_while(
+            game.process.pid, moving_pointer(game.window, TITLE_PATH, cpu_seconds), cpu_seconds)
+        game.point(PARKED)
+        game.settle()
         into_first_level(game)
         figures["level_cpu"] = cpu_percent(game, cpu_seconds)
+        figures["aiming_cpu"] = cpu_percent_while(
+            game.process.pid, moving_pointer(game.window, AIM_PATH, cpu_seconds), cpu_seconds)
         figures.update(memory_megabytes(game))
         return figures
     finally:
@@ -237,9 +293,76 @@ def timed_run(folder, home, options, cpu_seconds):
         pixels.close()
 
 
+def start_peer(home, arguments):
+    """The peer started with HOME as its home folder, and the time its window was mapped."""
+    home.mkdir(parents=True, exist_ok=True)
+    watch = MapWatch()
+    try:
+        started = time.monotonic()
+        env = dict(os.environ, HOME=str(home))
+        process = subprocess.Popen([PEER] + PEER_ARGUMENTS + arguments, env=env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+        mapped = watch.window(PEER_WINDOW, START_WAIT)
+        if not mapped:
+            process.kill()
+            raise StepFailed("the peer's window was never mapped")
+        return process, mapped[0] - started, mapped[1]
+    finally:
+        watch.stop()
+
+
+def stop_peer(process):
+    process.terminate()
+    try:
+        process.wait(timeout=5)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+def peer_run(home, cpu_seconds):
+    """The peer's figures by name: its menu still and with the pointer moving, then a level idle and
+    aiming (the arrow keys held in turn)."""
+    figures = {}
+    process, figures["window"], window = start_peer(home, [])
+    try:
+        time.sleep(PEER_SETTLE)
+        figures["title_cpu"] = cpu_percent_while(process.pid, None, cpu_seconds)
+        figures["title_moving_cpu"] = cpu_percent_while(
+            process.pid, moving_pointer(window, [(x * 640 // 800, y * 480 // 600) for x, y in TITLE_PATH],
+                                        cpu_seconds), cpu_seconds)
+    finally:
+        stop_peer(process)
+    process, _, window = start_peer(home, PEER_LEVEL_ARGUMENTS)
+    try:
+        time.sleep(PEER_SETTLE)
+        figures["level_cpu"] = cpu_percent_while(process.pid, None, cpu_seconds)
+        keys = []
+        for i in range(max(int(cpu_seconds / 0.5), 1)):
+            key = "Left" if i % 2 else "Right"
+            keys += ["keydown", "--window", str(window), key, "sleep", "0.5", "keyup", "--window", str(window), key]
+        figures["aiming_cpu"] = cpu_percent_while(process.pid, subprocess.Popen(["xdotool"] + keys), cpu_seconds)
+        figures["peak"] = process_memory(process.pid)["peak"]
+    finally:
+        stop_peer(process)
+    return figures
+
+
+def ratio_line(name):
+    ours, theirs = FIGURES[name].values, PEER_FIGURES[name]
+    if not ours or not theirs:
+        return f"  {FIGURES[name].name:<44} not measured"
+    mine, peer = statistics.median(ours), statistics.median(theirs)
+    ratio = mine / peer if peer > 0 else float("inf")
+    verdict = "met" if ratio <= RATIOS[name] else "MISSED"
+    return (f"  {FIGURES[name].name:<44} {mine:8.2f} vs {peer:8.2f} {FIGURES[name].unit:<3} "
+            f"ratio {ratio:5.2f}x   target: at most {RATIOS[name]:.1f}x  {verdict}")
+
+
 def run_line(number, figures):
     return (f"run {number}: window {figures['window']:.2f} s, first frame {figures['frame']:.2f} s, taking clicks "
-            f"{figures['clicks']:.2f} s, CPU title {figures['title_cpu']:.1f}%, level {figures['level_cpu']:.1f}%, "
+            f"{figures['clicks']:.2f} s, CPU title {figures['title_cpu']:.1f}% (moving {figures['title_moving_cpu']:.1f}%), "
+            f"level {figures['level_cpu']:.1f}% (aiming {figures['aiming_cpu']:.1f}%), "
             f"peak {figures['peak']:.0f} MB (own {figures['anon']:.0f} MB, files {figures['file']:.0f} MB)")
 
 
@@ -248,7 +371,13 @@ def main(argv):
     parser.add_argument("game", type=pathlib.Path, help="the game folder")
     parser.add_argument("--runs", type=int, default=3)
     parser.add_argument("--cpu-seconds", type=float, default=10.0)
+    parser.add_argument("--cores", type=int, default=2, help="cores both games are pinned to; 0: all")
+    parser.add_argument("--no-peer", action="store_true", help="the game alone")
     options = parser.parse_args(argv)
+    if options.cores > 0:
+        # The games, and everything the bench starts, inherit the pinning.
+        os.sched_setaffinity(0, sorted(os.sched_getaffinity(0))[:options.cores])
+    with_peer = not options.no_peer and os.access(PEER, os.X_OK)
     try:
         pixels = Pixels()
     except RuntimeError as failure:
@@ -264,6 +393,12 @@ def main(argv):
             print(run_line(number, figures), flush=True)
             for name, value in figures.items():
                 FIGURES[name].values.append(value)
+            if with_peer:
+                peer = peer_run(scratch / f"peer-{number}", options.cpu_seconds)
+                print(f"run {number}, the peer: " + ", ".join(f"{name} {value:.2f}" for name, value in peer.items()),
+                      flush=True)
+                for name, value in peer.items():
+                    PEER_FIGURES[name].append(value)
     except (StepFailed, subprocess.CalledProcessError, OSError) as failure:
         print(f"FAILED: {failure}\nThe homes, with screenshots and the game's output, are kept in {scratch}")
         return 1
@@ -275,6 +410,12 @@ def main(argv):
     print(f"The real game, {options.runs} runs on {cores} cores, load {load:.1f} (median, lowest-highest):")
     for figure in FIGURES.values():
         print(figure.line())
+    if with_peer:
+        print(f"Beside the peer ({PEER}), medians and the ratio of the game's to the peer's:")
+        for name in RATIOS:
+            print(ratio_line(name))
+    else:
+        print(f"The peer ({PEER}) was not run.")
     shutil.rmtree(scratch)
     return 0
 

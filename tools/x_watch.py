@@ -151,12 +151,13 @@ class MapWatch:
             self.changed.notify_all()
 
     def window(self, size, timeout):
-        """(time, window id) of the first window of SIZE mapped; None when none is within TIMEOUT s."""
+        """(time, window id) of the first window of SIZE mapped (of any size: None); None when none is within
+        TIMEOUT s."""
         deadline = time.monotonic() + timeout
         with self.changed:
             while True:
                 for heard, window in self.mapped:
-                    if self.sizes.get(window) == size:
+                    if size is None or self.sizes.get(window) == size:
                         return heard, window
                 left = deadline - time.monotonic()
                 if left <= 0:

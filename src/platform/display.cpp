@@ -1,9 +1,11 @@
 #include "platform/display.hpp"
 
+#include "platform/cpu_backend.hpp"
 #include "platform/draw.hpp"
 #include "platform/gl_backend.hpp"
 #include "platform/polled_input.hpp"
 #include "platform/unmanaged_full_screen.hpp"
+#include "platform/renderer_choice.hpp"
 #include "platform/window_link.hpp"
 
 #include <SDL.h>
@@ -41,7 +43,7 @@ void DestroyWindow() {
     display.window = nullptr;
 }
 
-bool CreateWindow(int width, int height) {
+bool CreateOpenGlWindow(int width, int height) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
@@ -64,6 +66,24 @@ bool CreateWindow(int width, int height) {
         return false;
     }
     return true;
+}
+
+bool CreateCpuWindow(int width, int height) {
+    // The window's surface must stay in memory: through an accelerated renderer it would load OpenGL.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    display.window = SDL_CreateWindow("Glassfall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                      height, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!display.window) {
+        std::fprintf(stderr, "Glassfall: no window: %s\n", SDL_GetError());
+        return false;
+    }
+    SetDrawBackend(std::make_unique<CpuBackend>(display.window));
+    return true;
+}
+
+bool CreateWindow(int width, int height) {
+    return (ChooseRenderer() == Renderer::OpenGl && CreateOpenGlWindow(width, height)) ||
+           CreateCpuWindow(width, height);
 }
 
 int ModeDepth(Uint32 format) {

@@ -29,8 +29,8 @@ std::vector<GraphicsMode> GraphicsModes();
 bool GraphicsModeExists(int width, int height, int depth);
 
 // Depth 0 opens a window of width x height; any other depth the desktop full screen. An open display is
-// closed first. The first opening makes the OpenGL backend current; polled input is switched on. False
-// when nothing could be opened.
+// closed first. The first opening makes the chosen drawing backend current; polled input is switched on.
+// False when nothing could be opened.
 bool OpenDisplay(int width, int height, int depth, int hertz);
 // Hides the window; its context and textures stay for the next opening.
 void CloseDisplay();

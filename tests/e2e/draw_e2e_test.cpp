@@ -4,6 +4,7 @@
 #include "platform/fake_font.hpp"
 #include "platform/files.hpp"
 #include "platform/font.hpp"
+#include "platform/gl_backend.hpp"
 #include "platform/image.hpp"
 #include "platform/shown_window.hpp"
 #include "platform/window_link.hpp"
@@ -36,6 +37,11 @@ constexpr std::uint32_t kGrey = Argb(255, 100, 100, 100);
 
 std::uint32_t PixelAt(int x, int y) {
     return GrabPixmap(x, y, 1, 1).ReadPixel(0, 0);
+}
+
+// The CPU backend draws no batches, and paints in part whatever the change's size.
+bool OnOpenGl() {
+    return dynamic_cast<GlBackend*>(&CurrentDrawBackend()) != nullptr;
 }
 
 std::shared_ptr<Image> Solid(int width, int height, std::uint32_t argb, int flags = kImageDefaultFlags) {
@@ -224,6 +230,8 @@ TEST_F(DrawOnScreen, GrabbedImagesAreMaskedAndDrawable) {
 }
 
 TEST_F(DrawOnScreen, ConsecutiveDrawsOfSmallPicturesGoOutAsOneBatchInTheirOrder) {
+    if (!OnOpenGl())
+        GTEST_SKIP() << "batches are the OpenGL backend's";
     const auto blue = Solid(32, 32, Argb(255, 0, 0, 255));
     const auto red = Solid(32, 32, Argb(255, 255, 0, 0));
     const auto large = Solid(200, 200, Argb(255, 0, 255, 0)); // too large to share a texture
@@ -369,6 +377,8 @@ TEST_F(DrawOnScreen, FramesChangedInSmallPartsShowWhatWholeFramesShow) {
 }
 
 TEST_F(DrawOnScreen, AFrameIsShownWholeWhenItsChangeIsLargeOrItCannotBeComparedWithTheShownOne) {
+    if (!OnOpenGl())
+        GTEST_SKIP() << "the OpenGL backend's choice between showing in part and whole";
     const auto tile = Solid(16, 16, Argb(255, 255, 0, 0));
     const auto board = Solid(600, 500, Argb(255, 0, 0, 255));
     float tileX = 10;

@@ -1,0 +1,348 @@
+#include "platform/cpu_backend.hpp"
+
+#include "platform/cpu_texture.hpp"
+#include "platform/display.hpp"
+#include "platform/draw_text.hpp"
+#include "platform/font.hpp"
+#include "platform/frame_damage.hpp"
+#include "platform/image.hpp"
+#include "platform/logical_screen.hpp"
+#include "platform/surface_presenter.hpp"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace platform {
+
+namespace {
+
+constexpr int kOvalMinSegments = 12;
+constexpr int kOvalMaxSegments = 96;
+constexpr PixelBox kScreen{0, 0, kLogicalWidth, kLogicalHeight};
+// Lines and points light pixels up to one beyond their vertices.
+constexpr int kRasterMargin = 1;
+
+std::uint8_t Byte(float unit) {
+    return std::uint8_t(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255.0f));
+}
+
+GlFrame::Primitive PrimitiveOf(bool lines, bool points) {
+    return lines    ? GlFrame::Primitive::Lines
+           : points ? GlFrame::Primitive::Points
+                    : GlFrame::Primitive::Triangles;
+}
+
+// The pixels some vertices can light.
+PixelBox Reach(std::span<const GlFrame::Vertex> vertices) {
+    float left = vertices[0].x, right = left, top = vertices[0].y, bottom = top;
+    for (const GlFrame::Vertex& v : vertices) {
+        if (!(std::abs(v.x) < 1.0e6f) || !(std::abs(v.y) < 1.0e6f))
+            return kScreen;
+        left = std::min(left, v.x);
+        right = std::max(right, v.x);
+        top = std::min(top, v.y);
+        bottom = std::max(bottom, v.y);
+    }
+    return PixelBox{int(std::floor(left)), int(std::floor(top)), int(std::ceil(right)),
+                    int(std::ceil(bottom))}
+        .Grown(kRasterMargin);
+}
+
+CpuCanvas::Corners CornersOf(std::span<const GlFrame::Vertex> quad) {
+    // A quad's six vertices are its triangles top-left, top-right, bottom-right and top-left,
+    // bottom-right, bottom-left.
+    return {quad[0], quad[1], quad[2], quad[5]};
+}
+
+} // namespace
+
+CpuBackend::CpuBackend(SDL_Window* window)
+    : window_(window), textureOwner_(std::make_shared<CpuTextureOwner>(*this)),
+      presenter_(window ? std::make_unique<SurfacePresenter>(window) : nullptr), pacer_(window) {
+    frame_.vertices.reserve(6 * 2048);
+    canvas_.Clip({kScreen});
+    canvas_.Clear({0, 0, 0});
+    canvas_.TakeComposites();
+}
+
+CpuBackend::~CpuBackend() {
+    // Textures that outlive the backend no longer tell it they go.
+    textureOwner_.reset();
+}
+
+std::unique_ptr<Texture> CpuBackend::CreateTexture(const Pixmap& pixels, int flags) {
+    return std::make_unique<CpuTexture>(textureOwner_, nextTextureId_++, pixels, flags);
+}
+
+bool CpuBackend::TextureUsable(const Texture& texture) const {
+    const auto* cpu = dynamic_cast<const CpuTexture*>(&texture);
+    return cpu && cpu->OwnedBy(textureOwner_);
+}
+
+void CpuBackend::UpdateTexture(Texture& texture, const Pixmap& pixels, int) {
+    auto& cpu = static_cast<CpuTexture&>(texture);
+    ReleaseTexture(cpu);
+    cpu.Store(pixels);
+    // Under a new number the frame's damage sees every drawing of the texture changed.
+    cpu.Renumber(nextTextureId_++);
+}
+
+void CpuBackend::ReleaseTexture(CpuTexture& texture) {
+    const bool used = std::any_of(steps_.begin() + std::ptrdiff_t(painted_), steps_.end(),
+                                  [&](const Step& step) { return step.texture == &texture; });
+    if (used)
+        Flush();
+}
+
+CpuTexture* CpuBackend::TextureOf(Image& image, int frame) {
+    return static_cast<CpuTexture*>(image.FrameTexture(frame, *this));
+}
+
+void CpuBackend::DrawImage(Image& image, int frame, float x, float y, const DrawState& state) {
+    AddQuad(ImageQuad(image, x, y, state), TextureOf(image, frame), state);
+}
+
+void CpuBackend::DrawImageRect(Image& image, int frame, float x, float y, const Rect& source, Point handle,
+                               const DrawState& state) {
+    if (const std::optional<Quad> quad = ImageRectQuad(image, x, y, source, handle, state))
+        AddQuad(*quad, TextureOf(image, frame), state);
+}
+
+void CpuBackend::DrawRect(float x, float y, float width, float height, bool filled, const DrawState& state) {
+    const Placement placement(x, y, state);
+    Begin(Shape::Fill, nullptr, state);
+    if (filled) {
+        PushQuad(PlaceRect(placement, 0.0f, 0.0f, width, height), state);
+        End();
+        return;
+    }
+    // Four one-pixel strips, as the OpenGL backend draws the border.
+    const float inner = std::max(height - 2.0f, 0.0f);
+    PushQuad(PlaceRect(placement, 0.0f, 0.0f, width, std::min(height, 1.0f)), state);
+    if (height > 1.0f)
+        PushQuad(PlaceRect(placement, 0.0f, height - 1.0f, width, height), state);
+    PushQuad(PlaceRect(placement, 0.0f, 1.0f, std::min(width, 1.0f), 1.0f + inner), state);
+    if (width > 1.0f)
+        PushQuad(PlaceRect(placement, width - 1.0f, 1.0f, width, 1.0f + inner), state);
+    End();
+}
+
+void CpuBackend::DrawLine(float x1, float y1, float x2, float y2, const DrawState& state) {
+    const Placement placement(x1, y1, state);
+    const Point from = placement.Apply(0.0f, 0.0f);
+    const Point to = placement.Apply(x2 - x1, y2 - y1);
+    Begin(Shape::Lines, nullptr, state);
+    PushVertex(from.x + 0.5f, from.y + 0.5f, 0.0f, 0.0f, state);
+    PushVertex(to.x + 0.5f, to.y + 0.5f, 0.0f, 0.0f, state);
+    End();
+}
+
+void CpuBackend::DrawOval(float x, float y, float width, float height, const DrawState& state) {
+    const Placement placement(x, y, state);
+    const float rx = width * 0.5f;
+    const float ry = height * 0.5f;
+    const float extent = std::abs(rx * state.scaleX) + std::abs(ry * state.scaleY);
+    const int segments = std::clamp(int(extent), kOvalMinSegments, kOvalMaxSegments);
+    const Point centre = placement.Apply(rx, ry);
+    Begin(Shape::Triangles, nullptr, state);
+    Point previous = placement.Apply(rx + rx, ry);
+    for (int i = 1; i <= segments; ++i) {
+        const double angle = 2.0 * std::numbers::pi * i / segments;
+        const Point next =
+            placement.Apply(rx + rx * float(std::cos(angle)), ry + ry * float(std::sin(angle)));
+        PushVertex(centre.x, centre.y, 0.0f, 0.0f, state);
+        PushVertex(previous.x, previous.y, 0.0f, 0.0f, state);
+        PushVertex(next.x, next.y, 0.0f, 0.0f, state);
+        previous = next;
+    }
+    End();
+}
+
+void CpuBackend::DrawPoly(float x, float y, const std::vector<Point>& corners, float feather,
+                          const DrawState& state) {
+    const Placement placement(x, y, state);
+    const Point first = placement.Apply(corners[0].x, corners[0].y);
+    // The compositing library's own edge coverage gives what a feathered rim approximates.
+    Begin(feather > 0.0f ? Shape::SmoothTriangles : Shape::Triangles, nullptr, state);
+    for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
+        const Point b = placement.Apply(corners[i].x, corners[i].y);
+        const Point c = placement.Apply(corners[i + 1].x, corners[i + 1].y);
+        PushVertex(first.x, first.y, 0.0f, 0.0f, state);
+        PushVertex(b.x, b.y, 0.0f, 0.0f, state);
+        PushVertex(c.x, c.y, 0.0f, 0.0f, state);
+    }
+    End();
+}
+
+void CpuBackend::Plot(float x, float y, const DrawState& state) {
+    const Point at = Placement(x, y, state).Apply(0.0f, 0.0f);
+    Begin(Shape::Points, nullptr, state);
+    PushVertex(at.x + 0.5f, at.y + 0.5f, 0.0f, 0.0f, state);
+    End();
+}
+
+void CpuBackend::DrawText(const std::string& utf8, float x, float y, const DrawState& state) {
+    if (!state.imageFont)
+        return;
+    for (const PlacedGlyph& placed : LayoutText(*state.imageFont, utf8, x, y, state))
+        AddQuad(placed.quad, TextureOf(*placed.glyph->image, 0), state);
+}
+
+void CpuBackend::Cls(const DrawState& state) {
+    steps_.push_back(
+        {Shape::Clear, nullptr, state.blend, state.viewport, frame_.vertices.size(), 0, state.clearColor});
+    frame_.commands.push_back({true, {}, 0, 0, state.clearColor});
+}
+
+void CpuBackend::Begin(Shape shape, CpuTexture* texture, const DrawState& state) {
+    steps_.push_back({shape, texture, state.blend, state.viewport, frame_.vertices.size(), 0, {}});
+}
+
+void CpuBackend::PushVertex(float x, float y, float u, float v, const DrawState& state) {
+    frame_.vertices.push_back({x, y, u, v, std::uint8_t(state.color.red), std::uint8_t(state.color.green),
+                               std::uint8_t(state.color.blue), Byte(state.alpha)});
+}
+
+void CpuBackend::PushQuad(const Quad& quad, const DrawState& state) {
+    static constexpr int kCorners[] = {0, 1, 2, 0, 2, 3};
+    for (const int corner : kCorners) {
+        const Vertex& v = quad[std::size_t(corner)];
+        PushVertex(v.x, v.y, v.u, v.v, state);
+    }
+}
+
+void CpuBackend::End() {
+    Step& step = steps_.back();
+    step.count = frame_.vertices.size() - step.first;
+    if (step.count == 0) {
+        steps_.pop_back();
+        return;
+    }
+    const GlFrame::BatchKey key{PrimitiveOf(step.shape == Shape::Lines, step.shape == Shape::Points),
+                                step.texture ? step.texture->Id() : 0, step.blend, step.viewport};
+    if (!frame_.commands.empty()) {
+        GlFrame::Command& last = frame_.commands.back();
+        if (!last.clear && last.key == key && last.first + last.count == step.first) {
+            last.count += step.count;
+            return;
+        }
+    }
+    frame_.commands.push_back({false, key, step.first, step.count, {}});
+}
+
+void CpuBackend::AddQuad(const Quad& quad, CpuTexture* texture, const DrawState& state) {
+    Begin(texture ? Shape::Texture : Shape::Fill, texture, state);
+    PushQuad(quad, state);
+    End();
+}
+
+void CpuBackend::Flush() {
+    Paint({kScreen});
+}
+
+void CpuBackend::Paint(const std::vector<PixelBox>& boxes) {
+    for (; painted_ < steps_.size(); ++painted_) {
+        const Step& step = steps_[painted_];
+        const PixelBox reach = step.shape == Shape::Clear
+                                   ? kScreen
+                                   : Reach(std::span(frame_.vertices).subspan(step.first, step.count))
+                                         .Within(ViewportPixels(step.viewport));
+        std::vector<PixelBox> clip;
+        for (const PixelBox& box : boxes)
+            if (const PixelBox part = box.Within(reach).Within(kScreen); !part.Empty())
+                clip.push_back(part);
+        if (clip.empty())
+            continue;
+        canvas_.Clip(clip);
+        PaintStep(step);
+    }
+}
+
+void CpuBackend::PaintStep(const Step& step) {
+    const std::span<const GlFrame::Vertex> vertices =
+        std::span(frame_.vertices).subspan(step.first, step.count);
+    switch (step.shape) {
+    case Shape::Clear:
+        canvas_.Clear(step.clearColor);
+        break;
+    case Shape::Texture:
+        for (std::size_t quad = 0; quad + 6 <= vertices.size(); quad += 6)
+            canvas_.DrawTexture(CornersOf(vertices.subspan(quad, 6)), *step.texture, step.blend);
+        break;
+    case Shape::Fill:
+        for (std::size_t quad = 0; quad + 6 <= vertices.size(); quad += 6)
+            canvas_.Fill(CornersOf(vertices.subspan(quad, 6)), step.blend);
+        break;
+    case Shape::Triangles:
+        canvas_.FillTriangles(vertices, step.blend, false);
+        break;
+    case Shape::SmoothTriangles:
+        canvas_.FillTriangles(vertices, step.blend, true);
+        break;
+    case Shape::Lines:
+        canvas_.DrawLines(vertices, step.blend);
+        break;
+    case Shape::Points:
+        canvas_.DrawPoints(vertices, step.blend);
+        break;
+    }
+}
+
+void CpuBackend::Flip(FlipSync sync) {
+    if (window_)
+        SDL_GetWindowSize(window_, &frame_.width, &frame_.height);
+    if (painted_ == 0 && shownValid_ && frame_ == shown_) {
+        ++lastFrame_.stillFrames;
+    } else {
+        const std::optional<PixelRegion> part = PartToPaint();
+        Paint(part ? part->Boxes() : std::vector<PixelBox>{kScreen});
+        Show(part ? &part->Boxes() : nullptr);
+        KeepShownFrame();
+    }
+    pacer_.Keep(sync);
+    frame_.commands.clear();
+    frame_.vertices.clear();
+    steps_.clear();
+    painted_ = 0;
+    counts_ = {};
+}
+
+std::optional<PixelRegion> CpuBackend::PartToPaint() const {
+    // Only a frame painted over the shown picture from its first step can be painted in part.
+    if (painted_ != 0 || !shownValid_)
+        return std::nullopt;
+    // The same picture in a window that changed is shown whole.
+    PixelRegion damage = FrameDamage(shown_, frame_);
+    if (damage.Empty())
+        return std::nullopt;
+    return damage;
+}
+
+void CpuBackend::Show(const std::vector<PixelBox>* parts) {
+    counts_.partial = presenter_ ? presenter_->Show(canvas_.Picture(), parts) : parts != nullptr;
+    if (window_)
+        RefreshWindowLink();
+}
+
+void CpuBackend::KeepShownFrame() {
+    counts_.drawCalls = canvas_.TakeComposites();
+    lastFrame_ = counts_;
+    std::swap(shown_, frame_);
+    shownValid_ = true;
+}
+
+void CpuBackend::ForgetShownFrame() {
+    shownValid_ = false;
+    if (presenter_)
+        presenter_->Forget();
+}
+
+Pixmap CpuBackend::Grab(int x, int y, int width, int height) {
+    Flush();
+    return canvas_.Read(x, y, width, height);
+}
+
+} // namespace platform

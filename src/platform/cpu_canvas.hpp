@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/draw_state.hpp"
+#include "platform/gl_frame.hpp"
+#include "platform/pixel_box.hpp"
+#include "platform/pixman_image.hpp"
+#include "platform/pixmap.hpp"
+
+#include <array>
+#include <span>
+#include <vector>
+
+namespace platform {
+
+class CpuTexture;
+
+// The logical screen as the CPU backend paints it: the game's drawing operations composited onto an
+// 800 x 600 picture, each one reaching only the pixels the pass lets it. A pixel is covered where its
+// centre lies inside a shape, as the OpenGL rasterisers do, so both backends agree.
+class CpuCanvas {
+public:
+    using Corners = std::array<GlFrame::Vertex, 4>; // top-left, top-right, bottom-right, bottom-left
+    using Vertices = std::span<const GlFrame::Vertex>;
+
+    CpuCanvas();
+
+    // Drawing reaches only the pixels of these boxes until the next call.
+    void Clip(const std::vector<PixelBox>& boxes);
+    void Clear(const Rgb& colour);
+    // The corners' texture coordinates run over the texture, 0..1; their colour tints it.
+    void DrawTexture(const Corners& corners, CpuTexture& texture, BlendMode blend);
+    void Fill(const Corners& corners, BlendMode blend);
+    // Each three vertices a triangle, in the first vertex's colour; with smooth edges a pixel takes the share
+    // of the colour that the triangles cover of it, else all of it where they hold its centre.
+    void FillTriangles(Vertices vertices, BlendMode blend, bool smoothEdges);
+    // Each two vertices a line one pixel wide between pixel centres, its last pixel left out.
+    void DrawLines(Vertices vertices, BlendMode blend);
+    // Each vertex lights the pixel whose centre it is.
+    void DrawPoints(Vertices vertices, BlendMode blend);
+
+    pixman_image_t* Picture() const { return picture_.get(); }
+    // The pixels, opaque; outside the screen black.
+    Pixmap Read(int x, int y, int width, int height) const;
+    // Compositing calls made since the last call.
+    int TakeComposites();
+
+private:
+    void FillBox(const PixelBox& box, const GlFrame::Vertex& colour, BlendMode blend);
+    void Triangles(pixman_image_t* source, const std::vector<pixman_triangle_t>& triangles, BlendMode blend,
+                   bool smoothEdges = false);
+
+    PixmanImage picture_;
+    int composites_ = 0;
+};
+
+} // namespace platform

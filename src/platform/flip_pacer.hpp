@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/draw_backend.hpp"
+
+#include <cstdint>
+
+struct SDL_Window;
+
+namespace platform {
+
+// Keeps flips that the display does not hold back to the pace of its refresh: a backend that shows frames
+// without waiting for the display would otherwise show them as fast as the processor draws them.
+class FlipPacer {
+public:
+    explicit FlipPacer(SDL_Window* window) : window_(window) {}
+
+    // Waits as long as the flip's kind asks, after a frame that did not wait for the display.
+    void Keep(FlipSync sync);
+
+private:
+    std::uint64_t RefreshPeriod() const;
+
+    SDL_Window* window_; // null: 60 Hz
+    std::uint64_t nextPacedFlip_ = 0;
+    std::uint64_t lastSynchronisedFlip_ = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,174 @@
+#include "platform/cpu_backend.hpp"
+#include "platform/fake_font.hpp"
+#include "platform/image.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace platform {
+namespace {
+
+// The pictures of a scene, made for one backend: each image keeps its texture for the backend it was last
+// drawn by.
+struct Pictures {
+    Pictures() {
+        Pixmap pattern(800, 600);
+        for (int y = 0; y < 600; ++y)
+            for (int x = 0; x < 800; ++x)
+                pattern.WritePixel(x, y, Argb(255, x * 7 % 256, y * 5 % 256, (x + y) % 256));
+        backdrop = Image::Create(pattern, 1, 0);
+        Pixmap ball(24, 24, 0);
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 24; ++x)
+                if ((x - 12) * (x - 12) + (y - 12) * (y - 12) < 120)
+                    ball.WritePixel(x, y, Argb(60 + x * 8, 250, 120 + y * 5, 40));
+        sprite = Image::Create(ball, 1, kImageFiltered);
+        sprite->MidHandle(true);
+        glow = Image::Create(Pixmap(16, 16, Argb(128, 255, 200, 100)), 1, kImageFiltered);
+    }
+    std::shared_ptr<Image> backdrop;
+    std::shared_ptr<Image> sprite;
+    std::shared_ptr<Image> glow;
+    std::shared_ptr<Font> font = std::make_shared<test::FakeFont>();
+};
+
+// One frame of a scene that moves a little from frame to frame, in every way the game draws.
+void DrawScene(DrawBackend& backend, Pictures& pictures, int step) {
+    DrawState state;
+    state.imageFont = pictures.font;
+    backend.Cls(state);
+    state.blend = BlendMode::Solid;
+    backend.DrawImage(*pictures.backdrop, 0, 0, 0, state);
+    state.blend = BlendMode::Alpha;
+    backend.DrawImage(*pictures.sprite, 0, 100.0f + float(step) * 3.25f, 120, state);
+    state.rotation = float(step) * 17.0f;
+    state.scaleX = 1.5f;
+    backend.DrawImage(*pictures.sprite, 0, 300, 300, state);
+    state.rotation = 0.0f;
+    state.scaleX = 1.0f;
+    state.blend = BlendMode::Light;
+    state.color = {255, 128, 64};
+    state.alpha = 0.75f;
+    backend.DrawImage(*pictures.glow, 0, 500, 100.0f + float(step % 3), state);
+    state.blend = BlendMode::Alpha;
+    state.color = {20, 230, 40};
+    backend.DrawText(step % 4 < 2 ? "Score 120" : "Score 125", 600, 20, state);
+    state.alpha = 1.0f;
+    state.viewport = {200, 400, 100, 60};
+    backend.DrawOval(180.0f + float(step), 390, 60, 40, state);
+    state.viewport = {0, 0, 800, 600};
+    backend.DrawLine(10, 590, 10.0f + float(step) * 30.0f, 500, state);
+    backend.DrawPoly(700, 400, {{0, 0}, {40, float(step % 2) * 10.0f}, {0, 40}}, 0.0f, state);
+    backend.Plot(float(step) * 4.0f, 5, state);
+    backend.DrawRect(50, 50, 30, 20, step % 5 == 0, state);
+}
+
+Pixmap Screen(DrawBackend& backend) {
+    return backend.Grab(0, 0, 800, 600);
+}
+
+int DifferingPixels(const Pixmap& a, const Pixmap& b) {
+    int differing = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x)
+            differing += a.ReadPixel(x, y) != b.ReadPixel(x, y);
+    return differing;
+}
+
+TEST(CpuBackend, FramesPaintedInPartShowWhatFramesPaintedWholeShow) {
+    CpuBackend kept(nullptr);
+    Pictures keptPictures;
+    Pictures freshPictures;
+    int partial = 0;
+    for (int step = 0; step < 12; ++step) {
+        // A frame drawn again unchanged now and then.
+        for (int repeat = 0; repeat < 1 + step % 2; ++repeat) {
+            DrawScene(kept, keptPictures, step);
+            kept.Flip(FlipSync::Immediate);
+        }
+        EXPECT_EQ(kept.Stats().stillFrames, step % 2) << step;
+        partial += kept.Stats().partial;
+        CpuBackend fresh(nullptr);
+        DrawScene(fresh, freshPictures, step);
+        fresh.Flip(FlipSync::Immediate);
+        EXPECT_EQ(DifferingPixels(Screen(kept), Screen(fresh)), 0) << "frame " << step;
+    }
+    EXPECT_EQ(partial, 11) << "every frame after the first changes in part only";
+}
+
+TEST(CpuBackend, PicturesChangedOrFreedBeforeTheFlipShowAsTheyWereDrawn) {
+    CpuBackend backend(nullptr);
+    DrawState state;
+    auto tile = Image::Create(Pixmap(8, 8, Argb(255, 255, 0, 0)), 1, 0);
+    backend.DrawImage(*tile, 0, 10, 10, state);
+    backend.Flip(FlipSync::Immediate);
+    // The same drawing of a picture whose pixels changed is painted again.
+    tile->LockPixmap(0) = Pixmap(8, 8, Argb(255, 0, 0, 255));
+    tile->UnlockPixmap(0);
+    backend.DrawImage(*tile, 0, 10, 10, state);
+    backend.Flip(FlipSync::Immediate);
+    EXPECT_EQ(backend.Stats().stillFrames, 0);
+    EXPECT_TRUE(backend.Stats().partial);
+    EXPECT_EQ(backend.Grab(12, 12, 1, 1).ReadPixel(0, 0), Argb(255, 0, 0, 255));
+    // A picture freed after its drawing, before the flip, is still shown.
+    auto gone = Image::Create(Pixmap(8, 8, Argb(255, 0, 255, 0)), 1, 0);
+    backend.DrawImage(*tile, 0, 10, 10, state);
+    backend.DrawImage(*gone, 0, 30, 10, state);
+    gone.reset();
+    backend.Flip(FlipSync::Immediate);
+    EXPECT_EQ(backend.Grab(32, 12, 1, 1).ReadPixel(0, 0), Argb(255, 0, 255, 0));
+}
+
+TEST(CpuBackend, TintsMeetTheTargetAsTheOpenGlBlendsDo) {
+    // A white picture at half alpha over grey 100, tinted (200, 100, 0) with alpha 0.5 in all.
+    const struct {
+        BlendMode blend;
+        int red, green, blue;
+    } cases[] = {
+        {BlendMode::Alpha, 125, 100, 75},
+        {BlendMode::Light, 150, 125, 100},
+        {BlendMode::Solid, 200, 100, 0},
+        {BlendMode::Shade, 78, 39, 0},
+    };
+    for (const auto& c : cases) {
+        CpuBackend backend(nullptr);
+        DrawState state;
+        state.color = {100, 100, 100};
+        backend.DrawRect(0, 0, 20, 20, true, state);
+        const auto white = Image::Create(Pixmap(10, 10, Argb(128, 255, 255, 255)), 1, 0);
+        state.color = {200, 100, 0};
+        state.alpha = 0.5f;
+        state.blend = c.blend;
+        backend.DrawImage(*white, 0, 5, 5, state);
+        const std::uint32_t pixel = backend.Grab(8, 8, 1, 1).ReadPixel(0, 0);
+        EXPECT_NEAR(RedOf(pixel), c.red, 2) << int(c.blend);
+        EXPECT_NEAR(GreenOf(pixel), c.green, 2) << int(c.blend);
+        EXPECT_NEAR(BlueOf(pixel), c.blue, 2) << int(c.blend);
+    }
+}
+
+TEST(CpuBackend, DrawingFarOffTheScreenOrAtNoNumberLeavesTheScreenAsItWas) {
+    CpuBackend backend(nullptr);
+    DrawState state;
+    const auto tile = Image::Create(Pixmap(8, 8, Argb(255, 255, 0, 0)), 1, kImageFiltered);
+    const float nan = std::nanf("");
+    for (const float far : {1.0e9f, -1.0e9f, 40000.0f, nan}) {
+        backend.DrawImage(*tile, 0, far, far, state);
+        backend.DrawImage(*tile, 0, 10, far, state);
+        backend.DrawRect(far, 10, 20, 20, true, state);
+        backend.DrawLine(far, far, far, 10, state);
+        backend.DrawOval(far, far, 30, 30, state);
+        backend.DrawPoly(far, 10, {{0, 0}, {10, 0}, {0, 10}}, 0.0f, state);
+        backend.Plot(far, far, state);
+        state.rotation = 30.0f;
+        backend.DrawImage(*tile, 0, far, 10, state);
+        state.rotation = 0.0f;
+    }
+    backend.Flip(FlipSync::Immediate);
+    EXPECT_EQ(DifferingPixels(Screen(backend), Pixmap(800, 600, Argb(255, 0, 0, 0))), 0);
+}
+
+} // namespace
+} // namespace platform
