@@ -9,7 +9,8 @@
 - A second copy started on the home of a running one says "Glassfall is already running." on standard
   error and in an alert, ends with status 0 and touches no file; the first one's changed settings survive.
 
-An orderly end leaves "goodexit.dat" in the writable folder; a killed game does not. Screenshots and the
+An orderly end leaves "goodexit.dat" in the writable folder, which each start takes away; a killed game
+leaves none. Screenshots and the
 game's output are kept in the test's folder, which is left in place (and named) when a step fails.
 
 Usage: quit_requests.py GAME_FOLDER
@@ -17,6 +18,7 @@ Usage: quit_requests.py GAME_FOLDER
 
 import os
 import pathlib
+import re
 import shutil
 import signal
 import subprocess
@@ -88,7 +90,6 @@ def quick_taps(folder, work):
             game.until_shown("the title screen shows", "title", like=[(title, TITLE_PLAY_BOX)])
         tap_control_q(game)
         ended_in_order(game, f"a quick Control+Q tap at the title, start {number}")
-        (writable(home) / "goodexit.dat").unlink()
 
 
 def splash_in(picture):
@@ -133,14 +134,19 @@ def snapshot(folder):
     return {path: (path.read_bytes(), path.stat().st_mtime_ns) for path in folder.rglob("*") if path.is_file()}
 
 
+def glassfall_windows():
+    """The top-level windows called Glassfall, as numbers (xdotool's search passes over SDL's alert box)."""
+    tree = subprocess.run(["xwininfo", "-root", "-children"], capture_output=True, text=True).stdout
+    return [int(found[1], 16) for found in re.finditer(r'^\s*(0x[0-9a-f]+) "Glassfall"', tree, re.MULTILINE)]
+
+
 def press_return_in_alert(first_window):
     """The second copy's alert is the window called Glassfall that is not the first copy's."""
     deadline = time.monotonic() + END_WAIT
     while time.monotonic() < deadline:
-        found = subprocess.run(["xdotool", "search", "--name", "^Glassfall$"], capture_output=True, text=True)
-        alerts = [window for window in found.stdout.split() if window != first_window]
+        alerts = [window for window in glassfall_windows() if window != int(first_window)]
         if alerts:
-            subprocess.run(["xdotool", "windowfocus", "--sync", alerts[0]], check=False)
+            subprocess.run(["xdotool", "windowfocus", "--sync", str(alerts[0])], check=False)
             subprocess.run(["xdotool", "key", "Return"], check=True)
             return
         time.sleep(0.1)
