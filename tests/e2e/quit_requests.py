@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Every way of asking the real game to end, under xvfb-run, each in a home folder of its own.
 
-- A quick Control+Q tap at the title screen (12 ms between the key events, the Control key let go again
-  within one logic pass) ends the game, every time of several starts.
+- A quick Control+Q tap at the title screen (xdotool's 12 ms delay, the Control key let go again within
+  one pass of the game's loop) ends the game, every time of several starts.
 - SIGTERM (a logout) during the start-up splash ends the game in order with status 0 within 5 s.
 - SIGHUP (a closed terminal) at the title screen ends it in order with status 0, as SIGTERM and SIGINT do.
 - Started with no display at all, the game ends at once with status 1 and says why on standard error.
@@ -30,7 +30,7 @@ sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 from game_driver import Game, StepFailed, enter_as_new_player, name_prompt_shown
 
 TAPS = 5  # starts, each ended by one quick tap
-TAP_GAP = "0.012"  # seconds between the tap's key events
+TAP_DELAY = "12"  # ms of xdotool's delay for the chord
 END_WAIT = 5.0  # seconds in which a quit request ends the game
 TITLE_PLAY_BOX = (300, 228, 500, 258)
 TITLE_OPTIONS = (400, 359)
@@ -66,9 +66,10 @@ def ended_in_order(game, what, wait=END_WAIT):
 
 
 def tap_control_q(game):
+    """Control and Q down, then both up, as a quick hand types the chord: the game mostly reads all four
+    events in one pass of its loop, with Control already up again at the end of it."""
     game.focus()
-    subprocess.run(["xdotool", "keydown", "ctrl", "sleep", TAP_GAP, "keydown", "q", "sleep", TAP_GAP, "keyup", "q",
-                    "sleep", TAP_GAP, "keyup", "ctrl"], check=True)
+    subprocess.run(["xdotool", "key", "--delay", TAP_DELAY, "ctrl+q"], check=True)
 
 
 def new_player_at_title(game):
