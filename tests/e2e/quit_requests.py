@@ -52,7 +52,7 @@ def writable(home):
 
 
 def ended_in_order(game, what, wait=END_WAIT):
-    """The game's status once it has ended within WAIT seconds; it must be 0 with the orderly end's marker."""
+    """The game must end within WAIT seconds, with status 0 and the orderly end's marker."""
     try:
         status = game.process.wait(timeout=wait)
     except subprocess.TimeoutExpired:
@@ -173,7 +173,7 @@ def two_starts(folder, work):
     started.append(second)
     press_return_in_alert(first.window)
     try:
-        out, err = second.communicate(timeout=END_WAIT)
+        _, err = second.communicate(timeout=END_WAIT)
     except subprocess.TimeoutExpired:
         second.kill()
         raise StepFailed("the second copy still runs after its alert")
