@@ -177,7 +177,8 @@ def two_starts(folder, work):
     except subprocess.TimeoutExpired:
         second.kill()
         raise StepFailed("the second copy still runs after its alert")
-    if second.returncode != 0 or err.strip() != ALREADY_RUNNING:
+    # The sanitizer build may add its own report after the message.
+    if second.returncode != 0 or not err.startswith(ALREADY_RUNNING + "\n"):
         raise StepFailed(f"the second copy: status {second.returncode}, standard error {err!r}")
     if snapshot(writable(home)) != before:
         raise StepFailed("the second copy changed the first one's files")
