@@ -254,6 +254,10 @@ int ccMouseShowHide() {
     return 0;
 }
 
+int ccQuitRequested() {
+    return platform::QuitRequestWaiting() ? 1 : 0;
+}
+
 int ccWaitForKeyOrMouse() {
     const PolledWhileWaiting polled;
     FlushKeys();

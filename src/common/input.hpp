@@ -70,6 +70,10 @@ int vlCheckMouseOverPosition(int x1, int y1, int x2, int y2);
 // pointer leaves the game and hide it when it comes back, but the platform reports neither.
 int ccMouseShowHide();
 
+// 1 while a quit request (the window closed, a quit signal) waits for the game's event pump: the blocking
+// loops end early on it and leave it for the game to take.
+int ccQuitRequested();
+
 // Block until a key or a button is pressed; called in table mode, they wait in polled mode and then
 // return to the tables.
 int ccWaitForKeyOrMouse();

@@ -14,9 +14,10 @@
 
 namespace {
 
-// The mouse is asked first: asking it also lets the platform deliver the presses that are waiting.
+// The mouse is asked first: asking it also lets the platform deliver the presses that are waiting. A quit
+// request ends the run too, or the player who closed the window would wait for the whole splash.
 bool PressedSinceLastLook() {
-    return ccMouseButtons() != 0 || ccAnyKeyPressed() != 0;
+    return ccMouseButtons() != 0 || ccAnyKeyPressed() != 0 || ccQuitRequested() != 0;
 }
 
 } // namespace

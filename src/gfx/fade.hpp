@@ -10,7 +10,7 @@ class Image;
 
 // A blocking fade of one picture over a cleared screen, with an optional moving background and a sound
 // channel whose volume follows the picture; it runs its own drawing loop on the millisecond clock, before
-// the main loop starts (the start-up splash), and any key or mouse press cuts it short.
+// the main loop starts (the start-up splash), and any key or mouse press or a quit request cuts it short.
 class TFade {
 public:
     TFade() = default;
@@ -26,9 +26,10 @@ public:
     // The picture's top-left corner so that it sits in the middle of the screen. Returns 0.
     virtual int CentreImage();
     // Fades the picture in (out 0) or out (out 1) over Length from the last Reset. 1 when it ran to the
-    // end, -1 when a press ended it; either way the solid drawing state is left behind.
+    // end, -1 when a press or a quit request ended it; either way the solid drawing state is left behind.
     virtual int FadeDo(int out);
-    // Holds the picture fully visible for `hold` ms. 0 when the time passed, -1 when a press ended it.
+    // Holds the picture fully visible for `hold` ms. 0 when the time passed, -1 when a press or a quit
+    // request ended it.
     virtual int WaitForTime(float hold);
     // One step of the background's scroll, zoom and opacity at the clock reading `now`. Returns 0.
     virtual int MoveBackground(std::uint32_t now, float elapsed);

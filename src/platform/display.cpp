@@ -12,7 +12,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <string>
 
 namespace platform {
 
@@ -28,10 +31,34 @@ struct DisplayState {
 
 DisplayState display;
 
+bool Named(const char* value) {
+    return value != nullptr && value[0] != '\0';
+}
+
+// With no display to reach, SDL falls back to a driver that shows nothing, and the game would run on
+// unseen; such a driver serves only when the user named it.
+bool ShowsWindows(const char* driver) {
+    if (Named(std::getenv("SDL_VIDEODRIVER")))
+        return true;
+    return driver != nullptr && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+
 bool StartVideo() {
-    if (!display.videoStarted)
-        display.videoStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
-    return display.videoStarted;
+    if (display.videoStarted)
+        return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return false;
+    if (!ShowsWindows(SDL_GetCurrentVideoDriver())) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    display.videoStarted = true;
+    return true;
+}
+
+std::string DisplayVariable(const char* name) {
+    const char* const value = std::getenv(name);
+    return Named(value) ? std::string(name) + " is \"" + value + "\"" : std::string();
 }
 
 void DestroyWindow() {
@@ -98,6 +125,15 @@ Letterbox FitLogicalScreen(int width, int height) {
     const float scale = std::min(float(width) / float(kLogicalWidth), float(height) / float(kLogicalHeight));
     return {(float(width) - float(kLogicalWidth) * scale) * 0.5f,
             (float(height) - float(kLogicalHeight) * scale) * 0.5f, scale};
+}
+
+std::string DisplayProblem() {
+    if (StartVideo())
+        return {};
+    std::string variable = DisplayVariable("DISPLAY");
+    if (variable.empty())
+        variable = DisplayVariable("WAYLAND_DISPLAY");
+    return "no display could be opened (" + (variable.empty() ? "DISPLAY is not set" : variable) + ")";
 }
 
 std::vector<GraphicsMode> GraphicsModes() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -22,6 +23,11 @@ struct Letterbox {
     float scale = 1.0f;
 };
 Letterbox FitLogicalScreen(int width, int height);
+
+// Empty when a display that shows the game's window can be had; else why none can, for the player
+// ("no display could be opened (DISPLAY is not set)"). A driver that shows nothing counts only when
+// SDL_VIDEODRIVER names it.
+std::string DisplayProblem();
 
 // The desktop's modes; empty when there is no video.
 std::vector<GraphicsMode> GraphicsModes();

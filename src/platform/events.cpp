@@ -3,10 +3,12 @@
 #include "platform/draw.hpp"
 #include "platform/event_translation.hpp"
 #include "platform/polled_input.hpp"
+#include "platform/quit_signals.hpp"
 #include "platform/window_link.hpp"
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <deque>
 
 namespace platform {
@@ -28,6 +30,15 @@ void Enqueue(const Event& event) {
         return;
     }
     queue.push_back(event);
+}
+
+void Take(const Event& event) {
+    FeedPolledInput(event);
+    Enqueue(event);
+}
+
+bool IsQuitRequest(const Event& event) {
+    return event.kind == EventKind::AppTerminate;
 }
 
 // What the window showed may be gone; a still screen would otherwise not be drawn again.
@@ -52,6 +63,9 @@ void NoteWindowChange(const SDL_Event& event) {
 } // namespace
 
 void CollectSystemEvents() {
+    if (TakeQuitSignal()) {
+        Take({EventKind::AppTerminate});
+    }
     if (SDL_WasInit(SDL_INIT_EVENTS) == 0) {
         return;
     }
@@ -60,8 +74,7 @@ void CollectSystemEvents() {
     while (SDL_PollEvent(&sdlEvent) != 0) {
         NoteWindowChange(sdlEvent);
         for (const Event& event : TranslateSdlEvent(sdlEvent, confine)) {
-            FeedPolledInput(event);
-            Enqueue(event);
+            Take(event);
         }
     }
 }
@@ -80,7 +93,12 @@ bool PollEvent(Event& event) {
 
 void DrainEvents() {
     CollectSystemEvents();
-    queue.clear();
+    std::erase_if(queue, [](const Event& event) { return !IsQuitRequest(event); });
+}
+
+bool QuitRequestWaiting() {
+    CollectSystemEvents();
+    return std::any_of(queue.begin(), queue.end(), IsQuitRequest);
 }
 
 } // namespace platform

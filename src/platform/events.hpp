@@ -22,16 +22,25 @@ struct Event {
     int data = 0;
     int x = 0; // mouse events: position on the 800 x 600 logical screen
     int y = 0;
+    // KeyDown: a Control or Super key was held as this key went down, as the system saw the keys in their
+    // order; what the game's own tables hold by the time it reads them may already be later.
+    bool withCommand = false;
 };
 
 // Takes the oldest pending event; false when none is pending. Collects the system's events when the
 // game's queue has run dry, so a loop of PollEvent drains everything that has happened.
 bool PollEvent(Event& event);
 
-// Moves the system's pending events into the game's queue (and into the polled input while it is on).
+// Moves the system's pending events into the game's queue (and into the polled input while it is on); a
+// caught quit signal comes in as a quit request, also before the display exists.
 void CollectSystemEvents();
 
-// Collects the system's pending events and throws every queued event away.
+// Collects the system's pending events and throws every queued event away but the quit requests: a quit
+// asked for during a blocking loop still reaches the game.
 void DrainEvents();
+
+// Collects the system's pending events; whether a quit request waits in the queue, for the blocking loops
+// that end early on one.
+bool QuitRequestWaiting();
 
 } // namespace platform

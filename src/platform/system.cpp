@@ -107,6 +107,11 @@ void ShowAlert(const std::string& message) {
     std::fflush(stderr);
 }
 
+void PrintError(const std::string& message) {
+    std::fprintf(stderr, "%s\n", message.c_str());
+    std::fflush(stderr);
+}
+
 void ShowPointer() {
     SDL_ShowCursor(SDL_ENABLE);
 }

@@ -10,6 +10,8 @@ namespace platform {
 // too; with no display to show it on, or when the box cannot be shown, the message goes to standard error
 // instead.
 void ShowAlert(const std::string& message);
+// Writes the message to standard error as one line, as it stands, for a terminal or a log.
+void PrintError(const std::string& message);
 
 void ShowPointer();
 void HidePointer();

@@ -62,8 +62,11 @@ int TLoadScreen::Draw() {
     Game->CurrentTScreen = title;
     LoadingScreen->MoveBar();
     LoadingScreen->MoveBar();
-    // The title screen shows at full brightness from the next frame on, without the fade its Start began.
-    Game->GameFade->Active = 0;
-    Game->GameFade->Counter = 0.0f;
+    // The title screen shows at full brightness from the next frame on, without the fade its Start began. A
+    // quit taken up before the loading has its fade-out running instead: that fade goes on to the exit.
+    if (Game->GameFade->Out == 0) {
+        Game->GameFade->Active = 0;
+        Game->GameFade->Counter = 0.0f;
+    }
     return 0;
 }

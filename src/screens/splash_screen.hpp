@@ -12,7 +12,8 @@ class Sound;
 } // namespace platform
 
 // One full-screen splash picture played in a blocking run of its own before the game proper: it fades in
-// from black, stands and fades out, with an optional sound following it; any key or mouse button ends it.
+// from black, stands and fades out, with an optional sound following it; any key or mouse button ends it,
+// and so does a quit request, which it leaves waiting for the game.
 // The run reads input by polling and times itself with the millisecond clock, as no main loop runs.
 class TSplashScreen {
 public:
@@ -27,7 +28,7 @@ public:
                      int fadeSound);
     // The lengths of the fade-in, the hold and the fade-out in ms.
     virtual int InitTimes(int in, int full, int out);
-    // Plays the splash: 0 when it ran to its end, -1 when a key or mouse button ended it.
+    // Plays the splash: 0 when it ran to its end, -1 when a key or mouse button or a quit request ended it.
     virtual int DoSplash();
     // The sound stopped, the plain drawing state, no input left over and polling back as Init found it.
     virtual int CleanUp();

@@ -11,6 +11,7 @@ namespace {
 
 class PlatformDisplay final : public TDisplayDevice {
 public:
+    std::string DisplayProblem() const override { return platform::DisplayProblem(); }
     std::vector<platform::GraphicsMode> GraphicsModes() const override { return platform::GraphicsModes(); }
     // The OpenGL context comes with the window, so a machine without it fails at the opening instead.
     bool OpenGLAvailable() const override { return true; }

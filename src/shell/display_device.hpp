@@ -4,6 +4,7 @@
 #include "platform/window_queries.hpp"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 // The display as the game object drives it: its modes, opening and closing it, where the window lies on
@@ -12,6 +13,8 @@ class TDisplayDevice {
 public:
     virtual ~TDisplayDevice() = default;
 
+    // Empty when a display that shows the game's window can be had; else why none can, for the player.
+    virtual std::string DisplayProblem() const = 0;
     // The desktop's modes; empty when there is no video at all.
     virtual std::vector<platform::GraphicsMode> GraphicsModes() const = 0;
     // Whether the OpenGL drawing layer can serve a display.

@@ -3,12 +3,14 @@
 #include "common/drawing.hpp"
 #include "common/errors.hpp"
 #include "common/game_values.hpp"
+#include "common/input.hpp"
 #include "common/millisecond_clock.hpp"
 #include "common/text_drawing.hpp"
 #include "gfx/channel_array.hpp"
 #include "platform/draw_state.hpp"
 #include "platform/files.hpp"
 #include "platform/font.hpp"
+#include "platform/system.hpp"
 #include "play/level_count.hpp"
 #include "resources/globals.hpp"
 #include "resources/image_bank.hpp"
@@ -22,6 +24,7 @@
 #include "shell/game_end.hpp"
 #include "shell/game_instance.hpp"
 #include "shell/game_loop.hpp"
+#include "shell/run_lock.hpp"
 #include "shell/vantorel_game.hpp"
 #include "ui/bitmap_fonts.hpp"
 #include "ui/image_fonts.hpp"
@@ -62,8 +65,28 @@ void StartUpValues(TVantorelGame& game) {
     game.DataInAppBundle = 1;
 }
 
+// Without a display the game would run on unseen until killed: it ends before it writes anything.
+void RequireDisplay() {
+    const std::string problem = GameDisplay().DisplayProblem();
+    if (!problem.empty()) {
+        ccShowAlert("The game needs a graphical display: " + problem + ".");
+        ccEndProgram(1);
+    }
+}
+
+// A second copy leaves the first one's files alone: it reads and writes nothing, and says why it goes.
+void EndIfAlreadyRunning(const TVantorelGame& game) {
+    if (!TakeRunLock(game.SubPath)) {
+        const std::string message = "Glassfall is already running.";
+        platform::PrintError(message);
+        ccShowAlert(message);
+        ccEndProgram(0);
+    }
+}
+
 void FoldersAndSettings(TVantorelGame& game) {
     game.SetSubPathWrapper(kWritableSubPath, 0);
+    EndIfAlreadyRunning(game);
     game.CheckGoodExit();
     game.Init(0, 0);
 }
@@ -135,6 +158,10 @@ void DisplayAndSplash(TVantorelGame& game) {
         Need(StartupParts.Splash, "the splash (VantorelSplash)")(game.Sound, 0);
     }
     platform::SetAutoMidHandle(true);
+    // The window closed or a logout during the splash: nothing is loaded any more, the game ends in order.
+    if (ccQuitRequested() != 0) {
+        Shutdown(1);
+    }
 }
 
 void FirstScreenAndData() {
@@ -153,6 +180,7 @@ TStartupParts StartupParts;
 int GameInits() {
     // Pixels of this colour are transparent in every picture loaded from now on.
     platform::SetMaskColor(250, 95, 225);
+    RequireDisplay();
     SetGame(NewGame());
     TVantorelGame& game = *Game;
     StartUpValues(game);

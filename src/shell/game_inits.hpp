@@ -27,5 +27,7 @@ extern std::function<std::shared_ptr<TVantorelGame>()> MakeGameObject;
 // The start-up sequence: the game object with its folders, settings and channels, the resource pack and
 // name space, text and fonts, the config file, the display and the splash, the first screen, the tuning
 // values and the level count. Returns 0 when every step has run; a failing step raises its error, or
-// ends the program itself while errors still end it at once.
+// ends the program itself while errors still end it at once. It also ends the program, before it writes
+// anything, with status 1 when no display can be had and with status 0 when another copy runs on the
+// writable folder; and in order after the splash when a quit request came before it ended.
 int GameInits();

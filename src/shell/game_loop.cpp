@@ -25,9 +25,9 @@ TEventSource GameEventSource = platform::PollEvent;
 namespace {
 
 constexpr std::uint32_t kStartGraceMs = 5000;
-// Command is the Super key here; Control+Q quits too, as it does in other programs on this desktop.
-constexpr int kQuitModifiers[] = {platform::key::LeftSuper, platform::key::RightSuper,
-                                  platform::key::LeftControl, platform::key::RightControl};
+
+// The events that the pump read last held Q going down with Command held; CheckCommandQForMac takes it up.
+bool commandQPressed = false;
 
 bool StartGraceOver() {
     return MillisecsBetween(static_cast<std::uint32_t>(StartTime), GameMillisecs()) > kStartGraceMs;
@@ -104,6 +104,9 @@ void Take(TGame& game, const platform::Event& event) {
         break;
     case platform::EventKind::KeyDown:
         ccPutKeyDown(event.data);
+        if (event.data == platform::key::Q && event.withCommand) {
+            commandQPressed = true;
+        }
         break;
     case platform::EventKind::KeyUp:
         ccPutKeyUp(event.data);
@@ -206,6 +209,7 @@ int TGame::TickScreens(const int startGrace, const int clickTracker) {
 
 int TGame::DoPeekEvent() {
     ReleaseDue(*Mouse);
+    commandQPressed = false;
     platform::Event event;
     while (GameEventSource(event)) {
         Take(*this, event);
@@ -213,14 +217,12 @@ int TGame::DoPeekEvent() {
     return 0;
 }
 
+// The chord is judged as the keys went down, not by what the tables hold after the whole queue was read:
+// a quick tap releases Command within the same tick, and a fade that Command ends forgets that it is held.
 int TVantorelGame::CheckCommandQForMac() {
-    for (const int modifier : kQuitModifiers) {
-        if (KeyDown(modifier) != 0) {
-            if (KeyHit(platform::key::Q) != 0) {
-                TerminatedEvent = 1;
-            }
-            return 0;
-        }
+    if (commandQPressed) {
+        KeyHit(platform::key::Q);
+        TerminatedEvent = 1;
     }
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "common/window.hpp"
 #include "platform/clock.hpp"
 #include "platform/key_table.hpp"
+#include "platform/quit_signals.hpp"
 #include "platform/random.hpp"
 #include "resources/game_image.hpp"
 #include "resources/globals.hpp"
@@ -126,6 +127,8 @@ int DebugStuff() {
 }
 
 void RunGame() {
+    // From the first moment on, a logout or a closed terminal ends the game in order instead of killing it.
+    platform::CatchQuitSignals();
     StaticSetUp();
     RunProtected(GameInits);
 }

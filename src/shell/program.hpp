@@ -16,5 +16,6 @@ int StaticSetUp();
 int OuterLoopPass();
 // While F5 is held: the tuning values, the image database and the game text are read again.
 int DebugStuff();
-// The whole program: StaticSetUp, then GameInits and the loop in the protected region. Never returns.
+// The whole program: the quit signals caught, StaticSetUp, then GameInits and the loop in the protected
+// region. Never returns.
 [[noreturn]] void RunGame();

@@ -97,6 +97,35 @@ TEST(EventTranslation, KeysGiveDownUpAndRepeatWithTheGameCode) {
     EXPECT_TRUE(TranslateSdlEvent(Key(SDL_KEYDOWN, SDL_SCANCODE_MUTE), false).empty());
 }
 
+// SDL gives each key event the modifiers held as it happened; a press carries Command (Control or Super)
+// on, so the quit chord is judged in the order the keys went down.
+TEST(EventTranslation, APressCarriesWhetherControlOrSuperWasHeldAsItWentDown) {
+    const struct {
+        Uint32 type;
+        Uint16 mod;
+        bool withCommand;
+    } cases[] = {
+        {SDL_KEYDOWN, KMOD_NONE, false},
+        {SDL_KEYDOWN, KMOD_LCTRL, true},
+        {SDL_KEYDOWN, KMOD_RCTRL, true},
+        {SDL_KEYDOWN, KMOD_LGUI, true},
+        {SDL_KEYDOWN, KMOD_RGUI, true},
+        {SDL_KEYDOWN, KMOD_LSHIFT | KMOD_LALT, false},
+        {SDL_KEYDOWN, KMOD_LCTRL | KMOD_NUM, true},
+        {SDL_KEYUP, KMOD_LCTRL, false},
+    };
+    for (const auto& c : cases) {
+        SDL_Event key = Key(c.type, SDL_SCANCODE_Q);
+        key.key.keysym.mod = c.mod;
+        const std::vector<Event> events = TranslateSdlEvent(key, false);
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].withCommand, c.withCommand) << "type " << c.type << ", mod " << c.mod;
+    }
+    SDL_Event repeat = Key(SDL_KEYDOWN, SDL_SCANCODE_Q, 1);
+    repeat.key.keysym.mod = KMOD_LCTRL;
+    EXPECT_FALSE(TranslateSdlEvent(repeat, false)[0].withCommand) << "a held key is no new press";
+}
+
 TEST(EventTranslation, EditingKeysAlsoTypeTheirCharacterOncePerPress) {
     const struct {
         SDL_Scancode scancode;

@@ -1,10 +1,12 @@
 #include "platform/events.hpp"
 #include "platform/polled_input.hpp"
+#include "support/quit_signals_caught.hpp"
 
 #include <SDL2/SDL.h>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <vector>
 
@@ -93,4 +95,39 @@ TEST_F(EventQueue, DrainingAfterAPolledLoopLeavesNothingBehind) {
     Event event;
     EXPECT_FALSE(platform::PollEvent(event));
     EXPECT_EQ(platform::PolledKeyHit(13), 0);
+}
+
+// A quit asked for while a blocking loop runs must reach the game after it, whatever the loop threw away.
+TEST_F(EventQueue, DrainingKeepsAQuitRequestThatTheBlockingLoopsCanSee) {
+    platform::EnablePolledInput();
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_A);
+    EXPECT_FALSE(platform::QuitRequestWaiting());
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    PushKey(SDL_KEYDOWN, SDL_SCANCODE_B);
+    EXPECT_TRUE(platform::QuitRequestWaiting());
+    platform::DisablePolledInput();
+    platform::DrainEvents();
+    EXPECT_TRUE(platform::QuitRequestWaiting());
+    const auto events = TakeAll();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, EventKind::AppTerminate);
+    EXPECT_FALSE(platform::QuitRequestWaiting());
+}
+
+// A logout, Ctrl+C in a terminal or a closed terminal asks the game to quit like the window's close
+// button, and before the window exists too.
+TEST(QuitSignals, EachBecomesOneQuitRequest) {
+    const QuitSignalsCaught caught;
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        ASSERT_EQ(std::raise(signal), 0);
+        Event event;
+        ASSERT_TRUE(platform::PollEvent(event));
+        EXPECT_EQ(event.kind, EventKind::AppTerminate);
+        EXPECT_FALSE(platform::PollEvent(event));
+    }
+    std::raise(SIGHUP);
+    EXPECT_TRUE(platform::QuitRequestWaiting());
 }

@@ -157,6 +157,21 @@ TEST_F(LoadingPass, FifteenBarStepsAroundTheLoadersThenTheTitleScreenWithoutAFad
     }
 }
 
+// A quit that the first logic tick took up before the loading pass has started its fade-out to the exit;
+// cancelling the title screen's fade-in must not cancel that one, or the quit would be lost.
+TEST_F(LoadingPass, AQuitTakenUpBeforeTheLoadingKeepsItsFadeOut) {
+    Game->Fade = 1;
+    EnterTheLoadScreen();
+    Game->GameFade->Init(float(FADE_SPEED), 1, nullptr, 1, 0, nullptr);
+    Record();
+
+    LoadScreen->Draw();
+
+    EXPECT_EQ(Game->CurrentTScreen, title);
+    EXPECT_EQ(Game->GameFade->Active, 1);
+    EXPECT_EQ(Game->GameFade->Out, 1);
+}
+
 // On the last frame the full bar shows: the final picture when there is one, else the bar picture over
 // its whole width on the empty one; the title background and the loading picture lie under it.
 TEST_F(LoadingPass, TheLastFrameShowsTheFullBar) {

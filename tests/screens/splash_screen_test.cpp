@@ -10,11 +10,13 @@
 #include "platform/audio_test_wav.hpp"
 #include "platform/image_file.hpp"
 #include "platform/polled_input.hpp"
+#include "support/quit_signals_caught.hpp"
 #include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
@@ -67,6 +69,9 @@ protected:
         if (reads == pressAtRead) {
             platform::FeedPolledInput(press);
         }
+        if (reads == signalAtRead) {
+            std::raise(SIGTERM);
+        }
         const std::uint32_t now = clock;
         clock += step;
         return now;
@@ -90,6 +95,7 @@ protected:
     std::uint32_t step = 250;
     int reads = 0;
     int pressAtRead = -1;
+    int signalAtRead = -1;
     platform::Event press{EventKind::KeyDown, 65, 0, 0};
 
 private:
@@ -208,6 +214,33 @@ TEST_F(Splash, AKeyOrAClickEndsItAtOnceAndIsNotSeenAfter) {
     splash.Init(folder.Path("data/graphics/vantorellogo.png"), "", 1, 0);
     EXPECT_EQ(splash.DoSplash(), 0);
     EXPECT_EQ(ccPolledInputState, 1) << "polling stays on when it was on before";
+}
+
+// A logout (SIGTERM) or the window's close button during the splash ends it in the phase it comes in, and
+// the request is still there for the start-up after it, which ends the game in order.
+TEST_F(Splash, AQuitRequestEndsItAtOnceAndIsLeftForTheGame) {
+    const QuitSignalsCaught caught;
+    const struct {
+        const char* when;
+        int signalAtRead;
+        size_t logoFrames;
+    } cases[] = {{"in the fade-in", 2, 1}, {"in the hold", 10, 7}, {"in the fade-out", 17, 14}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        recorder->Clear();
+        clock = 0;
+        reads = 0;
+        signalAtRead = c.signalAtRead;
+
+        VantorelSplash(1, 0);
+
+        EXPECT_EQ(LogoAlphas().size(), c.logoFrames);
+        EXPECT_EQ(ccPolledInputState, 0);
+        EXPECT_EQ(ccQuitRequested(), 1);
+        platform::Event request;
+        ASSERT_TRUE(platform::PollEvent(request));
+        EXPECT_EQ(request.kind, EventKind::AppTerminate);
+    }
 }
 
 } // namespace

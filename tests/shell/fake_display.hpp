@@ -12,6 +12,7 @@
 // something, as "open 800x600x32@60", "close", "events", "show pointer", "hide pointer".
 class FakeDisplay final : public TDisplayDevice {
 public:
+    std::string DisplayProblem() const override { return problem; }
     std::vector<platform::GraphicsMode> GraphicsModes() const override { return modes; }
     bool OpenGLAvailable() const override { return openGL; }
     bool GraphicsModeExists(const int width, const int height, const int depth) const override {
@@ -41,6 +42,7 @@ public:
     void ShowPointer() override { log.push_back("show pointer"); }
     void HidePointer() override { log.push_back("hide pointer"); }
 
+    std::string problem; // why no display can be had; empty: one can
     std::vector<platform::GraphicsMode> modes{{1920, 1080, 32, 60}, {1920, 1080, 16, 60}};
     bool openGL = true;
     std::set<int> failingDepths; // openings at these depths fail; 0 is the window

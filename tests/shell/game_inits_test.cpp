@@ -2,15 +2,18 @@
 
 #include "gfx/channel_array.hpp"
 #include "platform/audio_test_wav.hpp"
+#include "platform/instance_lock.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/program.hpp"
 #include "shell/program_fixture.hpp"
+#include "support/quit_signals_caught.hpp"
 #include "ui/bitmap_font.hpp"
 #include "ui/bitmap_fonts.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -171,6 +174,69 @@ TEST_F(StartUp, WithEveryPartInPlaceItRunsToTheLoadScreenAndTheLevelCount) {
         EXPECT_EQ(gameNumLevels, LevelFiles(game + "/levels"));
         Game->Kill();
     }
+}
+
+// With no display to show the window on, the game would run unseen: it says why and ends before it writes
+// anything.
+TEST_F(StartUp, WithoutADisplayItEndsAtOnceWithTheReasonAndWritesNothing) {
+    RelocateGame(folder.Path("app-anywhere"));
+    display.problem = "no display could be opened (DISPLAY is not set)";
+
+    EXPECT_EQ(EndStatus([] { RunProtected(GameInits); }), 1);
+
+    EXPECT_EQ(hooks.alerts,
+              std::vector<std::string>{"The game needs a graphical display: no display could be "
+                                       "opened (DISPLAY is not set)."});
+    EXPECT_FALSE(Exists(folder.Path("share")));
+    EXPECT_FALSE(DisplayOpened());
+}
+
+// A second copy on the same writable folder would take the first one's "settings changed" marker for a crash
+// and restore the default settings over the first one's changes.
+TEST_F(StartUp, ASecondCopySaysSoAndEndsTouchingNoFileOfTheFirst) {
+    RelocateGame(folder.Path("app-anywhere"));
+    std::filesystem::create_directories(WritableFolder());
+    const std::string settings = "MUSIC VOLUME=70\r\n";
+    std::ofstream(WritableFolder() + "Glassfall.ini") << settings;
+    std::ofstream(WritableFolder() + "inichanged.dat");
+    platform::InstanceLock first;
+    ASSERT_EQ(first.Take(WritableFolder() + "Glassfall.lock"), platform::InstanceLock::Result::Taken);
+    const auto before = std::filesystem::last_write_time(WritableFolder());
+
+    testing::internal::CaptureStderr();
+    const int status = EndStatus([] { RunProtected(GameInits); });
+    const std::string printed = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(printed, "Glassfall is already running.\n");
+    EXPECT_EQ(hooks.alerts, std::vector<std::string>{"Glassfall is already running."});
+    EXPECT_EQ(ReadFile(WritableFolder() + "Glassfall.ini"), settings);
+    EXPECT_TRUE(Exists(WritableFolder() + "inichanged.dat"));
+    EXPECT_FALSE(Exists(WritableFolder() + "goodexit.dat"));
+    EXPECT_EQ(std::filesystem::last_write_time(WritableFolder()), before) << "nothing made or removed there";
+    EXPECT_FALSE(DisplayOpened());
+}
+
+// The window closed or a logout during the splash: nothing more is loaded, and the game ends in order.
+TEST_F(StartUp, AQuitRequestDuringTheSplashEndsTheGameInOrderBeforeTheLoading) {
+    const std::string game = BuiltGameFolder();
+    if (game.empty()) {
+        GTEST_SKIP() << "no data in " << GLASSFALL_GAME_DIR << ": run the data build (make game) first";
+    }
+    RelocateGame(game);
+    PutThePartsIn();
+    const QuitSignalsCaught caught;
+    StartupParts.Splash = [this](int, int) {
+        record.push_back("splash");
+        std::raise(SIGTERM);
+    };
+
+    EXPECT_EQ(EndStatus([] { RunProtected(GameInits); }), 0);
+
+    EXPECT_EQ(record.front(), "splash");
+    EXPECT_EQ(std::ranges::count(record, "load screen"), 0);
+    EXPECT_TRUE(hooks.alerts.empty());
+    EXPECT_TRUE(Exists(WritableFolder() + "goodexit.dat"));
 }
 
 } // namespace

@@ -14,6 +14,9 @@ using platform::EventKind;
 using Log = std::vector<std::string>;
 
 constexpr int kKeyQ = 81;
+constexpr int kKeyCtrl = 162;
+// Q going down while Control or Super is held, as the platform reports it.
+const platform::Event kCommandQ{EventKind::KeyDown, kKeyQ, 0, 0, true};
 
 class LogicTick : public LoopFixture {
 protected:
@@ -325,12 +328,12 @@ TEST_F(QuitPath, EveryQuitRequestEndsTheGameAfterTheFadeOut) {
     };
     const Case cases[] = {
         {"window closed", {{EventKind::AppTerminate}}, 0, 0, 101},
-        {"Super+Q", {{EventKind::KeyDown, 91}, {EventKind::KeyDown, kKeyQ}}, 0, 0, 102},
-        {"right Super+Q", {{EventKind::KeyDown, 92}, {EventKind::KeyDown, kKeyQ}}, 0, 0, 102},
-        {"Ctrl+Q", {{EventKind::KeyDown, 162}, {EventKind::KeyDown, kKeyQ}}, 0, 0, 102},
-        {"right Ctrl+Q", {{EventKind::KeyDown, 163}, {EventKind::KeyDown, kKeyQ}}, 0, 0, 102},
+        {"Super+Q", {{EventKind::KeyDown, 91}, kCommandQ}, 0, 0, 102},
+        {"right Super+Q", {{EventKind::KeyDown, 92}, kCommandQ}, 0, 0, 102},
+        {"Ctrl+Q", {{EventKind::KeyDown, 162}, kCommandQ}, 0, 0, 102},
+        {"right Ctrl+Q", {{EventKind::KeyDown, 163}, kCommandQ}, 0, 0, 102},
         {"window closed while paused", {{EventKind::AppTerminate}}, 1, 0, 101},
-        {"Super+Q while inactive", {{EventKind::KeyDown, 91}, {EventKind::KeyDown, kKeyQ}}, 0, 1, 102},
+        {"Super+Q while inactive", {{EventKind::KeyDown, 91}, kCommandQ}, 0, 1, 102},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -350,7 +353,7 @@ TEST_F(QuitPath, EveryQuitRequestEndsTheGameAfterTheFadeOut) {
 
 TEST_F(QuitPath, CommandQIsTakenUpAtTheNextTicksWindowCheck) {
     Feed(EventKind::KeyDown, 91);
-    Feed(EventKind::KeyDown, kKeyQ);
+    events.push_back(kCommandQ);
     Tick();
     EXPECT_EQ(Game->TerminatedEvent, 1);
     EXPECT_EQ(Game->Fading(), 0);
@@ -358,6 +361,52 @@ TEST_F(QuitPath, CommandQIsTakenUpAtTheNextTicksWindowCheck) {
     Tick();
     EXPECT_EQ(Game->Fading(), 1);
     EXPECT_EQ(Game->DestinationTScreen, Game->ExitScreen);
+}
+
+// Recorded key sequences, each read by one event pump: only a Q that went down while Command was held
+// quits, whatever the tables hold once the whole queue has been read.
+TEST_F(QuitPath, TheChordIsJudgedByTheKeysInTheOrderTheyWentDown) {
+    const platform::Event ctrlDown{EventKind::KeyDown, kKeyCtrl};
+    const platform::Event ctrlUp{EventKind::KeyUp, kKeyCtrl};
+    const platform::Event qDown{EventKind::KeyDown, kKeyQ};
+    const platform::Event qUp{EventKind::KeyUp, kKeyQ};
+    struct Case {
+        const char* name;
+        std::vector<platform::Event> keys;
+        bool quits;
+    };
+    const Case cases[] = {
+        {"a quick tap: Ctrl up again in the same tick", {ctrlDown, kCommandQ, qUp, ctrlUp}, true},
+        {"Ctrl still held", {ctrlDown, kCommandQ}, true},
+        {"Q released before Ctrl went down", {qDown, qUp, ctrlDown, ctrlUp}, false},
+        {"Q held while Ctrl goes down", {qDown, ctrlDown}, false},
+        {"Ctrl released before Q", {ctrlDown, ctrlUp, qDown, qUp}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FlushKeys();
+        Game->TerminatedEvent = 0;
+        events.assign(c.keys.begin(), c.keys.end());
+        Tick();
+        EXPECT_EQ(Game->TerminatedEvent, c.quits ? 1 : 0);
+        // A Q that quits is used up; one that does not is the screen's.
+        EXPECT_EQ(Keys[kKeyQ], c.quits ? 0 : 1);
+    }
+}
+
+// Command ends a running fade and the screen change forgets that it is held; the Q that follows still quits.
+TEST_F(QuitPath, CommandQDuringAFadeEndsTheGame) {
+    const auto next = MakeScreen("B");
+    screen->LeaveFor(next);
+    Tick();
+    Feed(EventKind::KeyDown, kKeyCtrl);
+    Tick();
+    ASSERT_EQ(Game->CurrentTScreen, next);
+    ASSERT_EQ(Game->GameFade->Out, 0) << "the next screen fades in";
+    EXPECT_EQ(KeyDown(kKeyCtrl), 0);
+    events.push_back(kCommandQ);
+    EXPECT_GT(TicksToEnd(300), 0);
+    EXPECT_EQ(Game->CurrentTScreen, Game->ExitScreen);
 }
 
 TEST_F(QuitPath, QAloneIsLeftForTheScreen) {

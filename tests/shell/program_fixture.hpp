@@ -29,6 +29,7 @@
 #include "shell/ini_file.hpp"
 #include "shell/music_rotation.hpp"
 #include "shell/option_values.hpp"
+#include "shell/run_lock.hpp"
 #include "support/temp_folder.hpp"
 #include "ui/bitmap_fonts.hpp"
 #include "ui/image_fonts.hpp"
@@ -82,6 +83,7 @@ protected:
         if (Game) {
             Game->Kill();
         }
+        ReleaseRunLock();
         platform::SetAudioBackend(nullptr);
         WireGameClock({});
         FlushKeys();

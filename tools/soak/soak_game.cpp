@@ -26,6 +26,7 @@ constexpr std::int32_t kSeed = 1;
 // drawing goes to the platform's headless backend.
 class BlindDisplay final : public TDisplayDevice {
 public:
+    std::string DisplayProblem() const override { return {}; }
     std::vector<platform::GraphicsMode> GraphicsModes() const override { return {{1920, 1080, 32, 60}}; }
     bool OpenGLAvailable() const override { return true; }
     bool GraphicsModeExists(int, int, int) const override { return true; }

@@ -65,7 +65,11 @@ void SoakPlayer::NextLevel() {
 
 void SoakPlayer::Quit() {
     game_.Send(Input(platform::EventKind::KeyDown, platform::key::LeftControl));
-    Key(platform::key::Q);
+    // The platform marks a key that goes down while Control is held.
+    platform::Event q = Input(platform::EventKind::KeyDown, platform::key::Q);
+    q.withCommand = true;
+    game_.Send(q);
+    heldKey_ = platform::key::Q;
     heldModifier_ = platform::key::LeftControl;
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/file_sharing.hpp"
+
+#include <string_view>
+
+namespace platform {
+
+// An exclusive lock on a file, held from Take until the lock object goes or the process ends (the system
+// then drops it, after a crash too). The game holds one in its writable folder, so that a second copy
+// started on the same folder learns that the first one runs before it reads or writes anything there.
+class InstanceLock {
+public:
+    enum class Result {
+        Taken,         // this lock holds the file now
+        HeldElsewhere, // another lock, of this process or another, holds it
+        Unavailable,   // the file cannot be opened or locked at all
+    };
+
+    InstanceLock() = default;
+    ~InstanceLock();
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+
+    // Creates the file when it is missing (a shared one readable and writable by all, never through a
+    // symbolic link) and locks it without waiting. A lock already held by this object is let go first.
+    Result Take(std::string_view path, FileSharing sharing = FileSharing::PerUser);
+    void Release();
+    bool Held() const { return fd >= 0; }
+
+private:
+    int fd = -1;
+};
+
+} // namespace platform

@@ -1,0 +1,213 @@
+#!/usr/bin/env python3
+"""Every way of asking the real game to end, under xvfb-run, each in a home folder of its own.
+
+- A quick Control+Q tap at the title screen (xdotool's 12 ms delay, the Control key let go again within
+  one pass of the game's loop) ends the game, every time of several starts.
+- SIGTERM (a logout) during the start-up splash ends the game in order with status 0 within 5 s.
+- SIGHUP (a closed terminal) at the title screen ends it in order with status 0, as SIGTERM and SIGINT do.
+- Started with no display at all, the game ends at once with status 1 and says why on standard error.
+- A second copy started on the home of a running one says "Glassfall is already running." on standard
+  error and in an alert, ends with status 0 and touches no file; the first one's changed settings survive.
+
+An orderly end leaves "goodexit.dat" in the writable folder, which each start takes away; a killed game
+leaves none. Screenshots and the
+game's output are kept in the test's folder, which is left in place (and named) when a step fails.
+
+Usage: quit_requests.py GAME_FOLDER
+"""
+
+import os
+import pathlib
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
+from game_driver import Game, StepFailed, enter_as_new_player, name_prompt_shown
+
+TAPS = 5  # starts, each ended by one quick tap
+TAP_DELAY = "12"  # ms of xdotool's delay for the chord
+END_WAIT = 5.0  # seconds in which a quit request ends the game
+TITLE_PLAY_BOX = (300, 228, 500, 258)
+TITLE_OPTIONS = (400, 359)
+OPTIONS_MUSIC = (503, 213)  # the music slider at 80 (the default is 25)
+SIDE_SCREEN_OK = (400, 560)
+PARKED = (780, 300)
+ALREADY_RUNNING = "Glassfall is already running."
+started = []  # every game process this test starts, stopped when a step fails
+
+
+def start(folder, home, run=None):
+    game = Game(folder, home, run)
+    started.append(game.process)
+    return game
+
+
+def writable(home):
+    return home / "share" / "Vantorel Games" / "Glassfall"
+
+
+def ended_in_order(game, what, wait=END_WAIT):
+    """The game must end within WAIT seconds, with status 0 and the orderly end's marker."""
+    try:
+        status = game.process.wait(timeout=wait)
+    except subprocess.TimeoutExpired:
+        raise StepFailed(f"{what}: the game still runs {wait} s after the request")
+    finally:
+        game.log.close()
+    if status != 0:
+        raise StepFailed(f"{what}: the game ended with status {status}")
+    if not (writable(game.home) / "goodexit.dat").exists():
+        raise StepFailed(f"{what}: the game ended without its orderly end")
+
+
+def tap_control_q(game):
+    """Control and Q down, then both up, as a quick hand types the chord: the game mostly reads all four
+    events in one pass of its loop, with Control already up again at the end of it."""
+    game.focus()
+    subprocess.run(["xdotool", "key", "--delay", TAP_DELAY, "ctrl+q"], check=True)
+
+
+def new_player_at_title(game):
+    """The first start in a home: the name prompt takes a name, then the title screen shows; its grab."""
+    game.until("the name prompt shows", lambda: name_prompt_shown(game))
+    prompt = game.grab("name-prompt")
+    enter_as_new_player(game, "Tapper")
+    game.point(PARKED)
+    return game.until_shown("the title screen shows", "title", unlike=[(prompt, TITLE_PLAY_BOX)])
+
+
+def quick_taps(folder, work):
+    home = work / "taps"
+    game = start(folder, home)
+    title = new_player_at_title(game)
+    for number in range(1, TAPS + 1):
+        if number > 1:
+            game = start(folder, home, run=f"start-{number}")
+            game.until_shown("the title screen shows", "title", like=[(title, TITLE_PLAY_BOX)])
+        tap_control_q(game)
+        ended_in_order(game, f"a quick Control+Q tap at the title, start {number}")
+
+
+def splash_in(picture):
+    """The logo lit in the middle of a black screen."""
+    return max(picture.pixel(10, 10)) < 8 and picture.mean((350, 215, 450, 300)) > 40
+
+
+def sigterm_during_splash(folder, work):
+    game = start(folder, work / "sigterm")
+    game.watch("the splash shows", "splash", lambda picture, _: splash_in(picture))
+    game.process.send_signal(signal.SIGTERM)
+    ended_in_order(game, "SIGTERM during the splash")
+
+
+def sighup_at_title(folder, work):
+    game = start(folder, work / "sighup")
+    new_player_at_title(game)
+    game.process.send_signal(signal.SIGHUP)
+    ended_in_order(game, "SIGHUP at the title")
+
+
+def no_display(folder, work):
+    home = work / "no-display"
+    home.mkdir()
+    env = {name: value for name, value in os.environ.items()
+           if name not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
+    env.update(HOME=str(home), XDG_DATA_HOME=str(home / "share"), ALSOFT_DRIVERS="null")
+    try:
+        run = subprocess.run(["./glassfall"], cwd=folder, env=env, capture_output=True, text=True,
+                             timeout=END_WAIT)
+    except subprocess.TimeoutExpired:
+        raise StepFailed(f"with no display the game still runs after {END_WAIT} s")
+    expected = "needs a graphical display: no display could be opened (DISPLAY is not set)."
+    if run.returncode != 1 or expected not in run.stderr:
+        raise StepFailed(f"with no display: status {run.returncode}, standard error {run.stderr!r}")
+    if (home / "share").exists():
+        raise StepFailed("with no display the game still made its writable folder")
+
+
+def snapshot(folder):
+    """Every file below FOLDER with its bytes and modification time."""
+    return {path: (path.read_bytes(), path.stat().st_mtime_ns) for path in folder.rglob("*") if path.is_file()}
+
+
+def glassfall_windows():
+    """The top-level windows called Glassfall, as numbers (xdotool's search passes over SDL's alert box)."""
+    tree = subprocess.run(["xwininfo", "-root", "-children"], capture_output=True, text=True).stdout
+    return [int(found[1], 16) for found in re.finditer(r'^\s*(0x[0-9a-f]+) "Glassfall"', tree, re.MULTILINE)]
+
+
+def press_return_in_alert(first_window):
+    """The second copy's alert is the window called Glassfall that is not the first copy's."""
+    deadline = time.monotonic() + END_WAIT
+    while time.monotonic() < deadline:
+        alerts = [window for window in glassfall_windows() if window != int(first_window)]
+        if alerts:
+            subprocess.run(["xdotool", "windowfocus", "--sync", str(alerts[0])], check=False)
+            subprocess.run(["xdotool", "key", "Return"], check=True)
+            return
+        time.sleep(0.1)
+    raise StepFailed("the second copy shows no alert")
+
+
+def two_starts(folder, work):
+    home = work / "two-starts"
+    first = start(folder, home)
+    new_player_at_title(first)
+    for point in (TITLE_OPTIONS, OPTIONS_MUSIC, SIDE_SCREEN_OK):
+        first.click(point)
+        first.point(PARKED)
+        first.settle()
+    settings = writable(home) / "Glassfall.ini"
+    if "MUSIC VOLUME=80" not in settings.read_text(encoding="latin-1"):
+        raise StepFailed("the first copy's Options did not change the music volume")
+    before = snapshot(writable(home))
+
+    env = dict(os.environ, HOME=str(home), XDG_DATA_HOME=str(home / "share"), ALSOFT_DRIVERS="null")
+    second = subprocess.Popen(["./glassfall"], cwd=folder, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                              text=True)
+    started.append(second)
+    press_return_in_alert(first.window)
+    try:
+        _, err = second.communicate(timeout=END_WAIT)
+    except subprocess.TimeoutExpired:
+        second.kill()
+        raise StepFailed("the second copy still runs after its alert")
+    # The sanitizer build may add its own report after the message.
+    if second.returncode != 0 or not err.startswith(ALREADY_RUNNING + "\n"):
+        raise StepFailed(f"the second copy: status {second.returncode}, standard error {err!r}")
+    if snapshot(writable(home)) != before:
+        raise StepFailed("the second copy changed the first one's files")
+
+    first.grab("first-copy-after-the-second")
+    tap_control_q(first)
+    ended_in_order(first, "Control+Q in the first copy after the second")
+    if "MUSIC VOLUME=80" not in settings.read_text(encoding="latin-1"):
+        raise StepFailed("the first copy's changed music volume was lost")
+
+
+def main():
+    folder = pathlib.Path(sys.argv[1])
+    work = pathlib.Path(tempfile.mkdtemp(prefix="glassfall-quit-requests-"))
+    try:
+        for case in (no_display, sigterm_during_splash, sighup_at_title, quick_taps, two_starts):
+            print(f"{case.__name__} ...", flush=True)
+            case(folder, work)
+    except (StepFailed, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
+        print(f"FAILED: {failure}\nScreenshots and the game's output are kept in {work}")
+        for process in started:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+        return 1
+    shutil.rmtree(work)
+    print("Every quit request ended the game in order, and a second copy left the first one's files alone.")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
