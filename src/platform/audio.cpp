@@ -4,12 +4,11 @@
 #include "platform/audio_null.hpp"
 #include "platform/audio_openal.hpp"
 #include "platform/audio_stream.hpp"
+#include "platform/files.hpp"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace platform {
@@ -37,14 +36,6 @@ bool SameName(std::string_view a, std::string_view b) {
     return std::ranges::equal(a, b, [](const unsigned char x, const unsigned char y) {
         return std::toupper(x) == std::toupper(y);
     });
-}
-
-std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return {};
-    }
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 bool IsLongVorbis(const EncodedSound& bytes) {
@@ -122,7 +113,11 @@ void SetAudioBackend(std::shared_ptr<AudioBackend> backend) {
 }
 
 std::shared_ptr<Sound> LoadSound(const std::string& path, const int flags) {
-    return MakeSound(std::make_shared<const std::vector<std::uint8_t>>(ReadWholeFile(path)), flags);
+    std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(path);
+    if (!bytes) {
+        return nullptr;
+    }
+    return MakeSound(std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes)), flags);
 }
 
 std::shared_ptr<Sound> LoadSoundFromMemory(const std::span<const std::uint8_t> bytes, const int flags) {
