@@ -59,21 +59,22 @@ std::shared_ptr<Image> Image::CreateFromFile(EncodedPicture file, const int fram
     const std::optional<Pixmap> strip = file ? DecodePixmap(*file) : std::nullopt;
     if (!strip || frames < 1 || strip->Width() % frames != 0)
         return nullptr;
-    return FromFile(std::move(file), strip->Width() / frames, strip->Height(), 0, frames, flags);
+    return WithSource(CreateCells(*strip, strip->Width() / frames, strip->Height(), 0, frames, flags),
+                      std::move(file), 0);
 }
 
 std::shared_ptr<Image> Image::CreateCellsFromFile(EncodedPicture file, const int cellWidth,
                                                   const int cellHeight, const int firstCell,
                                                   const int cellCount, const int flags) {
-    return file ? FromFile(std::move(file), cellWidth, cellHeight, firstCell, cellCount, flags) : nullptr;
-}
-
-std::shared_ptr<Image> Image::FromFile(EncodedPicture file, const int cellWidth, const int cellHeight,
-                                       const int firstCell, const int cellCount, const int flags) {
-    const std::optional<Pixmap> picture = DecodePixmap(*file);
+    const std::optional<Pixmap> picture = file ? DecodePixmap(*file) : std::nullopt;
     if (!picture)
         return nullptr;
-    std::shared_ptr<Image> image = CreateCells(*picture, cellWidth, cellHeight, firstCell, cellCount, flags);
+    return WithSource(CreateCells(*picture, cellWidth, cellHeight, firstCell, cellCount, flags),
+                      std::move(file), firstCell);
+}
+
+std::shared_ptr<Image> Image::WithSource(std::shared_ptr<Image> image, EncodedPicture file,
+                                         const int firstCell) {
     if (image)
         image->source_ = Source{std::move(file), firstCell};
     return image;

@@ -18,7 +18,8 @@ enum ImageFlag : int {
     kImageMasked = 1,    // the mask colour becomes transparent in pictures without alpha
     kImageFiltered = 2,  // linear texture filtering
     kImageMipmapped = 4, // mipmaps for drawing below the picture's size
-    kImageDynamic = 8, // pixels change often (grabs); nothing differs here since every frame keeps its pixmap
+    kImageDynamic =
+        8, // pixels change often (grabs); nothing differs here since a grabbed frame keeps its pixmap
     kImageDefaultFlags = -1,
 };
 constexpr int kImageAutoFlags = kImageMasked | kImageFiltered;
@@ -97,8 +98,8 @@ private:
     };
 
     Image(int width, int height, int flags);
-    static std::shared_ptr<Image> FromFile(EncodedPicture file, int cellWidth, int cellHeight, int firstCell,
-                                           int cellCount, int flags);
+    static std::shared_ptr<Image> WithSource(std::shared_ptr<Image> image, EncodedPicture file,
+                                             int firstCell);
     void AddFrame(Pixmap pixmap);
     void ApplyMask(Pixmap& pixmap) const;
     // The frame's pixels, decoded again when they went.
