@@ -32,6 +32,10 @@ std::optional<std::vector<std::uint8_t>> DataFileBytes(const std::string& path) 
     return platform::ReadFileBytes(vlLowerCaseDataPath(path));
 }
 
+platform::EncodedPicture Shared(std::vector<std::uint8_t> bytes) {
+    return std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes));
+}
+
 // The rectangle copy behind both image-to-image copies; the mirrored modes read the source backwards.
 void CopyRegion(const platform::Image& source, const int sx, const int sy, int w, int h,
                 platform::Image& target, const int tx, const int ty, const int flipMode) {
@@ -62,8 +66,9 @@ void WriteShort(platform::Stream& stream, const int value) {
 } // namespace
 
 std::shared_ptr<platform::Image> ccLoadBitmap(const std::string& path, const int flags) {
-    const std::optional<std::vector<std::uint8_t>> bytes = DataFileBytes(path);
-    std::shared_ptr<platform::Image> image = bytes ? vlDecodeBitmap(*bytes, flags) : nullptr;
+    std::optional<std::vector<std::uint8_t>> bytes = DataFileBytes(path);
+    std::shared_ptr<platform::Image> image =
+        bytes ? platform::Image::CreateFromFile(Shared(std::move(*bytes)), 1, flags) : nullptr;
     if (!image) {
         LoadFailed("Error loading bitmap " + path);
     }
@@ -73,9 +78,11 @@ std::shared_ptr<platform::Image> ccLoadBitmap(const std::string& path, const int
 std::shared_ptr<platform::Image> ccLoadAnimBitmap(const std::string& path, const int cellWidth,
                                                   const int cellHeight, const int firstCell,
                                                   const int cellCount, const int flags) {
-    const std::optional<std::vector<std::uint8_t>> bytes = DataFileBytes(path);
+    std::optional<std::vector<std::uint8_t>> bytes = DataFileBytes(path);
     std::shared_ptr<platform::Image> image =
-        bytes ? vlDecodeAnimBitmap(*bytes, cellWidth, cellHeight, firstCell, cellCount, flags) : nullptr;
+        bytes ? platform::Image::CreateCellsFromFile(Shared(std::move(*bytes)), cellWidth, cellHeight,
+                                                     firstCell, cellCount, flags)
+              : nullptr;
     if (!image) {
         LoadFailed("Error loading anim bitmap " + path);
     }

@@ -45,16 +45,13 @@ std::unique_ptr<platform::Pixmap> TPakItem::GetPixmap() const {
 }
 
 std::shared_ptr<platform::Image> TPakItem::GetImage(const int flags) const {
-    const std::unique_ptr<platform::Pixmap> pixmap = GetPixmap();
-    return pixmap ? platform::Image::Create(*pixmap, 1, flags) : nullptr;
+    return platform::Image::CreateFromFile(Data, 1, flags);
 }
 
 std::shared_ptr<platform::Image> TPakItem::GetAnimImage(const int cellWidth, const int cellHeight,
                                                         const int firstCell, const int cellCount,
                                                         const int flags) const {
-    const std::unique_ptr<platform::Pixmap> pixmap = GetPixmap();
-    return pixmap ? platform::Image::CreateCells(*pixmap, cellWidth, cellHeight, firstCell, cellCount, flags)
-                  : nullptr;
+    return platform::Image::CreateCellsFromFile(Data, cellWidth, cellHeight, firstCell, cellCount, flags);
 }
 
 std::shared_ptr<platform::TrueTypeFont> TPakItem::GetImageFont(const int size, const int style) const {

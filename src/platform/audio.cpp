@@ -4,12 +4,11 @@
 #include "platform/audio_null.hpp"
 #include "platform/audio_openal.hpp"
 #include "platform/audio_stream.hpp"
+#include "platform/files.hpp"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
 namespace platform {
@@ -39,35 +38,27 @@ bool SameName(std::string_view a, std::string_view b) {
     });
 }
 
-std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        return {};
-    }
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-bool IsLongVorbis(const EncodedSound& bytes) {
-    const std::unique_ptr<VorbisStream> stream = VorbisStream::Open(bytes);
+bool IsLongVorbis(const EncodedSound& sound) {
+    const std::unique_ptr<VorbisStream> stream = VorbisStream::Open(sound);
     return stream && stream->Frames() > std::int64_t(stream->SampleRate()) * STREAM_AFTER_SECONDS;
 }
 
-// A long sound keeps its file's bytes for the voices to decode as they play; any other is decoded whole.
-std::shared_ptr<AudioBuffer> MakeBuffer(const EncodedSound& bytes) {
-    AudioBackend& backend = *Layer().backend;
-    if (IsLongVorbis(bytes)) {
-        return backend.CreateStream(bytes);
-    }
-    const std::optional<SoundData> data = DecodeSound(*bytes);
-    return data ? backend.CreateBuffer(*data) : nullptr;
-}
-
-std::shared_ptr<Sound> MakeSound(const EncodedSound& bytes, const int flags) {
-    std::shared_ptr<AudioBuffer> buffer = MakeBuffer(bytes);
+std::shared_ptr<Sound> WithBuffer(std::shared_ptr<AudioBuffer> buffer, const int flags) {
     if (!buffer) {
         return nullptr;
     }
     return std::make_shared<Sound>(std::move(buffer), (flags & SOUND_LOOP) != 0);
+}
+
+// A long sound keeps its file's bytes for the voices to decode as they play; any other is decoded whole.
+std::shared_ptr<Sound> MakeSound(std::vector<std::uint8_t> bytes, const int flags) {
+    AudioBackend& backend = *Layer().backend;
+    const EncodedSound sound(std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes)));
+    if (IsLongVorbis(sound)) {
+        return WithBuffer(backend.CreateStream(sound), flags);
+    }
+    const std::optional<SoundData> data = DecodeSound(*sound.Bytes());
+    return WithBuffer(data ? backend.CreateBuffer(*data) : nullptr, flags);
 }
 
 // The output's feeder thread must end before the program's static objects and OpenAL itself are torn down.
@@ -122,11 +113,17 @@ void SetAudioBackend(std::shared_ptr<AudioBackend> backend) {
 }
 
 std::shared_ptr<Sound> LoadSound(const std::string& path, const int flags) {
-    return MakeSound(std::make_shared<const std::vector<std::uint8_t>>(ReadWholeFile(path)), flags);
+    // A long sound is read from its file as it plays, so no music track's bytes stay in memory.
+    const EncodedSound file = EncodedSound::FromFile(path);
+    if (IsLongVorbis(file)) {
+        return WithBuffer(Layer().backend->CreateStream(file), flags);
+    }
+    std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(path);
+    return bytes ? MakeSound(std::move(*bytes), flags) : nullptr;
 }
 
 std::shared_ptr<Sound> LoadSoundFromMemory(const std::span<const std::uint8_t> bytes, const int flags) {
-    return MakeSound(std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end()), flags);
+    return MakeSound(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), flags);
 }
 
 std::shared_ptr<Channel> AllocChannel() {

@@ -29,7 +29,8 @@ void ResetAudioLayer();
 void SetAudioBackend(std::shared_ptr<AudioBackend> backend);
 
 // Null when the file is missing or does not decode as WAV or Ogg Vorbis. flags: SOUND_LOOP or 0. Ogg Vorbis
-// sounds over 10 s long (the music) are decoded as they play, so damage deep inside one ends it there.
+// sounds over 10 s long (the music) are decoded as they play, so damage deep inside one ends it there; one
+// loaded from a file is read from that file as it plays, and one from memory keeps a copy of the bytes.
 std::shared_ptr<Sound> LoadSound(const std::string& path, int flags);
 std::shared_ptr<Sound> LoadSoundFromMemory(std::span<const std::uint8_t> bytes, int flags);
 

@@ -46,7 +46,7 @@ private:
     const ALuint id_;
 };
 
-// A long sound's encoded bytes, which each voice playing it decodes through a feed of its own.
+// A long sound's encoded data, which each voice playing it decodes through a feed of its own.
 class OpenALStreamSound final : public AudioBuffer {
 public:
     OpenALStreamSound(const OpenALDevice* device, EncodedSound bytes)

@@ -1,5 +1,7 @@
 #include "platform/audio_stream.hpp"
 
+#include "platform/files.hpp"
+
 #include <bit>
 
 namespace platform {
@@ -11,12 +13,12 @@ constexpr long MAX_SAMPLE_RATE = 384000;
 
 } // namespace
 
-std::unique_ptr<VorbisStream> VorbisStream::Open(EncodedSound bytes) {
-    if (!bytes) {
+std::unique_ptr<VorbisStream> VorbisStream::Open(EncodedSound sound) {
+    if (!sound) {
         return nullptr;
     }
-    std::unique_ptr<VorbisStream> stream(new VorbisStream(std::move(bytes)));
-    if (ov_open_callbacks(&stream->reader_, &stream->file_, nullptr, 0, VorbisMemoryCallbacks()) != 0) {
+    std::unique_ptr<VorbisStream> stream(new VorbisStream(std::move(sound)));
+    if (!stream->OpenDecoder()) {
         return nullptr;
     }
     stream->open_ = true;
@@ -31,7 +33,19 @@ std::unique_ptr<VorbisStream> VorbisStream::Open(EncodedSound bytes) {
     return stream;
 }
 
-VorbisStream::VorbisStream(EncodedSound bytes) : bytes_(std::move(bytes)), reader_{*bytes_, 0} {}
+VorbisStream::VorbisStream(EncodedSound sound) : sound_(std::move(sound)) {
+    if (sound_.Bytes()) {
+        reader_.bytes = *sound_.Bytes();
+    }
+}
+
+bool VorbisStream::OpenDecoder() {
+    // A file is opened only when it is a plain file: a pipe would wait for a writer.
+    if (!sound_.Bytes()) {
+        return GetFileType(sound_.Path()) == FileType::File && ov_fopen(sound_.Path().c_str(), &file_) == 0;
+    }
+    return ov_open_callbacks(&reader_, &file_, nullptr, 0, VorbisMemoryCallbacks()) == 0;
+}
 
 VorbisStream::~VorbisStream() {
     // A failed open leaves nothing for ov_clear to free.

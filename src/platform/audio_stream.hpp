@@ -10,12 +10,12 @@
 
 namespace platform {
 
-// An open decoder on a long sound's Ogg Vorbis bytes, which it reads a little at a time, so that music
-// is never held decoded whole. Each voice playing the sound has its own.
+// An open decoder on a long sound's Ogg Vorbis data, which it reads a little at a time from memory or from
+// the file, so that music is never held decoded whole. Each voice playing the sound has its own.
 class VorbisStream {
 public:
-    // Null when the bytes do not open as Ogg Vorbis of one or two channels.
-    static std::unique_ptr<VorbisStream> Open(EncodedSound bytes);
+    // Null when the data do not open as Ogg Vorbis of one or two channels (or the file does not open).
+    static std::unique_ptr<VorbisStream> Open(EncodedSound sound);
     ~VorbisStream();
     VorbisStream(const VorbisStream&) = delete;
     VorbisStream& operator=(const VorbisStream&) = delete;
@@ -31,10 +31,11 @@ public:
     std::size_t Read(std::span<std::uint8_t> out, bool loop);
 
 private:
-    explicit VorbisStream(EncodedSound bytes);
+    explicit VorbisStream(EncodedSound sound);
+    bool OpenDecoder();
     std::size_t ReadOnce(std::span<std::uint8_t> out);
 
-    const EncodedSound bytes_;
+    const EncodedSound sound_;
     VorbisMemory reader_;
     OggVorbis_File file_{};
     bool open_ = false;

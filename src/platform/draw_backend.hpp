@@ -51,6 +51,8 @@ public:
     // False for a texture left over from a context that no longer exists.
     virtual bool TextureUsable(const Texture& texture) const = 0;
     virtual void UpdateTexture(Texture& texture, const Pixmap& pixels, int flags) = 0;
+    // Whether a texture keeps its own copy of the pixels it was made from, so that a picture need not.
+    virtual bool KeepsImagePixels() const { return false; }
 
     virtual void DrawImage(Image& image, int frame, float x, float y, const DrawState& state) = 0;
     // The source rectangle of the frame, its handle given relative to that rectangle.

@@ -1,7 +1,9 @@
 #include "platform/image.hpp"
 
 #include "platform/draw_backend.hpp"
+#include "platform/image_file.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -53,6 +55,31 @@ std::shared_ptr<Image> Image::CreateCells(const Pixmap& picture, int cellWidth, 
     return image;
 }
 
+std::shared_ptr<Image> Image::CreateFromFile(EncodedPicture file, const int frames, const int flags) {
+    const std::optional<Pixmap> strip = file ? DecodePixmap(*file) : std::nullopt;
+    if (!strip || frames < 1 || strip->Width() % frames != 0)
+        return nullptr;
+    return WithSource(CreateCells(*strip, strip->Width() / frames, strip->Height(), 0, frames, flags),
+                      std::move(file), 0);
+}
+
+std::shared_ptr<Image> Image::CreateCellsFromFile(EncodedPicture file, const int cellWidth,
+                                                  const int cellHeight, const int firstCell,
+                                                  const int cellCount, const int flags) {
+    const std::optional<Pixmap> picture = file ? DecodePixmap(*file) : std::nullopt;
+    if (!picture)
+        return nullptr;
+    return WithSource(CreateCells(*picture, cellWidth, cellHeight, firstCell, cellCount, flags),
+                      std::move(file), firstCell);
+}
+
+std::shared_ptr<Image> Image::WithSource(std::shared_ptr<Image> image, EncodedPicture file,
+                                         const int firstCell) {
+    if (image)
+        image->source_ = Source{std::move(file), firstCell};
+    return image;
+}
+
 std::shared_ptr<Image> Image::CreateBlank(int width, int height, int frames, int flags) {
     if (width < 1 || height < 1 || frames < 1)
         return nullptr;
@@ -75,15 +102,13 @@ void Image::MidHandle(bool centre) {
 }
 
 const Pixmap& Image::FramePixmap(int frame) const {
-    if (!ValidFrame(frame))
-        throw std::out_of_range("image frame out of range");
-    return frames_[std::size_t(frame)].pixmap;
+    Keep();
+    return Pixels(frame);
 }
 
 Pixmap& Image::LockPixmap(int frame) {
-    if (!ValidFrame(frame))
-        throw std::out_of_range("image frame out of range");
-    return frames_[std::size_t(frame)].pixmap;
+    Keep();
+    return Pixels(frame);
 }
 
 void Image::UnlockPixmap(int frame) {
@@ -103,13 +128,59 @@ Texture* Image::FrameTexture(int frame, DrawBackend& backend) {
         return nullptr;
     Frame& f = frames_[std::size_t(frame)];
     if (!f.texture || !backend.TextureUsable(*f.texture)) {
-        f.texture = backend.CreateTexture(f.pixmap, flags_);
+        f.texture = backend.CreateTexture(Pixels(frame), flags_);
         f.dirty = false;
     } else if (f.dirty) {
-        backend.UpdateTexture(*f.texture, f.pixmap, flags_);
+        backend.UpdateTexture(*f.texture, Pixels(frame), flags_);
         f.dirty = false;
     }
+    if (f.texture && source_ && backend.KeepsImagePixels())
+        f.pixmap = Pixmap();
     return f.texture.get();
+}
+
+void Image::ReleasePixels() {
+    if (!source_)
+        return;
+    for (Frame& frame : frames_)
+        frame.pixmap = Pixmap();
+}
+
+bool Image::HoldsPixels(int frame) const {
+    return ValidFrame(frame) && !frames_[std::size_t(frame)].pixmap.Empty();
+}
+
+Pixmap& Image::Pixels(int frame) const {
+    if (!ValidFrame(frame))
+        throw std::out_of_range("image frame out of range");
+    Frame& f = frames_[std::size_t(frame)];
+    if (f.pixmap.Empty())
+        Restore();
+    return f.pixmap;
+}
+
+void Image::Restore() const {
+    const bool complete = std::ranges::none_of(frames_, [](const Frame& f) { return f.pixmap.Empty(); });
+    if (!source_ || complete)
+        return;
+    // The bytes decoded when the picture was made; should they fail now, the frames come back transparent.
+    const std::optional<Pixmap> picture = DecodePixmap(*source_->file);
+    const int columns = picture ? picture->Width() / width_ : 1;
+    for (int i = 0; i < Frames(); ++i) {
+        Frame& f = frames_[std::size_t(i)];
+        if (!f.pixmap.Empty())
+            continue;
+        const int cell = source_->firstCell + i;
+        f.pixmap = picture ? CutFrame(*picture, (cell % columns) * width_, (cell / columns) * height_, width_,
+                                      height_)
+                           : Pixmap(width_, height_);
+        ApplyMask(f.pixmap);
+    }
+}
+
+void Image::Keep() const {
+    Restore();
+    source_.reset();
 }
 
 void Image::AddFrame(Pixmap pixmap) {

@@ -3,7 +3,9 @@
 #include "platform/draw_state.hpp"
 #include "platform/pixmap.hpp"
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -16,12 +18,18 @@ enum ImageFlag : int {
     kImageMasked = 1,    // the mask colour becomes transparent in pictures without alpha
     kImageFiltered = 2,  // linear texture filtering
     kImageMipmapped = 4, // mipmaps for drawing below the picture's size
-    kImageDynamic = 8, // pixels change often (grabs); nothing differs here since every frame keeps its pixmap
+    kImageDynamic =
+        8, // pixels change often (grabs); nothing differs here since a grabbed frame keeps its pixmap
     kImageDefaultFlags = -1,
 };
 constexpr int kImageAutoFlags = kImageMasked | kImageFiltered;
 
-// A picture of one or more equal frames, each kept as a pixmap and given a texture on first use.
+// A picture file's bytes (PNG or JPEG) as a loader read them.
+using EncodedPicture = std::shared_ptr<const std::vector<std::uint8_t>>;
+
+// A picture of one or more equal frames, each kept as a pixmap and given a texture on first use. A picture
+// made from a file's bytes keeps the bytes, so its pixels can go while a texture holds them and come back
+// when they are read; once read (or written), a picture keeps its pixels.
 class Image {
 public:
     // Frames are cut left to right from a strip whose width is a whole number of frames; null when it is not
@@ -31,6 +39,12 @@ public:
     // become the frames. Null when the picture holds fewer cells.
     static std::shared_ptr<Image> CreateCells(const Pixmap& picture, int cellWidth, int cellHeight,
                                               int firstCell, int cellCount, int flags = kImageDefaultFlags);
+    // As Create and CreateCells, from a picture file's bytes; null as well when they do not decode.
+    static std::shared_ptr<Image> CreateFromFile(EncodedPicture file, int frames = 1,
+                                                 int flags = kImageDefaultFlags);
+    static std::shared_ptr<Image> CreateCellsFromFile(EncodedPicture file, int cellWidth, int cellHeight,
+                                                      int firstCell, int cellCount,
+                                                      int flags = kImageDefaultFlags);
     // Transparent frames, to be filled by grabs or pixel writes.
     static std::shared_ptr<Image> CreateBlank(int width, int height, int frames = 1,
                                               int flags = kImageDefaultFlags);
@@ -52,6 +66,7 @@ public:
     // Centre flag set: the handle moves to the centre; clear: to the top-left corner.
     void MidHandle(bool centre);
 
+    // Decoded again from the file's bytes when they went; the picture keeps its pixels from then on.
     const Pixmap& FramePixmap(int frame) const;
     // Pixel access to a frame; UnlockPixmap re-uploads the frame's texture at its next use.
     Pixmap& LockPixmap(int frame);
@@ -60,8 +75,14 @@ public:
     void SetFramePixels(int frame, const Pixmap& pixels);
 
     // The frame's texture in the given backend, made or refreshed now when needed; null for a backend that
-    // draws nothing.
+    // draws nothing. A picture made from a file and never read lets the frame's pixels go once the texture
+    // holds them, when the backend keeps its own copy.
     Texture* FrameTexture(int frame, DrawBackend& backend);
+    // Lets the pixels of a picture made from a file and never read go until they are next needed; a picture
+    // that may never be drawn (a level's background) then holds only its file's bytes.
+    void ReleasePixels();
+    // Whether the frame's pixels are in memory now.
+    bool HoldsPixels(int frame) const;
 
 private:
     struct Frame {
@@ -70,9 +91,22 @@ private:
         bool dirty = true;
     };
 
+    // Where the frames were cut from: the file's bytes and the first cell's place.
+    struct Source {
+        EncodedPicture file;
+        int firstCell = 0;
+    };
+
     Image(int width, int height, int flags);
+    static std::shared_ptr<Image> WithSource(std::shared_ptr<Image> image, EncodedPicture file,
+                                             int firstCell);
     void AddFrame(Pixmap pixmap);
     void ApplyMask(Pixmap& pixmap) const;
+    // The frame's pixels, decoded again when they went.
+    Pixmap& Pixels(int frame) const;
+    void Restore() const;
+    // From now on the pixels stay, since someone reads or writes them.
+    void Keep() const;
 
     int width_ = 0;
     int height_ = 0;
@@ -80,7 +114,9 @@ private:
     Rgb maskColor_;
     float handleX_ = 0.0f;
     float handleY_ = 0.0f;
-    std::vector<Frame> frames_;
+    // The pixels are a cache of the source while it is kept, so reading them may fill them in again.
+    mutable std::vector<Frame> frames_;
+    mutable std::optional<Source> source_;
 };
 
 } // namespace platform

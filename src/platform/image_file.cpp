@@ -1,11 +1,11 @@
 #include "platform/image_file.hpp"
 
+#include "platform/files.hpp"
+
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <new>
 
 #include <jpeglib.h>
@@ -223,20 +223,6 @@ private:
     png_infop info_;
 };
 
-std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error))
-        return {};
-    std::ifstream in(path, std::ios::binary);
-    // The stream library reports a failed read (a disk error) by throwing from inside the iterator.
-    try {
-        return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in),
-                                         std::istreambuf_iterator<char>());
-    } catch (const std::ios_base::failure&) {
-        return {};
-    }
-}
-
 } // namespace
 
 ImageFormat SniffImageFormat(std::span<const std::uint8_t> bytes) {
@@ -260,7 +246,8 @@ std::optional<Pixmap> DecodePixmap(std::span<const std::uint8_t> bytes) {
 }
 
 std::optional<Pixmap> LoadPixmapFile(const std::string& path) {
-    return DecodePixmap(ReadWholeFile(path));
+    const std::optional<std::vector<std::uint8_t>> bytes = ReadFileBytes(path);
+    return bytes ? DecodePixmap(*bytes) : std::nullopt;
 }
 
 std::vector<std::uint8_t> EncodePng(const Pixmap& pixmap, int compressionLevel) {

@@ -4,8 +4,8 @@
 #include "common/game_host.hpp"
 #include "common/game_values.hpp"
 #include "platform/draw.hpp"
+#include "platform/files.hpp"
 #include "platform/image.hpp"
-#include "platform/image_file.hpp"
 #include "platform/stream.hpp"
 #include "resources/game_text.hpp"
 #include "resources/image_bank.hpp"
@@ -46,18 +46,24 @@ void LoadBankPictures(std::initializer_list<const char*> files) {
     }
 }
 
+// The backgrounds among them hold only their JPEG bytes until drawn: the title draws one of six, a level
+// one more.
 std::shared_ptr<platform::Image> PackPicture(const std::string& name) {
     std::shared_ptr<platform::Image> image = pakManager ? pakManager->GetImage(name, -1) : nullptr;
     if (!image) {
         PictureMissing(name);
     }
+    image->ReleasePixels();
     return image;
 }
 
 // The path is taken as it stands; the handle follows the drawing layer's automatic mid-handle setting.
 std::shared_ptr<platform::Image> LoadLoadingPicture(const std::string& path) {
-    const std::optional<platform::Pixmap> pixmap = platform::LoadPixmapFile(path);
-    std::shared_ptr<platform::Image> image = pixmap ? platform::Image::Create(*pixmap, 1, -1) : nullptr;
+    std::optional<std::vector<std::uint8_t>> bytes = platform::ReadFileBytes(path);
+    std::shared_ptr<platform::Image> image =
+        bytes ? platform::Image::CreateFromFile(
+                    std::make_shared<const std::vector<std::uint8_t>>(std::move(*bytes)), 1, -1)
+              : nullptr;
     if (!image) {
         PictureMissing(path);
     }

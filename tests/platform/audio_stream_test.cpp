@@ -2,6 +2,7 @@
 
 #include "platform/audio_decode.hpp"
 #include "platform/audio_test_tones.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,13 +11,13 @@ using platform::VorbisStream;
 
 namespace {
 
-EncodedSound Encoded(const std::uint8_t* data, const std::size_t size) {
+std::shared_ptr<const std::vector<std::uint8_t>> Encoded(const std::uint8_t* data, const std::size_t size) {
     return std::make_shared<const std::vector<std::uint8_t>>(data, data + size);
 }
 
 struct Tone {
     const char* name;
-    EncodedSound bytes;
+    std::shared_ptr<const std::vector<std::uint8_t>> bytes;
 };
 
 std::vector<Tone> Tones() {
@@ -83,14 +84,32 @@ TEST(VorbisStream, LoopingGoesOnFromTheStartWithNoGapAtTheSeam) {
 
 TEST(VorbisStream, OpensOnlyOggVorbis) {
     auto truncated = std::make_shared<std::vector<std::uint8_t>>(*Tones()[0].bytes);
+    const std::shared_ptr<const std::vector<std::uint8_t>> shortened = truncated;
     truncated->resize(200);
+    const TempFolder folder;
     const EncodedSound cases[] = {
-        nullptr,
+        EncodedSound(),
+        EncodedSound::FromFile(folder.Path("missing.ogg")),
+        EncodedSound::FromFile(folder.Root()),
         std::make_shared<const std::vector<std::uint8_t>>(),
         std::make_shared<const std::vector<std::uint8_t>>(100, 0xAB),
-        truncated,
+        shortened,
     };
     for (const EncodedSound& bytes : cases) {
-        EXPECT_FALSE(VorbisStream::Open(bytes)) << (bytes ? bytes->size() : 0);
+        EXPECT_FALSE(VorbisStream::Open(bytes))
+            << (bytes.Bytes() ? bytes.Bytes()->size() : 0) << bytes.Path();
+    }
+}
+
+TEST(VorbisStream, ReadsAFileAsItReadsTheSameBytesInMemory) {
+    const TempFolder folder;
+    for (const Tone& tone : Tones()) {
+        folder.Write(tone.name, {reinterpret_cast<const char*>(tone.bytes->data()), tone.bytes->size()});
+        const auto fromFile = VorbisStream::Open(EncodedSound::FromFile(folder.Path(tone.name)));
+        const auto fromMemory = VorbisStream::Open(tone.bytes);
+        ASSERT_TRUE(fromFile && fromMemory) << tone.name;
+        EXPECT_EQ(fromFile->Frames(), fromMemory->Frames());
+        EXPECT_EQ(ReadAll(*fromFile, 4096, true, 300000), ReadAll(*fromMemory, 4096, true, 300000))
+            << tone.name;
     }
 }

@@ -64,8 +64,10 @@ public:
         ++whole;
         return std::make_shared<platform::AudioBuffer>();
     }
-    std::shared_ptr<platform::AudioBuffer> CreateStream(const platform::EncodedSound&) override {
+    std::shared_ptr<platform::AudioBuffer> CreateStream(const platform::EncodedSound& sound) override {
         ++streamed;
+        streamedFrom = sound.Path();
+        streamedHeldBytes = sound.Bytes() != nullptr;
         return std::make_shared<platform::AudioBuffer>();
     }
     platform::VoiceHandle Claim(const std::shared_ptr<platform::AudioBuffer>&, bool) override { return {}; }
@@ -80,6 +82,8 @@ public:
 
     int whole = 0;
     int streamed = 0;
+    std::string streamedFrom;
+    bool streamedHeldBytes = false;
 };
 
 // Each test starts with the layer as the program starts it and ends with the layer silent; OpenAL Soft
@@ -287,6 +291,32 @@ TEST_F(Audio, OnlyLongOggSoundsAreStreamed) {
     EXPECT_TRUE(LoadSoundFromMemory(LongOgg(), SOUND_LOOP));
     EXPECT_EQ(output->whole, 3);
     EXPECT_EQ(output->streamed, 1);
+}
+
+// A music track is read from its file as each voice plays it, and none of its bytes stay in memory.
+TEST_F(Audio, ALongSoundFileIsStreamedFromTheFile) {
+    const TempFolder folder;
+    const std::vector<std::uint8_t> longTone = LongOgg();
+    const std::vector<std::uint8_t> shortTone = MonoOgg();
+    folder.Write("long.ogg", {reinterpret_cast<const char*>(longTone.data()), longTone.size()});
+    folder.Write("short.ogg", {reinterpret_cast<const char*>(shortTone.data()), shortTone.size()});
+    const auto output = std::make_shared<CountingOutput>();
+    platform::SetAudioBackend(output);
+    EXPECT_TRUE(LoadSound(folder.Path("short.ogg"), 0));
+    EXPECT_TRUE(LoadSound(folder.Path("long.ogg"), 0));
+    EXPECT_EQ(output->whole, 1);
+    EXPECT_EQ(output->streamed, 1);
+    EXPECT_EQ(output->streamedFrom, folder.Path("long.ogg"));
+    EXPECT_FALSE(output->streamedHeldBytes);
+
+    StartOpenAL();
+    const auto sound = LoadSound(folder.Path("long.ogg"), 0);
+    ASSERT_TRUE(sound);
+    const auto channel = CueSound(*sound);
+    channel->SetVolume(0.0f);
+    channel->Resume();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1300));
+    EXPECT_TRUE(channel->Playing()) << "the feeder refills the queue from the file";
 }
 
 // The queue holds a second of samples: playing on well past it shows the feeder refilling it. Two

@@ -3,6 +3,7 @@
 #include "platform/draw.hpp"
 #include "platform/draw_state.hpp"
 #include "platform/headless_backend.hpp"
+#include "platform/image_file.hpp"
 
 #include <gtest/gtest.h>
 
@@ -132,19 +133,29 @@ TEST_F(ImageTest, PixelAccessToAMissingFrameIsAnError) {
 class CountingBackend : public HeadlessBackend {
 public:
     struct CountedTexture : Texture {};
-    std::unique_ptr<Texture> CreateTexture(const Pixmap&, int) override {
+    std::unique_ptr<Texture> CreateTexture(const Pixmap& pixels, int) override {
         ++created;
+        lastPixel = pixels.ReadPixel(0, 0);
         return std::make_unique<CountedTexture>();
     }
-    bool TextureUsable(const Texture&) const override { return true; }
+    bool TextureUsable(const Texture&) const override { return usable; }
     void UpdateTexture(Texture&, const Pixmap& pixels, int) override {
         ++updated;
         lastPixel = pixels.ReadPixel(0, 0);
     }
+    bool KeepsImagePixels() const override { return keepsPixels; }
     int created = 0;
     int updated = 0;
     std::uint32_t lastPixel = 0;
+    bool usable = true;
+    bool keepsPixels = false;
 };
+
+// The numbered strip as a PNG file's bytes, opaque so that the mask applies.
+EncodedPicture NumberedFile(int width, int height) {
+    return std::make_shared<const std::vector<std::uint8_t>>(
+        EncodePng(NumberedStrip(width, height, false), 1));
+}
 
 TEST_F(ImageTest, TexturesAreMadeOnceAndReuploadedAfterAnUnlock) {
     CountingBackend backend;
@@ -171,6 +182,75 @@ TEST_F(ImageTest, HeadlessImagesKeepTheirPixmapsAndGrabsGiveOpaqueBlack) {
     const Pixmap grab = GrabPixmap(0, 0, 800, 600);
     EXPECT_EQ(grab.Width(), 800);
     EXPECT_FALSE(grab.HasAlpha());
+}
+
+TEST_F(ImageTest, APictureFromAFileLetsItsPixelsGoOnlyToABackendThatKeepsACopy) {
+    for (const bool keeps : {false, true}) {
+        CountingBackend backend;
+        backend.keepsPixels = keeps;
+        const auto fromFile = Image::CreateFromFile(NumberedFile(4, 1), 2);
+        const auto fromPixels = Image::Create(NumberedStrip(4, 1), 2);
+        fromFile->FrameTexture(1, backend);
+        fromPixels->FrameTexture(1, backend);
+        EXPECT_EQ(fromFile->HoldsPixels(1), !keeps) << keeps;
+        EXPECT_TRUE(fromFile->HoldsPixels(0)) << "a frame not drawn yet";
+        EXPECT_TRUE(fromPixels->HoldsPixels(1)) << "nothing to make the pixels again from";
+        EXPECT_EQ(BlueOf(backend.lastPixel), 2);
+    }
+}
+
+TEST_F(ImageTest, PixelsThatWentComeBackCutAndMaskedAsMadeAndThenStay) {
+    // 3 x 2 cells of 2 x 2, cells 2 to 4; the mask colour of the picture's making holds, not today's.
+    SetMaskColor(0, 0, 2 + 16 * 2);
+    const auto image = Image::CreateCellsFromFile(NumberedFile(6, 4), 2, 2, 2, 3);
+    SetMaskColor(250, 95, 225);
+    CountingBackend backend;
+    backend.keepsPixels = true;
+    for (int frame = 0; frame < 3; ++frame)
+        image->FrameTexture(frame, backend);
+    EXPECT_FALSE(image->HoldsPixels(0) || image->HoldsPixels(1) || image->HoldsPixels(2));
+
+    EXPECT_EQ(BlueOf(image->FramePixmap(1).ReadPixel(1, 1)), 1 + 16 * 3); // cell 3 at (0, 2)
+    EXPECT_EQ(image->FramePixmap(2).ReadPixel(0, 0), 0u) << "cell 4 at (2, 2) is the mask colour";
+    EXPECT_EQ(BlueOf(image->FramePixmap(0).ReadPixel(0, 0)), 4); // cell 2 at (4, 0)
+    image->FrameTexture(0, backend);
+    EXPECT_TRUE(image->HoldsPixels(0)) << "a picture that was read keeps its pixels";
+}
+
+TEST_F(ImageTest, ReleasedPixelsComeBackForANewTextureAWriteAndAGrab) {
+    CountingBackend backend;
+    backend.keepsPixels = true;
+    const auto image = Image::CreateFromFile(NumberedFile(4, 2), 2);
+    image->ReleasePixels();
+    EXPECT_FALSE(image->HoldsPixels(0));
+    image->FrameTexture(1, backend);
+    EXPECT_EQ(BlueOf(backend.lastPixel), 2) << "drawn first after the release";
+    backend.usable = false; // the context that held the texture went
+    image->FrameTexture(1, backend);
+    EXPECT_EQ(backend.created, 2);
+    EXPECT_EQ(BlueOf(backend.lastPixel), 2);
+    EXPECT_FALSE(image->HoldsPixels(1));
+
+    image->LockPixmap(0).WritePixel(0, 0, kRed);
+    image->UnlockPixmap(0);
+    EXPECT_EQ(BlueOf(image->FramePixmap(1).ReadPixel(1, 1)), 3 + 16) << "the other frame came back too";
+    backend.usable = true;
+    image->FrameTexture(0, backend);
+    EXPECT_EQ(backend.lastPixel, kRed);
+    EXPECT_TRUE(image->HoldsPixels(0));
+
+    const auto grabbed = Image::CreateFromFile(NumberedFile(2, 1));
+    grabbed->ReleasePixels();
+    grabbed->SetFramePixels(0, Pixmap(2, 1, kRed));
+    grabbed->FrameTexture(0, backend);
+    EXPECT_EQ(grabbed->FramePixmap(0).ReadPixel(1, 0), kRed);
+}
+
+TEST_F(ImageTest, PicturesFromFilesAreRefusedAsFromPixels) {
+    EXPECT_EQ(Image::CreateFromFile(nullptr), nullptr);
+    EXPECT_EQ(Image::CreateFromFile(std::make_shared<const std::vector<std::uint8_t>>(8, 0x89)), nullptr);
+    EXPECT_EQ(Image::CreateFromFile(NumberedFile(10, 2), 3), nullptr);
+    EXPECT_EQ(Image::CreateCellsFromFile(NumberedFile(6, 4), 2, 2, 4, 3), nullptr);
 }
 
 } // namespace
