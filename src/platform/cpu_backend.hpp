@@ -33,6 +33,7 @@ public:
 
     std::unique_ptr<Texture> CreateTexture(const Pixmap& pixels, int flags) override;
     bool TextureUsable(const Texture& texture) const override;
+    bool KeepsImagePixels() const override { return true; }
     void UpdateTexture(Texture& texture, const Pixmap& pixels, int flags) override;
 
     void DrawImage(Image& image, int frame, float x, float y, const DrawState& state) override;
