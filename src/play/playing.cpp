@@ -17,17 +17,6 @@
 
 namespace {
 
-// Empties the neighbour slots of every marble of the list, so that no two marbles keep each other alive
-// once the list lets them go.
-void LetGoOfPeers(const TPlaying::TBallList* balls) {
-    if (!balls) {
-        return;
-    }
-    for (const std::shared_ptr<TBall>& ball : balls->Elements()) {
-        ball->peers.fill(nullptr);
-    }
-}
-
 // A level begun is play the end of the run saves, even when it is never won. Before a player exists (a
 // level drawn as a thumbnail at start-up) there is nothing to mark.
 void MarkUnsavedGameplay() {
@@ -40,9 +29,7 @@ void MarkUnsavedGameplay() {
 
 TPlaying::TPlaying(TPlayHost* owner) : playImages(std::make_shared<TPlayImages>()), host(owner) {}
 
-TPlaying::~TPlaying() {
-    LetGoOfMarbles();
-}
+TPlaying::~TPlaying() = default;
 
 int TPlaying::Init(const std::string& levelFile, const int buildMask) {
     if (globals->RandomSeed != 0) {
@@ -52,7 +39,6 @@ int TPlaying::Init(const std::string& levelFile, const int buildMask) {
     level.assign(std::size_t(std::max(globals->LevelWidth, 0)),
                  std::vector<int>(std::size_t(std::max(globals->LevelHeight, 0)), 0));
     GetImages();
-    LetGoOfMarbles();
     levelBalls = std::make_unique<TBallList>();
     cannonBalls = std::make_unique<TBallList>();
     numBallWalls = 0;
@@ -63,6 +49,7 @@ int TPlaying::Init(const std::string& levelFile, const int buildMask) {
     cannon = std::make_shared<TCannon>();
     allowNewBall = 1;
     fallingBalls.reset();
+    departedBalls.clear();
     numNotVisibelBalls = 0;
     numVisibelBalls = 0;
     drawFlash = 0;
@@ -104,10 +91,4 @@ int TPlaying::ReloadMarbles() {
                     set.levelBall5, set.levelBall6, set.levelBall7};
     }
     return 0;
-}
-
-void TPlaying::LetGoOfMarbles() {
-    LetGoOfPeers(levelBalls.get());
-    LetGoOfPeers(cannonBalls.get());
-    LetGoOfPeers(fallingBalls.get());
 }

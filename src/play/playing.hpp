@@ -190,6 +190,9 @@ public:
     std::unique_ptr<TBallList> cannonBalls;
     int allowNewBall = 0;
     std::unique_ptr<TBallList> fallingBalls; // null while nothing falls
+    // Marbles that left the mass since its neighbour slots were last rebuilt. The slots of the marbles
+    // still there may name them until the next rebuild, so the board keeps them until then.
+    std::vector<std::shared_ptr<TBall>> departedBalls;
     int numVisibelBalls = 0;
     int numMinBalls = 0;
     int numNotVisibelBalls = 0;
@@ -219,6 +222,4 @@ private:
     int DetachLooseSets(TBallList& candidates);
     // Scores the clearing shot as one chain, counts it for combos and plays its sounds.
     void ScoreClearingShot(const TBall& ball);
-    // Empties the neighbour slots of every marble the board holds, before the board lets them go.
-    void LetGoOfMarbles();
 };

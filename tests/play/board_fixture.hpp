@@ -110,6 +110,15 @@ protected:
         return ball;
     }
 
+    // Runs the falling marbles until every one has dropped off the screen.
+    void LetFallingMarblesDropOff() {
+        for (int tick = 0; playing.fallingBalls && !playing.fallingBalls->IsEmpty() && tick < 10000; ++tick) {
+            for (const auto& ball : playing.fallingBalls->Elements()) {
+                ball->Logic();
+            }
+        }
+    }
+
 private:
     const std::shared_ptr<EffectRecordingGame> recordingGame_ = std::make_shared<EffectRecordingGame>();
     std::unique_ptr<VLGlobals> savedGlobals_ = std::move(globals);

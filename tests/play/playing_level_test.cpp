@@ -167,6 +167,28 @@ TEST_F(PlayingLevel, InitStartsTheMarbleMassAfresh) {
     EXPECT_EQ(playing.drawFlash, 0);
 }
 
+TEST_F(PlayingLevel, InitLetsGoOfEveryMarbleOfTheLastLevel) {
+    const std::string path = WriteLevel("008.ini", "12221\n17771\n17371\n11111\n" + kXBlock + kOneMarble);
+    ASSERT_EQ(playing.Init(path, 0), 1);
+    std::vector<std::weak_ptr<TBall>> marbles;
+    {
+        const auto wall = playing.levelBalls->First();
+        ASSERT_NE(wall, nullptr);
+        const auto falling = std::make_shared<TBall>();
+        const auto departed = std::make_shared<TBall>();
+        playing.fallingBalls = std::make_unique<TPlaying::TBallList>();
+        playing.fallingBalls->Add(falling);
+        playing.departedBalls.push_back(departed);
+        wall->peers = {departed.get(), falling.get()};
+        marbles = {wall, falling, departed};
+    }
+    ASSERT_EQ(playing.Init(path, 0), 1);
+    for (const auto& marble : marbles) {
+        EXPECT_TRUE(marble.expired());
+    }
+    EXPECT_TRUE(playing.departedBalls.empty());
+}
+
 TEST_F(PlayingLevel, ALevelReadBeforeAnyPlayerExistsMarksNothing) {
     currentProfile = nullptr;
     EXPECT_EQ(playing.Init(WriteLevel("009.ini", "12221\n17771\n17371\n11111\n" + kXBlock + kOneMarble), 0),
