@@ -128,7 +128,6 @@ int TBall::LogicFalling() {
         }
         state = BALL_STATE_DEAD;
         visible = 0.0f;
-        peers.fill(nullptr);
     }
     return 0;
 }
@@ -139,7 +138,6 @@ int TBall::LogicDissolve() {
         const std::shared_ptr<TBall> self = shared_from_this();
         playing->cannonBalls->Remove(self);
         state = BALL_STATE_DEAD;
-        peers.fill(nullptr);
     }
     return 0;
 }

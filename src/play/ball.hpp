@@ -74,8 +74,9 @@ public:
     std::shared_ptr<TBezier> bezier; // the curve into the cannon
     float fading = 0.0f;             // alpha of a fully shown marble
     // Neighbours in the packing, slot n at index n - 1; rebuilt from the positions before every search.
-    // A marble that leaves the board has its own slots emptied, so two marbles never keep each other.
-    std::array<std::shared_ptr<TBall>, NUM_PEERS> peers;
+    // The board owns the marbles named here: it keeps one that leaves the mass until the next rebuild, and
+    // a marble off the mass names none.
+    std::array<TBall*, NUM_PEERS> peers{};
     float fallVelX = 0.0f;
     float fallVelY = 0.0f;
     float fallGravity = 0.0f;

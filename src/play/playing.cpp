@@ -17,15 +17,17 @@
 
 namespace {
 
-// Empties the neighbour slots of every marble of the list, so that no two marbles keep each other alive
-// once the list lets them go.
-void LetGoOfPeers(const TPlaying::TBallList* balls) {
-    if (!balls) {
-        return;
-    }
-    for (const std::shared_ptr<TBall>& ball : balls->Elements()) {
-        ball->peers.fill(nullptr);
-    }
+// The board before its level is read: empty marble lists, an unplaced cannon free to shoot and a fresh score
+// record that refers back to the board.
+TBoardState FreshBoard(TPlaying& board) {
+    TBoardState fresh;
+    fresh.levelBalls = std::make_unique<TPlaying::TBallList>();
+    fresh.cannonBalls = std::make_unique<TPlaying::TBallList>();
+    fresh.cannon = std::make_shared<TCannon>();
+    fresh.allowNewBall = 1;
+    fresh.stats = std::make_shared<TStats>();
+    fresh.stats->playing = &board;
+    return fresh;
 }
 
 // A level begun is play the end of the run saves, even when it is never won. Before a player exists (a
@@ -40,9 +42,7 @@ void MarkUnsavedGameplay() {
 
 TPlaying::TPlaying(TPlayHost* owner) : playImages(std::make_shared<TPlayImages>()), host(owner) {}
 
-TPlaying::~TPlaying() {
-    LetGoOfMarbles();
-}
+TPlaying::~TPlaying() = default;
 
 int TPlaying::Init(const std::string& levelFile, const int buildMask) {
     if (globals->RandomSeed != 0) {
@@ -52,31 +52,9 @@ int TPlaying::Init(const std::string& levelFile, const int buildMask) {
     level.assign(std::size_t(std::max(globals->LevelWidth, 0)),
                  std::vector<int>(std::size_t(std::max(globals->LevelHeight, 0)), 0));
     GetImages();
-    LetGoOfMarbles();
-    levelBalls = std::make_unique<TBallList>();
-    cannonBalls = std::make_unique<TBallList>();
-    numBallWalls = 0;
-    numBalls = 0;
-    numLinesVisible = 0;
-    numCurrLinesVisible = 0;
-    currVisibleLine = 0;
-    cannon = std::make_shared<TCannon>();
-    allowNewBall = 1;
-    fallingBalls.reset();
-    numNotVisibelBalls = 0;
-    numVisibelBalls = 0;
-    drawFlash = 0;
-    faderResults = 0.0f;
-    LevelCompleteStage = LEVEL_FINISHED_STAGE_SPINNING;
-    stats = std::make_shared<TStats>();
-    stats->playing = this;
-    state = GAME_STATE_PLAYING;
-    // A board set up again (the F6 key) must not carry a half-finished slide or a stop into the new level.
-    levelBallsState = LEVEL_BALLS_STATE_NORMAL;
-    doNotMOveUntilCorrectBallsHaveBeenRemoved = 0;
-    warningPulse.reset();
-    levelRead = 0;
-    readFailure.clear();
+    // A board set up again (the F6 key) must not carry a half-finished slide, a stop or anything else of the
+    // last level into the new one.
+    static_cast<TBoardState&>(*this) = FreshBoard(*this);
     if (ReadLevel(levelFile.empty() ? GameHost()->CurrentLevelPath() : levelFile) == 0) {
         vPrint(readFailure);
         return 0;
@@ -104,10 +82,4 @@ int TPlaying::ReloadMarbles() {
                     set.levelBall5, set.levelBall6, set.levelBall7};
     }
     return 0;
-}
-
-void TPlaying::LetGoOfMarbles() {
-    LetGoOfPeers(levelBalls.get());
-    LetGoOfPeers(cannonBalls.get());
-    LetGoOfPeers(fallingBalls.get());
 }

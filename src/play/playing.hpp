@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/containers.hpp"
 #include "play/ball_contact.hpp"
+#include "play/board_state.hpp"
 #include "play/edge_tile_ball_wall.hpp"
 
 #include <array>
@@ -10,11 +10,8 @@
 #include <vector>
 
 class TBall;
-class TCannon;
 class TMenu;
 class TPlayHost;
-class TSineCounter;
-class TStats;
 class VLImage;
 class VLSpinningText;
 struct TLevelFile;
@@ -27,10 +24,10 @@ class Pixmap;
 // The board and the rules of one level: the tile grid read from the level file, the marble mass that hangs
 // from the ball wall and slides onto the board, the cannon with its marbles, the falling marbles, the score
 // record, the game state with the level end and the deadlock, and the pictures, menus and collision mask
-// that go with them. One object plays one level from its first shot to its end menu.
-class TPlaying {
+// that go with them. One object plays one level from its first shot to its end menu. The state of the level
+// being played is its base, so that Init replaces it whole.
+class TPlaying : public TBoardState {
 public:
-    using TBallList = platform::List<TBall>;
     using TTileGrid = std::vector<std::vector<int>>; // [column][row]
 
     static constexpr int TILE_WALL = 1;
@@ -41,15 +38,6 @@ public:
     static constexpr int TILE_MOVING_CANNON = 6;    // a cannon that the free-tile query does not count
     static constexpr int TILE_FREE = 7;
     static constexpr int NUM_BALLS_IMAGES = 7;
-    static constexpr int LEVEL_BALLS_STATE_NORMAL = 0;
-    static constexpr int LEVEL_BALLS_STATE_MOVE = 1;
-    static constexpr int GAME_STATE_PLAYING = 0;
-    static constexpr int GAME_STATE_START_LEVEL_FINISH = 1;
-    static constexpr int GAME_STATE_LEVEL_FINISH = 2;
-    static constexpr int GAME_STATE_DEADLOCK = 3;
-    static constexpr int LEVEL_FINISHED_STAGE_SPINNING = 0;
-    static constexpr int LEVEL_FINISHED_STAGE_FADE_TO_RESULTS = 1;
-    static constexpr int LEVEL_FINISHED_STAGE_SHOW_RESULTS = 2;
 
     // A board run by `owner` (the in-game screen); a scratch board for a thumbnail has none.
     explicit TPlaying(TPlayHost* owner = nullptr);
@@ -169,45 +157,25 @@ public:
     static int TileAnchorX(int column);
     static int TileAnchorY(int row);
 
+    // What Init does not replace: the grid and the pictures it fills again, the ball wall's geometry and
+    // the requirements that the level file sets again, the menus and the mask made when needed.
     TTileGrid level;
     std::shared_ptr<TPlayImages> playImages;
-    std::shared_ptr<TCannon> cannon;
-    std::unique_ptr<TBallList> levelBalls; // the marble mass, shown and hidden
     std::array<std::shared_ptr<VLImage>, NUM_BALLS_IMAGES> ballImgs;
-    int numBalls = 0;
-    int numLinesVisible = 0;
-    int numCurrLinesVisible = 0;
-    int currVisibleLine = 0;
-    int numBallWalls = 0;
     int ballWallX = 0;
     int ballWallY = 0;
     int ballWallModX = 0;
     int ballWallModY = 0;
     int ballMoveX = 0;
     int ballMoveY = 0;
-    int levelBallsState = LEVEL_BALLS_STATE_NORMAL;
     std::vector<TEdgeTileBallWall> ballWallEdges;
-    std::unique_ptr<TBallList> cannonBalls;
-    int allowNewBall = 0;
-    std::unique_ptr<TBallList> fallingBalls; // null while nothing falls
-    int numVisibelBalls = 0;
     int numMinBalls = 0;
-    int numNotVisibelBalls = 0;
-    std::shared_ptr<TStats> stats;
-    int state = GAME_STATE_PLAYING;
     std::shared_ptr<VLSpinningText> spinLevelComplete;
-    int LevelCompleteStage = LEVEL_FINISHED_STAGE_SPINNING;
-    int drawFlash = 0;
-    float faderResults = 0.0f;
     std::shared_ptr<TMenu> endMenu;
     std::shared_ptr<TMenu> deadlockMenu;
     int numBallsInLevel = 0;
-    int doNotMOveUntilCorrectBallsHaveBeenRemoved = 0;
-    std::shared_ptr<TSineCounter> warningPulse;
     std::unique_ptr<platform::Pixmap> collisionMask;
     TPlayHost* host = nullptr; // the in-game screen; not owned
-    int levelRead = 0;         // 1 once Init has read its level
-    std::string readFailure;
 
 private:
     // Puts a level file that was read onto the board: grid, ball wall, cannon, requirements and marbles.
@@ -219,6 +187,4 @@ private:
     int DetachLooseSets(TBallList& candidates);
     // Scores the clearing shot as one chain, counts it for combos and plays its sounds.
     void ScoreClearingShot(const TBall& ball);
-    // Empties the neighbour slots of every marble the board holds, before the board lets them go.
-    void LetGoOfMarbles();
 };

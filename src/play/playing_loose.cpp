@@ -45,13 +45,13 @@ int TPlaying::FindWall(const std::shared_ptr<TBall>& ball) {
     while (queue.count > 0) {
         const TBall* const marble = queue.GetFirst();
         queue.DeleteFirst();
-        for (const std::shared_ptr<TBall>& peer : marble->peers) {
+        for (TBall* const peer : marble->peers) {
             if (!peer || peer->looseBallTag == LOOSE_TAG_VISITED ||
                 peer->state == TBall::BALL_STATE_FALLING) {
                 continue;
             }
             peer->looseBallTag = LOOSE_TAG_VISITED;
-            queue.Push(peer.get());
+            queue.Push(peer);
             if (HasWallContact(*this, *peer, false)) {
                 return 1;
             }

@@ -47,9 +47,9 @@ int TPlaying::CheckForMatches(const std::shared_ptr<TBall>& ball) {
     TBallList candidates;
     group.Add(ball);
     UpdateBallPeers();
-    for (const std::shared_ptr<TBall>& peer : ball->peers) {
+    for (TBall* const peer : ball->peers) {
         if (peer && peer->ballColor == ball->ballColor) {
-            group.Add(peer);
+            group.Add(peer->shared_from_this());
         }
     }
     // The other colours beside the shot marble itself never become candidates: they touch the group
@@ -58,16 +58,17 @@ int TPlaying::CheckForMatches(const std::shared_ptr<TBall>& ball) {
         if (member == ball) {
             return;
         }
-        for (const std::shared_ptr<TBall>& peer : member->peers) {
+        for (TBall* const peer : member->peers) {
             if (!peer) {
                 continue;
             }
+            const std::shared_ptr<TBall> marble = peer->shared_from_this();
             if (peer->ballColor == ball->ballColor) {
-                if (!group.Contains(peer)) {
-                    group.Add(peer);
+                if (!group.Contains(marble)) {
+                    group.Add(marble);
                 }
             } else if (peer->looseBallTag >= 0) {
-                candidates.Add(peer);
+                candidates.Add(marble);
                 peer->looseBallTag = LOOSE_TAG_CANDIDATE;
             }
         }
@@ -87,8 +88,10 @@ int TPlaying::DetachLooseBall(const std::shared_ptr<TBall>& ball) {
     ball->state = TBall::BALL_STATE_FALLING;
     ball->fallGravity = kFallGravity;
     ball->fallVelX = fallSpeedX;
-    // Off the board a marble holds no neighbours, so no two marbles keep each other alive.
+    // Off the mass a marble names no neighbours, which may leave the board before it does; the marbles
+    // that still name it keep it until their slots are rebuilt.
     ball->peers.fill(nullptr);
+    departedBalls.push_back(ball);
     if (!fallingBalls) {
         fallingBalls = std::make_unique<TBallList>();
     }
@@ -113,8 +116,8 @@ void TPlaying::ClearGroup(TBallList& group, TBallList& candidates) {
     // searched one is left out, and every touching set keeps at least one searched candidate.
     for (const std::shared_ptr<TBall>& candidate : candidates.Elements()) {
         for (const std::shared_ptr<TBall>& other : candidates.Elements()) {
-            for (const std::shared_ptr<TBall>& peer : candidate->peers) {
-                if (peer == other && candidate->looseBallTag != LOOSE_TAG_UNSEARCHED) {
+            for (const TBall* const peer : candidate->peers) {
+                if (peer == other.get() && candidate->looseBallTag != LOOSE_TAG_UNSEARCHED) {
                     other->looseBallTag = LOOSE_TAG_UNSEARCHED;
                 }
             }
@@ -137,11 +140,11 @@ int TPlaying::DetachLooseSets(TBallList& candidates) {
         }
         detached.Add(marble);
         marble->looseBallTag = LOOSE_TAG_COLLECTED;
-        for (const std::shared_ptr<TBall>& peer : marble->peers) {
+        for (TBall* const peer : marble->peers) {
             if (peer && peer->looseBallTag != LOOSE_TAG_COLLECTED && peer->looseBallTag != LOOSE_TAG_LOOSE &&
                 peer->state != TBall::BALL_STATE_FALLING) {
                 peer->looseBallTag = LOOSE_TAG_LOOSE;
-                candidates.Add(peer);
+                candidates.Add(peer->shared_from_this());
             }
         }
     });

@@ -86,6 +86,8 @@ int TPlaying::UpdateBallPeers() {
             points.push_back({ball->x, ball->y});
         }
     }
+    // No slot names a marble that has left the mass any longer.
+    departedBalls.clear();
     // Neighbours are offered in list order, as a later one in the same slot replaces an earlier one.
     const TNeighbourGrid grid(points, reach);
     std::vector<std::size_t> near;
@@ -110,6 +112,6 @@ int TPlaying::BondPeers(const std::shared_ptr<TBall>& ball, const std::shared_pt
         vPrint("B2: " + Position(*other));
         return 0;
     }
-    ball->peers[std::size_t(slot - 1)] = other;
+    ball->peers[std::size_t(slot - 1)] = other.get();
     return 0;
 }

@@ -20,10 +20,11 @@ namespace {
 constexpr int GIVE_UP_TICKS = 100000;
 
 // The neighbour slots and search marks of the marble mass, put back when it goes out of scope: the shot
-// rebuilds them, and so must its forecast, or it would miss marbles shown since the last rebuild.
+// rebuilds them, and so must its forecast, or it would miss marbles shown since the last rebuild. The
+// marbles that left the mass since then are kept with them, as the slots put back may name them.
 class TKeptBonds {
 public:
-    explicit TKeptBonds(const TPlaying& board) {
+    explicit TKeptBonds(TPlaying& board) : board_(board), departed_(board.departedBalls) {
         for (const auto& ball : board.levelBalls->Elements()) {
             kept_.push_back({ball, ball->peers, ball->looseBallTag});
         }
@@ -33,6 +34,7 @@ public:
             kept.ball->peers = kept.peers;
             kept.ball->looseBallTag = kept.looseBallTag;
         }
+        board_.departedBalls = departed_;
     }
     TKeptBonds(const TKeptBonds&) = delete;
     TKeptBonds& operator=(const TKeptBonds&) = delete;
@@ -40,9 +42,11 @@ public:
 private:
     struct TKept {
         std::shared_ptr<TBall> ball;
-        std::array<std::shared_ptr<TBall>, TBall::NUM_PEERS> peers;
+        std::array<TBall*, TBall::NUM_PEERS> peers;
         int looseBallTag;
     };
+    TPlaying& board_;
+    const std::vector<std::shared_ptr<TBall>> departed_;
     std::vector<TKept> kept_;
 };
 

@@ -80,9 +80,11 @@ protected:
         }
     }
 
+    // Made apart from its count of owners, so that its memory goes with the last owner even while a weak
+    // pointer watches it, for the sanitizers to see any read of a marble that is gone.
     std::shared_ptr<TBall> Marble(const float x, const float y, const int colour,
                                   const float visible = 1.0f) {
-        auto ball = std::make_shared<TBall>();
+        std::shared_ptr<TBall> ball(new TBall);
         ball->x = x;
         ball->y = y;
         ball->ballColor = colour;
@@ -108,6 +110,15 @@ protected:
         playing.cannonBalls->Add(ball);
         playing.cannon->currentBall = ball;
         return ball;
+    }
+
+    // Runs the falling marbles until every one has dropped off the screen.
+    void LetFallingMarblesDropOff() {
+        for (int tick = 0; playing.fallingBalls && !playing.fallingBalls->IsEmpty() && tick < 10000; ++tick) {
+            for (const auto& ball : playing.fallingBalls->Elements()) {
+                ball->Logic();
+            }
+        }
     }
 
 private:

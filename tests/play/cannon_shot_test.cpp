@@ -95,7 +95,7 @@ TEST_F(CannonShot, AStraightShotFliesUpAndSnapsUnderTheMarbleItMeets) {
     EXPECT_FLOAT_EQ(shot->y, 112.0f);
     EXPECT_FLOAT_EQ(shot->velocity, 0.0f);
     EXPECT_EQ(shot->hasHitWall, 0);
-    EXPECT_EQ(met->peers[3], shot);
+    EXPECT_EQ(met->peers[3], shot.get());
     EXPECT_TRUE(playing.levelBalls->Contains(shot));
     EXPECT_FALSE(playing.cannonBalls->Contains(shot));
     EXPECT_NE(playing.cannon->currentBall, shot);

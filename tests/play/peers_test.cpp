@@ -32,7 +32,7 @@ const DirectionCase kHorizontalCases[] = {
 // The slot of `ball` that holds `other`; 0 when none does.
 int SlotHolding(const TBall& ball, const std::shared_ptr<TBall>& other) {
     for (std::size_t index = 0; index < ball.peers.size(); ++index) {
-        if (ball.peers[index] == other) {
+        if (ball.peers[index] == other.get()) {
             return int(index) + 1;
         }
     }
@@ -81,11 +81,11 @@ TEST_F(Peers, HorizontalSlideSlotsByDirectionWindows) {
 TEST_F(Peers, DirectionBetweenWindowsBondsNothingAndTracesThePair) {
     const auto ball = Marble(160.0f, 140.0f, 0);
     const auto other = Marble(160.0f, 110.0f, 0); // straight above: 90 degrees, between slots 1 and 2
-    ball->peers[0] = other;
+    ball->peers[0] = other.get();
     testing::internal::CaptureStdout();
     playing.BondPeers(ball, other);
     const std::string trace = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(ball->peers[0], other); // nothing is cleared either
+    EXPECT_EQ(ball->peers[0], other.get()); // nothing is cleared either
     EXPECT_EQ(std::count(ball->peers.begin(), ball->peers.end(), nullptr), 5);
     EXPECT_NE(trace.find("Wrong angle: 90\nB: 160"), std::string::npos) << trace;
     EXPECT_NE(trace.find("\nB2: 160"), std::string::npos) << trace;
@@ -106,7 +106,7 @@ TEST_F(Peers, RebuildBondsMarblesUpToTheBondDistance) {
     const auto ball = WallMarble(128.0f, 112.0f, 0);
     const auto touching = WallMarble(161.0f, 112.0f, 0); // 33 apart: the larger marble size plus 1
     const auto apart = WallMarble(128.0f, 146.0f, 0);    // 34 apart
-    ball->peers[4] = apart;                              // stale slots are thrown away
+    ball->peers[4] = apart.get();                        // stale slots are thrown away
     ball->looseBallTag = 3;
     playing.UpdateBallPeers();
     EXPECT_EQ(SlotHolding(*ball, touching), 3);
@@ -119,7 +119,7 @@ TEST_F(Peers, HiddenMarblesTakeNoPartInBonding) {
     const auto shown = WallMarble(128.0f, 84.0f, 0);
     const auto hidden = WallMarble(160.0f, 84.0f, 0, 0.0f);
     const auto faint = WallMarble(144.0f, 112.0f, 0, 0.01f);
-    hidden->peers[5] = shown;
+    hidden->peers[5] = shown.get();
     hidden->looseBallTag = 2;
     playing.UpdateBallPeers();
     EXPECT_EQ(hidden->peers, decltype(hidden->peers){});
@@ -152,4 +152,32 @@ TEST_F(Peers, BallAtPositionLooksStrictlyInsideTheBoxesInListOrder) {
     EXPECT_EQ(playing.GetLevelBallAtPos(126, 100), nullptr); // on the right edge of the second box
     EXPECT_EQ(playing.GetLevelBallAtPos(100, 84), nullptr);  // on the top edge of the first box
     EXPECT_EQ(playing.GetLevelBallAtPos(100, 85), first);
+}
+
+TEST_F(Peers, AMarbleThatLeavesTheMassLivesAsLongAsASlotNamesIt) {
+    std::vector<std::weak_ptr<TBall>> cleared;
+    const TBall* clearedBeside = nullptr;
+    const auto stays = WallMarble(192.0f, 84.0f, 1);
+    {
+        const auto left = WallMarble(128.0f, 84.0f, 0);
+        const auto beside = WallMarble(160.0f, 84.0f, 0);
+        const auto shot = WallMarble(144.0f, 112.0f, 0);
+        ASSERT_EQ(playing.CheckForMatches(shot), 1);
+        ASSERT_EQ(SlotHolding(*stays, beside), 6);
+        cleared = {left, beside, shot};
+        clearedBeside = beside.get();
+    }
+    // Until the next rebuild the slot still holds the cleared marble, after it has fallen off the screen.
+    LetFallingMarblesDropOff();
+    ASSERT_TRUE(playing.fallingBalls->IsEmpty());
+    EXPECT_EQ(stays->peers[5], clearedBeside);
+    for (const auto& marble : cleared) {
+        ASSERT_FALSE(marble.expired());
+    }
+    EXPECT_EQ(stays->peers[5]->state, TBall::BALL_STATE_DEAD);
+    playing.UpdateBallPeers();
+    EXPECT_EQ(stays->peers, decltype(stays->peers){});
+    for (const auto& marble : cleared) {
+        EXPECT_TRUE(marble.expired());
+    }
 }

@@ -5,7 +5,9 @@
 #include "play/ball.hpp"
 #include "play/cannon.hpp"
 #include "play/play_fixture.hpp"
+#include "play/spinning_text.hpp"
 #include "play/stats.hpp"
+#include "ui/menu.hpp"
 
 #include <gtest/gtest.h>
 
@@ -159,12 +161,53 @@ TEST_F(PlayingLevel, InitStartsTheMarbleMassAfresh) {
     playing.warningPulse = TSineCounter::Create(0.0f, 360.0f, 1.2f, 0);
     playing.numCurrLinesVisible = 3;
     playing.drawFlash = 6;
+    playing.state = TPlaying::GAME_STATE_DEADLOCK;
+    playing.LevelCompleteStage = TPlaying::LEVEL_FINISHED_STAGE_SHOW_RESULTS;
+    playing.faderResults = 1.0f;
+    playing.numVisibelBalls = 9;
+    playing.fallingBalls = std::make_unique<TPlaying::TBallList>();
+    // What the level end and the deadlock made stays for the new level to make again.
+    const auto endMenu = playing.endMenu = std::make_shared<TMenu>();
+    const auto deadlockMenu = playing.deadlockMenu = std::make_shared<TMenu>();
+    const auto banner = playing.spinLevelComplete = std::make_shared<VLSpinningText>();
     ASSERT_EQ(playing.Init(path, 0), 1);
     EXPECT_EQ(playing.levelBallsState, TPlaying::LEVEL_BALLS_STATE_NORMAL);
     EXPECT_EQ(playing.doNotMOveUntilCorrectBallsHaveBeenRemoved, 0);
     EXPECT_EQ(playing.warningPulse, nullptr);
     EXPECT_EQ(playing.numCurrLinesVisible, 0);
     EXPECT_EQ(playing.drawFlash, 0);
+    EXPECT_EQ(playing.state, TPlaying::GAME_STATE_PLAYING);
+    EXPECT_EQ(playing.LevelCompleteStage, TPlaying::LEVEL_FINISHED_STAGE_SPINNING);
+    EXPECT_EQ(playing.faderResults, 0.0f);
+    EXPECT_EQ(playing.numVisibelBalls, 0);
+    EXPECT_EQ(playing.fallingBalls, nullptr);
+    EXPECT_EQ(playing.allowNewBall, 1);
+    EXPECT_EQ(playing.stats->playing, &playing);
+    EXPECT_EQ(playing.endMenu, endMenu);
+    EXPECT_EQ(playing.deadlockMenu, deadlockMenu);
+    EXPECT_EQ(playing.spinLevelComplete, banner);
+}
+
+TEST_F(PlayingLevel, InitLetsGoOfEveryMarbleOfTheLastLevel) {
+    const std::string path = WriteLevel("008.ini", "12221\n17771\n17371\n11111\n" + kXBlock + kOneMarble);
+    ASSERT_EQ(playing.Init(path, 0), 1);
+    std::vector<std::weak_ptr<TBall>> marbles;
+    {
+        const auto wall = playing.levelBalls->First();
+        ASSERT_NE(wall, nullptr);
+        const auto falling = std::make_shared<TBall>();
+        const auto departed = std::make_shared<TBall>();
+        playing.fallingBalls = std::make_unique<TPlaying::TBallList>();
+        playing.fallingBalls->Add(falling);
+        playing.departedBalls.push_back(departed);
+        wall->peers = {departed.get(), falling.get()};
+        marbles = {wall, falling, departed};
+    }
+    ASSERT_EQ(playing.Init(path, 0), 1);
+    for (const auto& marble : marbles) {
+        EXPECT_TRUE(marble.expired());
+    }
+    EXPECT_TRUE(playing.departedBalls.empty());
 }
 
 TEST_F(PlayingLevel, ALevelReadBeforeAnyPlayerExistsMarksNothing) {

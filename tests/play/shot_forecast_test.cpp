@@ -22,7 +22,7 @@ struct TBoardLook {
         std::shared_ptr<TBall> ball;
         float x, y;
         int state;
-        std::array<std::shared_ptr<TBall>, TBall::NUM_PEERS> peers;
+        std::array<TBall*, TBall::NUM_PEERS> peers;
         int looseBallTag;
         friend bool operator==(const TMarble&, const TMarble&) = default;
     };
@@ -73,10 +73,6 @@ TEST_F(ShotForecast, AgreesWithTheShotItselfAndChangesNothing) {
     for (const Case& c : cases) {
         LayTiles(c.rows);
         StampWallMask(playing);
-        // Bonded marbles hold each other: let go of the bonds before the lists let go of the marbles.
-        for (const auto& ball : playing.levelBalls->Elements()) {
-            ball->peers.fill(nullptr);
-        }
         playing.levelBalls->Clear();
         playing.cannonBalls->Clear();
         playing.cannon->currentBall = nullptr;
@@ -121,6 +117,25 @@ TEST_F(ShotForecast, FliesInWholeTicksWhateverTheCurrentTicksStep) {
     Delta = 0.25f;
     EXPECT_EQ(vlForecastShot(playing, 0).ticks, whole.ticks);
     EXPECT_FLOAT_EQ(Delta, 0.25f);
+}
+
+TEST_F(ShotForecast, PutsBackSlotsThatNameMarblesGoneFromTheMassWithTheirMarbles) {
+    const auto stays = WallMarble(192.0f, 84.0f, 1);
+    std::weak_ptr<TBall> cleared;
+    {
+        WallMarble(128.0f, 84.0f, 0);
+        const auto beside = WallMarble(160.0f, 84.0f, 0);
+        ASSERT_EQ(playing.CheckForMatches(WallMarble(144.0f, 112.0f, 0)), 1);
+        cleared = beside;
+    }
+    LetFallingMarblesDropOff();
+    TickUntilReady();
+    const TBall* const named = stays->peers[5];
+    ASSERT_EQ(named, cleared.lock().get());
+    vlForecastShot(playing, 0);
+    EXPECT_EQ(stays->peers[5], named);
+    ASSERT_FALSE(cleared.expired());
+    EXPECT_EQ(named->state, TBall::BALL_STATE_DEAD);
 }
 
 } // namespace
