@@ -7,6 +7,7 @@
 #include "profiles/vl_profile.hpp"
 #include "resources/game_text.hpp"
 #include "shell/ini_file.hpp"
+#include "shell/kept_game.hpp"
 #include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,7 @@ protected:
         return records;
     }
 
+    KeptGame keptGame;
     ErrorHooks hooks;
     TempFolder folder;
 

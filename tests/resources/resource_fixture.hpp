@@ -16,6 +16,7 @@
 #include "resources/sound_bank.hpp"
 #include "resources/startup_loading.hpp"
 #include "shell/game_instance.hpp"
+#include "shell/kept_game.hpp"
 #include "shell/vantorel_game.hpp"
 #include "support/temp_folder.hpp"
 
@@ -79,6 +80,7 @@ protected:
     }
 
     TempFolder folder;
+    KeptGame keptGame;
     ErrorHooks hooks;
 
 private:

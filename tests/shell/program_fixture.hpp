@@ -27,6 +27,7 @@
 #include "shell/game_loop.hpp"
 #include "shell/game_teardown.hpp"
 #include "shell/ini_file.hpp"
+#include "shell/kept_game.hpp"
 #include "shell/music_rotation.hpp"
 #include "shell/option_values.hpp"
 #include "support/temp_folder.hpp"
@@ -153,6 +154,7 @@ protected:
 
     static bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 
+    KeptGame keptGame;
     ErrorHooks hooks;
     TempFolder folder;
     FakeDisplayInUse fake;

@@ -14,6 +14,7 @@
 #include "platform/recording_backend.hpp"
 #include "shell/game_fade.hpp"
 #include "shell/game_instance.hpp"
+#include "shell/kept_game.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/vantorel_game.hpp"
 #include "support/kept_globals.hpp"
@@ -118,6 +119,7 @@ protected:
     const std::vector<platform::DrawCall>& Calls() const { return recorder->Calls(); }
 
     TempFolder folder;
+    KeptGame keptGame;
     ErrorHooks hooks;
     std::shared_ptr<SoundRecordingGame> game = std::make_shared<SoundRecordingGame>();
     platform::RecordingBackend* recorder = nullptr;
