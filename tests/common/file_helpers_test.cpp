@@ -74,27 +74,27 @@ protected:
     void SetUp() override {
         std::filesystem::create_directories(folder.Path("Glass Fall/data/text"));
         folder.Write("Glass Fall/data/text/intro.txt", "Hello\r\n");
-        host->DataPrefix = folder.Path("Glass Fall/");
+        gameHost->DataPrefix = folder.Path("Glass Fall/");
         ccErrorPath = folder.Root() + "/";
     }
 
     TempFolder folder;
     ErrorHooks hooks;
     HostedFake hosted;
-    FakeGameHost* const host = hosted.host.get();
+    FakeGameHost* const gameHost = hosted.host.get();
 };
 
 TEST_F(LoadFile, OpensTheLowerCasedPathKeepingStreamPrefixes) {
     for (const std::string prefix : {"", "littleendian::", "utf8::littleendian::"}) {
         const std::unique_ptr<platform::Stream> stream =
-            ccLoadFile(prefix + host->DataPrefix + "Data/Text/Intro.TXT");
+            ccLoadFile(prefix + gameHost->DataPrefix + "Data/Text/Intro.TXT");
         ASSERT_TRUE(stream) << prefix;
         EXPECT_EQ(stream->ReadLine(), "Hello");
     }
 }
 
 TEST_F(LoadFile, MissingFileIsFatalWithThePathAsGiven) {
-    const std::string path = host->DataPrefix + "Data/Text/Missing.TXT";
+    const std::string path = gameHost->DataPrefix + "Data/Text/Missing.TXT";
     ccGraphicalErrors = 0;
     EXPECT_EQ(FatalMessage([&] { ccLoadFile(path); }), "Error loading file " + path);
     ccGraphicalErrors = 1;

@@ -64,7 +64,7 @@ protected:
         WritePng("Glass Fall/data/graphics/alpha.png", withAlpha);
         WritePng("Glass Fall/data/graphics/cells.png", Numbered(6, 4));
         folder.Write("Glass Fall/data/graphics/broken.png", "\x89PNG not really");
-        host->DataPrefix = folder.Path("Glass Fall/");
+        gameHost->DataPrefix = folder.Path("Glass Fall/");
         ccErrorPath = folder.Root() + "/";
         platform::ResetDrawState();
     }
@@ -73,12 +73,14 @@ protected:
     void WritePng(const std::string& name, const Pixmap& picture) const {
         folder.Write(name, AsText(platform::EncodePng(picture, 1)));
     }
-    std::string Graphics(const std::string& name) const { return host->DataPrefix + "Data/Graphics/" + name; }
+    std::string Graphics(const std::string& name) const {
+        return gameHost->DataPrefix + "Data/Graphics/" + name;
+    }
 
     TempFolder folder;
     ErrorHooks hooks;
     HostedFake hosted;
-    FakeGameHost* const host = hosted.host.get();
+    FakeGameHost* const gameHost = hosted.host.get();
 };
 
 TEST_F(LoadBitmap, OpensTheLowerCasedPathBelowTheResourceFolderWithTheFlags) {

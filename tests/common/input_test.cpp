@@ -217,9 +217,9 @@ TEST_F(InputTest, FlushMouseClearsTheMouseRecordInTableMode) {
     SetGameHost(nullptr);
     EXPECT_EQ(FlushMouse(), 0); // before the game object exists there is nothing to clear
 
-    const auto host = std::make_shared<FakeGameHost>();
-    SetGameHost(host);
-    TMouseRecord& mouse = *host->Mouse;
+    const auto gameHost = std::make_shared<FakeGameHost>();
+    SetGameHost(gameHost);
+    TMouseRecord& mouse = *gameHost->Mouse;
     mouse.b1 = 1;
     mouse.h1 = 1;
     mouse.CalcButtonTotals();
@@ -235,16 +235,16 @@ TEST_F(InputTest, FlushMouseClearsTheMouseRecordInTableMode) {
 }
 
 TEST_F(InputTest, IsMouseInsideExcludesTheEdges) {
-    const auto host = std::make_shared<FakeGameHost>();
-    SetGameHost(host);
+    const auto gameHost = std::make_shared<FakeGameHost>();
+    SetGameHost(gameHost);
     const struct {
         int x, y, expected;
     } cases[] = {
         {10, 15, 0}, {11, 15, 1}, {19, 19, 1}, {20, 15, 0}, {15, 10, 0}, {15, 20, 0}, {-5, 15, 0},
     };
     for (const auto& c : cases) {
-        host->Mouse->x = c.x;
-        host->Mouse->y = c.y;
+        gameHost->Mouse->x = c.x;
+        gameHost->Mouse->y = c.y;
         EXPECT_EQ(IsMouseInside(10, 10, 20, 20), c.expected) << c.x << "," << c.y;
     }
     SetGameHost(nullptr);

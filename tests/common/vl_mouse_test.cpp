@@ -53,10 +53,10 @@ protected:
     void Step(const int left, const int right, const std::uint32_t ms = 5, const int x = 100,
               const int y = 100) {
         now += ms;
-        host->Mouse->b1 = left;
-        host->Mouse->b2 = right;
-        host->Mouse->x = x;
-        host->Mouse->y = y;
+        gameHost->Mouse->b1 = left;
+        gameHost->Mouse->b2 = right;
+        gameHost->Mouse->x = x;
+        gameHost->Mouse->y = y;
         tracker.UpdateMouseClicks();
     }
 

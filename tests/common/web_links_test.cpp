@@ -16,7 +16,7 @@ protected:
         ccCloseDisplayHook = [this] { steps.push_back("close display"); };
         ccShutdownHook = [this](const int save) { steps.push_back("shutdown " + std::to_string(save)); };
         vlOpenPageHook = [this](const std::string& page) { steps.push_back("open " + page); };
-        host->DataPrefix = "/opt/Glass Fall/";
+        gameHost->DataPrefix = "/opt/Glass Fall/";
     }
     void TearDown() override {
         ccCloseDisplayHook = savedClose_;
@@ -27,7 +27,7 @@ protected:
     std::vector<std::string> steps;
     const ErrorHooks hooks;
     const HostedFake hosted;
-    FakeGameHost* const host = hosted.host.get();
+    FakeGameHost* const gameHost = hosted.host.get();
 
 private:
     const std::function<void()> savedClose_ = ccCloseDisplayHook;
@@ -38,29 +38,29 @@ private:
 using Steps = std::vector<std::string>;
 
 TEST_F(WebLinks, InstallationPageOpensOnlyWithTheFlagAndClosesTheDisplayInFullScreen) {
-    host->FullScreen = 0;
+    gameHost->FullScreen = 0;
     vlOpenInstallationUrl(0);
     EXPECT_EQ(steps, Steps{});
     vlOpenInstallationUrl(1);
     EXPECT_EQ(steps, Steps{"open /opt/Glass Fall/data/welcome.html"});
     steps.clear();
-    host->FullScreen = 1;
+    gameHost->FullScreen = 1;
     vlOpenInstallationUrl(1);
     EXPECT_EQ(steps, (Steps{"close display", "open /opt/Glass Fall/data/welcome.html"}));
 }
 
 TEST_F(WebLinks, UrlInFullScreenClosesTheDisplayOpensThePageAndShutsDown) {
-    host->FullScreen = 0;
+    gameHost->FullScreen = 0;
     vlOpenURL("https://example.org/");
     EXPECT_EQ(steps, Steps{"open https://example.org/"});
     steps.clear();
-    host->FullScreen = 1;
+    gameHost->FullScreen = 1;
     vlOpenVantorelWebsite();
     EXPECT_EQ(steps, (Steps{"close display", "open /opt/Glass Fall/data/vantorel.html", "shutdown 1"}));
 }
 
 TEST_F(WebLinks, MissingDisplayOrShutdownStepFailsLoudly) {
-    host->FullScreen = 1;
+    gameHost->FullScreen = 1;
     ccCloseDisplayHook = nullptr;
     EXPECT_THROW(vlOpenInstallationUrl(1), std::logic_error);
     EXPECT_THROW(vlOpenURL("https://example.org/"), std::logic_error);

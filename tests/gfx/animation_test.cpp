@@ -45,7 +45,7 @@ TEST_F(Animation, OnePhaseEndsInTheTickThatPassesItsEnd) {
         {200, 0, 2.0f, 20}, {0, 0, 1.0f, 1}, {0, 1, 1.0f, 1},
     };
     for (const auto& c : cases) {
-        host->CurrentSpeed = c.speed;
+        gameHost->CurrentSpeed = c.speed;
         const auto animation = TAnimation::Create(c.ms, 0, c.reverse, 0, 0);
         EXPECT_EQ(animation->Active, 0);
         animation->Start();

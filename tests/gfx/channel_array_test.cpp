@@ -120,7 +120,7 @@ TEST_F(ChannelPool, BalanceSharesMaxVolAmongThePlayingChannels) {
     for (const auto& c : cases) {
         pool = TChannelArray::Create(16);
         pool->MaxVol = c.maxVol;
-        host->SoundVolume = 80;
+        gameHost->SoundVolume = 80;
         MakeSounding(c.sounding);
         pool->ChannelByIndex(2)->OriginalVolume = 0.5f;
         EXPECT_FLOAT_EQ(pool->BalanceVolumes(c.extra), c.factor);
@@ -151,7 +151,7 @@ TEST_F(ChannelPool, PlayGameSoundRecordsTheVolumeAndPlaysOnTheNextFreeChannel) {
 }
 
 TEST_F(ChannelPool, PlayGameSoundWithSoundOffStillChoosesAndBalances) {
-    host->Sound = 0;
+    gameHost->Sound = 0;
     pool->ChannelByIndex(2)->Channel = std::make_shared<platform::Channel>(voices);
     const auto sound = Sound();
     const std::shared_ptr<TGameChannel> channel = pool->PlayGameSound(*sound, nullptr, 0.5f, 0.0f);

@@ -25,7 +25,7 @@ using GameObject = SpriteFixture;
 class AmbientSounds : public HostFixture {
 protected:
     AmbientSounds() {
-        host->Channels = TChannelArray::Create(16);
+        gameHost->Channels = TChannelArray::Create(16);
         platform::GameRandom().Seed(2024);
     }
 
@@ -39,9 +39,9 @@ protected:
     std::vector<int> Run(TAmbientSounds& ambient, const int ticks) const {
         std::vector<int> plays;
         for (int tick = 1; tick <= ticks; ++tick) {
-            const auto before = host->Channels->Current;
+            const auto before = gameHost->Channels->Current;
             ambient.Manage();
-            if (host->Channels->Current != before) {
+            if (gameHost->Channels->Current != before) {
                 plays.push_back(tick);
             }
         }

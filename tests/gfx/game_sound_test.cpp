@@ -24,11 +24,13 @@ protected:
             folder.Write(std::string("data/sound/") + name,
                          {reinterpret_cast<const char*>(wav.data()), wav.size()});
         }
-        host->DataPrefix = folder.Root() + "/";
-        ccErrorPath = host->DataPrefix;
+        gameHost->DataPrefix = folder.Root() + "/";
+        ccErrorPath = gameHost->DataPrefix;
     }
 
-    std::string SoundPath(const std::string& name) const { return host->DataPrefix + "data/sound/" + name; }
+    std::string SoundPath(const std::string& name) const {
+        return gameHost->DataPrefix + "data/sound/" + name;
+    }
 
     ErrorHooks hooks;
     TempFolder folder;

@@ -115,5 +115,5 @@ private:
 
 protected:
     DeadlockNotingPlaying playing;
-    std::vector<std::string>& played = host->effects; // the sounds' names, in the order played
+    std::vector<std::string>& played = gameHost->effects; // the sounds' names, in the order played
 };

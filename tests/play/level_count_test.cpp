@@ -14,7 +14,7 @@ namespace {
 // A game whose resource folder is a temporary folder.
 class LevelCount : public HostFixture {
 protected:
-    LevelCount() { host->DataPrefix = folder.Root() + "/"; }
+    LevelCount() { gameHost->DataPrefix = folder.Root() + "/"; }
 
     TempFolder folder;
 };

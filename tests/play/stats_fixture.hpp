@@ -24,7 +24,7 @@ protected:
                                      "[TEXT]\nCombo Level 1\n combo!\n[TEXT]\nCombo Level 2\n great combo!\n"
                                      "[TEXT]\nCombo Level 3\n super combo!\n[TEXT]\nCombo Level 4\n mega "
                                      "combo!\n[TEXT]\nCombo Level 5\n ultra combo!\n");
-        host->TextPath = folder.Root() + "/";
+        gameHost->TextPath = folder.Root() + "/";
         GameText = VLGameText::Create("gametext.txt", 0);
     }
     ~StatsFixture() override { GameText = savedText_; }

@@ -28,8 +28,8 @@ class GameTextTable : public testing::Test {
 protected:
     void SetUp() override {
         std::filesystem::create_directories(folder.Path("data/text"));
-        host->DataPrefix = folder.Root() + "/";
-        host->TextPath = folder.Root() + "/data/text/";
+        gameHost->DataPrefix = folder.Root() + "/";
+        gameHost->TextPath = folder.Root() + "/data/text/";
         ccErrorPath = folder.Root() + "/";
         ccGraphicalErrors = 0;
     }
@@ -44,7 +44,7 @@ protected:
     TempFolder folder;
     ErrorHooks hooks;
     HostedFake hosted;
-    FakeGameHost* const host = hosted.host.get();
+    FakeGameHost* const gameHost = hosted.host.get();
 };
 
 TEST_F(GameTextTable, EveryByteOrderMarkGivesTheSameTable) {
@@ -110,7 +110,7 @@ TEST_F(GameTextTable, BrokenFilesAreFatal) {
         EXPECT_EQ(FatalMessage([&] { ReadBytes(c.bytes); }), "[TEXT] header hot found") << c.name;
     }
     EXPECT_EQ(FatalMessage([] { VLGameText::Create("absent.txt", 0); }),
-              "Error loading file " + host->TextPath + "absent.txt");
+              "Error loading file " + gameHost->TextPath + "absent.txt");
 }
 
 TEST_F(GameTextTable, ReadsFromTheResourceNameSpace) {
@@ -138,7 +138,7 @@ TEST_F(GameTextTable, TheFrameworksTableReadsTheSameFileFromTheTextFolderOnly) {
     EXPECT_EQ(table->Find("EMPTY"), TGameText::Lines{});
     EXPECT_EQ(table->FindString("MISSING"), "");
     EXPECT_EQ(FatalMessage([&table] { table->Read("absent.txt"); }),
-              "Error loading file " + host->TextPath + "absent.txt");
+              "Error loading file " + gameHost->TextPath + "absent.txt");
 }
 
 } // namespace

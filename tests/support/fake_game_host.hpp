@@ -47,11 +47,11 @@ public:
     int PointerShown() const override { return MouseActive; }
     int ScreenFadeRunning() const override { return FadeActive; }
     int LoadPointer(const std::string& name) override {
-        pointers.push_back(name);
+        calls.push_back("pointer " + name);
         return 0;
     }
     int SpritePausedCreate(const std::shared_ptr<TGameImage>& image) override {
-        pausedPictures.push_back(image->name);
+        calls.push_back("paused sprite " + image->name);
         return 0;
     }
     float ScrollOffsetX() const override { return ScrollX; }
@@ -114,8 +114,7 @@ public:
 
     std::vector<Played> played;
     std::vector<std::string> effects;
-    std::vector<std::string> pointers;
-    std::vector<std::string> pausedPictures;
+    std::vector<std::string> calls; // the pointer and pause pictures handed over, in order
     std::vector<std::string> savedPlayerNames;
     int schedulerResets = 0;
 };

@@ -14,7 +14,7 @@ protected:
     ~HostFixture() override { Delta = savedDelta_; }
 
     HostedFake hosted;
-    FakeGameHost* const host = hosted.host.get();
+    FakeGameHost* const gameHost = hosted.host.get();
 
 private:
     const float savedDelta_ = Delta;

@@ -82,7 +82,7 @@ TEST_F(PressRepeat, APressAfterAReleaseStartsOver) {
 
 TEST_F(PressRepeat, HeldMouseButtonsGiveOneForThePressAndTwoForEachRepeat) {
     const auto repeat = TMouseRepeat::Create(400, 100);
-    TMouseRecord& mouse = *host->Mouse;
+    TMouseRecord& mouse = *gameHost->Mouse;
     const auto ask = [&](const bool down) {
         mouse.b3 = down ? 1 : 0; // any button counts
         mouse.CalcButtonTotals();
