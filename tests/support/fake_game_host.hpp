@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The running game as the layers below the shell see it, without the shell: folders, switches and volumes
@@ -39,6 +40,15 @@ public:
         channel->Resume();
         return 0;
     }
+    // The names of the sounds played, in order.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const Played& play : played) {
+            names.push_back(play.name);
+        }
+        return names;
+    }
+
     TChannelArray* EffectChannels() override { return Channels.get(); }
     int EffectsVolume() const override { return SoundVolume; }
     int ParticleAmount() const override { return Particles; }
@@ -71,10 +81,14 @@ public:
 
     std::string ProfileFolder() const override { return ProfilePath; }
     std::string& PlayerName() override { return ProfileName; }
-    // Notes the player's name each save would write.
-    int SaveSettings(int) override {
-        savedPlayerNames.push_back(ProfileName);
+    // Notes the player's name each save would write and whether it marks the settings changed.
+    int SaveSettings(const int markChanged) override {
+        settingsSaves.emplace_back(ProfileName, markChanged);
         return 0;
+    }
+    // The player's name and the changed mark of the last settings save; ("", -1) before any.
+    std::pair<std::string, int> LastSettingsSave() const {
+        return settingsSaves.empty() ? std::pair<std::string, int>("", -1) : settingsSaves.back();
     }
     std::shared_ptr<TProfile>& FrameworkProfile() override { return CurrentProfile; }
 
@@ -115,7 +129,7 @@ public:
     std::vector<Played> played;
     std::vector<std::string> effects;
     std::vector<std::string> calls; // the pointer and pause pictures handed over, in order
-    std::vector<std::string> savedPlayerNames;
+    std::vector<std::pair<std::string, int>> settingsSaves;
     int schedulerResets = 0;
 };
 
