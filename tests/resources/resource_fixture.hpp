@@ -15,8 +15,6 @@
 #include "resources/resource_opener.hpp"
 #include "resources/sound_bank.hpp"
 #include "resources/startup_loading.hpp"
-#include "shell/game_instance.hpp"
-#include "shell/vantorel_game.hpp"
 #include "support/fake_game_host.hpp"
 #include "support/temp_folder.hpp"
 
