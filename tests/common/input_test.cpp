@@ -215,7 +215,7 @@ TEST_F(InputTest, AnyInputPrefersAKeyAndLeavesTheClick) {
 
 TEST_F(InputTest, FlushMouseClearsTheMouseRecordInTableMode) {
     SetGameHost(nullptr);
-    EXPECT_EQ(FlushMouse(), 0); // before the game object exists there is nothing to clear
+    EXPECT_EQ(FlushMouse(), 0); // before the game runs there is nothing to clear
 
     const auto gameHost = std::make_shared<FakeGameHost>();
     SetGameHost(gameHost);

@@ -1,7 +1,6 @@
 #include "gfx/game_sound.hpp"
 
 #include "common/error_hooks.hpp"
-#include "gfx/fake_voices.hpp"
 #include "platform/audio.hpp"
 #include "platform/audio_test_wav.hpp"
 #include "support/host_fixture.hpp"
@@ -9,7 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 
 namespace {

@@ -17,8 +17,8 @@
 
 // The player dialogs' world: the ready-made dialogs' world with the game's own pictures for the prompt
 // ("entername", 400 x 200) and the player dialog ("manager", 500 x 400) and its buttons (80 x 40), the
-// profiles folder in a writable folder of its own, the shipped text table, three
-// levels and no current player. Every global it touches is put back afterwards.
+// profiles folder in a writable folder of its own, the shipped text table, three levels and no current
+// player. Every global it touches is put back afterwards.
 class PlayerDialogFixture : public ReadyDialogFixture {
 protected:
     PlayerDialogFixture() {
