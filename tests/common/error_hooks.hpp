@@ -4,11 +4,8 @@
 #include "common/game_values.hpp"
 #include "common/input.hpp"
 #include "platform/polled_input.hpp"
-#include "shell/game_instance.hpp"
-#include "shell/vantorel_game.hpp"
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -33,7 +30,6 @@ public:
         ccGraphicalErrors = savedGraphical_;
         ccErrorPath = savedPath_;
         DebugInt = savedDebugInt_;
-        SetGame(savedGame_);
         // A fatal error in box mode switches polled input on and a test's exit hook leaves before it is
         // switched back.
         ccPolledInputState = savedPolled_;
@@ -52,7 +48,6 @@ private:
     const int savedGraphical_ = ccGraphicalErrors;
     const std::string savedPath_ = ccErrorPath;
     const int savedDebugInt_ = DebugInt;
-    const std::shared_ptr<TVantorelGame> savedGame_ = Game;
     const int savedPolled_ = ccPolledInputState;
     const bool savedPlatformPolled_ = platform::PolledInputEnabled();
 };

@@ -2,6 +2,7 @@
 
 #include "common/error_hooks.hpp"
 #include "platform/stream.hpp"
+#include "support/fake_game_host.hpp"
 #include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
@@ -47,7 +48,6 @@ TEST(Files, FileExistsForFilesAndFolders) {
 }
 
 TEST(Files, DataPathIsLowerCasedOnlyBelowTheResourceFolder) {
-    const ErrorHooks restoresGame;
     const struct {
         const char* dataPrefix;
         const char* path;
@@ -61,11 +61,10 @@ TEST(Files, DataPathIsLowerCasedOnlyBelowTheResourceFolder) {
         {"", "Data/A.PNG", "data/a.png"},
         {"", "/Tmp/A.PNG", "/Tmp/A.PNG"}};
     for (const auto& c : cases) {
-        SetGame(std::make_shared<TVantorelGame>());
-        Game->DataPrefix = c.dataPrefix;
+        const HostedFake hosted;
+        hosted.host->DataPrefix = c.dataPrefix;
         EXPECT_EQ(vlLowerCaseDataPath(c.path), c.dataPath) << c.path;
     }
-    SetGame(nullptr);
     EXPECT_EQ(vlLowerCaseDataPath("Data/A.PNG"), "data/a.png");
 }
 
@@ -75,26 +74,27 @@ protected:
     void SetUp() override {
         std::filesystem::create_directories(folder.Path("Glass Fall/data/text"));
         folder.Write("Glass Fall/data/text/intro.txt", "Hello\r\n");
-        SetGame(std::make_shared<TVantorelGame>());
-        Game->DataPrefix = folder.Path("Glass Fall/");
+        gameHost->DataPrefix = folder.Path("Glass Fall/");
         ccErrorPath = folder.Root() + "/";
     }
 
     TempFolder folder;
     ErrorHooks hooks;
+    HostedFake hosted;
+    FakeGameHost* const gameHost = hosted.host.get();
 };
 
 TEST_F(LoadFile, OpensTheLowerCasedPathKeepingStreamPrefixes) {
     for (const std::string prefix : {"", "littleendian::", "utf8::littleendian::"}) {
         const std::unique_ptr<platform::Stream> stream =
-            ccLoadFile(prefix + Game->DataPrefix + "Data/Text/Intro.TXT");
+            ccLoadFile(prefix + gameHost->DataPrefix + "Data/Text/Intro.TXT");
         ASSERT_TRUE(stream) << prefix;
         EXPECT_EQ(stream->ReadLine(), "Hello");
     }
 }
 
 TEST_F(LoadFile, MissingFileIsFatalWithThePathAsGiven) {
-    const std::string path = Game->DataPrefix + "Data/Text/Missing.TXT";
+    const std::string path = gameHost->DataPrefix + "Data/Text/Missing.TXT";
     ccGraphicalErrors = 0;
     EXPECT_EQ(FatalMessage([&] { ccLoadFile(path); }), "Error loading file " + path);
     ccGraphicalErrors = 1;

@@ -8,6 +8,7 @@
 #include "platform/image_file.hpp"
 #include "platform/image_samples.hpp"
 #include "platform/memory_stream.hpp"
+#include "support/fake_game_host.hpp"
 #include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
@@ -63,8 +64,7 @@ protected:
         WritePng("Glass Fall/data/graphics/alpha.png", withAlpha);
         WritePng("Glass Fall/data/graphics/cells.png", Numbered(6, 4));
         folder.Write("Glass Fall/data/graphics/broken.png", "\x89PNG not really");
-        SetGame(std::make_shared<TVantorelGame>());
-        Game->DataPrefix = folder.Path("Glass Fall/");
+        gameHost->DataPrefix = folder.Path("Glass Fall/");
         ccErrorPath = folder.Root() + "/";
         platform::ResetDrawState();
     }
@@ -73,10 +73,14 @@ protected:
     void WritePng(const std::string& name, const Pixmap& picture) const {
         folder.Write(name, AsText(platform::EncodePng(picture, 1)));
     }
-    std::string Graphics(const std::string& name) const { return Game->DataPrefix + "Data/Graphics/" + name; }
+    std::string Graphics(const std::string& name) const {
+        return gameHost->DataPrefix + "Data/Graphics/" + name;
+    }
 
     TempFolder folder;
     ErrorHooks hooks;
+    HostedFake hosted;
+    FakeGameHost* const gameHost = hosted.host.get();
 };
 
 TEST_F(LoadBitmap, OpensTheLowerCasedPathBelowTheResourceFolderWithTheFlags) {

@@ -2,9 +2,7 @@
 
 #include "common/vl_mouse.hpp"
 #include "platform/polled_input.hpp"
-#include "shell/game_instance.hpp"
-#include "shell/mouse_pointer.hpp"
-#include "shell/vantorel_game.hpp"
+#include "support/fake_game_host.hpp"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +27,7 @@ protected:
         ccDisablePolledInput();
         FlushKeys();
         ccWaitIdle = savedIdle;
-        SetGame(savedGame);
+        SetGameHost(nullptr);
     }
     static void Press(const int key, const int times = 1) {
         for (int i = 0; i < times; ++i) {
@@ -42,7 +40,6 @@ protected:
 
 private:
     std::function<void()> savedIdle = ccWaitIdle;
-    std::shared_ptr<TVantorelGame> savedGame = Game;
 };
 
 } // namespace
@@ -217,11 +214,12 @@ TEST_F(InputTest, AnyInputPrefersAKeyAndLeavesTheClick) {
 }
 
 TEST_F(InputTest, FlushMouseClearsTheMouseRecordInTableMode) {
-    SetGame(nullptr);
-    EXPECT_EQ(FlushMouse(), 0); // before the game object exists there is nothing to clear
+    SetGameHost(nullptr);
+    EXPECT_EQ(FlushMouse(), 0); // before the game runs there is nothing to clear
 
-    SetGame(std::make_shared<TVantorelGame>());
-    TMousePointer& mouse = *Game->Mouse;
+    const auto gameHost = std::make_shared<FakeGameHost>();
+    SetGameHost(gameHost);
+    TMouseRecord& mouse = *gameHost->Mouse;
     mouse.b1 = 1;
     mouse.h1 = 1;
     mouse.CalcButtonTotals();
@@ -237,18 +235,19 @@ TEST_F(InputTest, FlushMouseClearsTheMouseRecordInTableMode) {
 }
 
 TEST_F(InputTest, IsMouseInsideExcludesTheEdges) {
-    SetGame(std::make_shared<TVantorelGame>());
+    const auto gameHost = std::make_shared<FakeGameHost>();
+    SetGameHost(gameHost);
     const struct {
         int x, y, expected;
     } cases[] = {
         {10, 15, 0}, {11, 15, 1}, {19, 19, 1}, {20, 15, 0}, {15, 10, 0}, {15, 20, 0}, {-5, 15, 0},
     };
     for (const auto& c : cases) {
-        Game->Mouse->x = c.x;
-        Game->Mouse->y = c.y;
+        gameHost->Mouse->x = c.x;
+        gameHost->Mouse->y = c.y;
         EXPECT_EQ(IsMouseInside(10, 10, 20, 20), c.expected) << c.x << "," << c.y;
     }
-    SetGame(nullptr);
+    SetGameHost(nullptr);
     EXPECT_EQ(IsMouseInside(-100, -100, 100, 100), 0);
 }
 

@@ -1,6 +1,7 @@
 #include "common/logs.hpp"
 
 #include "common/error_hooks.hpp"
+#include "support/fake_game_host.hpp"
 #include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
@@ -26,8 +27,8 @@ TEST(Logs, AppendTextWhereNoFileCanBeMadeDoesNothing) {
 TEST(Logs, LogToFileStampsEachLineAndNamesRunTimeErrors) {
     const ErrorHooks restoresGlobals;
     const TempFolder folder;
-    SetGame(std::make_shared<TVantorelGame>());
-    Game->SubPath = folder.Root() + "/";
+    const HostedFake hosted;
+    hosted.host->SubPath = folder.Root() + "/";
     DebugInt = 3;
     EXPECT_EQ(vlLogToFile(std::string("started")), 1);
     EXPECT_EQ(vlLogToFile(TRunTimeError("Error loading file x")), 1);

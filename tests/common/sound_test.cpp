@@ -3,6 +3,7 @@
 #include "common/error_hooks.hpp"
 #include "platform/audio.hpp"
 #include "platform/audio_test_wav.hpp"
+#include "support/fake_game_host.hpp"
 #include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
@@ -20,26 +21,27 @@ protected:
         const std::vector<std::uint8_t> wav = audio_test::MakeWav({.frames = 8});
         folder.Write("Glass Fall/data/sound/pop.wav",
                      {reinterpret_cast<const char*>(wav.data()), wav.size()});
-        SetGame(std::make_shared<TVantorelGame>());
-        Game->DataPrefix = folder.Path("Glass Fall/");
+        gameHost->DataPrefix = folder.Path("Glass Fall/");
         ccErrorPath = folder.Root() + "/";
     }
 
     TempFolder folder;
     ErrorHooks hooks;
+    HostedFake hosted;
+    FakeGameHost* const gameHost = hosted.host.get();
 };
 
 TEST_F(LoadSample, LoadsTheLowerCasedPathWithItsLoopFlag) {
     for (const int flags : {0, platform::SOUND_LOOP}) {
         const std::shared_ptr<platform::Sound> sound =
-            ccLoadSample(Game->DataPrefix + "Data/Sound/Pop.WAV", flags);
+            ccLoadSample(gameHost->DataPrefix + "Data/Sound/Pop.WAV", flags);
         ASSERT_TRUE(sound);
         EXPECT_EQ(sound->Loops(), flags == platform::SOUND_LOOP);
     }
 }
 
 TEST_F(LoadSample, MissingSoundIsFatalWithThePathAsGiven) {
-    const std::string path = Game->DataPrefix + "Data/Sound/Missing.OGG";
+    const std::string path = gameHost->DataPrefix + "Data/Sound/Missing.OGG";
     ccGraphicalErrors = 0;
     EXPECT_EQ(FatalMessage([&] { ccLoadSample(path, 0); }), "Error loading sample " + path);
     ccGraphicalErrors = 1;

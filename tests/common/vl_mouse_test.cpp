@@ -2,8 +2,7 @@
 
 #include "common/input.hpp"
 #include "common/millisecond_clock.hpp"
-#include "gfx/game_fixture.hpp"
-#include "shell/mouse_pointer.hpp"
+#include "support/host_fixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +36,7 @@ TEST(ClickTracker, ReadersGiveTheCounts) {
 namespace {
 
 // The tracker reading the game's mouse record on a fake clock; `Step` holds the buttons for one update.
-class ClickUpdates : public GameFixture {
+class ClickUpdates : public HostFixture {
 protected:
     ClickUpdates() {
         WireGameClock([this] { return now; });
@@ -54,10 +53,10 @@ protected:
     void Step(const int left, const int right, const std::uint32_t ms = 5, const int x = 100,
               const int y = 100) {
         now += ms;
-        Game->Mouse->b1 = left;
-        Game->Mouse->b2 = right;
-        Game->Mouse->x = x;
-        Game->Mouse->y = y;
+        gameHost->Mouse->b1 = left;
+        gameHost->Mouse->b2 = right;
+        gameHost->Mouse->x = x;
+        gameHost->Mouse->y = y;
         tracker.UpdateMouseClicks();
     }
 

@@ -1,6 +1,7 @@
 #include "common/web_links.hpp"
 
 #include "common/error_hooks.hpp"
+#include "support/fake_game_host.hpp"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,7 @@ protected:
         ccCloseDisplayHook = [this] { steps.push_back("close display"); };
         ccShutdownHook = [this](const int save) { steps.push_back("shutdown " + std::to_string(save)); };
         vlOpenPageHook = [this](const std::string& page) { steps.push_back("open " + page); };
-        SetGame(std::make_shared<TVantorelGame>());
-        Game->DataPrefix = "/opt/Glass Fall/";
+        gameHost->DataPrefix = "/opt/Glass Fall/";
     }
     void TearDown() override {
         ccCloseDisplayHook = savedClose_;
@@ -25,7 +25,9 @@ protected:
     }
 
     std::vector<std::string> steps;
-    const ErrorHooks restoresGame;
+    const ErrorHooks hooks;
+    const HostedFake hosted;
+    FakeGameHost* const gameHost = hosted.host.get();
 
 private:
     const std::function<void()> savedClose_ = ccCloseDisplayHook;
@@ -36,29 +38,29 @@ private:
 using Steps = std::vector<std::string>;
 
 TEST_F(WebLinks, InstallationPageOpensOnlyWithTheFlagAndClosesTheDisplayInFullScreen) {
-    Game->FullScreen = 0;
+    gameHost->FullScreen = 0;
     vlOpenInstallationUrl(0);
     EXPECT_EQ(steps, Steps{});
     vlOpenInstallationUrl(1);
     EXPECT_EQ(steps, Steps{"open /opt/Glass Fall/data/welcome.html"});
     steps.clear();
-    Game->FullScreen = 1;
+    gameHost->FullScreen = 1;
     vlOpenInstallationUrl(1);
     EXPECT_EQ(steps, (Steps{"close display", "open /opt/Glass Fall/data/welcome.html"}));
 }
 
 TEST_F(WebLinks, UrlInFullScreenClosesTheDisplayOpensThePageAndShutsDown) {
-    Game->FullScreen = 0;
+    gameHost->FullScreen = 0;
     vlOpenURL("https://example.org/");
     EXPECT_EQ(steps, Steps{"open https://example.org/"});
     steps.clear();
-    Game->FullScreen = 1;
+    gameHost->FullScreen = 1;
     vlOpenVantorelWebsite();
     EXPECT_EQ(steps, (Steps{"close display", "open /opt/Glass Fall/data/vantorel.html", "shutdown 1"}));
 }
 
 TEST_F(WebLinks, MissingDisplayOrShutdownStepFailsLoudly) {
-    Game->FullScreen = 1;
+    gameHost->FullScreen = 1;
     ccCloseDisplayHook = nullptr;
     EXPECT_THROW(vlOpenInstallationUrl(1), std::logic_error);
     EXPECT_THROW(vlOpenURL("https://example.org/"), std::logic_error);

@@ -2,8 +2,7 @@
 
 #include "common/game_values.hpp"
 #include "platform/files.hpp"
-#include "shell/game_instance.hpp"
-#include "shell/vantorel_game.hpp"
+#include "support/fake_game_host.hpp"
 #include "ui/bitmap_font.hpp"
 #include "ui/bitmap_fonts.hpp"
 
@@ -14,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-// The application folder the data build assembled, with a game object whose data lie there and the five
+// The application folder the data build assembled, with a fake game whose data lie there and the five
 // bitmap fonts made from it by the game's own start-up step; everything is put back afterwards. Skips
 // when the data build has not run.
 class GameDataTest : public testing::Test {
@@ -27,16 +26,14 @@ protected:
         if (platform::GetFileType(GamePath("data/resources")) != platform::FileType::Folder) {
             GTEST_SKIP() << "no data in " << GLASSFALL_GAME_DIR << ": run the data build (make game) first";
         }
-        SetGame(std::make_shared<TVantorelGame>());
-        Game->DataPrefix = GamePath("");
-        Game->TextPath = GamePath("data/text/");
+        hosted.host->DataPrefix = GamePath("");
+        hosted.host->TextPath = GamePath("data/text/");
         ResourcesPath = GamePath("data/resources/");
         MakeBitmapFonts();
     }
     void TearDown() override {
         BitMapFont13 = BitMapFont16 = BitMapFont20 = BitMapFont25 = BitMapFontPrice = nullptr;
         ResourcesPath = savedResourcesPath_;
-        SetGame(savedGame_);
     }
 
     // The five fonts with their names, in the order start-up makes them.
@@ -49,6 +46,6 @@ protected:
     }
 
 private:
-    const std::shared_ptr<TVantorelGame> savedGame_ = Game;
+    const HostedFake hosted;
     const std::string savedResourcesPath_ = ResourcesPath;
 };

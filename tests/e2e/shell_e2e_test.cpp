@@ -6,6 +6,7 @@
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/game_end.hpp"
 #include "shell/ini_file.hpp"
+#include "shell/kept_game.hpp"
 #include "shell/program.hpp"
 #include "shell/screen.hpp"
 #include "support/temp_folder.hpp"
@@ -77,6 +78,7 @@ private:
 };
 
 TEST(ShellWindow, OpensTogglesFullScreenAndBackAndEndsOnAQuitKeyFromX) {
+    KeptGame keptGame;
     ErrorHooks hooks;
     TempFolder folder;
     std::vector<std::string> log;

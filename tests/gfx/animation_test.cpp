@@ -1,7 +1,7 @@
 #include "gfx/animation.hpp"
 
 #include "common/numbers.hpp"
-#include "gfx/game_fixture.hpp"
+#include "support/host_fixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 
 namespace {
 
-using Animation = GameFixture;
+using Animation = HostFixture;
 
 // Runs `ticks` logic ticks and gives the ticks (from 1) in which Manage reported a phase end.
 std::vector<int> PhaseEnds(TAnimation& animation, const int ticks) {
@@ -45,7 +45,7 @@ TEST_F(Animation, OnePhaseEndsInTheTickThatPassesItsEnd) {
         {200, 0, 2.0f, 20}, {0, 0, 1.0f, 1}, {0, 1, 1.0f, 1},
     };
     for (const auto& c : cases) {
-        Game->CurrentSpeed = c.speed;
+        gameHost->CurrentSpeed = c.speed;
         const auto animation = TAnimation::Create(c.ms, 0, c.reverse, 0, 0);
         EXPECT_EQ(animation->Active, 0);
         animation->Start();

@@ -1,9 +1,9 @@
 #include "gfx/channel_array.hpp"
 
 #include "gfx/fake_voices.hpp"
-#include "gfx/game_fixture.hpp"
 #include "gfx/game_sound.hpp"
 #include "platform/audio_channel.hpp"
+#include "support/host_fixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@
 namespace {
 
 // A pool of 16 silent channels whose chosen channels can be made to sound.
-class ChannelPool : public GameFixture {
+class ChannelPool : public HostFixture {
 protected:
     ChannelPool() : pool(TChannelArray::Create(16)) { pool->MaxVol = 16.0f; }
 
@@ -120,7 +120,7 @@ TEST_F(ChannelPool, BalanceSharesMaxVolAmongThePlayingChannels) {
     for (const auto& c : cases) {
         pool = TChannelArray::Create(16);
         pool->MaxVol = c.maxVol;
-        Game->SoundVolume = 80;
+        gameHost->SoundVolume = 80;
         MakeSounding(c.sounding);
         pool->ChannelByIndex(2)->OriginalVolume = 0.5f;
         EXPECT_FLOAT_EQ(pool->BalanceVolumes(c.extra), c.factor);
@@ -151,7 +151,7 @@ TEST_F(ChannelPool, PlayGameSoundRecordsTheVolumeAndPlaysOnTheNextFreeChannel) {
 }
 
 TEST_F(ChannelPool, PlayGameSoundWithSoundOffStillChoosesAndBalances) {
-    Game->Sound = 0;
+    gameHost->Sound = 0;
     pool->ChannelByIndex(2)->Channel = std::make_shared<platform::Channel>(voices);
     const auto sound = Sound();
     const std::shared_ptr<TGameChannel> channel = pool->PlayGameSound(*sound, nullptr, 0.5f, 0.0f);

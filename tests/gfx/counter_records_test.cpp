@@ -1,15 +1,15 @@
 #include "gfx/counter_records.hpp"
 
 #include "gfx/animation.hpp"
-#include "gfx/game_fixture.hpp"
 #include "gfx/sine_counter.hpp"
 #include "platform/memory_stream.hpp"
+#include "support/host_fixture.hpp"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using CounterRecords = GameFixture;
+using CounterRecords = HostFixture;
 
 platform::MemoryStream Rewound(const platform::MemoryStream& written) {
     return platform::MemoryStream(written.Bytes());

@@ -2,13 +2,13 @@
 #include "gfx/counter_list.hpp"
 #include "gfx/flasher.hpp"
 
-#include "gfx/game_fixture.hpp"
+#include "support/host_fixture.hpp"
 
 #include <vector>
 
 namespace {
 
-using Counters = GameFixture;
+using Counters = HostFixture;
 
 // Notes the ticks in which the flasher asked for its sound.
 class ListeningFlasher : public TFlasher {

@@ -230,7 +230,7 @@ TEST_F(Fade, BackgroundScrollsZoomsAndFadesAtTheEndsOfTheFade) {
 }
 
 TEST_F(Fade, ChannelFollowsThePictureAtTheSoundVolume) {
-    Game->SoundVolume = 80;
+    gameHost->SoundVolume = 80;
     fade.Channel = platform::AllocChannel();
     fade.Ratio = 0.5f;
     fade.Draw();

@@ -22,10 +22,10 @@ namespace {
 using GameObject = SpriteFixture;
 
 // A game with a pool of silent channels, so every play takes the next channel in turn.
-class AmbientSounds : public GameFixture {
+class AmbientSounds : public HostFixture {
 protected:
     AmbientSounds() {
-        Game->Channels = TChannelArray::Create(16);
+        gameHost->Channels = TChannelArray::Create(16);
         platform::GameRandom().Seed(2024);
     }
 
@@ -39,9 +39,9 @@ protected:
     std::vector<int> Run(TAmbientSounds& ambient, const int ticks) const {
         std::vector<int> plays;
         for (int tick = 1; tick <= ticks; ++tick) {
-            const auto before = Game->Channels->Current;
+            const auto before = gameHost->Channels->Current;
             ambient.Manage();
-            if (Game->Channels->Current != before) {
+            if (gameHost->Channels->Current != before) {
                 plays.push_back(tick);
             }
         }

@@ -24,6 +24,7 @@ protected:
         platform::GameRandom().Seed(20240611);
         VictoryParticles = std::make_shared<TParticleList>();
         PointerParticle = Picture(16, 16);
+        gameHost->Mouse = pointer;
         mouse.x = 400;
         mouse.y = 300;
         mouse.w = 32;
@@ -54,7 +55,9 @@ protected:
         return sparks;
     }
 
-    TMousePointer& mouse = *Game->Mouse;
+    // The shell's pointer, whose tick makes the trail; the fake game hands it out as its mouse record.
+    const std::shared_ptr<TMousePointer> pointer = std::make_shared<TMousePointer>();
+    TMousePointer& mouse = *pointer;
 
 private:
     const std::shared_ptr<TParticleList> savedVictory_ = VictoryParticles;
@@ -70,14 +73,14 @@ TEST_F(Effects, BurstSizeIsTheAmountTimesTheParticlesSettingExactly) {
     } cases[] = {{0, 0}, {33, 16}, {70, 35}, {80, 40}, {100, 50}};
     for (const auto& c : cases) {
         VictoryParticles->Clear();
-        Game->Particles = c.setting;
+        gameHost->Particles = c.setting;
         EXPECT_EQ(VictoryParticlesMake(123.7f, 456.2f, Picture(8, 8), 50), 0);
         EXPECT_EQ(VictoryParticles->Count(), std::size_t(c.sparks)) << c.setting;
     }
 }
 
 TEST_F(Effects, BurstSparksStartTogetherRiseFirstAndFallBackFadingOverASecond) {
-    Game->Particles = 80;
+    gameHost->Particles = 80;
     VictoryParticlesMake(123.7f, 456.2f, Picture(8, 8), 50);
     const auto sparks = Sparks(*VictoryParticles);
     ASSERT_EQ(sparks.size(), 40u);
@@ -118,7 +121,7 @@ TEST_F(Effects, WithoutTheListABurstMakesNothing) {
 
 TEST_F(Effects, TrailMakesASparkEveryFifteenTicksWhateverTheParticlesSetting) {
     for (const int setting : {0, 80, 100}) {
-        Game->Particles = setting;
+        gameHost->Particles = setting;
         mouse.ParticleList->Clear();
         mouse.SparkleCounter = 0.0f;
         mouse.ParticleFunc = PointerParticles;

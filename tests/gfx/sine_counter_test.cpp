@@ -1,13 +1,13 @@
 #include "gfx/sine_counter.hpp"
 
 #include "common/numbers.hpp"
-#include "gfx/game_fixture.hpp"
+#include "support/host_fixture.hpp"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using SineCounter = GameFixture;
+using SineCounter = HostFixture;
 
 void Tick(TSineCounter& counter, const int ticks) {
     for (int tick = 0; tick < ticks; ++tick) {

@@ -33,7 +33,7 @@ TEST_F(SlideShow, EffectLengthIsInWholeTicksAtTheGameSpeed) {
         int length;
     } cases[] = {{1.0f, 200}, {1.5f, 133}};
     for (const auto& c : cases) {
-        Game->CurrentSpeed = c.speed;
+        gameHost->CurrentSpeed = c.speed;
         const auto effect = TTransitionEffect::Create(TTransitionEffect::FadeIn, 1000);
         effect->MaskImage = Picture(4, 4);
         const auto copy = effect->CreateCopy();

@@ -253,8 +253,8 @@ TEST_F(Sprite, InvisibleSpriteDrawsNothingAndLeavesTheStateAsItWas) {
 }
 
 TEST_F(Sprite, DrawWithOffsetSubtractsTheScrollFromSpriteAndShadowEvenWhenInvisible) {
-    Game->ScrollX = 10.0f;
-    Game->ScrollY = 20.0f;
+    gameHost->ScrollX = 10.0f;
+    gameHost->ScrollY = 20.0f;
     const auto sprite = TSprite::Create(Picture(10, 10), 100.0f, 100.0f);
     sprite->visible = 0;
     sprite->SetShadow(1, 3.0f, 3.0f, 0.5f);

@@ -136,7 +136,7 @@ TEST_F(Ball, AShotFliesTheCannonsAimAndCountsItself) {
     EXPECT_EQ(ball->velocity, 4.0f);
     EXPECT_EQ(ball->state, TBall::BALL_STATE_FLYING);
     EXPECT_EQ(board.stats->numBallsShot, 1);
-    EXPECT_EQ(recordingGame->played, std::vector<std::string>{"SHOOT"});
+    EXPECT_EQ(gameHost->effects, std::vector<std::string>{"SHOOT"});
 }
 
 TEST_F(Ball, ANearlyClearedBoardLendsACannonMarbleAColourStillOnIt) {

@@ -135,7 +135,7 @@ protected:
         AddToImageBank(platform::Image::Create(platform::Pixmap(8, 8, 0xFFFFFFFFu)), "levelback", 1,
                        images.get());
         names_[images->FindTImage("levelback").get()] = "levelback";
-        Game->TextPath = folder.Path("data/text/");
+        gameHost->TextPath = folder.Path("data/text/");
         folder.Write("data/text/gametext.txt", TextTable());
         GameText = VLGameText::Create("gametext.txt", 0);
     }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "gfx/game_fixture.hpp"
 #include "platform/random.hpp"
 #include "play/ball.hpp"
 #include "play/cannon.hpp"
@@ -9,6 +8,7 @@
 #include "play/stats.hpp"
 #include "resources/globals.hpp"
 #include "resources/sound_bank.hpp"
+#include "support/host_fixture.hpp"
 
 #include <memory>
 #include <string>
@@ -32,7 +32,7 @@ public:
 // at y 84, marbles of a line sit at x 96, 128, 160, ... and the next line 16 across and 28 down. The game
 // records the clearing sounds by name and the random generator is seeded; the tuning values and the sound
 // bank are put back after.
-class BoardFixture : public GameFixture {
+class BoardFixture : public HostFixture {
 protected:
     BoardFixture() {
         globals = std::make_unique<VLGlobals>();
@@ -57,7 +57,6 @@ protected:
         playing.stats->playing = &playing;
         playing.ballMoveY = 1;
         platform::GameRandom().Seed(1);
-        SetGame(recordingGame_);
         sounds = std::make_shared<TSoundBank>();
         for (const char* name : {"BIGCHAIN", "BIGBREAK", "HITBALL", "COMBO"}) {
             auto sound = std::make_shared<TGameSound>();
@@ -122,11 +121,10 @@ protected:
     }
 
 private:
-    const std::shared_ptr<EffectRecordingGame> recordingGame_ = std::make_shared<EffectRecordingGame>();
     std::unique_ptr<VLGlobals> savedGlobals_ = std::move(globals);
     const std::shared_ptr<TSoundBank> savedSounds_ = sounds;
 
 protected:
     DeadlockNotingPlaying playing;
-    std::vector<std::string>& played = recordingGame_->played; // the sounds' names, in the order played
+    std::vector<std::string>& played = gameHost->effects; // the sounds' names, in the order played
 };

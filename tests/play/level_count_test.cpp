@@ -1,6 +1,6 @@
 #include "play/level_count.hpp"
 
-#include "gfx/game_fixture.hpp"
+#include "support/host_fixture.hpp"
 #include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
@@ -12,9 +12,9 @@
 namespace {
 
 // A game whose resource folder is a temporary folder.
-class LevelCount : public GameFixture {
+class LevelCount : public HostFixture {
 protected:
-    LevelCount() { Game->DataPrefix = folder.Root() + "/"; }
+    LevelCount() { gameHost->DataPrefix = folder.Root() + "/"; }
 
     TempFolder folder;
 };

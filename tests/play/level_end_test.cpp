@@ -12,7 +12,6 @@
 #include "resources/image_bank.hpp"
 #include "resources/sound_bank.hpp"
 #include "resources/vl_image.hpp"
-#include "shell/mouse_pointer.hpp"
 #include "ui/button.hpp"
 #include "ui/menu.hpp"
 
@@ -51,12 +50,12 @@ protected:
         WritePng("data/menus/nextleveldis.png", 60, 20);
         WritePng("data/graphics/particle2.png", 4, 4);
         images = std::make_shared<TImageBank>();
-        images->SetPath(Game->ImagePath);
+        images->SetPath(gameHost->ImagePath);
         images->Load("particle2", "", -1, 1);
         WireGameClock([this] { return clockNow; });
         LastVictoryParticle = 0;
         FlushKeys();
-        Game->Mouse->ClearButtons();
+        gameHost->Mouse->ClearButtons();
         gameNumLevels = 12;
         currentProfile->savedata = TSaveData::Create();
         currentProfile->savedata->hasUnsavedGameplay = 1;
@@ -77,20 +76,20 @@ protected:
         FlushKeys();
     }
 
-    std::string LevelPath(const std::string& name) const { return Game->DataPrefix + "levels/" + name; }
+    std::string LevelPath(const std::string& name) const { return gameHost->DataPrefix + "levels/" + name; }
 
     // One logic tick of the board, 5 ms of the clock; presses last one tick.
     void Tick() {
         board.Logic();
         clockNow += 5;
-        Game->Mouse->ClearMouseHit();
+        gameHost->Mouse->ClearMouseHit();
     }
 
     // The pointer on the button with a left press in this tick.
     static void Press(const TMenu& menu, const std::string& name) {
         const std::shared_ptr<TButton> button = menu.FindButton(name);
         ASSERT_NE(button, nullptr) << name;
-        TMouseRecord& mouse = *Game->Mouse;
+        TMouseRecord& mouse = *GameHost()->MouseRecord();
         mouse.x = int(button->x) + 2;
         mouse.y = int(button->y) + 2;
         mouse.h1 = 1;

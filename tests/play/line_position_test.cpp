@@ -1,8 +1,8 @@
 #include "play/line_position.hpp"
 
 #include "gfx/animation.hpp"
-#include "gfx/game_fixture.hpp"
 #include "play/stats_message.hpp"
+#include "support/host_fixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 
 namespace {
 
-using LinePosition = GameFixture;
-using StatsMessage = GameFixture;
+using LinePosition = HostFixture;
+using StatsMessage = HostFixture;
 
 // A line as the score messages start it: no wait, a move of 2000 ms (400 ticks), from y 300 up to 200.
 std::shared_ptr<TLinePosition> RisingLine() {

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/vl_mouse.hpp"
-#include "gfx/game_fixture.hpp"
 #include "play/playing.hpp"
 #include "resources/globals.hpp"
+#include "support/host_fixture.hpp"
 
 #include <memory>
 #include <string>
@@ -12,7 +12,7 @@
 // The board's geometry as the game ships it (tiles and marbles of 32 pixels, the first tile centred on
 // (48, 52), the flight's speed and time limit), a click tracker with no button held, and a game at speed
 // 1.0 with whole ticks; the tuning values and the click tracker are put back after.
-class OpenBoardFixture : public GameFixture {
+class OpenBoardFixture : public HostFixture {
 protected:
     OpenBoardFixture() {
         globals = std::make_unique<VLGlobals>();

@@ -10,24 +10,12 @@
 #include "resources/globals.hpp"
 #include "resources/resource_fixture.hpp"
 #include "resources/sound_bank.hpp"
-#include "shell/option_values.hpp"
 
 #include <algorithm>
 #include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
-
-// A game object that notes the name of every sound effect it is asked to play instead of playing it.
-class EffectRecordingGame : public TVantorelGame {
-public:
-    int SoundPlayEffect(const TGameSound& sound) override {
-        played.push_back(sound.name);
-        return 0;
-    }
-
-    std::vector<std::string> played;
-};
 
 // An in-game screen that notes what the board asks of it.
 class FakePlayHost : public TPlayHost {
@@ -46,7 +34,7 @@ public:
 };
 
 // A resource folder with an empty image database, a small board geometry, whole ticks, a seeded generator,
-// a game that records its sound effects and a recorded save-data mark; every global is put back after.
+// a fake game that notes its sound effects and a recorded save-data mark; every global is put back after.
 class PlayFixture : public ResourceFixture {
 protected:
     static constexpr int kStartX = 48;
@@ -54,15 +42,7 @@ protected:
     static constexpr int kTile = 32;
 
     PlayFixture() {
-        auto game = std::make_shared<EffectRecordingGame>();
-        game->DataPrefix = Game->DataPrefix;
-        game->ImagePath = Game->ImagePath;
-        game->SoundPath = Game->SoundPath;
-        game->MusicPath = Game->MusicPath;
-        game->TextPath = Game->TextPath;
-        game->MenuPath = Game->DataPrefix + "data/menus/";
-        recordingGame = game.get();
-        SetGame(game);
+        gameHost->MenuPath = gameHost->DataPrefix + "data/menus/";
         std::filesystem::create_directories(folder.Path("data/menus"));
         std::filesystem::create_directories(folder.Path("levels"));
         globals = std::make_unique<VLGlobals>();
@@ -79,15 +59,12 @@ protected:
         globals->ballCrashSizeMod = 0.45f;
         imdb = std::make_shared<VLIMDB>();
         currentProfile = VLProfile::Create("Ann");
-        OptionValues = TOptionValues{};
         Delta = 1.0f;
         platform::GameRandom().Seed(7);
     }
     ~PlayFixture() override {
-        SetGame(savedGame_);
         globals = std::move(savedGlobals_);
         currentProfile = savedProfile_;
-        OptionValues = savedOptions_;
         Delta = savedDelta_;
     }
 
@@ -124,16 +101,12 @@ protected:
             WriteWav("data/sound/" + std::string(name) + ".wav");
         }
         sounds = std::make_shared<TSoundBank>();
-        sounds->SetPath(Game->SoundPath);
+        sounds->SetPath(gameHost->SoundPath);
         sounds->Load("deadlock", 1.0f, 1.0f, "", 0);
     }
 
-    EffectRecordingGame* recordingGame = nullptr;
-
 private:
-    const std::shared_ptr<TVantorelGame> savedGame_ = Game;
     std::unique_ptr<VLGlobals> savedGlobals_ = std::move(globals);
     const std::shared_ptr<VLProfile> savedProfile_ = currentProfile;
-    const TOptionValues savedOptions_ = OptionValues;
     const float savedDelta_ = Delta;
 };

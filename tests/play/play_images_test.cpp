@@ -42,7 +42,7 @@ TEST_F(PlayImages, TakesListedPicturesInAnyCaseAndLeavesTheRestAbsent) {
 TEST_F(PlayImages, MarblePicturesFollowTheColourBlindChoice) {
     const TPlayImages& set = *playing.playImages;
     for (const int colourBlind : {0, 1}) {
-        OptionValues.ColorBlind = colourBlind;
+        gameHost->ColorBlind = colourBlind;
         playing.GetImages();
         const std::vector<std::shared_ptr<VLImage>> expected =
             colourBlind != 0

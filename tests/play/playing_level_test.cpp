@@ -107,7 +107,7 @@ TEST_F(PlayingLevel, AnUnreadableOrRefusedFileChangesNothing) {
 }
 
 TEST_F(PlayingLevel, InitReadsTheCurrentLevelAndMarksUnsavedPlay) {
-    OptionValues.CurrentLevel = WriteLevel("005.ini", "12221\n17771\n17371\n11111\n" + kXBlock + kOneMarble);
+    gameHost->CurrentLevel = WriteLevel("005.ini", "12221\n17771\n17371\n11111\n" + kXBlock + kOneMarble);
     VictoryParticles = std::make_shared<TParticleList>();
     ASSERT_EQ(playing.Init("", 0), 1) << playing.ReadFailure();
     EXPECT_EQ(playing.levelRead, 1);
@@ -128,7 +128,7 @@ TEST_F(PlayingLevel, InitReadsTheCurrentLevelAndMarksUnsavedPlay) {
     const std::string other = WriteLevel("006.ini", "11111\n17371\n17771\n12221\n" + kXBlock + kOneMarble);
     ASSERT_EQ(playing.Init(other, 0), 1);
     EXPECT_EQ(playing.ballMoveY, -1);
-    EXPECT_EQ(OptionValues.CurrentLevel, folder.Path("levels/005.ini"));
+    EXPECT_EQ(gameHost->CurrentLevel, folder.Path("levels/005.ini"));
 }
 
 TEST_F(PlayingLevel, InitOfALevelThatCannotBeReadFailsAndNeverCountsAsReady) {

@@ -54,5 +54,5 @@ TEST_F(ShotDeadlock, ShotThatClearsNothingOverTheCannonDeadlocksWithItsSound) {
     EXPECT_EQ(playing.state, TPlaying::GAME_STATE_DEADLOCK);
     ASSERT_NE(playing.deadlockMenu, nullptr);
     EXPECT_EQ(playing.deadlockMenu->Count(), 2u);
-    EXPECT_EQ(recordingGame->played, std::vector<std::string>{"DEADLOCK"});
+    EXPECT_EQ(gameHost->effects, std::vector<std::string>{"DEADLOCK"});
 }

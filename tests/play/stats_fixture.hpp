@@ -1,10 +1,10 @@
 #pragma once
 
-#include "gfx/game_fixture.hpp"
 #include "play/cannon.hpp"
 #include "play/playing.hpp"
 #include "play/stats.hpp"
 #include "resources/game_text.hpp"
+#include "support/host_fixture.hpp"
 #include "support/temp_folder.hpp"
 
 #include <memory>
@@ -12,7 +12,7 @@
 
 // A score record on a bare play field with its cannon, at speed 1.0 and whole ticks, with a text table of
 // the chain and combo praises; the text table is put back after.
-class StatsFixture : public GameFixture {
+class StatsFixture : public HostFixture {
 protected:
     StatsFixture() {
         playing.cannon = std::make_shared<TCannon>();
@@ -24,7 +24,7 @@ protected:
                                      "[TEXT]\nCombo Level 1\n combo!\n[TEXT]\nCombo Level 2\n great combo!\n"
                                      "[TEXT]\nCombo Level 3\n super combo!\n[TEXT]\nCombo Level 4\n mega "
                                      "combo!\n[TEXT]\nCombo Level 5\n ultra combo!\n");
-        Game->TextPath = folder.Root() + "/";
+        gameHost->TextPath = folder.Root() + "/";
         GameText = VLGameText::Create("gametext.txt", 0);
     }
     ~StatsFixture() override { GameText = savedText_; }

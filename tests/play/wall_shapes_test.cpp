@@ -123,5 +123,5 @@ TEST_F(WallShapes, DeadlockBuildsItsMenuAndPlaysItsSound) {
     EXPECT_EQ(select->x, 337.0f);
     EXPECT_EQ(replay->y, 300.0f);
     EXPECT_EQ(select->y, 330.0f);
-    EXPECT_EQ(recordingGame->played, std::vector<std::string>{"DEADLOCK"});
+    EXPECT_EQ(gameHost->effects, std::vector<std::string>{"DEADLOCK"});
 }

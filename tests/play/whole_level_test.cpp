@@ -111,7 +111,7 @@ private:
         }
         WritePng("data/graphics/particle2.png", 4, 4);
         images = std::make_shared<TImageBank>();
-        images->SetPath(Game->ImagePath);
+        images->SetPath(gameHost->ImagePath);
         images->Load("particle2", "", -1, 1);
     }
 
@@ -169,7 +169,7 @@ TEST_F(WholeLevel, ABotThatNeverClearsRunsIntoDeadlockAndNothingIsSaved) {
     ASSERT_EQ(board.state, TPlaying::GAME_STATE_DEADLOCK) << Where();
     EXPECT_NE(board.deadlockMenu, nullptr);
     EXPECT_EQ(board.endMenu, nullptr);
-    EXPECT_EQ(recordingGame->played.back(), "DEADLOCK");
+    EXPECT_EQ(gameHost->effects.back(), "DEADLOCK");
     EXPECT_EQ(board.stats->numBallsShot, driver->Shots());
     EXPECT_EQ(driver->Misaimed(), 0);
     EXPECT_EQ(board.stats->numBallsCleared, 0);

@@ -84,14 +84,14 @@ TEST_F(NamePrompt, AcceptedNameIsUpperCasedAndCreatedAsTheCurrentPlayer) {
     Type(*prompt, U"blue\r");
     EXPECT_EQ(prompt->CloseResult, 1);
     EXPECT_EQ(prompt->TextInput->Text, "Blue");
-    EXPECT_EQ(Game->IgnoreEscapeKey, 0);
-    EXPECT_EQ(Game->BlockKeys, 0);
+    EXPECT_EQ(game->IgnoreEscapeKey, 0);
+    EXPECT_EQ(game->BlockKeys, 0);
 
     CreateProfile(prompt->TextInput->Text);
     EXPECT_EQ(Profiles(), std::vector<std::string>{"Blue.dat"});
     EXPECT_EQ(currentProfile->Name, "Blue");
     EXPECT_EQ(currentProfile->savedata->levelSaveData.size(), 3u);
-    EXPECT_NE(Settings().find("PROFILE NAME=Blue\r\n"), std::string::npos);
+    EXPECT_EQ(game->LastSettingsSave().first, "Blue");
 }
 
 TEST_F(NamePrompt, RefusedNamesShowTheirMessageAndKeepThePromptOpen) {
@@ -116,7 +116,7 @@ TEST_F(NamePrompt, RefusedNamesShowTheirMessageAndKeepThePromptOpen) {
         EXPECT_EQ(Hit(*prompt, key::Return), 0);
         EXPECT_EQ(prompt->DialogOK, nullptr);
         EXPECT_EQ(prompt->Active, 1);
-        EXPECT_EQ(Game->IgnoreEscapeKey, 1);
+        EXPECT_EQ(game->IgnoreEscapeKey, 1);
         prompt->Kill();
     }
     EXPECT_EQ(Profiles(), before);

@@ -1,7 +1,6 @@
 #include "profiles/high_score_list.hpp"
 
 #include "profiles/profile_fixture.hpp"
-#include "shell/vantorel_game.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,13 +23,6 @@ protected:
 
     THighScoreList list;
 };
-
-TEST_F(HighScores, TheGameObjectHoldsAnEmptyTable) {
-    const TVantorelGame game;
-    ASSERT_TRUE(game.HighScores);
-    EXPECT_TRUE(game.HighScores->rows.empty());
-    EXPECT_EQ(game.HighScores->MaxNameLength, 10);
-}
 
 TEST_F(HighScores, InsertPutsARowAboveTheFirstThatIsNotHigher) {
     list.Add("a", 5000, 1);

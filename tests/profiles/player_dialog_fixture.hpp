@@ -5,7 +5,6 @@
 #include "common/input.hpp"
 #include "profiles/vl_profile.hpp"
 #include "resources/game_text.hpp"
-#include "shell/ini_file.hpp"
 #include "ui/button.hpp"
 #include "ui/dialog_fixture.hpp"
 #include "ui/menu.hpp"
@@ -18,8 +17,8 @@
 
 // The player dialogs' world: the ready-made dialogs' world with the game's own pictures for the prompt
 // ("entername", 400 x 200) and the player dialog ("manager", 500 x 400) and its buttons (80 x 40), the
-// settings file and the profiles folder in a writable folder of their own, the shipped text table, three
-// levels and no current player. Every global it touches is put back afterwards.
+// profiles folder in a writable folder of its own, the shipped text table, three levels and no current
+// player. Every global it touches is put back afterwards.
 class PlayerDialogFixture : public ReadyDialogFixture {
 protected:
     PlayerDialogFixture() {
@@ -29,13 +28,12 @@ protected:
             WritePicture(name, 80, 40);
             WritePicture(std::string(name) + "mo", 80, 40);
         }
-        Game->SubPath = writable.Root() + "/";
-        Game->ProfilePath = writable.Path("profiles/");
-        Game->Ini->FileName = writable.Path("Glassfall");
-        Game->TextPath = std::string(GLASSFALL_SOURCE_DIR) + "/data/text/";
-        Game->BlockKeys = 0;
-        ccErrorPath = Game->SubPath;
-        std::filesystem::create_directories(Game->ProfilePath);
+        game->SubPath = writable.Root() + "/";
+        game->ProfilePath = writable.Path("profiles/");
+        game->TextPath = std::string(GLASSFALL_SOURCE_DIR) + "/data/text/";
+        game->BlockKeys = 0;
+        ccErrorPath = game->SubPath;
+        std::filesystem::create_directories(game->ProfilePath);
         GameText = VLGameText::Create("gametext.txt", 0);
         gameNumLevels = 3;
         currentProfile = nullptr;
@@ -47,7 +45,6 @@ protected:
     }
 
     static std::string Text(const std::string& key) { return GameText->FindString(key); }
-    std::string Settings() const { return writable.Read("Glassfall.ini"); }
     bool Exists(const std::string& name) const { return std::filesystem::exists(writable.Path(name)); }
     // The profiles folder's entries, sorted.
     std::vector<std::string> Profiles() const {

@@ -51,8 +51,8 @@ TEST_F(PlayerFiles, OneNameRuleDecidesWhatMayNameAPlayersFile) {
         SCOPED_TRACE("\"" + c.name + "\"");
         EXPECT_EQ(vlIsPlayerName(c.name), c.allowed);
         const std::optional<std::string> path = vlPlayerFilePath(c.name, ".dat");
-        EXPECT_EQ(path, c.allowed ? std::optional(Game->ProfilePath + c.name + ".dat") : std::nullopt);
-        Game->ProfileName = c.name;
+        EXPECT_EQ(path, c.allowed ? std::optional(gameHost->ProfilePath + c.name + ".dat") : std::nullopt);
+        gameHost->ProfileName = c.name;
         EXPECT_EQ(vlSettingsPlayerName(), c.allowed ? c.name : "");
     }
     EXPECT_EQ(PLAYER_NAME_REFUSED.size(), 15u);
@@ -68,14 +68,14 @@ TEST_F(PlayerFiles, OnlyProfileFilesOfPlayersNamesAreListedInTheFoldersOrder) {
     EXPECT_FALSE(vlPlayerFileExists("Bob"));
     EXPECT_FALSE(vlPlayerFileExists(".hidden"));
 
-    Game->ProfilePath = folder.Path("missing/");
+    gameHost->ProfilePath = folder.Path("missing/");
     EXPECT_EQ(vlListPlayerNames(), std::nullopt);
 }
 
 TEST_F(PlayerFiles, AWriteMakesTheProfilesFolderAgainWhenItHasGone) {
-    std::filesystem::remove_all(Game->ProfilePath);
+    std::filesystem::remove_all(gameHost->ProfilePath);
     const std::vector<std::uint8_t> bytes = {1, 2, 3};
-    EXPECT_TRUE(vlWritePlayerFile(Game->ProfilePath + "Ann.dat", bytes));
+    EXPECT_TRUE(vlWritePlayerFile(gameHost->ProfilePath + "Ann.dat", bytes));
     EXPECT_EQ(folder.Read(ProfileFile("Ann.dat")), "\x01\x02\x03");
     EXPECT_EQ(Listing(), std::vector<std::string>{"Ann.dat"});
 }

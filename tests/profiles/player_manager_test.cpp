@@ -50,9 +50,7 @@ protected:
     static int HighScore(const int level) {
         return currentProfile->savedata->FindLevelSaveData(level)->highscore;
     }
-    bool NamedInSettings(const std::string& name) const {
-        return Settings().find("PROFILE NAME=" + name + "\r\n") != std::string::npos;
-    }
+    bool NamedInSettings(const std::string& name) const { return game->LastSettingsSave().first == name; }
 };
 
 TEST_F(PlayerManager, ListsThePlayersFilesInTheFoldersOrderWithTheCurrentPlayerSelected) {
@@ -66,7 +64,7 @@ TEST_F(PlayerManager, ListsThePlayersFilesInTheFoldersOrderWithTheCurrentPlayerS
     EXPECT_EQ(dialog->ListBox->Value, "Zed");
     EXPECT_EQ(dialog->Caption->Text, Text("Choose Player"));
     EXPECT_EQ(dialog->Active, 1);
-    EXPECT_EQ(Game->IgnoreEscapeKey, 1);
+    EXPECT_EQ(game->IgnoreEscapeKey, 1);
     // Centred on the screen in the picture's size, the list between the caption and the buttons.
     EXPECT_EQ(dialog->x, 150);
     EXPECT_EQ(dialog->y, 100);
@@ -95,7 +93,7 @@ TEST_F(PlayerManager, CreatesPlayersUpToTheLimitAndKeepsTheNewOneCurrent) {
     EXPECT_EQ(currentProfile->Name, "Gus");
     EXPECT_TRUE(Exists("profiles/Gus.dat"));
     EXPECT_TRUE(NamedInSettings("Gus"));
-    EXPECT_EQ(Game->IgnoreEscapeKey, 1);
+    EXPECT_EQ(game->IgnoreEscapeKey, 1);
 
     EXPECT_EQ(Click(*dialog, *dialog->Menu, "Create"), 0);
     EXPECT_EQ(dialog->EnterName, nullptr);
@@ -104,12 +102,12 @@ TEST_F(PlayerManager, CreatesPlayersUpToTheLimitAndKeepsTheNewOneCurrent) {
     EXPECT_EQ(Hit(*dialog, key::Return), 0);
     EXPECT_EQ(dialog->DialogOK, nullptr);
     EXPECT_EQ(dialog->Active, 1);
-    EXPECT_EQ(Game->IgnoreEscapeKey, 1);
+    EXPECT_EQ(game->IgnoreEscapeKey, 1);
     EXPECT_EQ(Profiles().size(), std::size_t(MAX_PLAYERS));
 
     EXPECT_EQ(Hit(*dialog, key::Escape), -1);
     EXPECT_EQ(currentProfile->Name, "Gus");
-    EXPECT_EQ(Game->IgnoreEscapeKey, 0);
+    EXPECT_EQ(game->IgnoreEscapeKey, 0);
 }
 
 TEST_F(PlayerManager, EscapeWhileThePromptIsOpenReachesOnlyThePrompt) {
@@ -122,15 +120,15 @@ TEST_F(PlayerManager, EscapeWhileThePromptIsOpenReachesOnlyThePrompt) {
     EXPECT_EQ(Hit(*dialog, key::Escape), 0);
     EXPECT_EQ(dialog->EnterName, nullptr);
     EXPECT_EQ(dialog->Active, 1);
-    EXPECT_EQ(Game->IgnoreEscapeKey, 1);
-    EXPECT_EQ(Game->BlockKeys, 0);
+    EXPECT_EQ(game->IgnoreEscapeKey, 1);
+    EXPECT_EQ(game->BlockKeys, 0);
     EXPECT_EQ(Profiles(), Names{"Ann.dat"});
 
     game->played.clear();
     EXPECT_EQ(Hit(*dialog, key::Escape), -1);
     EXPECT_EQ(game->Names(), Names{"BUTTONCLICK"});
     EXPECT_EQ(dialog->Active, 0);
-    EXPECT_EQ(Game->IgnoreEscapeKey, 0);
+    EXPECT_EQ(game->IgnoreEscapeKey, 0);
     EXPECT_EQ(currentProfile->Name, "Ann");
 }
 
@@ -159,7 +157,7 @@ TEST_F(PlayerManager, DeletesAPlayerOnlyWhenTheQuestionIsAnsweredYes) {
         EXPECT_EQ(Hit(*dialog, c.answer), 0);
         EXPECT_EQ(dialog->DialogYesNo, nullptr);
         EXPECT_EQ(dialog->Active, 1);
-        EXPECT_EQ(Game->IgnoreEscapeKey, 1);
+        EXPECT_EQ(game->IgnoreEscapeKey, 1);
         EXPECT_EQ(Profiles(), (Names{"Ann.dat", "Bob.dat", "Boblv.ini", "Cid.dat"}));
     }
 
@@ -218,11 +216,11 @@ TEST_F(PlayerManager, OKMakesTheChosenPlayerCurrentWithTheirOwnResults) {
     EXPECT_EQ(ClickRow(*dialog, 1), 0);
     EXPECT_EQ(Click(*dialog, *dialog->Menu, "OK"), 1);
     EXPECT_EQ(dialog->Active, 0);
-    EXPECT_EQ(Game->IgnoreEscapeKey, 0);
+    EXPECT_EQ(game->IgnoreEscapeKey, 0);
     EXPECT_EQ(currentProfile->Name, "Bob");
-    EXPECT_EQ(Game->ProfileName, "Bob");
+    EXPECT_EQ(game->ProfileName, "Bob");
     EXPECT_TRUE(NamedInSettings("Bob"));
-    EXPECT_TRUE(Exists("inichanged.dat"));
+    EXPECT_EQ(game->LastSettingsSave().second, 1);
     EXPECT_EQ(HighScore(2), 1200);
     EXPECT_EQ(HighScore(1), 0);
     EXPECT_EQ(writable.Read("profiles/Bob.dat"), bobFile);
@@ -263,7 +261,7 @@ TEST_F(PlayerManager, CancelWithoutACurrentPlayerListedMakesTheFirstPlayerCurren
     const auto empty = vlShowPlayerManager();
     EXPECT_EQ(Hit(*empty, key::Escape), -1);
     EXPECT_EQ(currentProfile->Name, "");
-    EXPECT_EQ(Game->ProfileName, "");
+    EXPECT_EQ(game->ProfileName, "");
     EXPECT_EQ(Profiles(), Names{});
 }
 
@@ -273,7 +271,7 @@ TEST_F(PlayerManager, TheFrameworksOwnDialogWorksOnItsOwnPlayer) {
     for (const char* name : {"Ann", "Bob", "Cy"}) {
         TProfile::Create(name)->Save();
     }
-    Game->CurrentProfile = TProfile::Create("Bob");
+    game->CurrentProfile = TProfile::Create("Bob");
     const auto dialog = TPlayerManager::Create("Players", nullptr, 400, 0, 0, 4, "");
     Names deleted;
     dialog->DeleteProfileUserFunction = [&](const std::string& name) {
@@ -287,9 +285,9 @@ TEST_F(PlayerManager, TheFrameworksOwnDialogWorksOnItsOwnPlayer) {
         prompt->SetupText(nullptr, nullptr, nullptr, 0, nullptr);
         return prompt;
     };
-    dialog->CreateProfileFunc = [](const std::string& name) {
-        Game->CurrentProfile = TProfile::Create(name);
-        Game->CurrentProfile->Save();
+    dialog->CreateProfileFunc = [this](const std::string& name) {
+        game->CurrentProfile = TProfile::Create(name);
+        game->CurrentProfile->Save();
         return 0;
     };
     dialog->Start();
@@ -306,8 +304,8 @@ TEST_F(PlayerManager, TheFrameworksOwnDialogWorksOnItsOwnPlayer) {
     Type(*dialog, U"dee");
     ccPutChar('\r');
     EXPECT_EQ(dialog->Manage(), 1);
-    EXPECT_EQ(Game->CurrentProfile->Name, "Dee");
-    EXPECT_EQ(Game->ProfileName, "Dee");
+    EXPECT_EQ(game->CurrentProfile->Name, "Dee");
+    EXPECT_EQ(game->ProfileName, "Dee");
     EXPECT_EQ(dialog->Active, 0);
 }
 

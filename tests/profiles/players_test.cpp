@@ -15,7 +15,6 @@ namespace {
 
 class Players : public ProfileFixture {
 protected:
-    std::string Settings() const { return folder.Read("Glassfall.ini"); }
     std::string ZeroFile() const {
         return ProfileBytes({{1, 0, 0, 0, 0, 0}, {2, 0, 0, 0, 0, 0}, {3, 0, 0, 0, 0, 0}});
     }
@@ -25,9 +24,8 @@ TEST_F(Players, CreatingAPlayerWritesItsFileAndNamesItInTheSettings) {
     EXPECT_EQ(CreateProfile("Blue"), 0);
     EXPECT_EQ(currentProfile->Name, "Blue");
     EXPECT_EQ(folder.Read(ProfileFile("Blue.dat")), ZeroFile());
-    EXPECT_NE(Settings().find("PROFILE NAME=Blue\r\n"), std::string::npos);
-    EXPECT_TRUE(Exists("inichanged.dat"));
-    EXPECT_EQ(Game->ProfileName, "Blue");
+    EXPECT_EQ(gameHost->LastSettingsSave(), std::make_pair(std::string("Blue"), 1));
+    EXPECT_EQ(gameHost->ProfileName, "Blue");
 }
 
 TEST_F(Players, ATypedNameIsCheckedAgainstTheRuleAndTheExistingFilesOnly) {
@@ -93,13 +91,14 @@ TEST_F(Players, SwitchingToAPlayerWithoutAFileStartsThatPlayerEmpty) {
     EXPECT_EQ(currentProfile->Name, "Bob");
     EXPECT_EQ(folder.Read(ProfileFile("Bob.dat")), ZeroFile());
     EXPECT_EQ(folder.Read(ProfileFile("Ann.dat")), annFile);
-    EXPECT_NE(Settings().find("PROFILE NAME=Bob\r\n"), std::string::npos);
+    EXPECT_EQ(gameHost->LastSettingsSave().first, "Bob");
 
     EXPECT_EQ(vlSwitchPlayer("Ann"), 1);
     EXPECT_EQ(currentProfile->savedata->FindLevelSaveData(2)->highscore, 1200);
 }
 
 TEST_F(Players, ADeletedPlayerIsNeverWrittenAgain) {
+    folder.Write("Glassfall.ini", "PROFILE NAME=Ann\r\n");
     CreateProfile("Bob");
     CreateProfile("Ann");
     folder.Write(ProfileFile("Annlv.ini"), "LEVEL001=1\r\n");

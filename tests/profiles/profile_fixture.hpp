@@ -6,7 +6,7 @@
 #include "profiles/save_data.hpp"
 #include "profiles/vl_profile.hpp"
 #include "resources/game_text.hpp"
-#include "shell/ini_file.hpp"
+#include "support/fake_game_host.hpp"
 #include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
@@ -19,21 +19,19 @@
 #include <string>
 #include <vector>
 
-// The players' world: a game whose writable folder, settings file and profiles folder lie in a temporary
+// The players' world: a fake game whose writable folder and profiles folder lie in a temporary
 // folder, three levels, the shipped text table, alerts recorded (ErrorHooks), a wired clock and no current
 // player. Every global it touches is put back afterwards.
 class ProfileFixture : public testing::Test {
 protected:
     ProfileFixture() {
-        SetGame(std::make_shared<TVantorelGame>());
-        Game->SubPath = folder.Root() + "/";
-        Game->ProfilePath = folder.Path("profiles/");
-        Game->Ini->FileName = folder.Path("Glassfall");
-        Game->DataPrefix = std::string(GLASSFALL_SOURCE_DIR) + "/";
-        Game->TextPath = Game->DataPrefix + "data/text/";
-        ccErrorPath = Game->SubPath;
+        gameHost->SubPath = folder.Root() + "/";
+        gameHost->ProfilePath = folder.Path("profiles/");
+        gameHost->DataPrefix = std::string(GLASSFALL_SOURCE_DIR) + "/";
+        gameHost->TextPath = gameHost->DataPrefix + "data/text/";
+        ccErrorPath = gameHost->SubPath;
         ccGraphicalErrors = 0;
-        std::filesystem::create_directories(Game->ProfilePath);
+        std::filesystem::create_directories(gameHost->ProfilePath);
         GameText = VLGameText::Create("gametext.txt", 0);
         gameNumLevels = 3;
         currentProfile = nullptr;
@@ -96,6 +94,8 @@ protected:
 
     ErrorHooks hooks;
     TempFolder folder;
+    HostedFake hosted;
+    FakeGameHost* const gameHost = hosted.host.get();
 
 private:
     const std::shared_ptr<VLProfile> savedProfile_ = currentProfile;

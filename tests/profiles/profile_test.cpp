@@ -99,7 +99,7 @@ TEST_F(ProfileRecord, AHintIsShownOnceAndSavedOnlyWhenAsked) {
 TEST_F(ProfileRecord, ANameThatIsNoPlayersNameCannotBeWritten) {
     const std::shared_ptr<TProfile> evil = TProfile::Create("../evil");
     EXPECT_EQ(FatalMessage([&evil] { evil->Save(); }),
-              "Could not create file '" + Game->ProfilePath + "../evil.dat'");
+              "Could not create file '" + gameHost->ProfilePath + "../evil.dat'");
     EXPECT_FALSE(Exists("evil.dat"));
 }
 

@@ -93,7 +93,7 @@ TEST_F(SaveGameManager, LoadGivesTheChosenFileOfTheExtension) {
     EXPECT_EQ(ClickButton(*dialog, *dialog->Menu, "Load"), 1);
     EXPECT_EQ(dialog->ListBox->Value, "c");
     EXPECT_EQ(dialog->Active, 0);
-    EXPECT_EQ(Game->IgnoreEscapeKey, 0);
+    EXPECT_EQ(game->IgnoreEscapeKey, 0);
     EXPECT_EQ(dialog->Draw(), 0);
 
     const auto again = Open({});
@@ -140,7 +140,7 @@ TEST_F(SaveGameManager, ArrowsScrollWithinTheListAndDeletingAsksFirst) {
     EXPECT_EQ(list.StartList, 0);
     EXPECT_EQ(list.EndList, 7);
     EXPECT_EQ(dialog->Active, 1);
-    EXPECT_EQ(Game->IgnoreEscapeKey, 1);
+    EXPECT_EQ(game->IgnoreEscapeKey, 1);
     EXPECT_EQ(dialog->Draw(), 1);
 }
 

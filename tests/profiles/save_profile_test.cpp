@@ -74,7 +74,7 @@ TEST_F(SaveProfileFile, ADamagedOrForeignFileIsMovedAsideAndThePlayerStartsAfres
         std::string bytes;
         std::string firstLine;
     };
-    const std::string path = Game->ProfilePath + "Ann.dat";
+    const std::string path = gameHost->ProfilePath + "Ann.dat";
     const Case cases[] = {
         {freshFile.substr(0, 50), Text("Damaged Save File")},
         {Ints({2}) + freshFile.substr(4), Text("Wrong Save File")},
@@ -92,7 +92,7 @@ TEST_F(SaveProfileFile, ADamagedOrForeignFileIsMovedAsideAndThePlayerStartsAfres
         EXPECT_EQ(folder.Read(ProfileFile("Ann.dat")), freshFile);
         EXPECT_EQ(hooks.alerts,
                   std::vector<std::string>{c.firstLine + path + "'\n" + Text("Save File Set Aside") +
-                                           Game->ProfilePath + aside + "'"});
+                                           gameHost->ProfilePath + aside + "'"});
         kept.push_back(aside);
     }
     EXPECT_EQ(vlListPlayerNames(), std::vector<std::string>{"Ann"});
@@ -113,7 +113,8 @@ TEST_F(SaveProfileFile, ASaveThatCannotCompleteKeepsTheOldFileAndTheResultsAndTe
     EXPECT_EQ(saved, 1);
     EXPECT_EQ(folder.Read(ProfileFile("Ann.dat")), freshFile);
     EXPECT_EQ(Listing(), std::vector<std::string>{"Ann.dat"});
-    EXPECT_EQ(hooks.alerts, std::vector<std::string>{Text("Save Failed") + Game->ProfilePath + "Ann.dat'"});
+    EXPECT_EQ(hooks.alerts,
+              std::vector<std::string>{Text("Save Failed") + gameHost->ProfilePath + "Ann.dat'"});
     EXPECT_EQ(ann.savedata->FindLevelSaveData(2)->highscore, 4200);
     // Still unsaved, so the end of the game tries again.
     EXPECT_EQ(ann.savedata->hasUnsavedGameplay, 1);
@@ -125,7 +126,7 @@ TEST_F(SaveProfileFile, ASaveThatCannotCompleteKeepsTheOldFileAndTheResultsAndTe
 
 TEST_F(SaveProfileFile, TheProfilesFolderIsMadeAgainWhenItHasGone) {
     Ann().Load();
-    std::filesystem::remove_all(Game->ProfilePath);
+    std::filesystem::remove_all(gameHost->ProfilePath);
     SaveProfile();
     EXPECT_EQ(folder.Read(ProfileFile("Ann.dat")), freshFile);
     EXPECT_TRUE(hooks.alerts.empty());

@@ -15,9 +15,9 @@ class Banks : public ResourceFixture {
 protected:
     Banks() {
         images = std::make_shared<TImageBank>();
-        images->SetPath(Game->DataPrefix + "data/graphics");
+        images->SetPath(gameHost->DataPrefix + "data/graphics");
         sounds = std::make_shared<TSoundBank>();
-        sounds->SetPath(Game->SoundPath);
+        sounds->SetPath(gameHost->SoundPath);
     }
 };
 
@@ -120,7 +120,7 @@ TEST_F(Banks, MissesAndFailedLoadsAreFatalWithTheirMessages) {
         {"picture file", [] { images->Load("missing", "", -1, 1); },
          "Error loading bitmap " + images->Path + "missing.png"},
         {"sound file", [] { sounds->Load("buttonmo", 1.0f, 1.0f, "", 0); },
-         "Error loading sample " + Game->SoundPath + "buttonmo.wav"},
+         "Error loading sample " + gameHost->SoundPath + "buttonmo.wav"},
         {"picture a pack could not give", [] { AddToImageBank(nullptr, "gamescreen1", 1, nullptr); },
          "Error loading bitmap gamescreen1"},
     };

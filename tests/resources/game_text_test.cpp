@@ -6,6 +6,7 @@
 #include "common/error_hooks.hpp"
 #include "platform/memory_stream.hpp"
 #include "resources/resource_opener.hpp"
+#include "support/fake_game_host.hpp"
 #include "support/temp_folder.hpp"
 
 #include <filesystem>
@@ -27,9 +28,8 @@ class GameTextTable : public testing::Test {
 protected:
     void SetUp() override {
         std::filesystem::create_directories(folder.Path("data/text"));
-        SetGame(std::make_shared<TVantorelGame>());
-        Game->DataPrefix = folder.Root() + "/";
-        Game->TextPath = folder.Root() + "/data/text/";
+        gameHost->DataPrefix = folder.Root() + "/";
+        gameHost->TextPath = folder.Root() + "/data/text/";
         ccErrorPath = folder.Root() + "/";
         ccGraphicalErrors = 0;
     }
@@ -43,6 +43,8 @@ protected:
     const TResourceOpener savedOpener = vlResourceOpener;
     TempFolder folder;
     ErrorHooks hooks;
+    HostedFake hosted;
+    FakeGameHost* const gameHost = hosted.host.get();
 };
 
 TEST_F(GameTextTable, EveryByteOrderMarkGivesTheSameTable) {
@@ -108,7 +110,7 @@ TEST_F(GameTextTable, BrokenFilesAreFatal) {
         EXPECT_EQ(FatalMessage([&] { ReadBytes(c.bytes); }), "[TEXT] header hot found") << c.name;
     }
     EXPECT_EQ(FatalMessage([] { VLGameText::Create("absent.txt", 0); }),
-              "Error loading file " + Game->TextPath + "absent.txt");
+              "Error loading file " + gameHost->TextPath + "absent.txt");
 }
 
 TEST_F(GameTextTable, ReadsFromTheResourceNameSpace) {
@@ -136,7 +138,7 @@ TEST_F(GameTextTable, TheFrameworksTableReadsTheSameFileFromTheTextFolderOnly) {
     EXPECT_EQ(table->Find("EMPTY"), TGameText::Lines{});
     EXPECT_EQ(table->FindString("MISSING"), "");
     EXPECT_EQ(FatalMessage([&table] { table->Read("absent.txt"); }),
-              "Error loading file " + Game->TextPath + "absent.txt");
+              "Error loading file " + gameHost->TextPath + "absent.txt");
 }
 
 } // namespace

@@ -158,7 +158,7 @@ TEST_F(ImageDatabase, ReadsPictureAndStripEntriesInFileOrder) {
     EXPECT_EQ(strip->imdb, &database);
     // Two entries of one name: lookups find the first.
     EXPECT_EQ(database.GetImage("TILES/LEVELFREE.png"), database.images[0]);
-    EXPECT_EQ(database.Path, Game->ImagePath);
+    EXPECT_EQ(database.Path, gameHost->ImagePath);
 }
 
 TEST_F(ImageDatabase, AnimationsHeaderWithMoreTextEndsOnlyTheReadingPass) {

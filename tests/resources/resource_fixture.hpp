@@ -15,8 +15,7 @@
 #include "resources/resource_opener.hpp"
 #include "resources/sound_bank.hpp"
 #include "resources/startup_loading.hpp"
-#include "shell/game_instance.hpp"
-#include "shell/vantorel_game.hpp"
+#include "support/fake_game_host.hpp"
 #include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
@@ -26,7 +25,7 @@
 #include <string>
 #include <vector>
 
-// A resource folder of the game's shape in a temporary folder, a fresh game object pointing at it, fatal
+// A resource folder of the game's shape in a temporary folder, a fresh fake game pointing at it, fatal
 // errors raised as TRunTimeError, and every global the loaders touch put back afterwards.
 class ResourceFixture : public testing::Test {
 protected:
@@ -34,14 +33,12 @@ protected:
         for (const char* sub : {"data/graphics", "data/sound", "data/music", "data/text", "data/resources"}) {
             std::filesystem::create_directories(folder.Path(sub));
         }
-        SetGame(std::make_shared<TVantorelGame>());
-        Game->DataPrefix = folder.Root() + "/";
-        Game->ImagePath = Game->DataPrefix + "data/graphics/";
-        Game->SoundPath = Game->DataPrefix + "data/sound/";
-        Game->MusicPath = Game->DataPrefix + "data/music/";
-        Game->TextPath = Game->DataPrefix + "data/text/";
-        ResourcesPath = Game->DataPrefix + "data/resources/";
-        ccErrorPath = Game->DataPrefix;
+        gameHost->DataPrefix = folder.Root() + "/";
+        gameHost->ImagePath = gameHost->DataPrefix + "data/graphics/";
+        gameHost->SoundPath = gameHost->DataPrefix + "data/sound/";
+        gameHost->TextPath = gameHost->DataPrefix + "data/text/";
+        ResourcesPath = gameHost->DataPrefix + "data/resources/";
+        ccErrorPath = gameHost->DataPrefix;
         ccGraphicalErrors = 0;
         platform::ResetDrawState();
     }
@@ -68,6 +65,8 @@ protected:
     void WriteWav(const std::string& name) const {
         folder.Write(name, Text(audio_test::MakeWav({.frames = 8})));
     }
+    // The music folder, which only start-up's loading asks the banks for.
+    std::string MusicPath() const { return gameHost->DataPrefix + "data/music/"; }
     static std::string Text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
     // Every draw from here on is recorded; the headless backend comes back when the test ends.
@@ -80,6 +79,8 @@ protected:
 
     TempFolder folder;
     ErrorHooks hooks;
+    HostedFake hosted;
+    FakeGameHost* const gameHost = hosted.host.get();
 
 private:
     const std::string savedResourcesPath_ = ResourcesPath;

@@ -84,7 +84,7 @@ TEST_F(StartupChecks, EachMissingThingIsFatalByName) {
         {"no name space", [] { pakManager = nullptr; }, vlCheckPackPictures,
          "Error: did not find 'gamescreen1.jpg' in the resources of " + ResourcesPath},
         {"loading picture", [&] { std::filesystem::remove(folder.Path("data/graphics/loading.png")); },
-         vlCheckLoadingPicture, "Error: did not find the file " + Game->ImagePath + "loading.png"},
+         vlCheckLoadingPicture, "Error: did not find the file " + gameHost->ImagePath + "loading.png"},
     };
     for (const auto& c : cases) {
         WriteData();
@@ -98,5 +98,5 @@ TEST_F(StartupChecks, MissingThingEndsTheProgramThroughTheErrorBox) {
     std::filesystem::remove(folder.Path("data/graphics/loading.png"));
     EXPECT_THROW(vlCheckLoadingPicture(), ProgramEnded);
     ASSERT_EQ(hooks.boxes.size(), 1u);
-    EXPECT_EQ(hooks.boxes[0], "Error: did not find the file " + Game->ImagePath + "loading.png");
+    EXPECT_EQ(hooks.boxes[0], "Error: did not find the file " + gameHost->ImagePath + "loading.png");
 }

@@ -9,35 +9,10 @@
 #include "resources/sound_bank.hpp"
 #include "resources/startup_checks.hpp"
 #include "resources/startup_loading.hpp"
-#include "shell/game_instance.hpp"
-#include "shell/vantorel_game.hpp"
 
 #include <iterator>
 #include <string>
 #include <vector>
-
-// A game object that notes the pointer and pause pictures start-up hands it, with the folders of another.
-class PointerRecordingGame : public TVantorelGame {
-public:
-    PointerRecordingGame(const TGame& folders, std::vector<std::string>& log) : log_(log) {
-        DataPrefix = folders.DataPrefix;
-        ImagePath = folders.ImagePath;
-        SoundPath = folders.SoundPath;
-        MusicPath = folders.MusicPath;
-        TextPath = folders.TextPath;
-    }
-    int LoadPointer(const std::string& name) override {
-        log_.push_back("pointer " + name);
-        return 0;
-    }
-    int SpritePausedCreate(const std::shared_ptr<TGameImage>& image) override {
-        log_.push_back("paused sprite " + image->name);
-        return 0;
-    }
-
-private:
-    std::vector<std::string>& log_;
-};
 
 // Everything start-up loads, in small: the pictures, sounds, music and text of the data folders, a
 // resource pack with the backgrounds, particles and font, and an image database listing every name the
@@ -45,14 +20,13 @@ private:
 class StartupData : public ResourceFixture {
 protected:
     StartupData() {
-        SetGame(std::make_shared<PointerRecordingGame>(*Game, log));
         WriteData();
         images = std::make_shared<TImageBank>();
         sounds = std::make_shared<TSoundBank>();
         music = std::make_shared<TSoundBank>();
-        images->SetPath(Game->ImagePath);
-        sounds->SetPath(Game->SoundPath);
-        music->SetPath(Game->MusicPath);
+        images->SetPath(gameHost->ImagePath);
+        sounds->SetPath(gameHost->SoundPath);
+        music->SetPath(MusicPath());
         imdb = nullptr;
         vlStartupHooks = RecordingHooks();
     }
@@ -110,5 +84,6 @@ protected:
         return recording;
     }
 
-    std::vector<std::string> log;
+    std::vector<std::string>& log =
+        gameHost->calls; // with the pointer and pause pictures the game was handed
 };

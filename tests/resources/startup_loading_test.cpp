@@ -97,9 +97,9 @@ TEST_F(StartupLoading, MissingFileEndsLoadingWithItsMessage) {
         std::string message;
     } cases[] = {
         {"sound", [&] { std::filesystem::remove(folder.Path("data/sound/buttonmo.wav")); },
-         [] { LoadSounds(); }, "Error loading sample " + Game->SoundPath + "buttonmo.wav"},
+         [] { LoadSounds(); }, "Error loading sample " + gameHost->SoundPath + "buttonmo.wav"},
         {"bank picture", [&] { std::filesystem::remove(folder.Path("data/graphics/paused.png")); },
-         [] { PreLoadImages(); }, "Error loading bitmap " + Game->ImagePath + "paused.png"},
+         [] { PreLoadImages(); }, "Error loading bitmap " + gameHost->ImagePath + "paused.png"},
         {"pack picture",
          [&] {
              auto entries = PackEntries();
@@ -115,9 +115,9 @@ TEST_F(StartupLoading, MissingFileEndsLoadingWithItsMessage) {
          },
          [] { PreLoadImages(); }, "Error loading bitmap gamescreen1.jpg"},
         {"loading picture", [&] { std::filesystem::remove(folder.Path("data/graphics/loading.png")); },
-         [] { PreLoadImages(); }, "Error loading bitmap " + Game->ImagePath + "loading.png"},
+         [] { PreLoadImages(); }, "Error loading bitmap " + gameHost->ImagePath + "loading.png"},
         {"music track", [&] { std::filesystem::remove(folder.Path("data/music/music2.ogg")); },
-         [] { LoadMusic(); }, "Error loading sample " + Game->MusicPath + "music2.ogg"},
+         [] { LoadMusic(); }, "Error loading sample " + MusicPath() + "music2.ogg"},
     };
     for (const auto& c : cases) {
         WriteData();

@@ -2,6 +2,7 @@
 
 #include "platform/image.hpp"
 #include "resources/image_bank.hpp"
+#include "shell/shell_game_in.hpp"
 #include "ui/button.hpp"
 #include "ui/menu.hpp"
 #include "ui/widget_fixture.hpp"
@@ -14,7 +15,7 @@ constexpr int ON = 1;
 constexpr int OFF = 0;
 
 // The three buttons (80 x 40 each) with their sounds, and the background picture "endlevelback".
-class EndLevelMenu : public WidgetFixture {
+class EndLevelMenu : public ShellGameIn<WidgetFixture> {
 protected:
     EndLevelMenu() {
         for (const char* name : {"nextpuzzle", "restartpuzzle", "backtomenu"}) {

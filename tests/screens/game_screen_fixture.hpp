@@ -16,8 +16,11 @@
 #include "screens/title_screen.hpp"
 #include "shell/config_file.hpp"
 #include "shell/game_fade.hpp"
+#include "shell/game_like.hpp"
 #include "shell/ini_file.hpp"
+#include "shell/kept_game.hpp"
 #include "shell/mouse_pointer.hpp"
+#include "shell/option_values.hpp"
 #include "ui/bitmap_font.hpp"
 #include "ui/bitmap_fonts.hpp"
 #include "ui/button.hpp"
@@ -26,6 +29,17 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+// A game object that notes the name of every sound effect it is asked to play instead of playing it.
+class EffectRecordingGame : public TVantorelGame {
+public:
+    int SoundPlayEffect(const TGameSound& sound) override {
+        played.push_back(sound.name);
+        return 0;
+    }
+
+    std::vector<std::string> played;
+};
 
 // A game object that notes the calls the in-game screen and its menu make of it, instead of making them.
 class ScreenNotingGame : public EffectRecordingGame {
@@ -93,14 +107,11 @@ protected:
 
     GameScreenFixture() {
         auto game = std::make_shared<ScreenNotingGame>();
-        game->DataPrefix = Game->DataPrefix;
-        game->ImagePath = Game->ImagePath;
-        game->SoundPath = Game->SoundPath;
-        game->MusicPath = Game->MusicPath;
-        game->TextPath = Game->TextPath;
-        game->MenuPath = Game->MenuPath;
+        TakeOverFakeWorld(*game, *gameHost);
+        game->MusicPath = MusicPath();
         noting = game.get();
         SetGame(game);
+        OptionValues = TOptionValues{};
         WireGameClock([] { return 1000u; });
         ListPictures({"topmenu.png", "maskLevelWall.png"}, 32, 32);
         WriteMenuFiles({"menu", "resume", "restart", "backgroundcycle", "background1", "background2",
@@ -144,6 +155,7 @@ protected:
         ccTextAlpha = 1.0f;
         ccShadowTextSet(savedShadow_[0], savedShadow_[1], savedShadow_[2]);
         ConfigIni.FileName = savedConfig_;
+        OptionValues = savedOptions_;
     }
 
     // Load and Start as the shell runs them on arrival, with the fade-in over at once.
@@ -205,4 +217,6 @@ private:
     const std::shared_ptr<TLevelSelectScreen> savedLevelSelect_ = LevelSelectScreen;
     const float savedShadow_[3] = {ccShadowTextDepthX, ccShadowTextDepthY, ccShadowTextAlpha};
     const std::string savedConfig_ = ConfigIni.FileName;
+    const TOptionValues savedOptions_ = OptionValues;
+    const KeptGame keptGame_;
 };

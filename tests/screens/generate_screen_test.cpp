@@ -3,6 +3,7 @@
 #include "common/text_drawing.hpp"
 #include "gfx/animation.hpp"
 #include "resources/image_bank.hpp"
+#include "shell/shell_game_in.hpp"
 #include "ui/widget_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ namespace {
 constexpr int FADE_TICKS = VLGenerateScreen::FADE_MS / 5;
 
 // The overlay with its picture "generating" in the image bank and a work function that counts its runs.
-class GenerateScreen : public WidgetFixture {
+class GenerateScreen : public ShellGameIn<WidgetFixture> {
 protected:
     GenerateScreen() {
         WritePicture("generating", 200, 100, "data/graphics/");

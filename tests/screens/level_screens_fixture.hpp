@@ -8,6 +8,9 @@
 #include "play/play_fixture.hpp"
 #include "resources/image_bank.hpp"
 #include "shell/game_instance.hpp"
+#include "shell/game_like.hpp"
+#include "shell/kept_game.hpp"
+#include "shell/option_values.hpp"
 #include "shell/vantorel_game.hpp"
 
 #include <cstdio>
@@ -22,6 +25,10 @@
 class LevelScreensFixture : public PlayFixture {
 protected:
     LevelScreensFixture() {
+        auto game = std::make_shared<TVantorelGame>();
+        TakeOverFakeWorld(*game, *gameHost);
+        SetGame(game);
+        OptionValues = TOptionValues{};
         WriteMenuFiles({"arrowleft", "arrowright", "playsmall", "backsmall"});
         images = std::make_shared<TImageBank>();
         images->SetPath(Game->ImagePath);
@@ -44,6 +51,7 @@ protected:
         WireGameClock({});
         vmouse = savedMouse_;
         levelData = savedLevelData_;
+        OptionValues = savedOptions_;
     }
 
     // Empty level files "001.ini" .. up to the count.
@@ -71,4 +79,6 @@ protected:
 private:
     const VLMouse savedMouse_ = vmouse;
     const std::vector<TLevelData> savedLevelData_ = levelData;
+    const TOptionValues savedOptions_ = OptionValues;
+    const KeptGame keptGame_;
 };

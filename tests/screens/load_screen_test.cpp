@@ -8,6 +8,9 @@
 #include "screens/state.hpp"
 #include "screens/vl_loading_screen.hpp"
 #include "shell/game_fade.hpp"
+#include "shell/game_like.hpp"
+#include "shell/kept_game.hpp"
+#include "shell/vantorel_game.hpp"
 #include "ui/loading_bar.hpp"
 
 #include <gtest/gtest.h>
@@ -23,6 +26,24 @@ using platform::DrawOp;
 
 constexpr int kBarWidth = 150; // 10 pixels a step
 constexpr int kKeyA = 65;
+
+// A game object that notes the pointer and pause pictures start-up hands it in `log`.
+class PointerRecordingGame : public TVantorelGame {
+public:
+    explicit PointerRecordingGame(std::vector<std::string>& log) : log_(log) {}
+
+    int LoadPointer(const std::string& name) override {
+        log_.push_back("pointer " + name);
+        return 0;
+    }
+    int SpritePausedCreate(const std::shared_ptr<TGameImage>& image) override {
+        log_.push_back("paused sprite " + image->name);
+        return 0;
+    }
+
+private:
+    std::vector<std::string>& log_;
+};
 
 // The title screen as the loading pass meets it: it tells whether the load screen was current while it
 // loaded, and its Start makes it current and begins its fade-in, as the real one does. The player presses
@@ -72,6 +93,10 @@ private:
 class LoadingPass : public StartupData {
 protected:
     LoadingPass() {
+        auto game = std::make_shared<PointerRecordingGame>(log);
+        TakeOverFakeWorld(*game, *gameHost);
+        game->MusicPath = MusicPath();
+        SetGame(game);
         WireGameClock([] { return 1000u; });
         WritePng("data/graphics/loadingbar.png", kBarWidth, 10);
         WritePng("data/graphics/loadingbarempty.png", kBarWidth, 10);
@@ -106,6 +131,7 @@ protected:
         log = {Game->CurrentTScreen == LoadScreen ? "load screen current" : "no load screen"};
     }
 
+    const KeptGame keptGame;
     InstalledScreenParts parts;
     std::shared_ptr<FakeTitle> title = std::make_shared<FakeTitle>(log);
 };

@@ -8,6 +8,7 @@
 #include "platform/image_file.hpp"
 #include "screens/screen_parts_fixture.hpp"
 #include "shell/game_fade.hpp"
+#include "shell/game_fixture.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "support/temp_folder.hpp"
 #include "ui/button.hpp"
@@ -46,7 +47,7 @@ private:
 
 // A new game object made with the screens' parts in, on a recorded display, with a picture folder holding
 // the loading screen's pictures and a button.
-class FrameworkLoadingScreen : public SpriteFixture {
+class FrameworkLoadingScreen : public SpriteFixtureIn<GameFixture> {
 protected:
     FrameworkLoadingScreen() {
         std::filesystem::create_directories(folder.Path("graphics"));

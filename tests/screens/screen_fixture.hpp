@@ -10,8 +10,10 @@
 #include "screens/screens.hpp"
 #include "screens/title_screen.hpp"
 #include "shell/config_file.hpp"
+#include "shell/ini_file.hpp"
 #include "shell/music_rotation.hpp"
 #include "shell/option_values.hpp"
+#include "shell/shell_game_in.hpp"
 #include "ui/bitmap_fonts.hpp"
 #include "ui/block_bitmap_font.hpp"
 #include "ui/image_fonts.hpp"
@@ -24,7 +26,7 @@
 // bitmap fonts in the block font, music switched off, the config file in the writable folder, and the
 // screen globals made anew: the title, options, help and a plain level selection. Every global it touches
 // is put back afterwards.
-class ScreenFixture : public PlayerDialogFixture {
+class ScreenFixture : public ShellGameIn<PlayerDialogFixture> {
 protected:
     ScreenFixture() {
         for (const char* name : {"play", "help", "options", "exit"}) {
@@ -56,6 +58,7 @@ protected:
         }
         BitMapFont16 = BitMapFont20 = BitMapFont25 = blockFont;
         Game->Music = 0;
+        Game->Ini->FileName = writable.Path("Glassfall");
         HasMusicStarted = 0;
         ConfigIni.FileName = writable.Path("config");
         TitleScreen = std::make_shared<TTitleScreen>();
@@ -100,6 +103,8 @@ protected:
         screen.Logic();
         FlushKeys();
     }
+    // The settings file the game object writes.
+    std::string Settings() const { return writable.Read("Glassfall.ini"); }
     // Whether the screen has asked for a fade-out towards the destination.
     static bool LeavingFor(const std::shared_ptr<TScreen>& destination) {
         return Game->GameFade->Active == 1 && Game->GameFade->Out == 1 &&

@@ -10,6 +10,7 @@
 #include "platform/audio_test_wav.hpp"
 #include "platform/image_file.hpp"
 #include "platform/polled_input.hpp"
+#include "shell/game_fixture.hpp"
 #include "support/quit_signals_caught.hpp"
 #include "support/temp_folder.hpp"
 
@@ -35,7 +36,7 @@ constexpr int kLogoHeight = 100;
 // The logo and its sound in a temporary data folder, a recorded display, a fake audio output and a
 // millisecond clock that moves on by `step` at every reading; a key or a click can come in during a chosen
 // reading, as if the player pressed it while that frame was drawn.
-class Splash : public SpriteFixture {
+class Splash : public SpriteFixtureIn<GameFixture> {
 protected:
     Splash() {
         std::filesystem::create_directories(folder.Path("data/graphics"));

@@ -2,6 +2,7 @@
 
 #include "platform/image.hpp"
 #include "resources/sound_bank.hpp"
+#include "shell/shell_game_in.hpp"
 #include "ui/button.hpp"
 #include "ui/menu.hpp"
 #include "ui/widget_fixture.hpp"
@@ -12,7 +13,7 @@ namespace {
 
 // Three pages "page1" to "page3" (300 x 200), a title picture, the three buttons (40 x 30) and the two page
 // sounds in the sound bank, with the game's pool of channels.
-class Tutorial : public WidgetFixture {
+class Tutorial : public ShellGameIn<WidgetFixture> {
 protected:
     Tutorial() {
         for (const char* name : {"page1", "page2", "page3"}) {

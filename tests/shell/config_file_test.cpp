@@ -2,6 +2,7 @@
 
 #include "common/error_hooks.hpp"
 #include "shell/ini_file.hpp"
+#include "shell/kept_game.hpp"
 #include "shell/option_values.hpp"
 #include "shell/vantorel_game.hpp"
 #include "support/temp_folder.hpp"
@@ -34,6 +35,7 @@ protected:
         OptionValues = TOptionValues();
     }
 
+    KeptGame keptGame;
     ErrorHooks hooks;
     TempFolder folder;
 };

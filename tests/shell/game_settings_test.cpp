@@ -6,6 +6,7 @@
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/fps_counter.hpp"
 #include "shell/ini_file.hpp"
+#include "shell/kept_game.hpp"
 #include "shell/vantorel_game.hpp"
 #include "support/temp_folder.hpp"
 
@@ -73,6 +74,7 @@ protected:
     bool SaveExists(const std::string& name) const { return fs::exists(folder.Path(Save(name))); }
     std::string Settings() const { return folder.Read(Save("Glassfall.ini")); }
 
+    KeptGame keptGame;
     ErrorHooks hooks;
     TempFolder folder;
     std::vector<std::string> drivers;

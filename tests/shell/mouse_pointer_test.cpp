@@ -3,7 +3,6 @@
 #include "common/error_hooks.hpp"
 #include "common/numbers.hpp"
 #include "common/window.hpp"
-#include "gfx/game_fixture.hpp"
 #include "gfx/particle.hpp"
 #include "gfx/particle_list.hpp"
 #include "platform/draw.hpp"
@@ -15,6 +14,7 @@
 #include "platform/window_queries.hpp"
 #include "resources/game_image.hpp"
 #include "shell/fake_display.hpp"
+#include "shell/game_fixture.hpp"
 #include "shell/vantorel_game.hpp"
 #include "support/temp_folder.hpp"
 

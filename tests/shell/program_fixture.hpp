@@ -27,6 +27,7 @@
 #include "shell/game_loop.hpp"
 #include "shell/game_teardown.hpp"
 #include "shell/ini_file.hpp"
+#include "shell/kept_game.hpp"
 #include "shell/music_rotation.hpp"
 #include "shell/option_values.hpp"
 #include "shell/run_lock.hpp"
@@ -155,6 +156,7 @@ protected:
 
     static bool Exists(const std::string& path) { return std::filesystem::exists(path); }
 
+    KeptGame keptGame;
     ErrorHooks hooks;
     TempFolder folder;
     FakeDisplayInUse fake;

@@ -1,7 +1,7 @@
 #include "shell/screen_change.hpp"
 
-#include "gfx/game_fixture.hpp"
 #include "shell/game_fade.hpp"
+#include "shell/game_fixture.hpp"
 #include "shell/screen.hpp"
 
 #include <gtest/gtest.h>

@@ -4,11 +4,11 @@
 #include "common/input.hpp"
 #include "common/millisecond_clock.hpp"
 #include "gfx/fake_voices.hpp"
-#include "gfx/game_fixture.hpp"
 #include "platform/audio.hpp"
 #include "shell/fake_display.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/game_fade.hpp"
+#include "shell/game_fixture.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/screen.hpp"
 

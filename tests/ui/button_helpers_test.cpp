@@ -77,7 +77,7 @@ TEST_F(CheckButtons, RadioButtonsCompareExactlyWhenAddedAndUpperCasedWhenReloade
 TEST_F(CheckButtons, AStandAloneButtonIsCentredWithTheBanksSounds) {
     const std::shared_ptr<TSoundBank> saved = sounds;
     sounds = std::make_shared<TSoundBank>();
-    sounds->SetPath(Game->SoundPath);
+    sounds->SetPath(game->SoundPath);
     sounds->Load("buttonMO", 1.0f, 1.0f, "", 0);
     sounds->Load("buttonclick", 1.0f, 1.0f, "", 0);
     const auto button = vlMakeButton("checkon", "checkonMO", 0, 0, 1);

@@ -71,9 +71,9 @@ TEST_F(Button, LoadNamesTheButtonAfterItsPictureAndTakesItsSize) {
     EXPECT_EQ(button->h, 40);
     EXPECT_EQ(button->image->image->HandleX(), 0.0f);
     EXPECT_NE(button->ImageMouseOver, nullptr);
-    EXPECT_EQ(button->GetPath(), Game->MenuPath);
+    EXPECT_EQ(button->GetPath(), game->MenuPath);
     button->UseMenuPath = 0;
-    EXPECT_EQ(button->GetPath(), Game->ImagePath);
+    EXPECT_EQ(button->GetPath(), game->ImagePath);
 }
 
 TEST_F(Button, MissingPicturesAndSoundsAreFatal) {
@@ -86,15 +86,15 @@ TEST_F(Button, MissingPicturesAndSoundsAreFatal) {
         return std::string();
     };
     EXPECT_EQ(fatal([] { TButton().Load("nothing", "", "", "", 0, 0, 1); }),
-              "Error loading bitmap " + Game->ImagePath + "nothing.png");
+              "Error loading bitmap " + game->ImagePath + "nothing.png");
     EXPECT_EQ(fatal([this] { button->LoadDisabled("gone"); }),
-              "Error loading bitmap " + Game->MenuPath + "gone.png");
+              "Error loading bitmap " + game->MenuPath + "gone.png");
     EXPECT_EQ(fatal([] {
                   TButton silent;
                   silent.UseMenuPath = 1;
                   silent.Load("play", "", "", "silence", 0, 0, 1);
               }),
-              "Error loading sample " + Game->SoundPath + "silence.wav");
+              "Error loading sample " + game->SoundPath + "silence.wav");
 }
 
 TEST_F(Button, SoundsLoadFromTheSoundFolderAndPlayOnOwnChannelsWithoutAPool) {
@@ -127,7 +127,7 @@ TEST_F(Button, WithAChannelPoolSoundsGoThroughThePoolAndNoChannelIsMade) {
     pooled->PlayClick();
     ASSERT_EQ(game->played.size(), 1u);
     bool fromPool = false;
-    for (const auto& channel : Game->Channels->Elements()) {
+    for (const auto& channel : game->Channels->Elements()) {
         fromPool = fromPool || channel->Channel.get() == game->played[0].channel;
     }
     EXPECT_TRUE(fromPool);
@@ -164,7 +164,7 @@ TEST_F(Button, AMouseOverVetoCountsThePointerAsOutsideAndLeavesThePress) {
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(button->MouseOver, 0);
     EXPECT_EQ(button->Clicked, 0);
-    EXPECT_EQ(Game->Mouse->mh, 1);
+    EXPECT_EQ(game->Mouse->mh, 1);
 }
 
 TEST_F(Button, AnyMouseButtonClicksAndThePressIsTaken) {
@@ -173,7 +173,7 @@ TEST_F(Button, AnyMouseButtonClicksAndThePressIsTaken) {
         const auto fresh = Make();
         Tick(*fresh, 150, 220, mouseButton);
         EXPECT_EQ(fresh->Clicked, 1);
-        EXPECT_EQ(Game->Mouse->mh, 0);
+        EXPECT_EQ(game->Mouse->mh, 0);
         NextTick();
         fresh->Manage();
         EXPECT_EQ(fresh->Clicked, 0);
@@ -242,7 +242,7 @@ TEST_F(Button, TheDownPictureShowsFortyTicksAndRefusesPressesMeanwhile) {
         Tick(*down, 150, 220, 1);
         EXPECT_EQ(down->Clicked, c.accepted);
         EXPECT_EQ(game->Names().size(), c.accepted != 0 ? 3u : 2u); // the entry and the first click
-        EXPECT_EQ(Game->Mouse->mh, 0);                              // a refused press is taken all the same
+        EXPECT_EQ(game->Mouse->mh, 0);                              // a refused press is taken all the same
     }
 }
 
@@ -313,7 +313,7 @@ TEST_F(Button, ADisabledButtonIsInertOnlyWithoutClickDisabled) {
     Tick(*inert, 150, 220, 1);
     EXPECT_EQ(inert->Clicked, 0);
     EXPECT_EQ(inert->MouseOver, 0);
-    EXPECT_EQ(Game->Mouse->mh, 1);
+    EXPECT_EQ(game->Mouse->mh, 1);
     EXPECT_EQ(KeyHit(platform::key::Return), 1);
 }
 

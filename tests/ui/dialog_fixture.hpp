@@ -19,7 +19,7 @@ protected:
     DialogFixture() {
         WriteSound("buttonmo");
         WriteSound("buttonclick");
-        Game->IgnoreEscapeKey = 0;
+        game->IgnoreEscapeKey = 0;
     }
 
     // The caption in the block font, white; the layout follows as it does for every caption change.
@@ -51,7 +51,7 @@ protected:
         WritePicture("input", 300, 120, "data/graphics/");
         WritePicture("inputlong", 400, 150, "data/graphics/");
         images = std::make_shared<TImageBank>();
-        images->SetPath(Game->ImagePath);
+        images->SetPath(game->ImagePath);
         images->Load("input", "", -1, 0);
         images->Load("inputlong", "", -1, 0);
         WireGameClock([this] { return clockNow; });
@@ -70,7 +70,7 @@ protected:
                 return false;
             }
         }
-        return Game->Mouse->mh == 0 && GetChar() == 0;
+        return GameHost()->MouseRecord()->mh == 0 && GetChar() == 0;
     }
 
     std::uint32_t clockNow = 1000; // the game's millisecond clock

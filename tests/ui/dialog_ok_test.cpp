@@ -4,7 +4,6 @@
 #include "dialog_fixture.hpp"
 #include "gfx/color.hpp"
 #include "platform/key_table.hpp"
-#include "shell/fixed_rate_logic.hpp"
 #include "ui/button.hpp"
 #include "ui/dialog_factories.hpp"
 #include "ui/dialog_yes_no.hpp"
@@ -26,9 +25,9 @@ class DialogOK : public ReadyDialogFixture {};
 TEST_F(DialogOK, TheErrorDialogSitsOnItsPictureInTheGamesStyle) {
     clockNow = 7000;
     const auto dialog = vlErrorDialog("Name taken");
-    EXPECT_EQ(Game->FixedRateLogic->LastTime, 7000.0); // building it is not caught up as logic ticks
+    EXPECT_GT(game->schedulerResets, 0); // building it is not caught up as logic ticks
     EXPECT_EQ(dialog->Active, 1);
-    EXPECT_EQ(Game->IgnoreEscapeKey, 1);
+    EXPECT_EQ(game->IgnoreEscapeKey, 1);
     EXPECT_EQ(dialog->x, 200);
     EXPECT_EQ(dialog->y, 225);
     EXPECT_EQ(dialog->w, 400);
@@ -137,7 +136,7 @@ TEST_F(DialogOK, KeysAndClicksThatCloseIt) {
         EXPECT_EQ(dialog->Manage(), c.result);
         if (c.result != 0) {
             EXPECT_TRUE(InputDrained());
-            EXPECT_EQ(Game->IgnoreEscapeKey, 0);
+            EXPECT_EQ(game->IgnoreEscapeKey, 0);
             EXPECT_EQ(dialog->Manage(), 0);
         } else {
             EXPECT_EQ(dialog->Active, 1);
@@ -185,7 +184,7 @@ TEST_F(DialogOK, AnErrorOverAQuestionTakesEscapeAndEnterAlone) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Game->IgnoreEscapeKey = 0;
+        game->IgnoreEscapeKey = 0;
         const auto question = vlMakeDialogYesNo("Delete Ann?");
         std::shared_ptr<TDialogOK> message = vlErrorDialog("Ann is playing");
         message->ReenableEscapeKey = c.reenable;
@@ -202,11 +201,11 @@ TEST_F(DialogOK, AnErrorOverAQuestionTakesEscapeAndEnterAlone) {
         EXPECT_EQ(tick(), 0);
         EXPECT_EQ(message, nullptr);
         EXPECT_EQ(question->Active, 1);
-        EXPECT_EQ(Game->IgnoreEscapeKey, 1);
+        EXPECT_EQ(game->IgnoreEscapeKey, 1);
         EXPECT_EQ(tick(), 0); // the key that closed the message is gone
         Key(key::Escape);
         EXPECT_EQ(tick(), -1);
-        EXPECT_EQ(Game->IgnoreEscapeKey, 0);
+        EXPECT_EQ(game->IgnoreEscapeKey, 0);
     }
 }
 

@@ -37,13 +37,13 @@ TEST_F(Dialog, ClosingAtOnceGivesTheResultAndTheEscapeKeyBack) {
     dialog.Init("Saved", nullptr, 300, 151, 0, 0);
     dialog.Start();
     EXPECT_EQ(dialog.Active, 1);
-    EXPECT_EQ(Game->IgnoreEscapeKey, 1);
+    EXPECT_EQ(game->IgnoreEscapeKey, 1);
     EXPECT_EQ(dialog.Manage(), 1);
     EXPECT_EQ(dialog.CloseResult, 0);
     EXPECT_EQ(dialog.Close(1), 1);
     EXPECT_EQ(dialog.Active, 0);
     EXPECT_EQ(dialog.CloseResult, 1);
-    EXPECT_EQ(Game->IgnoreEscapeKey, 0);
+    EXPECT_EQ(game->IgnoreEscapeKey, 0);
     EXPECT_EQ(dialog.Manage(), 0);
     EXPECT_EQ(dialog.Draw(), 0);
     EXPECT_TRUE(Calls().empty());
@@ -69,7 +69,7 @@ TEST_F(Dialog, TheEscapeFlagAfterTheDialogEnds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Game->IgnoreEscapeKey = c.before;
+        game->IgnoreEscapeKey = c.before;
         TDialog dialog;
         dialog.Init("Sure?", nullptr, 0, 100, 0, 0);
         dialog.ReenableEscapeKey = c.reenable;
@@ -77,10 +77,10 @@ TEST_F(Dialog, TheEscapeFlagAfterTheDialogEnds) {
         if (c.startTwice) {
             dialog.Start();
         }
-        EXPECT_EQ(Game->IgnoreEscapeKey, 1);
+        EXPECT_EQ(game->IgnoreEscapeKey, 1);
         c.kill ? dialog.Kill() : dialog.Close(1);
         EXPECT_EQ(dialog.Active, 0);
-        EXPECT_EQ(Game->IgnoreEscapeKey, c.after);
+        EXPECT_EQ(game->IgnoreEscapeKey, c.after);
     }
 }
 
@@ -93,10 +93,10 @@ TEST_F(Dialog, NestedDialogsHandTheEscapeFlagBackInTurn) {
     inner.Start();
     EXPECT_EQ(inner.OldIgnoreEscapeKey, 1);
     inner.Close(-1);
-    EXPECT_EQ(Game->IgnoreEscapeKey, 1);
+    EXPECT_EQ(game->IgnoreEscapeKey, 1);
     EXPECT_EQ(outer.Active, 1);
     outer.Close(1);
-    EXPECT_EQ(Game->IgnoreEscapeKey, 0);
+    EXPECT_EQ(game->IgnoreEscapeKey, 0);
 }
 
 TEST_F(Dialog, IsCentredOnTheScreenUnlessToldOtherwise) {
@@ -302,7 +302,7 @@ TEST_F(Dialog, AClosingTransitionFinishesTheDialogOnItsLastTick) {
     EXPECT_FLOAT_EQ(dialog->FadeChannel->OriginalVolume, 0.5f);
     EXPECT_EQ(dialog->Active, 1);
     EXPECT_EQ(dialog->CloseResult, 0);
-    EXPECT_EQ(Game->IgnoreEscapeKey, 1);
+    EXPECT_EQ(game->IgnoreEscapeKey, 1);
     for (int tick = 0; tick < 9; ++tick) {
         dialog->Manage();
     }
@@ -310,7 +310,7 @@ TEST_F(Dialog, AClosingTransitionFinishesTheDialogOnItsLastTick) {
     EXPECT_EQ(dialog->Active, 0);
     EXPECT_EQ(dialog->CloseResult, 1);
     EXPECT_EQ(dialog->FadeChannel->OriginalVolume, 0.0f);
-    EXPECT_EQ(Game->IgnoreEscapeKey, 0);
+    EXPECT_EQ(game->IgnoreEscapeKey, 0);
     EXPECT_EQ(dialog->Manage(), 0);
 }
 
@@ -323,7 +323,7 @@ TEST_F(Dialog, TheHeaderPictureComesFromTheImageFolder) {
     EXPECT_EQ(dialog.Header->x, 400.0f);
     EXPECT_EQ(dialog.Header->image->midhandled, 1);
     EXPECT_EQ(FatalMessage([&] { dialog.HeaderLoad("nothing", 0.0f, 0.0f); }),
-              "Error loading bitmap " + Game->ImagePath + "nothing.png");
+              "Error loading bitmap " + game->ImagePath + "nothing.png");
 }
 
 TEST_F(Dialog, KillDropsTheSharedParts) {

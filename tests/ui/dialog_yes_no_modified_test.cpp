@@ -69,7 +69,7 @@ TEST_F(DialogYesNoModified, KeysAndClicksAnswerIt) {
         if (c.answer == 0) {
             dialog->Kill();
         }
-        EXPECT_EQ(Game->IgnoreEscapeKey, 0);
+        EXPECT_EQ(game->IgnoreEscapeKey, 0);
         FlushKeys();
         Point(10, 10);
     }
@@ -83,7 +83,7 @@ TEST_F(DialogYesNoModified, AnsweringLeavesUnreadInputToTheOwner) {
     Press(2);
     EXPECT_EQ(dialog->Manage(), 1);
     EXPECT_EQ(KeyHit('B'), 1);
-    EXPECT_EQ(Game->Mouse->GetMh(0), 1);
+    EXPECT_EQ(game->Mouse->GetMh(0), 1);
 }
 
 } // namespace

@@ -76,7 +76,7 @@ TEST_F(DialogYesNo, KeysAndClicksAnswerIt) {
         EXPECT_EQ(noRuns, c.answer == -1 ? 1 : 0);
         if (c.answer != 0) {
             EXPECT_TRUE(InputDrained());
-            EXPECT_EQ(Game->IgnoreEscapeKey, 0);
+            EXPECT_EQ(game->IgnoreEscapeKey, 0);
             EXPECT_EQ(dialog->Manage(), 0);
         } else {
             dialog->Kill();

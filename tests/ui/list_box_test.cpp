@@ -35,7 +35,7 @@ protected:
         list->SetupFont(std::make_shared<platform::test::FakeFont>(), TColor::Create(255, 255, 255, 1.0f),
                         nullptr, nullptr, nullptr);
         list->Strings = {"Ann", "Bob", "Cid", "Dot", "Eve", "Fay", "Gus", "Hal", "Ida", "Jon"};
-        list->SetClickSound(TGameSound::Create(Game->SoundPath + "click.wav", 0));
+        list->SetClickSound(TGameSound::Create(game->SoundPath + "click.wav", 0));
     }
 
     // A left click at (x, y) in a tick of its own; the button is let go before the next tick.
@@ -43,7 +43,7 @@ protected:
         Point(x, y);
         Press(1);
         list->Manage();
-        Game->Mouse->ClearButtons();
+        game->Mouse->ClearButtons();
     }
     // `ticks` logic ticks without input.
     void Idle(const int ticks) {
@@ -99,8 +99,8 @@ TEST_F(ListBox, AClickSelectsTheRowUnderThePointerAndUsesUpTheTicksHits) {
         EXPECT_EQ(list->Index, c.index);
         EXPECT_EQ(list->Value, c.index == -1 ? "" : list->Strings[std::size_t(c.index)]);
         EXPECT_EQ(game->played.size(), c.index == -1 ? 0u : 1u);
-        EXPECT_EQ(Game->Mouse->mh, 0);
-        EXPECT_EQ(Game->Mouse->h1, 0);
+        EXPECT_EQ(game->Mouse->mh, 0);
+        EXPECT_EQ(game->Mouse->h1, 0);
         Idle(100);
     }
 }
@@ -211,7 +211,7 @@ TEST_F(ListBox, AnEmptyListSelectsNothingAndDrawsOnlyItsBox) {
     ccPutKeyDown(platform::key::Down);
     list->Manage();
     EXPECT_EQ(list->Index, -1);
-    EXPECT_EQ(Game->Mouse->mh, 0);
+    EXPECT_EQ(game->Mouse->mh, 0);
     list->Draw();
     ASSERT_EQ(Calls().size(), 1u);
     EXPECT_EQ(Calls()[0].op, platform::DrawOp::Rect);
@@ -266,7 +266,7 @@ TEST_F(ListBox, CentredShadowedRowsAtAScale) {
 TEST_F(ListBox, AScrollBarDecidesTheFirstRowAndFollowsTheSelection) {
     WritePicture("knob", 20, 30, "data/graphics/");
     list->Limit = 5;
-    list->ScrollBar = TScrollBar::Create(TGameImage::Create(Game->ImagePath + "knob.png", -1, 0), 130, 5.0,
+    list->ScrollBar = TScrollBar::Create(TGameImage::Create(game->ImagePath + "knob.png", -1, 0), 130, 5.0,
                                          300.0f, 100.0f, 1);
     list->SetIndex(7);
     EXPECT_EQ(list->TopIndex, 3);
@@ -279,7 +279,7 @@ TEST_F(ListBox, AScrollBarDecidesTheFirstRowAndFollowsTheSelection) {
 }
 
 TEST_F(ListBox, WithoutAChannelPoolTheClickPlaysOnItsOwnChannelUntilKilled) {
-    Game->Channels = nullptr;
+    game->Channels = nullptr;
     const auto own = TListBox::Create(10, 5, 0, 1, 500);
     ASSERT_NE(own->ClickChannel, nullptr);
     own->ClickSound = list->ClickSound;

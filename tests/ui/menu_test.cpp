@@ -84,7 +84,7 @@ TEST_F(Menu, AMissingSoundIsFatal) {
         TMenu::Create("nothing", "", 0.0f, 0.0f, 0);
         ADD_FAILURE() << "no error";
     } catch (const TRunTimeError& error) {
-        EXPECT_EQ(std::string(error.what()), "Error loading sample " + Game->SoundPath + "nothing.wav");
+        EXPECT_EQ(std::string(error.what()), "Error loading sample " + game->SoundPath + "nothing.wav");
     }
 }
 
@@ -213,15 +213,15 @@ TEST_F(Menu, IgnoresInputDuringTheFadeWithoutInputOrWithoutThePointer) {
         menu->Manage(0.0f, 0.0f);
         Point(10, 10);
         Press(1);
-        Game->GameFade->Active = c.fading;
-        Game->Mouse->Active = c.pointer;
+        game->FadeActive = c.fading;
+        game->MouseActive = c.pointer;
         menu->AcceptInput = c.acceptInput;
         EXPECT_EQ(menu->Manage(0.0f, 0.0f), 0);
         EXPECT_FLOAT_EQ(button->Glow, c.glowAfter);
         EXPECT_EQ(menu->MouseOverName, "OK");
-        EXPECT_EQ(Game->Mouse->mh, 1);
-        Game->GameFade->Active = 0;
-        Game->Mouse->Active = 1;
+        EXPECT_EQ(game->Mouse->mh, 1);
+        game->FadeActive = 0;
+        game->MouseActive = 1;
         menu->AcceptInput = 1; // Init keeps it
     }
 }

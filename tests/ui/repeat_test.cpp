@@ -3,9 +3,9 @@
 
 #include "common/game_values.hpp"
 #include "common/input.hpp"
-#include "gfx/game_fixture.hpp"
+#include "common/mouse_record.hpp"
 #include "platform/key_table.hpp"
-#include "shell/mouse_pointer.hpp"
+#include "support/host_fixture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@
 namespace {
 
 // The key tables start empty and are left empty; a held key or button is set before each call.
-class PressRepeat : public GameFixture {
+class PressRepeat : public HostFixture {
 protected:
     PressRepeat() { FlushKeys(); }
     ~PressRepeat() override { FlushKeys(); }
@@ -82,7 +82,7 @@ TEST_F(PressRepeat, APressAfterAReleaseStartsOver) {
 
 TEST_F(PressRepeat, HeldMouseButtonsGiveOneForThePressAndTwoForEachRepeat) {
     const auto repeat = TMouseRepeat::Create(400, 100);
-    TMousePointer& mouse = *Game->Mouse;
+    TMouseRecord& mouse = *gameHost->Mouse;
     const auto ask = [&](const bool down) {
         mouse.b3 = down ? 1 : 0; // any button counts
         mouse.CalcButtonTotals();

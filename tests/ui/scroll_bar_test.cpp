@@ -23,8 +23,8 @@ protected:
         }
         WriteSound("buttonmo");
         WriteSound("buttonclick");
-        Game->Mouse->Active = 1;
-        bar = TScrollBar::Create(TGameImage::Create(Game->ImagePath + "knob.png", -1, 0), 130, 10.0, 500.0f,
+        game->MouseActive = 1;
+        bar = TScrollBar::Create(TGameImage::Create(game->ImagePath + "knob.png", -1, 0), 130, 10.0, 500.0f,
                                  100.0f, 1);
         bar->SetArrows("up", "down", 200);
     }
@@ -101,8 +101,8 @@ TEST_F(ScrollBar, DraggingTheSliderSetsTheValueAndStopsAtTheTrackEnds) {
     for (const Drag drag : {Drag{155, 50, 5}, Drag{400, 100, 10}, Drag{20, 0, 0}, Drag{128, 23, 2}}) {
         SCOPED_TRACE(drag.y);
         NextTick();
-        Game->Mouse->y = drag.y;
-        Game->Mouse->x = 900; // off the slider's column: the drag holds on
+        game->Mouse->y = drag.y;
+        game->Mouse->x = 900; // off the slider's column: the drag holds on
         bar->Manage();
         EXPECT_EQ(bar->SliderPosition, drag.position);
         EXPECT_EQ(bar->Value, drag.value);

@@ -4,7 +4,6 @@
 #include "dialog_fixture.hpp"
 #include "gfx/color.hpp"
 #include "platform/key_table.hpp"
-#include "shell/fixed_rate_logic.hpp"
 #include "ui/button.hpp"
 #include "ui/dialog_factories.hpp"
 #include "ui/dialog_ok.hpp"
@@ -31,7 +30,7 @@ protected:
     TextInputDialog() {
         WritePicture("cancel", 80, 40);
         WritePicture("cancelmo", 80, 40);
-        Game->BlockKeys = 0;
+        game->BlockKeys = 0;
     }
 
     // The save-game prompt, started: an empty name is refused and the first letter upper-cased on OK.
@@ -110,13 +109,13 @@ TEST_F(TextInputDialog, KeysAndClicksGiveItsResult) {
         if (c.result != 0) {
             EXPECT_EQ(dialog->Active, 0);
             EXPECT_TRUE(InputDrained());
-            EXPECT_EQ(Game->IgnoreEscapeKey, 0);
-            EXPECT_EQ(Game->BlockKeys, 0);
+            EXPECT_EQ(game->IgnoreEscapeKey, 0);
+            EXPECT_EQ(game->BlockKeys, 0);
             EXPECT_EQ(dialog->Manage(), 0);
         } else {
             EXPECT_EQ(dialog->Active, 1);
             EXPECT_EQ(dialog->TextInput->Active, 1);
-            EXPECT_EQ(Game->BlockKeys, 1);
+            EXPECT_EQ(game->BlockKeys, 1);
             dialog->Kill();
         }
         FlushKeys();
@@ -161,7 +160,7 @@ TEST_F(TextInputDialog, ARefusedNameShowsTheErrorDialogAndTypingGoesOnWithTheSam
     EXPECT_EQ(dialog->DialogOK->ReenableEscapeKey, 0);
     EXPECT_EQ(dialog->TextInput->Text, "Bob");
     EXPECT_EQ(dialog->TextInput->Active, 0);
-    EXPECT_EQ(Game->BlockKeys, 1);
+    EXPECT_EQ(game->BlockKeys, 1);
 
     Type(*dialog, "x");
     EXPECT_EQ(dialog->TextInput->Text, "Bob");
@@ -170,14 +169,14 @@ TEST_F(TextInputDialog, ARefusedNameShowsTheErrorDialogAndTypingGoesOnWithTheSam
     EXPECT_EQ(dialog->DialogOK, nullptr);
     EXPECT_EQ(dialog->TextInput->Active, 1);
     EXPECT_EQ(dialog->TextInput->CursorOn, 1);
-    EXPECT_EQ(Game->IgnoreEscapeKey, 1);
+    EXPECT_EQ(game->IgnoreEscapeKey, 1);
 
     Type(*dialog, "by\r");
     EXPECT_EQ(dialog->CloseResult, 1);
     EXPECT_EQ(dialog->TextInput->Text, "Bobby");
     EXPECT_EQ(checked, (std::vector<std::string>{"Bob", "Bobby"}));
-    EXPECT_EQ(Game->IgnoreEscapeKey, 0);
-    EXPECT_EQ(Game->BlockKeys, 0);
+    EXPECT_EQ(game->IgnoreEscapeKey, 0);
+    EXPECT_EQ(game->BlockKeys, 0);
 }
 
 TEST_F(TextInputDialog, ARefusalWithoutAnErrorDialogFunctionFailsLoudly) {
@@ -192,8 +191,8 @@ TEST_F(TextInputDialog, KillingAnOpenPromptGivesBackTheGlobalKeysAndEscape) {
     const auto dialog = OpenPrompt(1);
     Type(*dialog, "ab");
     dialog->Kill();
-    EXPECT_EQ(Game->BlockKeys, 0);
-    EXPECT_EQ(Game->IgnoreEscapeKey, 0);
+    EXPECT_EQ(game->BlockKeys, 0);
+    EXPECT_EQ(game->IgnoreEscapeKey, 0);
     EXPECT_EQ(dialog->TextInput->Active, 0);
 }
 
@@ -232,9 +231,9 @@ TEST_F(TextInputDialog, TheTextLineSitsGapBelowTheCaptionInItsBoxOrWhereItIsPut)
     dialog->MenuCreate(0, 50);
     dialog->SetupCaption(nullptr, TColor::Create(255, 255, 255, 1.0f), nullptr, blockFont);
     dialog->SetupText(nullptr, TColor::Create(255, 255, 0, 1.0f), nullptr, 1, blockFont);
-    EXPECT_EQ(Game->BlockKeys, 0);
+    EXPECT_EQ(game->BlockKeys, 0);
     dialog->Start();
-    EXPECT_EQ(Game->BlockKeys, 1);
+    EXPECT_EQ(game->BlockKeys, 1);
     EXPECT_EQ(dialog->h, 164);
     EXPECT_EQ(dialog->y, 218);
     EXPECT_EQ(dialog->Caption->Y, 238.0f);
@@ -273,9 +272,9 @@ TEST_F(TextInputDialog, TheTextLineSitsGapBelowTheCaptionInItsBoxOrWhereItIsPut)
 TEST_F(TextInputDialog, TheHighscorePromptIsBuiltOnTheLongPictureAndAllowsAnEmptyName) {
     clockNow = 5000;
     const auto dialog = vlEnterHighscoreNamePrompt(0, 1200, "You scored ");
-    EXPECT_EQ(Game->FixedRateLogic->LastTime, 5000.0);
+    EXPECT_GT(game->schedulerResets, 0);
     EXPECT_EQ(dialog->Active, 0);
-    EXPECT_EQ(Game->BlockKeys, 0);
+    EXPECT_EQ(game->BlockKeys, 0);
     EXPECT_EQ(dialog->Caption->Text, "You scored 1200!");
     EXPECT_EQ(dialog->w, 400);
     EXPECT_EQ(dialog->AllowNull, 1);
@@ -308,8 +307,8 @@ TEST_F(TextInputDialog, TheHighscorePromptIsBuiltOnTheLongPictureAndAllowsAnEmpt
     EXPECT_FLOAT_EQ(field.TextShadow->Alpha, 0.6f);
 
     dialog->Start();
-    EXPECT_EQ(Game->BlockKeys, 1);
-    EXPECT_EQ(Game->IgnoreEscapeKey, 1);
+    EXPECT_EQ(game->BlockKeys, 1);
+    EXPECT_EQ(game->IgnoreEscapeKey, 1);
     Type(*dialog, "\r");
     EXPECT_EQ(dialog->CloseResult, 1);
     EXPECT_EQ(dialog->TextInput->Text, "");

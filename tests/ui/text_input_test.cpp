@@ -228,7 +228,7 @@ TEST_F(TextInput, ReturnOnAnEmptyOrBlankTextWithoutAllowNullIsRefusedAndDropsPen
         EXPECT_EQ(Blocked(), 1);
         EXPECT_EQ(GetChar(), 0);
         EXPECT_EQ(KeyHit(key::Return), 0);
-        EXPECT_EQ(Game->Mouse->GetMh(1), 0);
+        EXPECT_EQ(game->Mouse->GetMh(1), 0);
     }
     field.AllowNull = 1;
     ccPutChar(key::Return);

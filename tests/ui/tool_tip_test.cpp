@@ -24,11 +24,11 @@ protected:
         WritePicture("tip", 120, 40, "data/graphics/");
         WriteSound("tip");
         MakeChannelPool();
-        Game->Mouse->h = 20;
-        tip.image = TGameImage::Create(Game->ImagePath + "tip.png", -1, 0);
+        game->Mouse->h = 20;
+        tip.image = TGameImage::Create(game->ImagePath + "tip.png", -1, 0);
         tip.Font = TFont::Create(nullptr, TColor::Create(255, 255, 255, 1.0f), nullptr, 0,
                                  ui::test::MakeBlockFont(), nullptr, "");
-        tip.ToolTipSound = TGameSound::Create(Game->SoundPath + "tip.wav", 0);
+        tip.ToolTipSound = TGameSound::Create(game->SoundPath + "tip.wav", 0);
         tip.SetText("Hint");
     }
 

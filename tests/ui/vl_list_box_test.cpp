@@ -28,7 +28,7 @@ protected:
                         nullptr);
         list->Strings = {"one", "two", "three", "four", "five"};
         list->EndList = 4;
-        list->ClickSound = TGameSound::Create(Game->SoundPath + "click.wav", 0);
+        list->ClickSound = TGameSound::Create(game->SoundPath + "click.wav", 0);
     }
 
     // A left click on row slot j in a tick of its own.
@@ -36,7 +36,7 @@ protected:
         Point(150, 100 + slot * 26 + 13);
         Press(1);
         list->Manage();
-        Game->Mouse->ClearButtons();
+        game->Mouse->ClearButtons();
     }
     Texts DrawnTexts() const {
         Texts texts;
@@ -60,7 +60,7 @@ TEST_F(ScrollingListBox, QuickClicksOnOneEntrySelectThenDoubleClickEachTime) {
     EXPECT_EQ(list->DoubleClicked, -1);
     ASSERT_EQ(game->played.size(), 1u);
     EXPECT_EQ(game->played[0].channel, list->ClickChannel.get());
-    EXPECT_EQ(Game->Mouse->mh, 0);
+    EXPECT_EQ(game->Mouse->mh, 0);
     for (int click = 0; click < 2; ++click) {
         ClickSlot(2);
         EXPECT_EQ(list->DoubleClicked, 2);
@@ -122,7 +122,7 @@ TEST_F(ScrollingListBox, NothingPastTheListIsReadShownOrSelected) {
         ClickSlot(c.slot);
         EXPECT_EQ(list->Index, c.index);
         EXPECT_EQ(game->played.size(), c.index == -1 ? 0u : 1u);
-        EXPECT_EQ(Game->Mouse->mh, 0);
+        EXPECT_EQ(game->Mouse->mh, 0);
         recorder->Clear();
         list->Draw();
         EXPECT_EQ(DrawnTexts(), c.drawn);

@@ -12,10 +12,7 @@
 #include "platform/image_file.hpp"
 #include "platform/pixmap.hpp"
 #include "platform/recording_backend.hpp"
-#include "shell/game_fade.hpp"
-#include "shell/game_instance.hpp"
-#include "shell/mouse_pointer.hpp"
-#include "shell/vantorel_game.hpp"
+#include "support/fake_game_host.hpp"
 #include "support/kept_globals.hpp"
 #include "support/temp_folder.hpp"
 
@@ -27,32 +24,7 @@
 #include <string>
 #include <vector>
 
-// A game whose sounds are only recorded: the sound's name and the channel it was given.
-class SoundRecordingGame : public TVantorelGame {
-public:
-    struct Played {
-        std::string name;
-        const platform::Channel* channel;
-    };
-
-    int GameSoundPlay(const std::shared_ptr<platform::Channel>& channel, const TGameSound& sound,
-                      float) override {
-        played.push_back({sound.name, channel.get()});
-        return 0;
-    }
-
-    std::vector<std::string> Names() const {
-        std::vector<std::string> names;
-        for (const Played& play : played) {
-            names.push_back(play.name);
-        }
-        return names;
-    }
-
-    std::vector<Played> played;
-};
-
-// The widgets' world: a game at speed 1 with whole ticks whose picture, menu and sound folders lie in a
+// The widgets' world: a fake game at speed 1 with whole ticks whose picture, menu and sound folders lie in a
 // temporary folder, empty key tables, the mouse record at (0, 0) with no button, a recording drawing
 // backend, fatal errors raised as TRunTimeError, and every global put back afterwards (the text shadow and
 // text alpha too, which drawing a widget's text sets).
@@ -62,11 +34,10 @@ protected:
         for (const char* sub : {"data/graphics", "data/menus", "data/sound"}) {
             std::filesystem::create_directories(folder.Path(sub));
         }
-        SetGame(game);
-        Game->DataPrefix = folder.Root() + "/";
-        Game->ImagePath = Game->DataPrefix + "data/graphics/";
-        Game->MenuPath = Game->DataPrefix + "data/menus/";
-        Game->SoundPath = Game->DataPrefix + "data/sound/";
+        game->DataPrefix = folder.Root() + "/";
+        game->ImagePath = game->DataPrefix + "data/graphics/";
+        game->MenuPath = game->DataPrefix + "data/menus/";
+        game->SoundPath = game->DataPrefix + "data/sound/";
         ccGraphicalErrors = 0;
         ccPolledInputState = 0;
         FlushKeys();
@@ -97,29 +68,30 @@ protected:
 
     // The pointer at (x, y) with no button held and no press waiting.
     static void Point(const int x, const int y) {
-        TMousePointer& mouse = *Game->Mouse;
+        TMouseRecord& mouse = *GameHost()->MouseRecord();
         mouse.x = x;
         mouse.y = y;
         mouse.ClearButtons();
     }
     // A press of the button (1 left, 2 right, 3 middle) in this tick, held from now on.
     static void Press(const int button) {
-        TMousePointer& mouse = *Game->Mouse;
+        TMouseRecord& mouse = *GameHost()->MouseRecord();
         (button == 1 ? mouse.h1 : button == 2 ? mouse.h2 : mouse.h3) = 1;
         (button == 1 ? mouse.b1 : button == 2 ? mouse.b2 : mouse.b3) = 1;
         mouse.CalcButtonTotals();
     }
     // The next tick's mouse record: the presses are gone, held buttons stay.
-    static void NextTick() { Game->Mouse->ClearMouseHit(); }
+    static void NextTick() { GameHost()->MouseRecord()->ClearMouseHit(); }
 
     // The game's pool of 16 sound channels, as start-up makes it.
-    void MakeChannelPool() { Game->Channels = TChannelArray::Create(16); }
+    void MakeChannelPool() { game->Channels = TChannelArray::Create(16); }
 
     const std::vector<platform::DrawCall>& Calls() const { return recorder->Calls(); }
 
     TempFolder folder;
     ErrorHooks hooks;
-    std::shared_ptr<SoundRecordingGame> game = std::make_shared<SoundRecordingGame>();
+    HostedFake hosted;
+    FakeGameHost* const game = hosted.host.get();
     platform::RecordingBackend* recorder = nullptr;
 
 private:
