@@ -19,8 +19,6 @@ namespace platform {
 
 namespace {
 
-constexpr int kOvalMinSegments = 12;
-constexpr int kOvalMaxSegments = 96;
 constexpr PixelBox kScreen{0, 0, kLogicalWidth, kLogicalHeight};
 // Lines and points light pixels up to one beyond their vertices.
 constexpr int kRasterMargin = 1;
@@ -141,23 +139,9 @@ void CpuBackend::DrawLine(float x1, float y1, float x2, float y2, const DrawStat
 }
 
 void CpuBackend::DrawOval(float x, float y, float width, float height, const DrawState& state) {
-    const Placement placement(x, y, state);
-    const float rx = width * 0.5f;
-    const float ry = height * 0.5f;
-    const float extent = std::abs(rx * state.scaleX) + std::abs(ry * state.scaleY);
-    const int segments = std::clamp(int(extent), kOvalMinSegments, kOvalMaxSegments);
-    const Point centre = placement.Apply(rx, ry);
     Begin(Shape::Triangles, nullptr, state);
-    Point previous = placement.Apply(rx + rx, ry);
-    for (int i = 1; i <= segments; ++i) {
-        const double angle = 2.0 * std::numbers::pi * i / segments;
-        const Point next =
-            placement.Apply(rx + rx * float(std::cos(angle)), ry + ry * float(std::sin(angle)));
-        PushVertex(centre.x, centre.y, 0.0f, 0.0f, state);
-        PushVertex(previous.x, previous.y, 0.0f, 0.0f, state);
-        PushVertex(next.x, next.y, 0.0f, 0.0f, state);
-        previous = next;
-    }
+    for (const Point& corner : OvalTriangles(x, y, width, height, state))
+        PushVertex(corner.x, corner.y, 0.0f, 0.0f, state);
     End();
 }
 

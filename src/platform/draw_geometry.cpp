@@ -172,6 +172,28 @@ std::vector<ShadedCorner> FeatheredPolyTriangles(const std::vector<Point>& place
 
 } // namespace
 
+std::vector<Point> OvalTriangles(float x, float y, float width, float height, const DrawState& state) {
+    constexpr int kMinSegments = 12;
+    constexpr int kMaxSegments = 96;
+    const Placement placement(x, y, state);
+    const float rx = width * 0.5f;
+    const float ry = height * 0.5f;
+    const float extent = std::abs(rx * state.scaleX) + std::abs(ry * state.scaleY);
+    const int segments = std::clamp(int(extent), kMinSegments, kMaxSegments);
+    const Point centre = placement.Apply(rx, ry);
+    std::vector<Point> corners;
+    corners.reserve(std::size_t(segments) * 3);
+    Point previous = placement.Apply(rx + rx, ry);
+    for (int i = 1; i <= segments; ++i) {
+        const double angle = 2.0 * std::numbers::pi * i / segments;
+        const Point next =
+            placement.Apply(rx + rx * float(std::cos(angle)), ry + ry * float(std::sin(angle)));
+        corners.insert(corners.end(), {centre, previous, next});
+        previous = next;
+    }
+    return corners;
+}
+
 std::vector<ShadedCorner> PolyTriangles(const Placement& placement, const std::vector<Point>& corners,
                                         float feather) {
     std::vector<Point> placed;

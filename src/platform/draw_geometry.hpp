@@ -48,6 +48,10 @@ Quad ImageQuad(const Image& image, float x, float y, const DrawState& state);
 std::optional<Quad> ImageRectQuad(const Image& image, float x, float y, const Rect& source, Point handle,
                                   const DrawState& state);
 
+// An oval filling the box of the given size whose top-left is the placement's anchor, as a fan of triangles
+// of three corners each, with more segments the larger it is placed.
+std::vector<Point> OvalTriangles(float x, float y, float width, float height, const DrawState& state);
+
 // A corner of a filled triangle with the share of the colour's alpha it carries: 1 in a polygon's body, 0 on
 // the outer edge of a feathered rim.
 struct ShadedCorner {
