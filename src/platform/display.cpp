@@ -4,8 +4,8 @@
 #include "platform/draw.hpp"
 #include "platform/gl_backend.hpp"
 #include "platform/polled_input.hpp"
-#include "platform/unmanaged_full_screen.hpp"
 #include "platform/renderer_choice.hpp"
+#include "platform/unmanaged_full_screen.hpp"
 #include "platform/window_link.hpp"
 
 #include <SDL.h>
@@ -25,6 +25,7 @@ struct DisplayState {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     bool videoStarted = false;
+    std::string driver; // the video driver that served first, kept for every later start
     bool open = false;
     bool fullScreen = false;
 };
@@ -46,12 +47,18 @@ bool ShowsWindows(const char* driver) {
 bool StartVideo() {
     if (display.videoStarted)
         return true;
+    // Started again after a shutdown, SDL's own search for a driver now and then passes over X11 and lands
+    // on one that shows nothing; the driver that served the first time is asked for by name.
+    if (!display.driver.empty() && !Named(std::getenv("SDL_VIDEODRIVER")))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, display.driver.c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return false;
     if (!ShowsWindows(SDL_GetCurrentVideoDriver())) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return false;
     }
+    if (!Named(std::getenv("SDL_VIDEODRIVER")))
+        display.driver = SDL_GetCurrentVideoDriver();
     display.videoStarted = true;
     return true;
 }
