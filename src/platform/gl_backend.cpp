@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <numbers>
 #include <stdexcept>
 
@@ -585,10 +587,14 @@ void GlBackend::DrawOnly(const PixelBox& box, const std::vector<PixelBox>& reach
 }
 
 void GlBackend::PointAtVertices(const BatchVertex* vertices) {
+    // From a buffer, the "pointers" are offsets from its start: worked out as numbers, since a member of
+    // no vertex at all has no address.
+    const std::uintptr_t base = reinterpret_cast<std::uintptr_t>(vertices);
+    const auto field = [base](std::size_t offset) { return reinterpret_cast<const void*>(base + offset); };
     const GLsizei stride = sizeof(BatchVertex);
-    glVertexPointer(2, GL_FLOAT, stride, &vertices->x);
-    glTexCoordPointer(2, GL_FLOAT, stride, &vertices->u);
-    glColorPointer(4, GL_UNSIGNED_BYTE, stride, &vertices->r);
+    glVertexPointer(2, GL_FLOAT, stride, field(offsetof(BatchVertex, x)));
+    glTexCoordPointer(2, GL_FLOAT, stride, field(offsetof(BatchVertex, u)));
+    glColorPointer(4, GL_UNSIGNED_BYTE, stride, field(offsetof(BatchVertex, r)));
 }
 
 void GlBackend::UploadVertices() {
