@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/game_host.hpp"
+#include "shell/game_folders.hpp"
 
 #include <functional>
 #include <memory>
@@ -325,19 +326,20 @@ public:
     int WindowedProcess = 0;
     int WindowedThread = 0;
 
-    // Data folders, each path ending in "/"
-    int DataInAppBundle = 0; // the read-only data lie in the application's resource folder
-    int UseCorrectPath = 1;  // settings, markers and profiles lie in the writable data folder
-    std::string SubPath = "Duskfield/My Game/"; // the writable data folder
-    std::string DataPrefix;                     // the application's resource folder
-    std::string ImagePath;
-    std::string SoundPath;
-    std::string MusicPath;
-    std::string SpeechPath;
-    std::string MenuPath;
-    std::string ProfilePath;
-    std::string TextPath;
-    std::string LevelsPath;
+    // Data folders, each path ending in "/"; the part owns them and the names reach them
+    TGameFolders Folders;
+    int& DataInAppBundle = Folders.DataInAppBundle;
+    int& UseCorrectPath = Folders.UseCorrectPath;
+    std::string& SubPath = Folders.SubPath;
+    std::string& DataPrefix = Folders.DataPrefix;
+    std::string& ImagePath = Folders.ImagePath;
+    std::string& SoundPath = Folders.SoundPath;
+    std::string& MusicPath = Folders.MusicPath;
+    std::string& SpeechPath = Folders.SpeechPath;
+    std::string& MenuPath = Folders.MenuPath;
+    std::string& ProfilePath = Folders.ProfilePath;
+    std::string& TextPath = Folders.TextPath;
+    std::string& LevelsPath = Folders.LevelsPath;
 
     // Audio: switches and volumes 0..100, the music track with its fades, and the channels
     int Sound = 1;

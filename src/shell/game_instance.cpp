@@ -1,5 +1,6 @@
 #include "shell/game_instance.hpp"
 
+#include "shell/game_folders.hpp"
 #include "shell/vantorel_game.hpp"
 
 std::shared_ptr<TVantorelGame> Game;
@@ -7,4 +8,8 @@ std::shared_ptr<TVantorelGame> Game;
 void SetGame(std::shared_ptr<TVantorelGame> game) {
     SetGameHost(game);
     Game = std::move(game);
+}
+
+TGameFolders& GameFolders() {
+    return Game->Folders;
 }
