@@ -10,6 +10,10 @@ void SetGame(std::shared_ptr<TVantorelGame> game) {
     Game = std::move(game);
 }
 
+void SetPlainGame() {
+    SetGame(std::make_shared<TVantorelGame>());
+}
+
 TGameFolders& GameFolders() {
     return Game->Folders;
 }
