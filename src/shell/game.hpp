@@ -2,6 +2,7 @@
 
 #include "common/game_host.hpp"
 #include "shell/game_folders.hpp"
+#include "shell/game_keys.hpp"
 
 #include <functional>
 #include <memory>
@@ -33,7 +34,7 @@ class Sound;
 class TGame : public TGameHost {
 public:
     // A hook of the game object: no arguments, an int status; empty means no hook, and callers test it.
-    using UserFunction = std::function<int()>;
+    using UserFunction = TGameKeys::UserFunction;
 
     // Decides when the screen logic runs after a screen change; this game always uses 0.
     static constexpr int LogicFix = 0;
@@ -373,7 +374,7 @@ public:
     std::shared_ptr<platform::Channel> SpeechChannel;
     int SpeechStopped = 0;
 
-    // Screen state, pause and focus
+    // Screen state and the switches to restore after a pause
     std::shared_ptr<TSprite> SpritePaused; // drawn while the game is paused
     int FirstTime = 1;                     // the display has not been opened yet
     int InstantExit = 0;                   // end the program at the end of this logic tick
@@ -384,26 +385,29 @@ public:
     int PortalSplash = 0;
     int PortalSplash2 = 0;
     int IntroShow = 0;
-    int Paused = 0;
-    int DimWhenPaused = 1;
-    int PauseOnLossOfFocus = 0;
-    int PauseOnLossOfFullScreenFocus = 0;
     int PausedMusicState = Music; // the switches to restore after a pause or suspend
     int PausedSpeechState = Speech;
-    int Suspended = 0; // the application is inactive
-    int BlockKeys = 0; // text input blocks the global keys
     int MaxLevels = 10;
-    int TerminatedEvent = 0;             // a quit request has arrived
-    UserFunction TerminatedUserFunction; // asked before quitting; a true result cancels the quit
-    int SuspendedEvent = 0;              // a focus change waits to be handled
-    int IgnoreEscapeKey = 0;             // Escape is left to the current screen
-    int IgnoreFrameworkKeys = 0;
-    int IgnorePauseKey = 0;
-    int IgnoreDebugKey = 0;
     std::string OSVersion = "Mac OSX";
-    UserFunction PausedUserFunction;
-    UserFunction UserSuspendFunction;
-    UserFunction UserResumeFunction;
+
+    // Pause, focus and global keys; the part owns them and the names reach them
+    TGameKeys Keys;
+    int& Paused = Keys.Paused;
+    int& DimWhenPaused = Keys.DimWhenPaused;
+    int& PauseOnLossOfFocus = Keys.PauseOnLossOfFocus;
+    int& PauseOnLossOfFullScreenFocus = Keys.PauseOnLossOfFullScreenFocus;
+    int& Suspended = Keys.Suspended;
+    int& BlockKeys = Keys.BlockKeys;
+    int& TerminatedEvent = Keys.TerminatedEvent;
+    UserFunction& TerminatedUserFunction = Keys.TerminatedUserFunction;
+    int& SuspendedEvent = Keys.SuspendedEvent;
+    int& IgnoreEscapeKey = Keys.IgnoreEscapeKey;
+    int& IgnoreFrameworkKeys = Keys.IgnoreFrameworkKeys;
+    int& IgnorePauseKey = Keys.IgnorePauseKey;
+    int& IgnoreDebugKey = Keys.IgnoreDebugKey;
+    UserFunction& PausedUserFunction = Keys.PausedUserFunction;
+    UserFunction& UserSuspendFunction = Keys.UserSuspendFunction;
+    UserFunction& UserResumeFunction = Keys.UserResumeFunction;
 
     // Scheduler and debug probes
     std::shared_ptr<TFixedRateLogic> FixedRateLogic;

@@ -1,6 +1,7 @@
 #include "shell/game_instance.hpp"
 
 #include "shell/game_folders.hpp"
+#include "shell/game_keys.hpp"
 #include "shell/vantorel_game.hpp"
 
 std::shared_ptr<TVantorelGame> Game;
@@ -16,4 +17,8 @@ void SetPlainGame() {
 
 TGameFolders& GameFolders() {
     return Game->Folders;
+}
+
+TGameKeys& GameKeys() {
+    return Game->Keys;
 }
