@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/game_host.hpp"
+#include "shell/game_debug.hpp"
 #include "shell/game_folders.hpp"
 #include "shell/game_keys.hpp"
 
@@ -409,27 +410,30 @@ public:
     UserFunction& UserSuspendFunction = Keys.UserSuspendFunction;
     UserFunction& UserResumeFunction = Keys.UserResumeFunction;
 
-    // Scheduler and debug probes
+    // Scheduler
     std::shared_ptr<TFixedRateLogic> FixedRateLogic;
-    int Debug = 0; // the debug panel is shown
-    std::shared_ptr<platform::Font> DebugImageFont;
-    int DebugImageFontGap = 12;
-    int DebugShadow = 1;
-    int DebugShowFPSOnly = 0;
-    float DebugPanel = 0.4f; // alpha of the panel's backing
-    int Debug1 = 0;
-    int Debug2 = 0;
-    float Debug3 = 0.0f;
-    float Debug4 = 0.0f;
-    int DebugDisplayX = 0;
-    int DebugDisplayY = 0;
-    std::shared_ptr<TDebugVar> LogicTime; // milliseconds of logic per pass
-    std::shared_ptr<TDebugVar> DrawTime;  // milliseconds of drawing per frame
-    std::shared_ptr<TDebugVar> CodeTime;
-    std::shared_ptr<TFPSCounter> FPS;
-    int GraphicPlacement = 0; // the graphics placement tool
-    int gpX = 0;
-    int gpY = 0;
+
+    // Debug panel and probes; the part owns them and the names reach them
+    TGameDebug Debugging;
+    int& Debug = Debugging.Debug;
+    std::shared_ptr<platform::Font>& DebugImageFont = Debugging.DebugImageFont;
+    int& DebugImageFontGap = Debugging.DebugImageFontGap;
+    int& DebugShadow = Debugging.DebugShadow;
+    int& DebugShowFPSOnly = Debugging.DebugShowFPSOnly;
+    float& DebugPanel = Debugging.DebugPanel;
+    int& Debug1 = Debugging.Debug1;
+    int& Debug2 = Debugging.Debug2;
+    float& Debug3 = Debugging.Debug3;
+    float& Debug4 = Debugging.Debug4;
+    int& DebugDisplayX = Debugging.DebugDisplayX;
+    int& DebugDisplayY = Debugging.DebugDisplayY;
+    std::shared_ptr<TDebugVar>& LogicTime = Debugging.LogicTime;
+    std::shared_ptr<TDebugVar>& DrawTime = Debugging.DrawTime;
+    std::shared_ptr<TDebugVar>& CodeTime = Debugging.CodeTime;
+    std::shared_ptr<TFPSCounter>& FPS = Debugging.FPS;
+    int& GraphicPlacement = Debugging.GraphicPlacement;
+    int& gpX = Debugging.gpX;
+    int& gpY = Debugging.gpY;
 
     // Shared objects and player
     std::shared_ptr<TLoadingScreen> LoadingScreen; // made with the game object; only MoveBar uses it
