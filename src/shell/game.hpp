@@ -4,6 +4,7 @@
 #include "shell/game_debug.hpp"
 #include "shell/game_folders.hpp"
 #include "shell/game_keys.hpp"
+#include "shell/game_music.hpp"
 
 #include <functional>
 #include <memory>
@@ -343,7 +344,7 @@ public:
     std::string& TextPath = Folders.TextPath;
     std::string& LevelsPath = Folders.LevelsPath;
 
-    // Audio: switches and volumes 0..100, the music track with its fades, and the channels
+    // Audio: switches and volumes 0..100, and the channels
     int Sound = 1;
     int Music = 1;
     int Speech = 1;
@@ -351,23 +352,28 @@ public:
     int MusicVolume = 100;
     int CustomMusicVolume = 0; // the current track's volume in percent of MusicVolume; 0 means none
     int SpeechVolume = 100;
-    std::shared_ptr<platform::Sound> MusicSample; // the loaded track
-    std::shared_ptr<platform::Channel> MusicChannel;
-    std::string MusicFileName = "none"; // the loaded track
-    std::string MusicName = "none";     // the track last started
-    int MusicLooped = 1;
-    int MusicRestart = 1; // the track starts anew when the music is switched on
-    int MusicStopped = 0;
-    float MusicFadeIn = 50.0f; // milliseconds
-    float MusicFadeInCounter = 0.0f;
-    float MusicFadeInDelay = 0.0f;
-    float MusicFadeOut = 1000.0f; // milliseconds
-    float MusicFadeOutCounter = 0.0f;
-    float PauseFadeLength = 100.0f; // milliseconds
-    float PauseFadeCounter = 0.0f;
-    int PauseFadeDirection = 0;
-    std::shared_ptr<platform::Channel> SpecialChannel; // paused and resumed with the music
-    int FadeMusic = 1;                                 // the fade-out started by Escape fades the music too
+
+    // The music track and its fades; the part owns them and the names reach them
+    TGameMusic MusicPart;
+    std::shared_ptr<platform::Sound>& MusicSample = MusicPart.MusicSample;
+    std::shared_ptr<platform::Channel>& MusicChannel = MusicPart.MusicChannel;
+    std::string& MusicFileName = MusicPart.MusicFileName;
+    std::string& MusicName = MusicPart.MusicName;
+    int& MusicLooped = MusicPart.MusicLooped;
+    int& MusicRestart = MusicPart.MusicRestart;
+    int& MusicStopped = MusicPart.MusicStopped;
+    float& MusicFadeIn = MusicPart.MusicFadeIn;
+    float& MusicFadeInCounter = MusicPart.MusicFadeInCounter;
+    float& MusicFadeInDelay = MusicPart.MusicFadeInDelay;
+    float& MusicFadeOut = MusicPart.MusicFadeOut;
+    float& MusicFadeOutCounter = MusicPart.MusicFadeOutCounter;
+    float& PauseFadeLength = MusicPart.PauseFadeLength;
+    float& PauseFadeCounter = MusicPart.PauseFadeCounter;
+    int& PauseFadeDirection = MusicPart.PauseFadeDirection;
+    std::shared_ptr<platform::Channel>& SpecialChannel = MusicPart.SpecialChannel;
+    int& FadeMusic = MusicPart.FadeMusic;
+
+    // The Escape click, the audio driver, the effect and speech channels
     std::shared_ptr<TGameSound> EscapeSound;
     std::shared_ptr<platform::Channel> EscapeChannel;
     std::string SoundDriver = "FreeAudio";
