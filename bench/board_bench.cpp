@@ -16,8 +16,8 @@
 #include "resources/globals.hpp"
 #include "resources/imdb.hpp"
 #include "resources/sound_bank.hpp"
+#include "shell/game_folders.hpp"
 #include "shell/game_instance.hpp"
-#include "shell/vantorel_game.hpp"
 #include "ui/bitmap_fonts.hpp"
 
 #include <benchmark/benchmark.h>
@@ -45,11 +45,11 @@ bool LoadGameData() {
     if (platform::GetFileType(kGameFolder + "/data/resources/globals.ini") != platform::FileType::File) {
         return false;
     }
-    auto game = std::make_shared<TVantorelGame>();
-    game->DataInAppBundle = 1;
-    game->SetDefaultPathsFor(kGameFolder);
-    SetGame(game);
-    ResourcesPath = game->DataPrefix + "data/resources/";
+    SetPlainGame();
+    TGameFolders& folders = GameFolders();
+    folders.DataInAppBundle = 1;
+    folders.SetDefaultPathsFor(kGameFolder);
+    ResourcesPath = folders.DataPrefix + "data/resources/";
     globals = std::make_unique<VLGlobals>();
     if (globals->Load("globals.ini") == 0) {
         return false;

@@ -2,8 +2,8 @@
 
 #include "common/errors.hpp"
 #include "common/game_values.hpp"
+#include "shell/game_folders.hpp"
 #include "shell/game_instance.hpp"
-#include "shell/vantorel_game.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -45,9 +45,9 @@ private:
             std::filesystem::create_directories(base / sub);
         }
         root_ = base.string() + "/";
-        SetGame(std::make_shared<TVantorelGame>());
-        Game->DataPrefix = root_;
-        Game->SetDefaultPathsFor(root_);
+        SetPlainGame();
+        GameFolders().DataPrefix = root_;
+        GameFolders().SetDefaultPathsFor(root_);
         ResourcesPath = root_ + "data/resources/";
         ccErrorPath = "";
         ccGraphicalErrors = 0;

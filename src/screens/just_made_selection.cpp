@@ -2,11 +2,10 @@
 
 #include "screens/screens.hpp"
 #include "screens/state.hpp"
-#include "shell/game_instance.hpp"
-#include "shell/vantorel_game.hpp"
+#include "shell/game_keys.hpp"
 
 int DoJustMadeSelectionCode() {
-    Game->IgnoreEscapeKey = 1;
+    GameKeys().IgnoreEscapeKey = 1;
     if (states) {
         states->disableButtons = 0;
         states->hasJustMadeSelection = 1;

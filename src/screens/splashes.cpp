@@ -3,8 +3,7 @@
 #include "common/file_helpers.hpp"
 #include "common/images.hpp"
 #include "screens/splash_screen.hpp"
-#include "shell/game_instance.hpp"
-#include "shell/vantorel_game.hpp"
+#include "shell/game_folders.hpp"
 
 namespace {
 
@@ -22,7 +21,7 @@ std::shared_ptr<platform::Image> SplashBackground(const std::string& path) {
 
 std::string PortalLogo(const int number) {
     const std::string stem =
-        Game->DataPrefix + "data/portallogo" + (number != 0 ? std::to_string(number) : "");
+        GameFolders().DataPrefix + "data/portallogo" + (number != 0 ? std::to_string(number) : "");
     return ccFileExists(stem + ".png") != 0 ? stem + ".png" : stem + ".jpg";
 }
 
@@ -30,10 +29,10 @@ std::string PortalLogo(const int number) {
 
 int VantorelSplash(const int soundOn, const int background) {
     TSplashScreen splash;
-    splash.Init(Game->DataPrefix + "data/graphics/vantorellogo.png",
-                Game->DataPrefix + "data/sound/splash.wav", soundOn, 1);
+    splash.Init(GameFolders().DataPrefix + "data/graphics/vantorellogo.png",
+                GameFolders().DataPrefix + "data/sound/splash.wav", soundOn, 1);
     if (background != 0) {
-        splash.background = SplashBackground(Game->DataPrefix + "data/graphics/splashbg.jpg");
+        splash.background = SplashBackground(GameFolders().DataPrefix + "data/graphics/splashbg.jpg");
     }
     splash.BackgroundXSpeed = 20.0f;
     splash.BackgroundYSpeed = 10.0f;

@@ -1,10 +1,10 @@
 #include "shell/config_file.hpp"
 
 #include "common/numbers.hpp"
+#include "shell/game_folders.hpp"
 #include "shell/game_instance.hpp"
 #include "shell/ini_file.hpp"
 #include "shell/option_values.hpp"
-#include "shell/vantorel_game.hpp"
 
 #include <stdexcept>
 #include <string>
@@ -48,7 +48,7 @@ int ConfigIniLoad() {
     if (!Game) {
         throw std::logic_error("The config file is read before the game object exists");
     }
-    ConfigIni.FileName = Game->SubPath + "config";
+    ConfigIni.FileName = GameFolders().SubPath + "config";
     ConfigIniFill();
     ConfigIni.Load();
     return ConfigIniExtract();

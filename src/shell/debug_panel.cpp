@@ -108,10 +108,7 @@ std::vector<std::string> PanelLines(const TGame& game) {
 
 int TGame::DebugReset() {
     FixedRateLogic->maximum = 0;
-    LogicTime->Init();
-    DrawTime->Init();
-    CodeTime->Init();
-    FPS->Init();
+    Debugging.ResetProbes();
     return 0;
 }
 
@@ -148,7 +145,5 @@ int TGame::DebugPrint() {
 }
 
 int TGame::SetGP(const int x, const int y) {
-    gpX = x;
-    gpY = y;
-    return 0;
+    return Debugging.SetGP(x, y);
 }

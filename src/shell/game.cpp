@@ -1,10 +1,8 @@
 #include "shell/game.hpp"
 
 #include "profiles/high_score_list.hpp"
-#include "shell/debug_var.hpp"
 #include "shell/exit_screen.hpp"
 #include "shell/fixed_rate_logic.hpp"
-#include "shell/fps_counter.hpp"
 #include "shell/game_fade.hpp"
 #include "shell/game_instance.hpp"
 #include "shell/ini_file.hpp"
@@ -14,9 +12,7 @@
 // The loading screen stays null until its class exists.
 TGame::TGame()
     : Ini(std::make_shared<TIniFile>()), VersionNumber(VERSION_NO),
-      FixedRateLogic(std::make_shared<TFixedRateLogic>()), LogicTime(std::make_shared<TDebugVar>()),
-      DrawTime(std::make_shared<TDebugVar>()), CodeTime(std::make_shared<TDebugVar>()),
-      FPS(std::make_shared<TFPSCounter>()), ExitScreen(std::make_shared<TExitScreen>()),
+      FixedRateLogic(std::make_shared<TFixedRateLogic>()), ExitScreen(std::make_shared<TExitScreen>()),
       GameFade(std::make_shared<TGameFade>()), Mouse(std::make_shared<TMousePointer>()),
       HighScores(std::make_shared<THighScoreList>()) {
     if (MakeLoadingScreenHook) {

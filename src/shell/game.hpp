@@ -1,6 +1,10 @@
 #pragma once
 
 #include "common/game_host.hpp"
+#include "shell/game_debug.hpp"
+#include "shell/game_folders.hpp"
+#include "shell/game_keys.hpp"
+#include "shell/game_music.hpp"
 
 #include <functional>
 #include <memory>
@@ -32,7 +36,7 @@ class Sound;
 class TGame : public TGameHost {
 public:
     // A hook of the game object: no arguments, an int status; empty means no hook, and callers test it.
-    using UserFunction = std::function<int()>;
+    using UserFunction = TGameKeys::UserFunction;
 
     // Decides when the screen logic runs after a screen change; this game always uses 0.
     static constexpr int LogicFix = 0;
@@ -325,21 +329,22 @@ public:
     int WindowedProcess = 0;
     int WindowedThread = 0;
 
-    // Data folders, each path ending in "/"
-    int DataInAppBundle = 0; // the read-only data lie in the application's resource folder
-    int UseCorrectPath = 1;  // settings, markers and profiles lie in the writable data folder
-    std::string SubPath = "Duskfield/My Game/"; // the writable data folder
-    std::string DataPrefix;                     // the application's resource folder
-    std::string ImagePath;
-    std::string SoundPath;
-    std::string MusicPath;
-    std::string SpeechPath;
-    std::string MenuPath;
-    std::string ProfilePath;
-    std::string TextPath;
-    std::string LevelsPath;
+    // Data folders, each path ending in "/"; the part owns them and the names reach them
+    TGameFolders Folders;
+    int& DataInAppBundle = Folders.DataInAppBundle;
+    int& UseCorrectPath = Folders.UseCorrectPath;
+    std::string& SubPath = Folders.SubPath;
+    std::string& DataPrefix = Folders.DataPrefix;
+    std::string& ImagePath = Folders.ImagePath;
+    std::string& SoundPath = Folders.SoundPath;
+    std::string& MusicPath = Folders.MusicPath;
+    std::string& SpeechPath = Folders.SpeechPath;
+    std::string& MenuPath = Folders.MenuPath;
+    std::string& ProfilePath = Folders.ProfilePath;
+    std::string& TextPath = Folders.TextPath;
+    std::string& LevelsPath = Folders.LevelsPath;
 
-    // Audio: switches and volumes 0..100, the music track with its fades, and the channels
+    // Audio: switches and volumes 0..100, and the channels
     int Sound = 1;
     int Music = 1;
     int Speech = 1;
@@ -347,23 +352,28 @@ public:
     int MusicVolume = 100;
     int CustomMusicVolume = 0; // the current track's volume in percent of MusicVolume; 0 means none
     int SpeechVolume = 100;
-    std::shared_ptr<platform::Sound> MusicSample; // the loaded track
-    std::shared_ptr<platform::Channel> MusicChannel;
-    std::string MusicFileName = "none"; // the loaded track
-    std::string MusicName = "none";     // the track last started
-    int MusicLooped = 1;
-    int MusicRestart = 1; // the track starts anew when the music is switched on
-    int MusicStopped = 0;
-    float MusicFadeIn = 50.0f; // milliseconds
-    float MusicFadeInCounter = 0.0f;
-    float MusicFadeInDelay = 0.0f;
-    float MusicFadeOut = 1000.0f; // milliseconds
-    float MusicFadeOutCounter = 0.0f;
-    float PauseFadeLength = 100.0f; // milliseconds
-    float PauseFadeCounter = 0.0f;
-    int PauseFadeDirection = 0;
-    std::shared_ptr<platform::Channel> SpecialChannel; // paused and resumed with the music
-    int FadeMusic = 1;                                 // the fade-out started by Escape fades the music too
+
+    // The music track and its fades; the part owns them and the names reach them
+    TGameMusic MusicPart;
+    std::shared_ptr<platform::Sound>& MusicSample = MusicPart.MusicSample;
+    std::shared_ptr<platform::Channel>& MusicChannel = MusicPart.MusicChannel;
+    std::string& MusicFileName = MusicPart.MusicFileName;
+    std::string& MusicName = MusicPart.MusicName;
+    int& MusicLooped = MusicPart.MusicLooped;
+    int& MusicRestart = MusicPart.MusicRestart;
+    int& MusicStopped = MusicPart.MusicStopped;
+    float& MusicFadeIn = MusicPart.MusicFadeIn;
+    float& MusicFadeInCounter = MusicPart.MusicFadeInCounter;
+    float& MusicFadeInDelay = MusicPart.MusicFadeInDelay;
+    float& MusicFadeOut = MusicPart.MusicFadeOut;
+    float& MusicFadeOutCounter = MusicPart.MusicFadeOutCounter;
+    float& PauseFadeLength = MusicPart.PauseFadeLength;
+    float& PauseFadeCounter = MusicPart.PauseFadeCounter;
+    int& PauseFadeDirection = MusicPart.PauseFadeDirection;
+    std::shared_ptr<platform::Channel>& SpecialChannel = MusicPart.SpecialChannel;
+    int& FadeMusic = MusicPart.FadeMusic;
+
+    // The Escape click, the audio driver, the effect and speech channels
     std::shared_ptr<TGameSound> EscapeSound;
     std::shared_ptr<platform::Channel> EscapeChannel;
     std::string SoundDriver = "FreeAudio";
@@ -371,7 +381,7 @@ public:
     std::shared_ptr<platform::Channel> SpeechChannel;
     int SpeechStopped = 0;
 
-    // Screen state, pause and focus
+    // Screen state and the switches to restore after a pause
     std::shared_ptr<TSprite> SpritePaused; // drawn while the game is paused
     int FirstTime = 1;                     // the display has not been opened yet
     int InstantExit = 0;                   // end the program at the end of this logic tick
@@ -382,48 +392,54 @@ public:
     int PortalSplash = 0;
     int PortalSplash2 = 0;
     int IntroShow = 0;
-    int Paused = 0;
-    int DimWhenPaused = 1;
-    int PauseOnLossOfFocus = 0;
-    int PauseOnLossOfFullScreenFocus = 0;
     int PausedMusicState = Music; // the switches to restore after a pause or suspend
     int PausedSpeechState = Speech;
-    int Suspended = 0; // the application is inactive
-    int BlockKeys = 0; // text input blocks the global keys
     int MaxLevels = 10;
-    int TerminatedEvent = 0;             // a quit request has arrived
-    UserFunction TerminatedUserFunction; // asked before quitting; a true result cancels the quit
-    int SuspendedEvent = 0;              // a focus change waits to be handled
-    int IgnoreEscapeKey = 0;             // Escape is left to the current screen
-    int IgnoreFrameworkKeys = 0;
-    int IgnorePauseKey = 0;
-    int IgnoreDebugKey = 0;
     std::string OSVersion = "Mac OSX";
-    UserFunction PausedUserFunction;
-    UserFunction UserSuspendFunction;
-    UserFunction UserResumeFunction;
 
-    // Scheduler and debug probes
+    // Pause, focus and global keys; the part owns them and the names reach them
+    TGameKeys Keys;
+    int& Paused = Keys.Paused;
+    int& DimWhenPaused = Keys.DimWhenPaused;
+    int& PauseOnLossOfFocus = Keys.PauseOnLossOfFocus;
+    int& PauseOnLossOfFullScreenFocus = Keys.PauseOnLossOfFullScreenFocus;
+    int& Suspended = Keys.Suspended;
+    int& BlockKeys = Keys.BlockKeys;
+    int& TerminatedEvent = Keys.TerminatedEvent;
+    UserFunction& TerminatedUserFunction = Keys.TerminatedUserFunction;
+    int& SuspendedEvent = Keys.SuspendedEvent;
+    int& IgnoreEscapeKey = Keys.IgnoreEscapeKey;
+    int& IgnoreFrameworkKeys = Keys.IgnoreFrameworkKeys;
+    int& IgnorePauseKey = Keys.IgnorePauseKey;
+    int& IgnoreDebugKey = Keys.IgnoreDebugKey;
+    UserFunction& PausedUserFunction = Keys.PausedUserFunction;
+    UserFunction& UserSuspendFunction = Keys.UserSuspendFunction;
+    UserFunction& UserResumeFunction = Keys.UserResumeFunction;
+
+    // Scheduler
     std::shared_ptr<TFixedRateLogic> FixedRateLogic;
-    int Debug = 0; // the debug panel is shown
-    std::shared_ptr<platform::Font> DebugImageFont;
-    int DebugImageFontGap = 12;
-    int DebugShadow = 1;
-    int DebugShowFPSOnly = 0;
-    float DebugPanel = 0.4f; // alpha of the panel's backing
-    int Debug1 = 0;
-    int Debug2 = 0;
-    float Debug3 = 0.0f;
-    float Debug4 = 0.0f;
-    int DebugDisplayX = 0;
-    int DebugDisplayY = 0;
-    std::shared_ptr<TDebugVar> LogicTime; // milliseconds of logic per pass
-    std::shared_ptr<TDebugVar> DrawTime;  // milliseconds of drawing per frame
-    std::shared_ptr<TDebugVar> CodeTime;
-    std::shared_ptr<TFPSCounter> FPS;
-    int GraphicPlacement = 0; // the graphics placement tool
-    int gpX = 0;
-    int gpY = 0;
+
+    // Debug panel and probes; the part owns them and the names reach them
+    TGameDebug Debugging;
+    int& Debug = Debugging.Debug;
+    std::shared_ptr<platform::Font>& DebugImageFont = Debugging.DebugImageFont;
+    int& DebugImageFontGap = Debugging.DebugImageFontGap;
+    int& DebugShadow = Debugging.DebugShadow;
+    int& DebugShowFPSOnly = Debugging.DebugShowFPSOnly;
+    float& DebugPanel = Debugging.DebugPanel;
+    int& Debug1 = Debugging.Debug1;
+    int& Debug2 = Debugging.Debug2;
+    float& Debug3 = Debugging.Debug3;
+    float& Debug4 = Debugging.Debug4;
+    int& DebugDisplayX = Debugging.DebugDisplayX;
+    int& DebugDisplayY = Debugging.DebugDisplayY;
+    std::shared_ptr<TDebugVar>& LogicTime = Debugging.LogicTime;
+    std::shared_ptr<TDebugVar>& DrawTime = Debugging.DrawTime;
+    std::shared_ptr<TDebugVar>& CodeTime = Debugging.CodeTime;
+    std::shared_ptr<TFPSCounter>& FPS = Debugging.FPS;
+    int& GraphicPlacement = Debugging.GraphicPlacement;
+    int& gpX = Debugging.gpX;
+    int& gpY = Debugging.gpY;
 
     // Shared objects and player
     std::shared_ptr<TLoadingScreen> LoadingScreen; // made with the game object; only MoveBar uses it

@@ -1,4 +1,4 @@
-#include "shell/game.hpp"
+#include "shell/game_folders.hpp"
 
 #include "common/errors.hpp"
 #include "common/file_helpers.hpp"
@@ -14,11 +14,7 @@ namespace {
 
 } // namespace
 
-int TGame::SetDefaultPaths() {
-    return SetDefaultPathsFor(platform::ExecutableFolder());
-}
-
-int TGame::SetDefaultPathsFor(const std::string& executableFolder) {
+int TGameFolders::SetDefaultPathsFor(const std::string& executableFolder) {
     if (DataInAppBundle == 1) {
         // An unknown folder must never turn into the root or the working folder as the data folder.
         if (!executableFolder.starts_with('/')) {
@@ -38,13 +34,8 @@ int TGame::SetDefaultPathsFor(const std::string& executableFolder) {
     return 0;
 }
 
-int TGame::SetSubPath(const std::string& subPath, const int perUser) {
-    const platform::FolderBases bases = platform::SystemFolderBases();
-    return SetSubPathIn(subPath, perUser, bases.shared, bases.perUser);
-}
-
-int TGame::SetSubPathIn(const std::string& subPath, const int perUser, const std::string& sharedBase,
-                        const std::string& perUserBase) {
+int TGameFolders::SetSubPathIn(const std::string& subPath, const int perUser, const std::string& sharedBase,
+                               const std::string& perUserBase) {
     // The shared folder counts only when someone has prepared it; a per-user choice never looks there.
     const platform::FolderBases bases{perUser != 0 ? std::string() : sharedBase, perUserBase};
     const platform::WritableFolder folder = platform::ChooseWritableFolder(bases, subPath);
@@ -57,51 +48,46 @@ int TGame::SetSubPathIn(const std::string& subPath, const int perUser, const std
     return 0;
 }
 
-int TGame::SetSubPathWrapper(const std::string& subPath, const int perUser) {
-    SetDefaultPaths();
-    return SetSubPath(subPath, perUser);
-}
-
-int TGame::ApplySubPath() {
+int TGameFolders::ApplySubPath() {
     return SetProfilePath(SubPath + ProfilePath);
 }
 
-int TGame::SetImagePath(const std::string& path) {
+int TGameFolders::SetImagePath(const std::string& path) {
     ImagePath = ccAddSlash(path);
     return 0;
 }
 
-int TGame::SetSoundPath(const std::string& path) {
+int TGameFolders::SetSoundPath(const std::string& path) {
     SoundPath = ccAddSlash(path);
     return 0;
 }
 
-int TGame::SetMusicPath(const std::string& path) {
+int TGameFolders::SetMusicPath(const std::string& path) {
     MusicPath = ccAddSlash(path);
     return 0;
 }
 
-int TGame::SetSpeechPath(const std::string& path) {
+int TGameFolders::SetSpeechPath(const std::string& path) {
     SpeechPath = ccAddSlash(path);
     return 0;
 }
 
-int TGame::SetMenuPath(const std::string& path) {
+int TGameFolders::SetMenuPath(const std::string& path) {
     MenuPath = ccAddSlash(path);
     return 0;
 }
 
-int TGame::SetProfilePath(const std::string& path) {
+int TGameFolders::SetProfilePath(const std::string& path) {
     ProfilePath = ccAddSlash(path);
     return 0;
 }
 
-int TGame::SetTextPath(const std::string& path) {
+int TGameFolders::SetTextPath(const std::string& path) {
     TextPath = ccAddSlash(path);
     return 0;
 }
 
-int TGame::SetLevelsPath(const std::string& path) {
+int TGameFolders::SetLevelsPath(const std::string& path) {
     LevelsPath = ccAddSlash(path);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "shell/game_instance.hpp"
 
+#include "shell/game_folders.hpp"
+#include "shell/game_keys.hpp"
 #include "shell/vantorel_game.hpp"
 
 std::shared_ptr<TVantorelGame> Game;
@@ -7,4 +9,16 @@ std::shared_ptr<TVantorelGame> Game;
 void SetGame(std::shared_ptr<TVantorelGame> game) {
     SetGameHost(game);
     Game = std::move(game);
+}
+
+void SetPlainGame() {
+    SetGame(std::make_shared<TVantorelGame>());
+}
+
+TGameFolders& GameFolders() {
+    return Game->Folders;
+}
+
+TGameKeys& GameKeys() {
+    return Game->Keys;
 }

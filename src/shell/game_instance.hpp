@@ -13,3 +13,6 @@ extern std::shared_ptr<TVantorelGame> Game;
 
 // Makes `game` the one game object, also as the running game the lower layers see; null clears both.
 void SetGame(std::shared_ptr<TVantorelGame> game);
+
+// Makes a plain TVantorelGame the one game object, for code that has no other use for its class.
+void SetPlainGame();
