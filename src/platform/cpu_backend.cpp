@@ -117,14 +117,8 @@ void CpuBackend::DrawRect(float x, float y, float width, float height, bool fill
         End();
         return;
     }
-    // Four one-pixel strips, as the OpenGL backend draws the border.
-    const float inner = std::max(height - 2.0f, 0.0f);
-    PushQuad(PlaceRect(placement, 0.0f, 0.0f, width, std::min(height, 1.0f)), state);
-    if (height > 1.0f)
-        PushQuad(PlaceRect(placement, 0.0f, height - 1.0f, width, height), state);
-    PushQuad(PlaceRect(placement, 0.0f, 1.0f, std::min(width, 1.0f), 1.0f + inner), state);
-    if (width > 1.0f)
-        PushQuad(PlaceRect(placement, width - 1.0f, 1.0f, width, 1.0f + inner), state);
+    for (const Quad& strip : RectBorder(placement, width, height))
+        PushQuad(strip, state);
     End();
 }
 

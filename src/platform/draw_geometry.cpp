@@ -172,6 +172,17 @@ std::vector<ShadedCorner> FeatheredPolyTriangles(const std::vector<Point>& place
 
 } // namespace
 
+std::vector<Quad> RectBorder(const Placement& placement, float width, float height) {
+    const float inner = std::max(height - 2.0f, 0.0f);
+    std::vector<Quad> strips{PlaceRect(placement, 0.0f, 0.0f, width, std::min(height, 1.0f))};
+    if (height > 1.0f)
+        strips.push_back(PlaceRect(placement, 0.0f, height - 1.0f, width, height));
+    strips.push_back(PlaceRect(placement, 0.0f, 1.0f, std::min(width, 1.0f), 1.0f + inner));
+    if (width > 1.0f)
+        strips.push_back(PlaceRect(placement, width - 1.0f, 1.0f, width, 1.0f + inner));
+    return strips;
+}
+
 std::vector<Point> OvalTriangles(float x, float y, float width, float height, const DrawState& state) {
     constexpr int kMinSegments = 12;
     constexpr int kMaxSegments = 96;

@@ -48,6 +48,10 @@ Quad ImageQuad(const Image& image, float x, float y, const DrawState& state);
 std::optional<Quad> ImageRectQuad(const Image& image, float x, float y, const Rect& source, Point handle,
                                   const DrawState& state);
 
+// The border of the rectangle (0, 0)-(width, height) placed, as one-pixel strips that cover each border
+// pixel exactly once whatever a rasteriser's rules for lines.
+std::vector<Quad> RectBorder(const Placement& placement, float width, float height);
+
 // An oval filling the box of the given size whose top-left is the placement's anchor, as a fan of triangles
 // of three corners each, with more segments the larger it is placed.
 std::vector<Point> OvalTriangles(float x, float y, float width, float height, const DrawState& state);

@@ -301,16 +301,9 @@ void GlBackend::DrawRect(float x, float y, float width, float height, bool fille
         PushQuad(PlaceRect(placement, 0.0f, 0.0f, width, height), state);
         return;
     }
-    // Four one-pixel strips, which cover every border pixel exactly once whatever the rasteriser's line
-    // rules.
     Begin(Primitive::Triangles, 0, state);
-    const float inner = std::max(height - 2.0f, 0.0f);
-    PushQuad(PlaceRect(placement, 0.0f, 0.0f, width, std::min(height, 1.0f)), state);
-    if (height > 1.0f)
-        PushQuad(PlaceRect(placement, 0.0f, height - 1.0f, width, height), state);
-    PushQuad(PlaceRect(placement, 0.0f, 1.0f, std::min(width, 1.0f), 1.0f + inner), state);
-    if (width > 1.0f)
-        PushQuad(PlaceRect(placement, width - 1.0f, 1.0f, width, 1.0f + inner), state);
+    for (const Quad& strip : RectBorder(placement, width, height))
+        PushQuad(strip, state);
 }
 
 void GlBackend::DrawLine(float x1, float y1, float x2, float y2, const DrawState& state) {
