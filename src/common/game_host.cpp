@@ -16,3 +16,27 @@ TGameHost* GameHost() {
 void SetGameHost(std::shared_ptr<TGameHost> host) {
     RunningGame() = std::move(host);
 }
+
+THostTiming* HostTiming() {
+    return GameHost();
+}
+
+THostSound* HostSound() {
+    return GameHost();
+}
+
+THostInput* HostInput() {
+    return GameHost();
+}
+
+THostDisplay* HostDisplay() {
+    return GameHost();
+}
+
+THostFolders* HostFolders() {
+    return GameHost();
+}
+
+THostPlayer* HostPlayer() {
+    return GameHost();
+}
