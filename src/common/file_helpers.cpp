@@ -1,7 +1,7 @@
 #include "common/file_helpers.hpp"
 
 #include "common/errors.hpp"
-#include "common/game_host.hpp"
+#include "common/host_folders.hpp"
 #include "platform/file_stream.hpp"
 #include "platform/files.hpp"
 #include "platform/folders.hpp"
@@ -13,7 +13,7 @@
 namespace {
 
 std::string ResourceFolder() {
-    const TGameHost* const host = GameHost();
+    const THostFolders* const host = HostFolders();
     const std::string prefix = host ? host->DataFolder() : std::string();
     return prefix.empty() ? std::string() : ccAddSlash(prefix);
 }

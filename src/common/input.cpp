@@ -1,6 +1,6 @@
 #include "common/input.hpp"
 
-#include "common/game_host.hpp"
+#include "common/host_input.hpp"
 #include "common/mouse_record.hpp"
 #include "common/vl_mouse.hpp"
 #include "platform/clock.hpp"
@@ -37,7 +37,7 @@ int Slot(const int counter) {
 }
 
 TMouseRecord* MouseRecord() {
-    TGameHost* const host = GameHost();
+    THostInput* const host = HostInput();
     return host ? host->MouseRecord() : nullptr;
 }
 

@@ -2,7 +2,7 @@
 
 #include "common/errors.hpp"
 #include "common/file_helpers.hpp"
-#include "common/game_host.hpp"
+#include "common/host_folders.hpp"
 #include "platform/date_time.hpp"
 #include "platform/file_stream.hpp"
 #include "platform/files.hpp"
@@ -11,7 +11,7 @@
 namespace {
 
 std::string LogPath() {
-    const TGameHost* const host = GameHost();
+    const THostFolders* const host = HostFolders();
     return (host ? host->WritableFolder() : ccErrorPath) + "log.txt";
 }
 

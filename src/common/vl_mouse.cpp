@@ -1,6 +1,6 @@
 #include "common/vl_mouse.hpp"
 
-#include "common/game_host.hpp"
+#include "common/host_input.hpp"
 #include "common/input.hpp"
 #include "common/millisecond_clock.hpp"
 #include "common/mouse_record.hpp"
@@ -53,7 +53,7 @@ int VLMouse::Drag() {
 }
 
 int VLMouse::UpdateMouseClicks() {
-    const TMouseRecord& mouse = *GameHost()->MouseRecord();
+    const TMouseRecord& mouse = *HostInput()->MouseRecord();
     x = mouse.x;
     y = mouse.y;
     const std::uint32_t now = GameMillisecs();

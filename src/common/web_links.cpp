@@ -1,7 +1,8 @@
 #include "common/web_links.hpp"
 
 #include "common/file_helpers.hpp"
-#include "common/game_host.hpp"
+#include "common/host_display.hpp"
+#include "common/host_folders.hpp"
 #include "platform/system.hpp"
 
 #include <stdexcept>
@@ -13,13 +14,13 @@ std::function<void(const std::string& page)> vlOpenPageHook = platform::OpenLoca
 namespace {
 
 bool InFullScreen() {
-    const TGameHost* const host = GameHost();
+    const THostDisplay* const host = HostDisplay();
     return host && host->IsFullScreen() != 0;
 }
 
 // A data file's path; with no resource folder set, relative to the current folder.
 std::string DataFile(const std::string& name) {
-    const TGameHost* const host = GameHost();
+    const THostFolders* const host = HostFolders();
     const std::string folder = host ? host->DataFolder() : std::string();
     return folder.empty() ? name : ccAddSlash(folder) + name;
 }

@@ -1,7 +1,8 @@
 #include "gfx/ambient_sounds.hpp"
 
-#include "common/game_host.hpp"
 #include "common/game_values.hpp"
+#include "common/host_sound.hpp"
+#include "common/host_timing.hpp"
 #include "common/numbers.hpp"
 #include "gfx/channel_array.hpp"
 #include "gfx/game_sound.hpp"
@@ -24,7 +25,7 @@ int TAmbientSounds::Fill(const std::string& prefix, const int count, const std::
 }
 
 int TAmbientSounds::Init(const int ms, const int chance) {
-    SoundCounterMax = ccTrunc(GameHost()->CalcAnimLength(ms));
+    SoundCounterMax = ccTrunc(HostTiming()->CalcAnimLength(ms));
     SoundCounter = float(SoundCounterMax);
     Chance = chance;
     return 0;
@@ -43,12 +44,12 @@ int TAmbientSounds::Manage() {
     }
     SoundCounter += float(SoundCounterMax);
     auto& random = platform::GameRandom();
-    if (random.Int(1, 100) > Chance || TotalSounds == 0 || !GameHost()->EffectChannels()) {
+    if (random.Int(1, 100) > Chance || TotalSounds == 0 || !HostSound()->EffectChannels()) {
         return 0;
     }
     const auto& sound = Sounds[std::size_t(random.Int(0, TotalSounds - 1))];
     if (sound) {
-        GameHost()->EffectChannels()->PlayGameSound(*sound, nullptr, 1.0f, 0.0f);
+        HostSound()->EffectChannels()->PlayGameSound(*sound, nullptr, 1.0f, 0.0f);
     }
     return 0;
 }

@@ -1,7 +1,7 @@
 #include "gfx/animation.hpp"
 
-#include "common/game_host.hpp"
 #include "common/game_values.hpp"
+#include "common/host_timing.hpp"
 #include "common/numbers.hpp"
 
 #include <algorithm>
@@ -9,7 +9,7 @@
 namespace {
 
 float Ticks(const int ms) {
-    return GameHost()->CalcAnimLength(ms);
+    return HostTiming()->CalcAnimLength(ms);
 }
 
 } // namespace

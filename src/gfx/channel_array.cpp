@@ -1,6 +1,6 @@
 #include "gfx/channel_array.hpp"
 
-#include "common/game_host.hpp"
+#include "common/host_sound.hpp"
 #include "gfx/game_sound.hpp"
 #include "platform/audio.hpp"
 
@@ -113,7 +113,7 @@ std::shared_ptr<TGameChannel> TChannelArray::PlayGameSound(TGameSound& sound,
 }
 
 int TChannelArray::SetVolume(const float factor) {
-    const float setting = float(GameHost()->EffectsVolume()) / 100.0f;
+    const float setting = float(HostSound()->EffectsVolume()) / 100.0f;
     for (const std::shared_ptr<TGameChannel>& channel : Elements()) {
         if (channel->Channel) {
             channel->Channel->SetVolume(channel->OriginalVolume * factor * setting);

@@ -1,12 +1,12 @@
 #include "gfx/counter.hpp"
 
-#include "common/game_host.hpp"
 #include "common/game_values.hpp"
+#include "common/host_timing.hpp"
 #include "common/numbers.hpp"
 
 std::shared_ptr<TCounter> TCounter::Create(const int ms, const int activate) {
     auto counter = std::make_shared<TCounter>();
-    counter->CounterLength = ccTrunc(GameHost()->CalcAnimLength(ms));
+    counter->CounterLength = ccTrunc(HostTiming()->CalcAnimLength(ms));
     if (activate != 0) {
         counter->Activate();
     }

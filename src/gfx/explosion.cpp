@@ -1,7 +1,7 @@
 #include "gfx/explosion.hpp"
 
-#include "common/game_host.hpp"
 #include "common/game_values.hpp"
+#include "common/host_timing.hpp"
 #include "common/numbers.hpp"
 #include "gfx/explosion_list.hpp"
 
@@ -28,7 +28,7 @@ int TExplosion::Move() {
 }
 
 int TExplosion::StartAnim(const int ms, const int frames) {
-    AnimLength = ccTrunc(GameHost()->CalcAnimLength(ms));
+    AnimLength = ccTrunc(HostTiming()->CalcAnimLength(ms));
     AnimCounter = float(AnimLength);
     FramesTotal = frames;
     return 0;

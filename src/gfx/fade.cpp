@@ -1,8 +1,8 @@
 #include "gfx/fade.hpp"
 
 #include "common/drawing.hpp"
-#include "common/game_host.hpp"
 #include "common/game_values.hpp"
+#include "common/host_sound.hpp"
 #include "common/input.hpp"
 #include "common/millisecond_clock.hpp"
 #include "platform/audio_channel.hpp"
@@ -118,7 +118,7 @@ int TFade::Draw() {
         platform::DrawImage(*Image, float(X), float(Y), 0);
     }
     if (Channel) {
-        Channel->SetVolume(Ratio * float(GameHost()->EffectsVolume()) / 100.0f);
+        Channel->SetVolume(Ratio * float(HostSound()->EffectsVolume()) / 100.0f);
     }
     return ccFlip();
 }

@@ -1,18 +1,19 @@
 #include "gfx/flasher.hpp"
 
-#include "common/game_host.hpp"
 #include "common/game_values.hpp"
+#include "common/host_sound.hpp"
+#include "common/host_timing.hpp"
 #include "common/numbers.hpp"
 #include "gfx/channel_array.hpp"
 
 std::shared_ptr<TFlasher> TFlasher::Create(const int totalMs, const int onMs, const int offMs,
                                            const int delayMs) {
     auto flasher = std::make_shared<TFlasher>();
-    flasher->AnimCounter = GameHost()->CalcAnimLength(totalMs);
-    flasher->OnLength = ccTrunc(GameHost()->CalcAnimLength(onMs));
-    flasher->OffLength = ccTrunc(GameHost()->CalcAnimLength(offMs));
+    flasher->AnimCounter = HostTiming()->CalcAnimLength(totalMs);
+    flasher->OnLength = ccTrunc(HostTiming()->CalcAnimLength(onMs));
+    flasher->OffLength = ccTrunc(HostTiming()->CalcAnimLength(offMs));
     flasher->FlashCounter = float(flasher->OnLength);
-    flasher->DelayEnd = ccTrunc(flasher->AnimCounter - GameHost()->CalcAnimLength(delayMs));
+    flasher->DelayEnd = ccTrunc(flasher->AnimCounter - HostTiming()->CalcAnimLength(delayMs));
     return flasher;
 }
 
@@ -38,7 +39,7 @@ int TFlasher::Manage() {
 }
 
 int TFlasher::PlayFlashSound() const {
-    TChannelArray* const channels = GameHost()->EffectChannels();
+    TChannelArray* const channels = HostSound()->EffectChannels();
     if (FlashSound && channels) {
         channels->PlayGameSound(*FlashSound, nullptr, 1.0f, 0.0f);
     }

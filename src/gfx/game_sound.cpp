@@ -1,6 +1,6 @@
 #include "gfx/game_sound.hpp"
 
-#include "common/game_host.hpp"
+#include "common/host_sound.hpp"
 #include "common/sound.hpp"
 #include "platform/text.hpp"
 
@@ -28,5 +28,5 @@ int TGameSound::Load(const std::string& path, const int flags) {
 }
 
 int TGameSound::PlayInChannel(const std::shared_ptr<platform::Channel>& channel, const float pan) const {
-    return GameHost()->GameSoundPlay(channel, *this, pan);
+    return HostSound()->GameSoundPlay(channel, *this, pan);
 }

@@ -1,7 +1,7 @@
 #include "gfx/particle.hpp"
 
-#include "common/game_host.hpp"
 #include "common/game_values.hpp"
+#include "common/host_timing.hpp"
 #include "common/numbers.hpp"
 #include "gfx/particle_generator.hpp"
 #include "gfx/particle_list.hpp"
@@ -210,7 +210,7 @@ int TParticle::KillPhases() {
 }
 
 float TParticle::ToTicks(const int ms) const {
-    return GameHost()->CalcAnimLength(ms);
+    return HostTiming()->CalcAnimLength(ms);
 }
 
 int TParticle::Waiting() {

@@ -1,7 +1,7 @@
 #include "gfx/particle_generator.hpp"
 
-#include "common/game_host.hpp"
 #include "common/game_values.hpp"
+#include "common/host_timing.hpp"
 
 std::shared_ptr<TParticleGenerator> TParticleGenerator::Create(const float px, const float py, const int qty,
                                                                const float intervalMs, MakeParticleHook make,
@@ -11,7 +11,7 @@ std::shared_ptr<TParticleGenerator> TParticleGenerator::Create(const float px, c
     generator->x = px;
     generator->y = py;
     generator->Qty = qty - 1;
-    generator->Interval = GameHost()->CalcAnimLengthFromFloat(intervalMs);
+    generator->Interval = HostTiming()->CalcAnimLengthFromFloat(intervalMs);
     generator->IntervalCounter = generator->Interval;
     generator->MakeParticleFunction = std::move(make);
     generator->Data1 = data1;

@@ -1,6 +1,6 @@
 #include "gfx/particle_list.hpp"
 
-#include "common/game_host.hpp"
+#include "common/host_timing.hpp"
 #include "common/numbers.hpp"
 #include "gfx/particle.hpp"
 #include "platform/collision.hpp"
@@ -78,7 +78,7 @@ int TParticleList::Manage() {
 }
 
 int TParticleList::FadeAll(const int length) {
-    const float ticks = GameHost()->CalcAnimLength(length);
+    const float ticks = HostTiming()->CalcAnimLength(length);
     for (const auto& particle : Elements()) {
         particle->FadeLength = ticks;
         particle->FadeCounter = ticks;

@@ -1,7 +1,7 @@
 #include "gfx/pointer_particles.hpp"
 
-#include "common/game_host.hpp"
 #include "common/game_values.hpp"
+#include "common/host_input.hpp"
 #include "common/mouse_record.hpp"
 #include "common/numbers.hpp"
 #include "gfx/color.hpp"
@@ -22,7 +22,7 @@ constexpr int kFadeOut = 1000;
 } // namespace
 
 int PointerParticles() {
-    TMouseRecord& mouse = *GameHost()->MouseRecord();
+    TMouseRecord& mouse = *HostInput()->MouseRecord();
     mouse.SparkleCounter -= Delta;
     if (mouse.SparkleCounter > 0.0f) {
         return 0;
@@ -45,7 +45,7 @@ int PointerParticles() {
 
 std::shared_ptr<TParticle> PointerParticleMake(const float x, const float y,
                                                std::shared_ptr<TGameImage> image) {
-    const std::shared_ptr<TParticleList>& trail = GameHost()->MouseRecord()->ParticleList;
+    const std::shared_ptr<TParticleList>& trail = HostInput()->MouseRecord()->ParticleList;
     if (!trail) {
         return nullptr;
     }

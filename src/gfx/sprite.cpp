@@ -1,7 +1,9 @@
 #include "gfx/sprite.hpp"
 
-#include "common/game_host.hpp"
 #include "common/game_values.hpp"
+#include "common/host_display.hpp"
+#include "common/host_folders.hpp"
+#include "common/host_timing.hpp"
 #include "common/input.hpp"
 #include "common/numbers.hpp"
 #include "gfx/color.hpp"
@@ -34,7 +36,7 @@ std::shared_ptr<TSprite> TSprite::Create(std::shared_ptr<TGameImage> image, cons
 
 std::shared_ptr<TSprite> TSprite::CreateFromFile(const std::string& file, const float x, const float y,
                                                  const int centre, const int flags) {
-    auto sprite = Create(TGameImage::Create(GameHost()->ImageFolder() + file + ".png", flags, 1), x, y);
+    auto sprite = Create(TGameImage::Create(HostFolders()->ImageFolder() + file + ".png", flags, 1), x, y);
     if (centre != 0) {
         sprite->SetPosition(float(ScreenWidth / 2), float(ScreenHeight / 2));
     }
@@ -210,8 +212,8 @@ int TSprite::DrawWithOffset() {
     if (picture != nullptr) {
         DrawShadow(*picture, shown, 1);
     }
-    float px = x - GameHost()->ScrollOffsetX();
-    float py = y - GameHost()->ScrollOffsetY();
+    float px = x - HostDisplay()->ScrollOffsetX();
+    float py = y - HostDisplay()->ScrollOffsetY();
     if (UseOffset != 0) {
         px += offx;
         py += offy;
@@ -235,8 +237,8 @@ int TSprite::DrawShadow(const TGameImage& picture, const int pictureFrame, const
         py += offy;
     }
     if (scrolled != 0) {
-        px -= GameHost()->ScrollOffsetX();
-        py -= GameHost()->ScrollOffsetY();
+        px -= HostDisplay()->ScrollOffsetX();
+        py -= HostDisplay()->ScrollOffsetY();
     }
     DrawPictureAt(&picture, pictureFrame, px, py);
     if (Color) {
@@ -531,7 +533,7 @@ float TSprite::Width() const {
 }
 
 float TSprite::ToTicks(const int ms) const {
-    return GameHost()->CalcAnimLength(ms);
+    return HostTiming()->CalcAnimLength(ms);
 }
 
 int TSprite::DrawnFrame() const {

@@ -1,12 +1,12 @@
 #include "gfx/transition_effect.hpp"
 
-#include "common/game_host.hpp"
+#include "common/host_timing.hpp"
 #include "common/numbers.hpp"
 
 std::shared_ptr<TTransitionEffect> TTransitionEffect::Create(const int kind, const int ms) {
     auto effect = std::make_shared<TTransitionEffect>();
     effect->EffectType = kind;
-    effect->Length = ccTrunc(GameHost()->CalcAnimLength(ms));
+    effect->Length = ccTrunc(HostTiming()->CalcAnimLength(ms));
     return effect;
 }
 

@@ -1,6 +1,6 @@
 #include "gfx/victory_particles.hpp"
 
-#include "common/game_host.hpp"
+#include "common/host_player.hpp"
 #include "common/numbers.hpp"
 #include "gfx/color.hpp"
 #include "gfx/particle.hpp"
@@ -23,7 +23,7 @@ int VictoryParticlesMake(const float x, const float y, std::shared_ptr<TGameImag
     }
     platform::Random& random = platform::GameRandom();
     // Whole numbers keep exact shares exact: 50 sparks at 70 % are 35, not 34.
-    const int sparks = amount * GameHost()->ParticleAmount() / 100;
+    const int sparks = amount * HostPlayer()->ParticleAmount() / 100;
     for (int made = 0; made < sparks; ++made) {
         const std::shared_ptr<TParticle> spark = VictoryParticleMake(x, y, image);
         const int blue = random.Int(100, 255);

@@ -1,7 +1,7 @@
 #include "play/ball.hpp"
 
-#include "common/game_host.hpp"
 #include "common/game_values.hpp"
+#include "common/host_sound.hpp"
 #include "common/numbers.hpp"
 #include "play/bezier.hpp"
 #include "play/cannon.hpp"
@@ -84,7 +84,7 @@ int TBall::Shoot(const float cannonAngle) {
     Launch(cannonAngle);
     playing->stats->numBallsShot += 1;
     if (const auto sound = sounds->Find("shoot")) {
-        GameHost()->SoundPlayEffect(*sound);
+        HostSound()->SoundPlayEffect(*sound);
     }
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "play/level_count.hpp"
 
-#include "common/game_host.hpp"
+#include "common/host_folders.hpp"
 #include "platform/files.hpp"
 
 #include <algorithm>
@@ -17,7 +17,7 @@ bool IsLevelFile(const std::string& name) {
 } // namespace
 
 int CountNumberOfLevels() {
-    const auto names = platform::ListFolder(GameHost()->DataFolder() + "levels/");
+    const auto names = platform::ListFolder(HostFolders()->DataFolder() + "levels/");
     if (!names) {
         return 0;
     }

@@ -1,6 +1,6 @@
 #include "play/playing.hpp"
 
-#include "common/game_host.hpp"
+#include "common/host_player.hpp"
 #include "common/logs.hpp"
 #include "gfx/victory_particles.hpp"
 #include "platform/pixmap.hpp"
@@ -55,7 +55,7 @@ int TPlaying::Init(const std::string& levelFile, const int buildMask) {
     // A board set up again (the F6 key) must not carry a half-finished slide, a stop or anything else of the
     // last level into the new one.
     static_cast<TBoardState&>(*this) = FreshBoard(*this);
-    if (ReadLevel(levelFile.empty() ? GameHost()->CurrentLevelPath() : levelFile) == 0) {
+    if (ReadLevel(levelFile.empty() ? HostPlayer()->CurrentLevelPath() : levelFile) == 0) {
         vPrint(readFailure);
         return 0;
     }
@@ -74,7 +74,7 @@ int TPlaying::Restart() {
 
 int TPlaying::ReloadMarbles() {
     const TPlayImages& set = *playImages;
-    if (GameHost()->ColorBlindMarbles() != 0) {
+    if (HostPlayer()->ColorBlindMarbles() != 0) {
         ballImgs = {set.levelBall1_2, set.levelBall2_2, set.levelBall3_2, set.levelBall4_2,
                     set.levelBall5_2, set.levelBall6_2, set.levelBall7};
     } else {

@@ -1,7 +1,8 @@
 #include "play/playing.hpp"
 
-#include "common/game_host.hpp"
 #include "common/game_values.hpp"
+#include "common/host_folders.hpp"
+#include "common/host_player.hpp"
 #include "common/millisecond_clock.hpp"
 #include "common/numbers.hpp"
 #include "common/strings.hpp"
@@ -49,7 +50,7 @@ constexpr int BURST_MARGIN = 100; // bursts keep this far from the screen's edge
 constexpr int BURST_SPARKS = 50;
 
 std::string LevelPath(const int number) {
-    return GameHost()->DataFolder() + "levels/" + ccPadWithZeros(std::to_string(number), 3) + ".ini";
+    return HostFolders()->DataFolder() + "levels/" + ccPadWithZeros(std::to_string(number), 3) + ".ini";
 }
 
 // Whether the level file can be read and played; a level file the reader refuses cannot.
@@ -140,7 +141,7 @@ void FadeToLevelSelection(TPlayHost* host) {
 
 void GoToNextLevel(TPlayHost* host, const int level) {
     if (host != nullptr) {
-        GameHost()->CurrentLevelPath() = LevelPath(level + 1);
+        HostPlayer()->CurrentLevelPath() = LevelPath(level + 1);
         host->RestartLevel();
     }
 }
@@ -152,7 +153,7 @@ void GoToTitleScreen(TPlayHost* host) {
 }
 
 void RunEndMenu(TPlaying& playing) {
-    const int level = LevelFileNumber(GameHost()->CurrentLevelPath());
+    const int level = LevelFileNumber(HostPlayer()->CurrentLevelPath());
     TMenu& menu = *playing.endMenu;
     menu.Manage(0.0f, 0.0f);
     if (menu.Clicked(NEXT_LEVEL) != 0) {
@@ -193,7 +194,7 @@ int TPlaying::StartFinishLevelState() {
     state = GAME_STATE_LEVEL_FINISH;
     spinLevelComplete = std::make_shared<VLSpinningText>();
     spinLevelComplete->Init(BannerPicture(*playImages));
-    endMenu = MakeEndMenu(NextLevelPlayable(LevelFileNumber(GameHost()->CurrentLevelPath())));
+    endMenu = MakeEndMenu(NextLevelPlayable(LevelFileNumber(HostPlayer()->CurrentLevelPath())));
     drawFlash = FLASH_FRAMES;
     return 0;
 }
@@ -234,7 +235,7 @@ int TPlaying::ProcessVictoryParticles() {
 }
 
 int TPlaying::SaveAfterLevelComplete() {
-    const int number = LevelFileNumber(GameHost()->CurrentLevelPath());
+    const int number = LevelFileNumber(HostPlayer()->CurrentLevelPath());
     if (number < 1 || number > gameNumLevels || !currentProfile || !currentProfile->savedata) {
         return 0;
     }

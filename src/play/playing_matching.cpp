@@ -1,4 +1,4 @@
-#include "common/game_host.hpp"
+#include "common/host_sound.hpp"
 #include "platform/random.hpp"
 #include "play/ball.hpp"
 #include "play/loose_ball_tag.hpp"
@@ -36,7 +36,7 @@ template <typename Visit> void GrowingPasses(TPlaying::TBallList& list, Visit vi
 // Plays the sound effect of that name from the sound bank.
 void PlayEffect(const std::string& name) {
     if (const auto sound = sounds->Find(name)) {
-        GameHost()->SoundPlayEffect(*sound);
+        HostSound()->SoundPlayEffect(*sound);
     }
 }
 

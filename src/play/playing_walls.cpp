@@ -1,7 +1,7 @@
 #include "play/playing.hpp"
 
-#include "common/game_host.hpp"
 #include "common/game_values.hpp"
+#include "common/host_sound.hpp"
 #include "common/numbers.hpp"
 #include "play/ball.hpp"
 #include "resources/globals.hpp"
@@ -106,7 +106,7 @@ int TPlaying::StartDeadlock() {
     deadlockMenu->SetX(float(ScreenWidth2 - 63));
     deadlockMenu->SetY(float(ScreenHeight2));
     if (const auto sound = sounds->Find("deadlock")) {
-        GameHost()->SoundPlayEffect(*sound);
+        HostSound()->SoundPlayEffect(*sound);
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "profiles/enter_name_prompt.hpp"
 
-#include "common/game_host.hpp"
+#include "common/host_folders.hpp"
+#include "common/host_timing.hpp"
 #include "common/images.hpp"
 #include "common/shadow.hpp"
 #include "gfx/color.hpp"
@@ -34,8 +35,8 @@ std::shared_ptr<TShadow> TextShadow() {
 } // namespace
 
 std::shared_ptr<TDialogTextInput> EnterNamePrompt(const int withCancel) {
-    GameHost()->ResetLogicScheduler();
-    auto background = ccLoadBitmap(GameHost()->ImageFolder() + "entername.png", kDefaultFlags);
+    HostTiming()->ResetLogicScheduler();
+    auto background = ccLoadBitmap(HostFolders()->ImageFolder() + "entername.png", kDefaultFlags);
     auto prompt = TDialogTextInput::Create(GameText->FindString("Enter Name"), "", PLAYER_NAME_LIMIT,
                                            std::move(background), 0, 0, 0, 0);
     TTextInput& field = *prompt->TextInput;
@@ -53,7 +54,7 @@ std::shared_ptr<TDialogTextInput> EnterNamePrompt(const int withCancel) {
     prompt->BoxBorderH = kBoxBorderH;
     prompt->ErrorCheckFunc = CheckPlayerName;
     prompt->ErrorDialogFunc = vlErrorDialog;
-    GameHost()->ResetLogicScheduler();
+    HostTiming()->ResetLogicScheduler();
     return prompt;
 }
 

@@ -1,7 +1,8 @@
 #include "profiles/player_files.hpp"
 
 #include "common/file_helpers.hpp"
-#include "common/game_host.hpp"
+#include "common/host_folders.hpp"
+#include "common/host_player.hpp"
 #include "platform/files.hpp"
 #include "platform/text.hpp"
 #include "ui/bitmap_font.hpp"
@@ -56,7 +57,7 @@ std::optional<std::string> vlPlayerFilePath(const std::string_view name, const s
     if (!vlIsPlayerName(name)) {
         return std::nullopt;
     }
-    return GameHost()->ProfileFolder() + std::string(name) + std::string(ending);
+    return HostFolders()->ProfileFolder() + std::string(name) + std::string(ending);
 }
 
 bool vlPlayerFileExists(const std::string_view name) {
@@ -65,7 +66,7 @@ bool vlPlayerFileExists(const std::string_view name) {
 }
 
 std::optional<std::vector<std::string>> vlListPlayerNames() {
-    std::optional<std::vector<std::string>> entries = platform::ListFolder(GameHost()->ProfileFolder());
+    std::optional<std::vector<std::string>> entries = platform::ListFolder(HostFolders()->ProfileFolder());
     if (!entries) {
         return std::nullopt;
     }
@@ -83,12 +84,12 @@ std::optional<std::vector<std::string>> vlListPlayerNames() {
 }
 
 std::string vlSettingsPlayerName() {
-    const std::string& name = GameHost()->PlayerName();
+    const std::string& name = HostPlayer()->PlayerName();
     return vlIsPlayerName(name) ? name : std::string();
 }
 
 bool vlWritePlayerFile(const std::string& path, const std::span<const std::uint8_t> content) {
-    const std::string folder = GameHost()->ProfileFolder();
+    const std::string folder = HostFolders()->ProfileFolder();
     platform::CreateFolders(folder, vlFileSharingFor(folder));
     return platform::WriteFileSafely(path, content, vlFileSharingFor(path));
 }

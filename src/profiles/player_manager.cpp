@@ -1,7 +1,7 @@
 #include "profiles/player_manager.hpp"
 
 #include "common/drawing.hpp"
-#include "common/game_host.hpp"
+#include "common/host_player.hpp"
 #include "common/input.hpp"
 #include "gfx/box.hpp"
 #include "platform/image.hpp"
@@ -41,12 +41,12 @@ bool IsOpen(const std::shared_ptr<TDialog>& dialog) {
 
 // The framework's player slot takes the name and loads that player; the settings name the player.
 void MakeFrameworkPlayerCurrent(const std::string& name) {
-    GameHost()->PlayerName() = name;
-    if (const std::shared_ptr<TProfile>& profile = GameHost()->FrameworkProfile()) {
+    HostPlayer()->PlayerName() = name;
+    if (const std::shared_ptr<TProfile>& profile = HostPlayer()->FrameworkProfile()) {
         profile->Name = name;
         profile->Load();
     }
-    GameHost()->SaveSettings(1);
+    HostPlayer()->SaveSettings(1);
 }
 
 void DrawFramePicture(const std::shared_ptr<TGameImage>& picture, const int px, const int py) {
@@ -190,7 +190,7 @@ int TPlayerManager::FillList() {
 
 int TPlayerManager::HighlightCurrentPlayer() {
     ListBox->ClearIndex();
-    if (const std::shared_ptr<TProfile>& profile = GameHost()->FrameworkProfile()) {
+    if (const std::shared_ptr<TProfile>& profile = HostPlayer()->FrameworkProfile()) {
         SelectListed(profile->Name);
     }
     return 0;
@@ -235,7 +235,7 @@ int TPlayerManager::OKClick() {
 }
 
 int TPlayerManager::CancelClick() {
-    const std::shared_ptr<TProfile>& profile = GameHost()->FrameworkProfile();
+    const std::shared_ptr<TProfile>& profile = HostPlayer()->FrameworkProfile();
     if (profile && !Lists(profile->Name)) {
         const std::vector<std::string>& names = ListBox->Strings;
         MakeFrameworkPlayerCurrent(names.empty() ? std::string() : names.front());

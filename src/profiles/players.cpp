@@ -1,6 +1,6 @@
 #include "profiles/players.hpp"
 
-#include "common/game_host.hpp"
+#include "common/host_player.hpp"
 #include "platform/files.hpp"
 #include "profiles/player_files.hpp"
 #include "profiles/save_profile.hpp"
@@ -31,9 +31,9 @@ std::shared_ptr<VLProfile> vlMakeCurrentProfile(const std::string& name) {
 }
 
 int CreateProfile(const std::string& name) {
-    GameHost()->PlayerName() = name;
+    HostPlayer()->PlayerName() = name;
     vlMakeCurrentProfile(name)->Load();
-    GameHost()->SaveSettings(1);
+    HostPlayer()->SaveSettings(1);
     return 0;
 }
 
@@ -54,13 +54,13 @@ int CheckPlayerName(const std::string& name, std::string& message) {
 }
 
 int vlSwitchPlayer(const std::string& name) {
-    GameHost()->PlayerName() = name;
+    HostPlayer()->PlayerName() = name;
     if (!currentProfile) {
         vlMakeCurrentProfile(name);
     }
     currentProfile->Name = name;
     const int loaded = currentProfile->Load();
-    GameHost()->SaveSettings(1);
+    HostPlayer()->SaveSettings(1);
     return loaded;
 }
 

@@ -2,7 +2,7 @@
 
 #include "common/errors.hpp"
 #include "common/file_helpers.hpp"
-#include "common/game_host.hpp"
+#include "common/host_folders.hpp"
 #include "platform/memory_stream.hpp"
 #include "profiles/player_files.hpp"
 
@@ -22,7 +22,7 @@ std::array<int*, 5> OffsetValues(TProfile& profile) {
 }
 
 std::string ProfileFilePath(const TProfile& profile) {
-    return GameHost()->ProfileFolder() + profile.Name + ".dat";
+    return HostFolders()->ProfileFolder() + profile.Name + ".dat";
 }
 
 void WriteDouble(platform::Stream& stream, const double value) {

@@ -1,7 +1,7 @@
 #include "profiles/save_profile.hpp"
 
 #include "common/errors.hpp"
-#include "common/game_host.hpp"
+#include "common/host_timing.hpp"
 #include "platform/files.hpp"
 #include "profiles/player_files.hpp"
 #include "profiles/profile_file.hpp"
@@ -29,7 +29,7 @@ VLProfile& CurrentPlayer() {
 // The alert waits for the player, and the wait is not caught up as logic ticks.
 void TellPlayer(const std::string& message) {
     ccShowAlert(message);
-    GameHost()->ResetLogicScheduler();
+    HostTiming()->ResetLogicScheduler();
 }
 
 // A free name beside the file, such as "Ann.dat.damaged" or "Ann.dat.damaged2"; never one a player's file

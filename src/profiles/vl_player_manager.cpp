@@ -1,6 +1,7 @@
 #include "profiles/vl_player_manager.hpp"
 
-#include "common/game_host.hpp"
+#include "common/host_folders.hpp"
+#include "common/host_timing.hpp"
 #include "common/images.hpp"
 #include "common/shadow.hpp"
 #include "gfx/color.hpp"
@@ -142,7 +143,7 @@ int CustomDeleteProfile(VLPlayerManager& dialog) {
 std::shared_ptr<VLPlayerManager> vlShowPlayerManager() {
     auto dialog = VLPlayerManager::Create(
         GameText->FindString("Choose Player"),
-        ccLoadBitmap(GameHost()->ImageFolder() + "manager.png", kDefaultFlags), 0, 0, 0, MAX_PLAYERS, "");
+        ccLoadBitmap(HostFolders()->ImageFolder() + "manager.png", kDefaultFlags), 0, 0, 0, MAX_PLAYERS, "");
     dialog->MessageCannotCreate = GameText->FindString("Player No More");
     dialog->MessageCannotDelete = GameText->FindString("Player One Player");
     dialog->MessageConfirmDelete = GameText->FindString("Player Delete Player");
@@ -163,6 +164,6 @@ std::shared_ptr<VLPlayerManager> vlShowPlayerManager() {
     // Return confirms; Space does nothing in this dialog.
     dialog->Menu->FindButton("OK")->OKButtonUseSpace = 0;
     dialog->ListBox->LineYOffset = kListLineYOffset;
-    GameHost()->ResetLogicScheduler();
+    HostTiming()->ResetLogicScheduler();
     return dialog;
 }

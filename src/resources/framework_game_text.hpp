@@ -14,7 +14,7 @@ public:
     // A new table read with Read.
     static std::shared_ptr<TGameText> Create(const std::string& fileName);
 
-    // Empties the table and reads GameHost()->TextFolder() + the name; a file that cannot be read or a
+    // Empties the table and reads HostFolders()->TextFolder() + the name; a file that cannot be read or a
     // block that does not start with the "[TEXT]" header is fatal. Returns 0.
     int Read(const std::string& fileName);
     Lines Find(const std::string& key) const;

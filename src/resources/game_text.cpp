@@ -1,6 +1,6 @@
 #include "resources/game_text.hpp"
 
-#include "common/game_host.hpp"
+#include "common/host_folders.hpp"
 #include "common/ini_lines.hpp"
 #include "common/strings.hpp"
 #include "platform/stream.hpp"
@@ -23,7 +23,7 @@ std::shared_ptr<VLGameText> VLGameText::Create(const std::string& fileName, cons
 int VLGameText::Read(const std::string& fileName, const int fromPack) {
     texts_.Clear();
     const std::unique_ptr<platform::Stream> stream =
-        vlOpenDataFile(GameHost()->TextFolder() + fileName, fileName, fromPack);
+        vlOpenDataFile(HostFolders()->TextFolder() + fileName, fileName, fromPack);
     const Lines lines = ccSplitStringIntoLines(vlReadWholeText(*stream, TUnmarkedText::Latin1));
     int index = 0;
     while (index < int(lines.size())) {

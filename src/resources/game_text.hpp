@@ -14,9 +14,9 @@ public:
     // A new table read with Read.
     static std::shared_ptr<VLGameText> Create(const std::string& fileName, int fromPack);
 
-    // Empties the table and reads it from GameHost()->TextFolder() + the name (from-pack flag 0) or from the
-    // resource name space's item of that name. A file or item that cannot be read and a block that does not
-    // start with the "[TEXT]" header are fatal. Returns 0.
+    // Empties the table and reads it from HostFolders()->TextFolder() + the name (from-pack flag 0) or from
+    // the resource name space's item of that name. A file or item that cannot be read and a block that does
+    // not start with the "[TEXT]" header are fatal. Returns 0.
     int Read(const std::string& fileName, int fromPack);
     // The lines of the key, upper-cased; none for a missing key.
     Lines Find(const std::string& key) const;

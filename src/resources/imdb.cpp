@@ -1,7 +1,7 @@
 #include "resources/imdb.hpp"
 
-#include "common/game_host.hpp"
 #include "common/game_values.hpp"
+#include "common/host_folders.hpp"
 #include "common/numbers.hpp"
 #include "platform/file_stream.hpp"
 #include "platform/text.hpp"
@@ -144,7 +144,7 @@ struct StripLayout {
 
 } // namespace
 
-VLIMDB::VLIMDB() : Path(GameHost() ? GameHost()->ImageFolder() : std::string()) {}
+VLIMDB::VLIMDB() : Path(HostFolders() ? HostFolders()->ImageFolder() : std::string()) {}
 
 int VLIMDB::Init(const std::string& imdbFile, const std::string& imagesetFile) {
     zz_imdbFile = imdbFile;

@@ -2,8 +2,8 @@
 
 #include "common/errors.hpp"
 #include "common/file_helpers.hpp"
-#include "common/game_host.hpp"
 #include "common/game_values.hpp"
+#include "common/host_folders.hpp"
 #include "resources/imdb.hpp"
 #include "resources/pak_file_manager.hpp"
 #include "resources/startup_loading.hpp"
@@ -85,7 +85,7 @@ int vlCheckPackPictures() {
 }
 
 int vlCheckLoadingPicture() {
-    const std::string path = GameHost()->ImageFolder() + "loading.png";
+    const std::string path = HostFolders()->ImageFolder() + "loading.png";
     if (ccFileExists(path) == 0) {
         Missing("Error: did not find the file " + path);
     }

@@ -1,8 +1,9 @@
 #include "resources/startup_loading.hpp"
 
 #include "common/errors.hpp"
-#include "common/game_host.hpp"
 #include "common/game_values.hpp"
+#include "common/host_display.hpp"
+#include "common/host_folders.hpp"
 #include "platform/draw.hpp"
 #include "platform/files.hpp"
 #include "platform/image.hpp"
@@ -158,14 +159,14 @@ int LoadData() {
 
 int PreLoadImages() {
     LoadBankPictures({"blackback", "input", "inputlong"});
-    GameHost()->LoadPointer("pointer");
+    HostDisplay()->LoadPointer("pointer");
     LoadBankPictures({"paused"});
-    GameHost()->SpritePausedCreate(images->Find("paused"));
+    HostDisplay()->SpritePausedCreate(images->Find("paused"));
     for (const std::string& name : vlPackPictureNames()) {
         AddToImageBank(PackPicture(name), WithoutExtension(name), 1, images.get());
     }
     loadingIMageBackground = images->Find("titlescreen")->image;
-    loadingImage = LoadLoadingPicture(GameHost()->ImageFolder() + "loading.png");
+    loadingImage = LoadLoadingPicture(HostFolders()->ImageFolder() + "loading.png");
     return 0;
 }
 

@@ -1,7 +1,10 @@
 #include "ui/button.hpp"
 
-#include "common/game_host.hpp"
 #include "common/game_values.hpp"
+#include "common/host_folders.hpp"
+#include "common/host_input.hpp"
+#include "common/host_sound.hpp"
+#include "common/host_timing.hpp"
 #include "common/images.hpp"
 #include "common/input.hpp"
 #include "common/mouse_record.hpp"
@@ -39,7 +42,7 @@ int TButton::Init() {
 }
 
 int TButton::Kill() {
-    if (GameHost()->EffectChannels() == nullptr) {
+    if (HostSound()->EffectChannels() == nullptr) {
         for (const auto& channel : {ChannelMouseOver, ChannelClick}) {
             if (channel) {
                 channel->Stop();
@@ -88,23 +91,23 @@ int TButton::FixedGlowOnMOActivate() {
 }
 
 std::string TButton::GetPath() const {
-    return UseMenuPath != 0 ? GameHost()->MenuFolder() : GameHost()->ImageFolder();
+    return UseMenuPath != 0 ? HostFolders()->MenuFolder() : HostFolders()->ImageFolder();
 }
 
 int TButton::Load(const std::string& picture, const std::string& pictureMouseOver,
                   const std::string& soundMouseOver, const std::string& soundClick, const int cellWidth,
                   const int cellHeight, const int frames) {
     SetName(picture);
-    if (GameHost()->EffectChannels() == nullptr) {
+    if (HostSound()->EffectChannels() == nullptr) {
         ChannelMouseOver = platform::AllocChannel();
         ChannelClick = platform::AllocChannel();
     }
     LoadImages(picture, pictureMouseOver, cellWidth, cellHeight, frames);
     if (!soundMouseOver.empty()) {
-        SoundMouseOver = TGameSound::Create(GameHost()->SoundFolder() + soundMouseOver + SoundExt, 0);
+        SoundMouseOver = TGameSound::Create(HostFolders()->SoundFolder() + soundMouseOver + SoundExt, 0);
     }
     if (!soundClick.empty()) {
-        SoundClick = TGameSound::Create(GameHost()->SoundFolder() + soundClick + SoundExt, 0);
+        SoundClick = TGameSound::Create(HostFolders()->SoundFolder() + soundClick + SoundExt, 0);
     }
     return Init();
 }
@@ -125,7 +128,7 @@ int TButton::LoadImages(const std::string& picture, const std::string& pictureMo
 
 int TButton::LoadMouseClick(const std::string& picture, const int ms) {
     ImageMouseClick = LoadPicture(picture, 0, 0, 1);
-    MouseClickDuration = GameHost()->CalcAnimLength(ms);
+    MouseClickDuration = HostTiming()->CalcAnimLength(ms);
     return 0;
 }
 
@@ -323,7 +326,7 @@ bool TButton::IsManaged() const {
 }
 
 bool TButton::PointerOver() const {
-    const TMouseRecord& mouse = *GameHost()->MouseRecord();
+    const TMouseRecord& mouse = *HostInput()->MouseRecord();
     const float px = float(mouse.x);
     const float py = float(mouse.y);
     return x <= px && px < x + float(w) && y <= py && py < y + float(h);
@@ -344,7 +347,7 @@ void TButton::ManageHover() {
         FixedGlowOnMOActivate();
         const int repeat = MouseRepeat ? MouseRepeat->GetButton() : 0;
         // Taking the presses makes one press click one button only.
-        if (repeat != 0 || GameHost()->MouseRecord()->GetMh(1) != 0) {
+        if (repeat != 0 || HostInput()->MouseRecord()->GetMh(1) != 0) {
             Click(repeat == 2 ? 1 : 0);
         } else {
             Clicked = 0;
@@ -375,7 +378,7 @@ int TButton::PlayOn(const std::shared_ptr<TGameSound>& sound, const std::shared_
     if (!sound) {
         return 0;
     }
-    if (TChannelArray* const pool = GameHost()->EffectChannels()) {
+    if (TChannelArray* const pool = HostSound()->EffectChannels()) {
         pool->PlayGameSound(*sound, nullptr, 1.0f, 0.0f);
     } else {
         sound->PlayInChannel(own, 0.0f);

@@ -1,8 +1,10 @@
 #include "ui/dialog.hpp"
 
 #include "common/drawing.hpp"
-#include "common/game_host.hpp"
 #include "common/game_values.hpp"
+#include "common/host_folders.hpp"
+#include "common/host_input.hpp"
+#include "common/host_sound.hpp"
 #include "common/numbers.hpp"
 #include "common/shadow.hpp"
 #include "common/text_drawing.hpp"
@@ -29,7 +31,7 @@ constexpr float kHighlightAlpha = 0.5f;
 
 // Every dialog sound goes through the game's channel pool, on whichever channel is free.
 std::shared_ptr<TGameChannel> PlayThroughPool(const std::shared_ptr<TGameSound>& sound) {
-    TChannelArray* const pool = GameHost()->EffectChannels();
+    TChannelArray* const pool = HostSound()->EffectChannels();
     if (!sound || pool == nullptr) {
         return nullptr;
     }
@@ -59,7 +61,7 @@ int TDialog::Start() {
     CalcAll();
     MenuPosition();
     if (Active == 0) {
-        int& ignoreEscape = GameHost()->EscapeKeyIgnored();
+        int& ignoreEscape = HostInput()->EscapeKeyIgnored();
         OldIgnoreEscapeKey = ignoreEscape;
         ignoreEscape = 1;
     }
@@ -202,7 +204,7 @@ int TDialog::CaptionGetCentredX() {
 }
 
 int TDialog::HeaderLoad(const std::string& name, const float px, const float py) {
-    Header = TSprite::Create(TGameImage::Create(GameHost()->ImageFolder() + name + Ext, -1, 1), px, py);
+    Header = TSprite::Create(TGameImage::Create(HostFolders()->ImageFolder() + name + Ext, -1, 1), px, py);
     return 0;
 }
 
@@ -393,7 +395,7 @@ int TDialog::Close(const int result) {
 int TDialog::Finalise() {
     Active = 0;
     if (ReenableEscapeKey != 0) {
-        GameHost()->EscapeKeyIgnored() = OldIgnoreEscapeKey;
+        HostInput()->EscapeKeyIgnored() = OldIgnoreEscapeKey;
     }
     CloseResult = CloseResultTemp;
     return 0;
@@ -450,7 +452,7 @@ void TDialog::FadeOutActivateSound(const float ratio) {
     }
     FadeChannel->OriginalVolume = ratio;
     if (FadeChannel->Channel) {
-        FadeChannel->Channel->SetVolume(float(GameHost()->EffectsVolume()) / 100.0f * ratio);
+        FadeChannel->Channel->SetVolume(float(HostSound()->EffectsVolume()) / 100.0f * ratio);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "ui/dialog_factories.hpp"
 
-#include "common/game_host.hpp"
+#include "common/host_timing.hpp"
 #include "common/input.hpp"
 #include "common/shadow.hpp"
 #include "gfx/color.hpp"
@@ -55,7 +55,7 @@ void StylePictureDialog(TDialog& dialog, const TCaptionColor color) {
 template <typename Dialog> std::shared_ptr<Dialog> Opened(std::shared_ptr<Dialog> dialog) {
     dialog->Start();
     // Building the dialog may have taken a while; that time is not to be caught up as logic ticks.
-    GameHost()->ResetLogicScheduler();
+    HostTiming()->ResetLogicScheduler();
     return dialog;
 }
 
@@ -97,7 +97,7 @@ std::shared_ptr<TDialogOK> MakeDialogOK(const std::string& text) {
     dialog->MenuOY = kFixedMenuTop;
     dialog->MenuCreate();
     dialog->Caption->Y = kFixedCaptionTop;
-    GameHost()->ResetLogicScheduler();
+    HostTiming()->ResetLogicScheduler();
     return dialog;
 }
 

@@ -1,7 +1,7 @@
 #include "ui/dialog_ok.hpp"
 
 #include "common/drawing.hpp"
-#include "common/game_host.hpp"
+#include "common/host_input.hpp"
 #include "common/input.hpp"
 #include "common/mouse_record.hpp"
 #include "platform/key_table.hpp"
@@ -15,7 +15,7 @@ namespace {
 
 // A hit of any mouse button in this tick, taken so that nothing behind the dialog sees it.
 bool AnyClick() {
-    TMouseRecord* const mouse = GameHost()->MouseRecord();
+    TMouseRecord* const mouse = HostInput()->MouseRecord();
     return mouse != nullptr && mouse->GetMh(1) != 0;
 }
 

@@ -1,8 +1,10 @@
 #include "ui/list_box.hpp"
 
 #include "common/drawing.hpp"
-#include "common/game_host.hpp"
 #include "common/game_values.hpp"
+#include "common/host_input.hpp"
+#include "common/host_sound.hpp"
+#include "common/host_timing.hpp"
 #include "common/mouse_record.hpp"
 #include "common/numbers.hpp"
 #include "common/shadow.hpp"
@@ -34,10 +36,10 @@ std::shared_ptr<TListBox> TListBox::Create(const int unused, const int gap, cons
     box->Font = TFont::Create(nullptr, TColor::Create(255, 255, 255, 1.0f), nullptr, 0, nullptr, nullptr, "");
     box->Box = TBox::Create(0.0f, 0.0f, 0.0f, 0.0f, TColor::Create(0, 0, 0, 1.0f));
     box->HighlightCol = TColor::Create(0, 0, 150, 1.0f);
-    box->DoubleClickTime = GameHost()->CalcAnimLength(doubleClickMs);
+    box->DoubleClickTime = HostTiming()->CalcAnimLength(doubleClickMs);
     box->UpKeyRepeat = TKeyRepeat::Create(400, 100);
     box->DownKeyRepeat = TKeyRepeat::Create(400, 100);
-    if (GameHost()->EffectChannels() == nullptr) {
+    if (HostSound()->EffectChannels() == nullptr) {
         box->ClickChannel = platform::AllocChannel();
     }
     return box;
@@ -146,7 +148,7 @@ int TListBox::Kill() {
     Font->Kill();
     Strings.clear();
     HighlightCol = nullptr;
-    if (GameHost()->EffectChannels() == nullptr && ClickChannel) {
+    if (HostSound()->EffectChannels() == nullptr && ClickChannel) {
         ClickChannel->Stop();
     }
     ClickChannel = nullptr;
@@ -159,7 +161,7 @@ int TListBox::Manage() {
         TopIndex = ScrollBar->Value;
     }
     // The hits are taken even when no row is hit, so a click on the list never reaches what lies behind.
-    if (GameHost()->MouseRecord()->GetMh(1) != 0) {
+    if (HostInput()->MouseRecord()->GetMh(1) != 0) {
         if (const int row = RowUnderPointer(); row != -1) {
             ClickRow(row);
         }
@@ -177,7 +179,7 @@ int TListBox::PlayClick() {
     if (!ClickSound) {
         return 0;
     }
-    if (TChannelArray* const pool = GameHost()->EffectChannels()) {
+    if (TChannelArray* const pool = HostSound()->EffectChannels()) {
         pool->PlayGameSound(*ClickSound, nullptr, 1.0f, 0.0f);
     } else {
         ClickSound->PlayInChannel(ClickChannel, 0.0f);
@@ -262,7 +264,7 @@ float TListBox::RowTop(const int row) const {
 }
 
 int TListBox::RowUnderPointer() const {
-    const TMouseRecord& mouse = *GameHost()->MouseRecord();
+    const TMouseRecord& mouse = *HostInput()->MouseRecord();
     const float mx = float(mouse.x);
     const float my = float(mouse.y);
     if (mx < Box->X || mx >= Box->X + Box->W * Scale) {

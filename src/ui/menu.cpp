@@ -1,8 +1,9 @@
 #include "ui/menu.hpp"
 
 #include "common/file_helpers.hpp"
-#include "common/game_host.hpp"
 #include "common/game_values.hpp"
+#include "common/host_folders.hpp"
+#include "common/host_input.hpp"
 #include "common/numbers.hpp"
 #include "gfx/game_sound.hpp"
 #include "platform/text.hpp"
@@ -17,7 +18,7 @@ namespace {
 constexpr float kNoEdge = 10000.0f;
 
 std::shared_ptr<TGameSound> MenuSound(const std::string& name) {
-    return TGameSound::Create(GameHost()->SoundFolder() + name + TMenu::SoundExt, 0);
+    return TGameSound::Create(HostFolders()->SoundFolder() + name + TMenu::SoundExt, 0);
 }
 
 } // namespace
@@ -376,7 +377,7 @@ int TMenu::Precache() {
 }
 
 int TMenu::Manage(const float offsetX, const float offsetY) {
-    const TGameHost& game = *GameHost();
+    const THostInput& game = *HostInput();
     if (game.ScreenFadeRunning() != 0 || AcceptInput == 0) {
         ManageFixedGlowOnly();
         return 0;

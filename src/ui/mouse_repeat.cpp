@@ -1,6 +1,6 @@
 #include "ui/mouse_repeat.hpp"
 
-#include "common/game_host.hpp"
+#include "common/host_input.hpp"
 #include "common/mouse_record.hpp"
 
 std::shared_ptr<TMouseRepeat> TMouseRepeat::Create(const int initialDelay, const int repeatDelay) {
@@ -8,5 +8,5 @@ std::shared_ptr<TMouseRepeat> TMouseRepeat::Create(const int initialDelay, const
 }
 
 int TMouseRepeat::GetButton() {
-    return Count(GameHost()->MouseRecord()->GetMb() != 0, 2);
+    return Count(HostInput()->MouseRecord()->GetMb() != 0, 2);
 }

@@ -1,6 +1,6 @@
 #include "ui/name_prompts.hpp"
 
-#include "common/game_host.hpp"
+#include "common/host_timing.hpp"
 #include "common/shadow.hpp"
 #include "gfx/color.hpp"
 #include "platform/font.hpp"
@@ -34,7 +34,7 @@ std::shared_ptr<TShadow> TextShadow() {
 }
 
 std::shared_ptr<TDialogTextInput> BuildPrompt(const int withCancel, const TPromptStyle& style) {
-    GameHost()->ResetLogicScheduler();
+    HostTiming()->ResetLogicScheduler();
     auto dialog = TDialogTextInput::Create(style.caption, "", style.maxLength,
                                            images->Find(style.picture)->image, 0, 0, 0, 0);
     dialog->AllowNull = style.allowNull;
@@ -49,7 +49,7 @@ std::shared_ptr<TDialogTextInput> BuildPrompt(const int withCancel, const TPromp
     field.DotCol = White();
     field.AllowExtendedChars = 1;
     field.BannedChars = style.bannedChars;
-    GameHost()->ResetLogicScheduler();
+    HostTiming()->ResetLogicScheduler();
     return dialog;
 }
 

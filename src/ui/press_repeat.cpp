@@ -1,7 +1,7 @@
 #include "ui/press_repeat.hpp"
 
-#include "common/game_host.hpp"
 #include "common/game_values.hpp"
+#include "common/host_timing.hpp"
 #include "common/numbers.hpp"
 
 TPressRepeat::TPressRepeat(const int initialDelay, const int repeatDelay)
@@ -21,7 +21,7 @@ int TPressRepeat::Count(const bool down, const int repeatResult) {
     }
     int result = 0;
     if (LastState == 0) {
-        InitialDelayCounter = GameHost()->CalcAnimLength(InitialDelayLength);
+        InitialDelayCounter = HostTiming()->CalcAnimLength(InitialDelayLength);
         result = 1;
     } else if (InitialDelayCounter > 0.0f) {
         InitialDelayCounter -= Delta;
@@ -42,5 +42,5 @@ int TPressRepeat::Count(const bool down, const int repeatResult) {
 }
 
 int TPressRepeat::RepeatTicks() const {
-    return ccTrunc(GameHost()->CalcAnimLength(DelayLength));
+    return ccTrunc(HostTiming()->CalcAnimLength(DelayLength));
 }

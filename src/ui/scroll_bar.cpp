@@ -1,7 +1,8 @@
 #include "ui/scroll_bar.hpp"
 
-#include "common/game_host.hpp"
 #include "common/game_values.hpp"
+#include "common/host_input.hpp"
+#include "common/host_timing.hpp"
 #include "common/mouse_record.hpp"
 #include "common/numbers.hpp"
 #include "platform/draw.hpp"
@@ -76,7 +77,7 @@ int TScrollBar::Manage() {
     if (SliderGlow > 0.0f) {
         SliderGlow = std::max(0.0f, SliderGlow - GlowSpeed * Delta);
     }
-    const TMouseRecord& mouse = *GameHost()->MouseRecord();
+    const TMouseRecord& mouse = *HostInput()->MouseRecord();
     if (FixedGlowOnMO != 0 && PointerOnSlider(mouse.x, mouse.y)) {
         SliderGlow = GlowMax;
     }
@@ -95,7 +96,7 @@ int TScrollBar::SetArrows(const std::string& upImage, const std::string& downIma
     DownName = downImage;
     for (const auto& button : {up, down}) {
         button->ClickDisabled = 0;
-        button->MouseClickDuration = GameHost()->CalcAnimLength(repeatMs);
+        button->MouseClickDuration = HostTiming()->CalcAnimLength(repeatMs);
     }
     if (Vertical != 0) {
         for (const auto& button : {up, down}) {
@@ -201,7 +202,7 @@ void TScrollBar::StepBy(const double step) {
 }
 
 void TScrollBar::ManageDrag() {
-    const TMouseRecord& mouse = *GameHost()->MouseRecord();
+    const TMouseRecord& mouse = *HostInput()->MouseRecord();
     if (mouse.GetMb() == 0) {
         SliderSelected = 0;
         return;

@@ -1,6 +1,7 @@
 #include "ui/slider.hpp"
 
-#include "common/game_host.hpp"
+#include "common/host_folders.hpp"
+#include "common/host_input.hpp"
 #include "common/mouse_record.hpp"
 #include "common/numbers.hpp"
 #include "platform/draw.hpp"
@@ -47,7 +48,7 @@ int TSlider::Load(const std::string& bar, const std::string& dot, const std::str
 }
 
 int TSlider::LoadImages(const std::string& bar, const std::string& dot) {
-    const std::string folder = GameHost()->ImageFolder();
+    const std::string folder = HostFolders()->ImageFolder();
     image = TGameImage::Create(folder + bar + Ext, -1, 0);
     DotImage = TGameImage::Create(folder + dot + Ext, -1, 0);
     return 0;
@@ -64,7 +65,7 @@ int TSlider::Manage() {
     if (active == 0) {
         return 0;
     }
-    const TMouseRecord& mouse = *GameHost()->MouseRecord();
+    const TMouseRecord& mouse = *HostInput()->MouseRecord();
     if (!PointerInZone(mouse.x, mouse.y)) {
         MouseOver = 0;
         return 0;

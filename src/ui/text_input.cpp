@@ -1,8 +1,10 @@
 #include "ui/text_input.hpp"
 
 #include "common/drawing.hpp"
-#include "common/game_host.hpp"
 #include "common/game_values.hpp"
+#include "common/host_input.hpp"
+#include "common/host_sound.hpp"
+#include "common/host_timing.hpp"
 #include "common/input.hpp"
 #include "common/numbers.hpp"
 #include "common/shadow.hpp"
@@ -70,13 +72,13 @@ int TTextInput::Init(std::shared_ptr<platform::Font> font, const std::string& te
 int TTextInput::Reset() {
     Active = 1;
     Done = 0;
-    GameHost()->GlobalKeysBlocked() = 1;
+    HostInput()->GlobalKeysBlocked() = 1;
     FlushKeys();
     return 0;
 }
 
 int TTextInput::SetCursorFlashSpeed(const int ms) {
-    CursorFlashSpeed = ccTrunc(GameHost()->CalcAnimLength(ms));
+    CursorFlashSpeed = ccTrunc(HostTiming()->CalcAnimLength(ms));
     CursorFlashCounter = 0.0f;
     CursorOn = 1;
     return 0;
@@ -132,7 +134,7 @@ int TTextInput::PlayTypingSound() {
     if (!TypingSound) {
         return 0;
     }
-    if (TChannelArray* const pool = GameHost()->EffectChannels()) {
+    if (TChannelArray* const pool = HostSound()->EffectChannels()) {
         pool->PlayGameSound(*TypingSound, nullptr, 1.0f, 0.0f);
     }
     return 0;
@@ -146,7 +148,7 @@ int TTextInput::MakeCharsFileNameSafe() {
 int TTextInput::Finish() {
     Active = 0;
     Done = 1;
-    GameHost()->GlobalKeysBlocked() = 0;
+    HostInput()->GlobalKeysBlocked() = 0;
     ccFlushAll();
     return 0;
 }
@@ -154,7 +156,7 @@ int TTextInput::Finish() {
 int TTextInput::Kill() {
     if (Active != 0) {
         Active = 0;
-        GameHost()->GlobalKeysBlocked() = 0;
+        HostInput()->GlobalKeysBlocked() = 0;
     }
     return 0;
 }

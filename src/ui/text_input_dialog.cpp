@@ -1,7 +1,7 @@
 #include "ui/text_input_dialog.hpp"
 
 #include "common/drawing.hpp"
-#include "common/game_host.hpp"
+#include "common/host_input.hpp"
 #include "common/input.hpp"
 #include "common/numbers.hpp"
 #include "common/shadow.hpp"
@@ -53,7 +53,7 @@ std::shared_ptr<TDialogTextInput> TDialogTextInput::Create(const std::string& ca
 
 int TDialogTextInput::Start() {
     TDialog::Start();
-    GameHost()->GlobalKeysBlocked() = 1;
+    HostInput()->GlobalKeysBlocked() = 1;
     return 0;
 }
 
@@ -161,7 +161,7 @@ int TDialogTextInput::Kill() {
     BoxColor = nullptr;
     TextInput->Kill();
     if (open) {
-        GameHost()->GlobalKeysBlocked() = 0;
+        HostInput()->GlobalKeysBlocked() = 0;
     }
     return 0;
 }
@@ -175,7 +175,7 @@ int TDialogTextInput::SetupText(std::shared_ptr<platform::Font> imageFont, std::
     TTextInput& field = *TextInput;
     field.Init(Text->ImageFont, Text->Text, ccTrunc(Text->X), ccTrunc(Text->Y), Text->BitmapFont);
     // The keys are blocked from Start on; until then the game behind runs as before.
-    GameHost()->GlobalKeysBlocked() = 0;
+    HostInput()->GlobalKeysBlocked() = 0;
     if (Text->Color) {
         field.TextCol->Copy(*Text->Color);
     }
@@ -234,12 +234,12 @@ int TDialogTextInput::OKClickTest() {
             DialogOK = ErrorDialogFunc(message);
             // The prompt keeps the Escape key when its error message closes.
             DialogOK->ReenableEscapeKey = 0;
-            GameHost()->GlobalKeysBlocked() = 1;
+            HostInput()->GlobalKeysBlocked() = 1;
             return 0;
         }
     }
     if (AllowNull == 0 && IsBlank(field.Text)) {
-        GameHost()->GlobalKeysBlocked() = 1;
+        HostInput()->GlobalKeysBlocked() = 1;
         return 0;
     }
     return 1;

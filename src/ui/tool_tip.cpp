@@ -1,7 +1,9 @@
 #include "ui/tool_tip.hpp"
 
-#include "common/game_host.hpp"
 #include "common/game_values.hpp"
+#include "common/host_input.hpp"
+#include "common/host_sound.hpp"
+#include "common/host_timing.hpp"
 #include "common/mouse_record.hpp"
 #include "common/numbers.hpp"
 #include "common/strings.hpp"
@@ -29,7 +31,7 @@ int TToolTip::Collide(const int hovering) {
             Visible = 1;
             CollideCounter = float(CollideCounterMax);
             shown = true;
-            TChannelArray* const pool = GameHost()->EffectChannels();
+            TChannelArray* const pool = HostSound()->EffectChannels();
             if (!wasVisible && ToolTipSound && pool != nullptr) {
                 pool->PlayGameSound(*ToolTipSound, nullptr, 1.0f, 0.0f);
             }
@@ -78,7 +80,7 @@ int TToolTip::Draw() {
 }
 
 int TToolTip::SetCollideCounterMax(const int ms) {
-    CollideCounterMax = ccTrunc(GameHost()->CalcAnimLength(ms));
+    CollideCounterMax = ccTrunc(HostTiming()->CalcAnimLength(ms));
     return 0;
 }
 
@@ -92,7 +94,7 @@ int TToolTip::SetText(const std::string& text) {
 }
 
 void TToolTip::PlaceAtPointer() {
-    const TMouseRecord& mouse = *GameHost()->MouseRecord();
+    const TMouseRecord& mouse = *HostInput()->MouseRecord();
     const TGameImage& picture = Picture();
     const int below = mouse.y + mouse.h + GapFromMouse;
     if (AlwaysShowAboveMouse != 0 || below + picture.h >= ScreenHeight) {

@@ -1,8 +1,9 @@
 #include "ui/vl_list_box.hpp"
 
 #include "common/drawing.hpp"
-#include "common/game_host.hpp"
 #include "common/game_values.hpp"
+#include "common/host_input.hpp"
+#include "common/host_timing.hpp"
 #include "common/mouse_record.hpp"
 #include "common/numbers.hpp"
 #include "common/shadow.hpp"
@@ -26,7 +27,7 @@ std::shared_ptr<VLListBox> VLListBox::Create(const int unused, const int gap, co
     box->Font = TFont::Create(nullptr, TColor::Create(255, 255, 255, 1.0f), nullptr, 0, nullptr, nullptr, "");
     box->Box = TBox::Create(0.0f, 0.0f, 0.0f, 0.0f, TColor::Create(0, 0, 0, 1.0f));
     box->HighlightCol = TColor::Create(0, 0, 150, 1.0f);
-    box->DoubleClickTime = GameHost()->CalcAnimLength(doubleClickMs);
+    box->DoubleClickTime = HostTiming()->CalcAnimLength(doubleClickMs);
     return box;
 }
 
@@ -102,7 +103,7 @@ int VLListBox::Kill() {
 }
 
 int VLListBox::Manage() {
-    if (GameHost()->MouseRecord()->GetMh(1) != 0) {
+    if (HostInput()->MouseRecord()->GetMh(1) != 0) {
         if (const int entry = EntryUnderPointer(); entry != -1) {
             ClickEntry(entry);
         }
@@ -143,7 +144,7 @@ bool VLListBox::HasEntry(const int entry) const {
 }
 
 int VLListBox::EntryUnderPointer() const {
-    const TMouseRecord& mouse = *GameHost()->MouseRecord();
+    const TMouseRecord& mouse = *HostInput()->MouseRecord();
     const float mx = float(mouse.x);
     const float my = float(mouse.y);
     if (mx < Box->X || mx >= Box->X + Box->W) {

@@ -1,7 +1,8 @@
 #include "ui/vl_slider.hpp"
 
 #include "common/drawing.hpp"
-#include "common/game_host.hpp"
+#include "common/host_folders.hpp"
+#include "common/host_input.hpp"
 #include "common/mouse_record.hpp"
 #include "common/numbers.hpp"
 #include "platform/draw.hpp"
@@ -51,7 +52,7 @@ int VLSlider::Load(const std::string& bar, const std::string& dot, const std::st
 }
 
 int VLSlider::LoadImages(const std::string& bar, const std::string& dot, const std::string& full) {
-    const std::string folder = GameHost()->ImageFolder();
+    const std::string folder = HostFolders()->ImageFolder();
     image = TGameImage::Create(folder + bar + Ext, -1, 0);
     DotImage = TGameImage::Create(folder + dot + Ext, -1, 0);
     FullImage = TGameImage::Create(folder + full + Ext, -1, 0);
@@ -70,7 +71,7 @@ int VLSlider::Manage() {
     if (active == 0) {
         return 0;
     }
-    const TMouseRecord& mouse = *GameHost()->MouseRecord();
+    const TMouseRecord& mouse = *HostInput()->MouseRecord();
     if (!PointerInZone(mouse.x, mouse.y)) {
         MouseOver = 0;
         return 0;

@@ -1,3 +1,5 @@
+#include "common/host_input.hpp"
+#include "common/host_player.hpp"
 #include "common/input.hpp"
 #include "common/millisecond_clock.hpp"
 #include "common/mouse_record.hpp"
@@ -60,7 +62,7 @@ protected:
         currentProfile->savedata = TSaveData::Create();
         currentProfile->savedata->hasUnsavedGameplay = 1;
         currentProfile->SaveFunction = [this] { return ++writes; };
-        GameHost()->CurrentLevelPath() = LevelPath("005.ini");
+        HostPlayer()->CurrentLevelPath() = LevelPath("005.ini");
         board.levelRead = 1;
         board.stats = std::make_shared<TStats>();
         board.stats->playing = &board;
@@ -89,7 +91,7 @@ protected:
     static void Press(const TMenu& menu, const std::string& name) {
         const std::shared_ptr<TButton> button = menu.FindButton(name);
         ASSERT_NE(button, nullptr) << name;
-        TMouseRecord& mouse = *GameHost()->MouseRecord();
+        TMouseRecord& mouse = *HostInput()->MouseRecord();
         mouse.x = int(button->x) + 2;
         mouse.y = int(button->y) + 2;
         mouse.h1 = 1;
@@ -209,7 +211,7 @@ TEST_F(LevelEnd, FireworksBurstEvery250To750MsFromTheFirstTickUntilTheResultsSho
 
 TEST_F(LevelEnd, TheBannerShowsTheLevelCompletePictureAndF6PlaysTheLevelAgainWithoutFireworks) {
     ListPictures({"maskLevelWall.png", "levelComplete.png"}, 32, 32);
-    GameHost()->CurrentLevelPath() = WriteLevel("005.ini", kLevel);
+    HostPlayer()->CurrentLevelPath() = WriteLevel("005.ini", kLevel);
     ASSERT_EQ(board.Init("", 1), 1) << board.ReadFailure();
     board.state = TPlaying::GAME_STATE_START_LEVEL_FINISH;
     Tick();
@@ -266,7 +268,7 @@ TEST_F(LevelEnd, AWinOutsideTheLevelsOrWithoutARecordSavesNothingAndStaysUnsaved
     currentProfile->savedata->levelSaveData.erase(currentProfile->savedata->levelSaveData.begin() + 6);
     for (const char* level : {"000.ini", "013.ini", "bonus.ini", "007.ini"}) {
         SCOPED_TRACE(level);
-        GameHost()->CurrentLevelPath() = LevelPath(level);
+        HostPlayer()->CurrentLevelPath() = LevelPath(level);
         board.SaveAfterLevelComplete();
         EXPECT_EQ(writes, 0);
         EXPECT_EQ(currentProfile->savedata->hasUnsavedGameplay, 1);
@@ -309,7 +311,7 @@ TEST_F(LevelEnd, NextLevelIsOfferedOnlyWhenTheNextLevelFileCanBePlayed) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
-        GameHost()->CurrentLevelPath() = LevelPath(c.level);
+        HostPlayer()->CurrentLevelPath() = LevelPath(c.level);
         board.StartFinishLevelState();
         const TButton& next = *board.endMenu->FindButton("NextLevel");
         EXPECT_EQ(next.OKButton, 1);
@@ -335,12 +337,12 @@ TEST_F(LevelEnd, EndMenuButtonsAskTheScreenForTheirWay) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         ResetHost();
-        GameHost()->CurrentLevelPath() = LevelPath("009.ini");
+        HostPlayer()->CurrentLevelPath() = LevelPath("009.ini");
         ShowResults();
         Press(*board.endMenu, c.button);
         Tick();
         EXPECT_EQ((std::vector<int>{host.restarts, host.levelSelections, host.menuRequests}), c.requests);
-        EXPECT_EQ(GameHost()->CurrentLevelPath(), LevelPath(c.level));
+        EXPECT_EQ(HostPlayer()->CurrentLevelPath(), LevelPath(c.level));
     }
 }
 
@@ -349,14 +351,14 @@ TEST_F(LevelEnd, EnterTakesTheNextLevelUnlessThereIsNone) {
     for (const char* level : {"009.ini", "012.ini"}) {
         SCOPED_TRACE(level);
         ResetHost();
-        GameHost()->CurrentLevelPath() = LevelPath(level);
+        HostPlayer()->CurrentLevelPath() = LevelPath(level);
         ShowResults();
         Press(*board.endMenu, "NextLevel");
         ccPutKeyDown(platform::key::Return);
         Tick();
         const bool last = std::string(level) == "012.ini";
         EXPECT_EQ(host.restarts, last ? 0 : 1);
-        EXPECT_EQ(GameHost()->CurrentLevelPath(), LevelPath(last ? "012.ini" : "010.ini"));
+        EXPECT_EQ(HostPlayer()->CurrentLevelPath(), LevelPath(last ? "012.ini" : "010.ini"));
         FlushKeys();
     }
 }
@@ -389,7 +391,7 @@ TEST_F(LevelEnd, DeadlockMenuReplaysOrSelectsWhileTheBoardStandsStill) {
 
 TEST_F(LevelEnd, ABoardWithoutAScreenIgnoresItsMenus) {
     WriteLevel("010.ini", kLevel);
-    GameHost()->CurrentLevelPath() = LevelPath("009.ini");
+    HostPlayer()->CurrentLevelPath() = LevelPath("009.ini");
     EndBoard scratch;
     scratch.levelRead = 1;
     scratch.stats = std::make_shared<TStats>();
@@ -398,7 +400,7 @@ TEST_F(LevelEnd, ABoardWithoutAScreenIgnoresItsMenus) {
     scratch.LevelCompleteStage = TPlaying::LEVEL_FINISHED_STAGE_SHOW_RESULTS;
     Press(*scratch.endMenu, "NextLevel");
     EXPECT_NO_THROW(scratch.Logic());
-    EXPECT_EQ(GameHost()->CurrentLevelPath(), LevelPath("009.ini"));
+    EXPECT_EQ(HostPlayer()->CurrentLevelPath(), LevelPath("009.ini"));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "common/game_host.hpp"
 #include "common/game_values.hpp"
+#include "common/host_player.hpp"
 #include "common/vl_mouse.hpp"
 #include "gfx/victory_particles.hpp"
 #include "platform/files.hpp"
@@ -54,7 +54,7 @@ protected:
         currentProfile->savedata = TSaveData::Create();
         currentProfile->SaveFunction = [this] { return ++writes; };
         vmouse = VLMouse();
-        GameHost()->CurrentLevelPath() = WriteLevel("001.ini", SourceFile("levels/001.ini"));
+        HostPlayer()->CurrentLevelPath() = WriteLevel("001.ini", SourceFile("levels/001.ini"));
     }
     ~WholeLevel() override {
         VictoryParticles.reset();

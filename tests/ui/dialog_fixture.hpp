@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/host_input.hpp"
 #include "common/millisecond_clock.hpp"
 #include "gfx/color.hpp"
 #include "platform/image.hpp"
@@ -70,7 +71,7 @@ protected:
                 return false;
             }
         }
-        return GameHost()->MouseRecord()->mh == 0 && GetChar() == 0;
+        return HostInput()->MouseRecord()->mh == 0 && GetChar() == 0;
     }
 
     std::uint32_t clockNow = 1000; // the game's millisecond clock

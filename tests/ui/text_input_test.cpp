@@ -1,5 +1,6 @@
 #include "ui/text_input.hpp"
 
+#include "common/host_input.hpp"
 #include "common/shadow.hpp"
 #include "common/text_drawing.hpp"
 #include "gfx/color.hpp"
@@ -31,7 +32,7 @@ constexpr int kSmiley = 0x1F600; // four bytes
 class TextInput : public WidgetFixture {
 protected:
     TextInput() {
-        GameHost()->GlobalKeysBlocked() = 0;
+        HostInput()->GlobalKeysBlocked() = 0;
         field.Init(font, "", 100, 50, nullptr);
     }
     ~TextInput() override {
@@ -46,7 +47,7 @@ protected:
             field.Manage();
         }
     }
-    static int Blocked() { return GameHost()->GlobalKeysBlocked(); }
+    static int Blocked() { return HostInput()->GlobalKeysBlocked(); }
     void UseTypingSound() {
         MakeChannelPool();
         field.TypingSound = std::make_shared<TGameSound>();

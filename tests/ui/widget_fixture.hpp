@@ -2,6 +2,7 @@
 
 #include "common/error_hooks.hpp"
 #include "common/game_values.hpp"
+#include "common/host_input.hpp"
 #include "common/input.hpp"
 #include "common/text_drawing.hpp"
 #include "gfx/channel_array.hpp"
@@ -68,20 +69,20 @@ protected:
 
     // The pointer at (x, y) with no button held and no press waiting.
     static void Point(const int x, const int y) {
-        TMouseRecord& mouse = *GameHost()->MouseRecord();
+        TMouseRecord& mouse = *HostInput()->MouseRecord();
         mouse.x = x;
         mouse.y = y;
         mouse.ClearButtons();
     }
     // A press of the button (1 left, 2 right, 3 middle) in this tick, held from now on.
     static void Press(const int button) {
-        TMouseRecord& mouse = *GameHost()->MouseRecord();
+        TMouseRecord& mouse = *HostInput()->MouseRecord();
         (button == 1 ? mouse.h1 : button == 2 ? mouse.h2 : mouse.h3) = 1;
         (button == 1 ? mouse.b1 : button == 2 ? mouse.b2 : mouse.b3) = 1;
         mouse.CalcButtonTotals();
     }
     // The next tick's mouse record: the presses are gone, held buttons stay.
-    static void NextTick() { GameHost()->MouseRecord()->ClearMouseHit(); }
+    static void NextTick() { HostInput()->MouseRecord()->ClearMouseHit(); }
 
     // The game's pool of 16 sound channels, as start-up makes it.
     void MakeChannelPool() { game->Channels = TChannelArray::Create(16); }

@@ -1,6 +1,6 @@
 #include "soak/soak_player.hpp"
 
-#include "common/game_host.hpp"
+#include "common/host_player.hpp"
 #include "platform/key_table.hpp"
 #include "play/level_number.hpp"
 #include "play/playing.hpp"
@@ -122,7 +122,7 @@ std::optional<LevelWon> SoakPlayer::ActOnBoard(TPlaying& board) {
         if (step_ == Step::Play) {
             step_ = Step::Results;
             const TStats& stats = *board.stats;
-            return LevelWon{LevelFileNumber(GameHost()->CurrentLevelPath()), stats.numBallsShot,
+            return LevelWon{LevelFileNumber(HostPlayer()->CurrentLevelPath()), stats.numBallsShot,
                             stats.timeMillisecs, int(std::lround(stats.FinishedScore())),
                             std::exchange(deadlocks_, 0)};
         }

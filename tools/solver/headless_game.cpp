@@ -2,8 +2,8 @@
 
 #include "common/errors.hpp"
 #include "common/file_helpers.hpp"
-#include "common/game_host.hpp"
 #include "common/game_values.hpp"
+#include "common/host_player.hpp"
 #include "common/vl_mouse.hpp"
 #include "gfx/game_sound.hpp"
 #include "platform/draw.hpp"
@@ -91,7 +91,7 @@ RunResult HeadlessGame::Play(const std::string& levelFile, const int seed, const
     // The tuning value RandomSeed is how the game fixes the deal; seed 0, which it leaves alone, is set here.
     globals->RandomSeed = seed;
     platform::GameRandom().Seed(seed);
-    GameHost()->CurrentLevelPath() = levelFile;
+    HostPlayer()->CurrentLevelPath() = levelFile;
     vmouse = VLMouse();
     TPlaying board;
     if (board.Init(levelFile, 1) != 1) {
