@@ -1,5 +1,6 @@
 #include "common/input.hpp"
 
+#include "common/game_host.hpp"
 #include "common/vl_mouse.hpp"
 #include "platform/polled_input.hpp"
 #include "support/fake_game_host.hpp"
@@ -217,9 +218,8 @@ TEST_F(InputTest, FlushMouseClearsTheMouseRecordInTableMode) {
     SetGameHost(nullptr);
     EXPECT_EQ(FlushMouse(), 0); // before the game runs there is nothing to clear
 
-    const auto gameHost = std::make_shared<FakeGameHost>();
-    SetGameHost(gameHost);
-    TMouseRecord& mouse = *gameHost->Mouse;
+    const HostedFake hosted;
+    TMouseRecord& mouse = *hosted.host->Mouse;
     mouse.b1 = 1;
     mouse.h1 = 1;
     mouse.CalcButtonTotals();
@@ -235,8 +235,8 @@ TEST_F(InputTest, FlushMouseClearsTheMouseRecordInTableMode) {
 }
 
 TEST_F(InputTest, IsMouseInsideExcludesTheEdges) {
-    const auto gameHost = std::make_shared<FakeGameHost>();
-    SetGameHost(gameHost);
+    const HostedFake hosted;
+    FakeGameHost* const gameHost = hosted.host.get();
     const struct {
         int x, y, expected;
     } cases[] = {
