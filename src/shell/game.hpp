@@ -5,6 +5,7 @@
 #include "shell/game_folders.hpp"
 #include "shell/game_keys.hpp"
 #include "shell/game_music.hpp"
+#include "shell/game_window.hpp"
 
 #include <functional>
 #include <memory>
@@ -288,26 +289,41 @@ public:
     virtual int SetEscapeSound(const std::string& name);
     virtual int EscapeSoundPlay();
 
-    // Settings file, display and speed
+    // Settings file
     std::shared_ptr<TIniFile> Ini; // the settings file object
     std::string VersionNumber;     // the version text last read from the settings file
-    int FullScreen = 1;
-    int ForceWindowedMode = 0; // no full-screen mode could be opened, so full screen is refused
-    int Hertz = 60;            // refresh rate asked for in full screen
-    int Depth = 0;
-    int DesktopRefreshRate = 0;
-    int GameRefreshRate = 0;
+
+    // Display mode and window; the part owns them and the names reach them
+    TGameWindow Window{*this};
+    int& FullScreen = Window.FullScreen;
+    int& ForceWindowedMode = Window.ForceWindowedMode;
+    int& Hertz = Window.Hertz;
+    int& Depth = Window.Depth;
+    int& DesktopRefreshRate = Window.DesktopRefreshRate;
+    int& GameRefreshRate = Window.GameRefreshRate;
+    int& LastFlipSync = Window.LastFlipSync;
+    int& WindowHandle = Window.WindowHandle;
+    int& WindowX = Window.WindowX;
+    int& WindowY = Window.WindowY;
+    int& ClientX = Window.ClientX;
+    int& ClientY = Window.ClientY;
+    int& VSync = Window.VSync;
+    int& Driver = Window.Driver;
+    std::string& DirectXVersion = Window.DirectXVersion;
+    int& DesktopWidth = Window.DesktopWidth;
+    int& DesktopHeight = Window.DesktopHeight;
+    int& FullScreenProcess = Window.FullScreenProcess;
+    int& FullScreenThread = Window.FullScreenThread;
+    int& WindowedProcess = Window.WindowedProcess;
+    int& WindowedThread = Window.WindowedThread;
+    int& FirstTime = Window.FirstTime;
+
+    // Game speed and scrolling
     int Fast = 0;
-    int LastFlipSync = 0; // the flip synchronisation in force before fast mode
     int SlowMotion = 0;
     float SlowMotionSpeed = 0.25f;
     float CurrentSpeed = 1.0f; // game speed factor; tick lengths of durations are divided by it
-    int WindowHandle = 0;
-    int WindowX = 0;
-    int WindowY = 0;
-    int ClientX = 0; // origin of the window's drawing area
-    int ClientY = 0;
-    float ScrollX = 0.0f; // scroll offset of sprites drawn scrolled; this game never scrolls
+    float ScrollX = 0.0f;      // scroll offset of sprites drawn scrolled; this game never scrolls
     float ScrollY = 0.0f;
 
     // Screens and timing switches
@@ -315,19 +331,10 @@ public:
     std::shared_ptr<TScreen> DestinationTScreen; // where the running fade-out leads
     std::shared_ptr<TScreen> LastTScreen;        // current before the last change
     int LagFix = 0;
-    int VSync = 1;
     int FadeOnExit = 1; // a quit request fades out to the exit screen instead of ending at once
     int NoTiming = 0;   // debug: every pass runs NoTimingTicks ticks instead of the timed number
     int NoTimingTicks = 1;
-    int Driver = 0; // graphics driver choice
-    std::string DirectXVersion;
     int FadeMouse = 0; // 1: the game's pointer is drawn under the fade veil and fades with the screen
-    int DesktopWidth = 0;
-    int DesktopHeight = 0;
-    int FullScreenProcess = 0; // process and thread priorities in full screen and in a window
-    int FullScreenThread = 0;
-    int WindowedProcess = 0;
-    int WindowedThread = 0;
 
     // Data folders, each path ending in "/"; the part owns them and the names reach them
     TGameFolders Folders;
@@ -383,7 +390,6 @@ public:
 
     // Screen state and the switches to restore after a pause
     std::shared_ptr<TSprite> SpritePaused; // drawn while the game is paused
-    int FirstTime = 1;                     // the display has not been opened yet
     int InstantExit = 0;                   // end the program at the end of this logic tick
     int Fade = 1;                          // screen fades and the start-up splash
     int NoFade = 0;                        // the next fade completes at once

@@ -138,8 +138,7 @@ int TGame::UnPause() {
 }
 
 int TGame::SetFlipSync() {
-    ccFlipSync = VSync == 1 ? 1 : 0;
-    return 0;
+    return Window.SetFlipSync();
 }
 
 int TGame::FastOn() {

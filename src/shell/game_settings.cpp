@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -31,40 +32,41 @@ constexpr const char* kTemplate = "data/default.ini";
 constexpr const char* kGoodExitMarker = "goodexit.dat";
 constexpr const char* kIniChangedMarker = "inichanged.dat";
 constexpr const char* kProfileNameKey = "PROFILE NAME";
+constexpr std::string_view kVersionKey = "Version No";
 
 // One key of the settings file and the field it feeds: an int, or a text. A percentage is kept within
 // 0..100, as its slider keeps it.
 struct Setting {
     const char* key;
-    int TGame::*number;
-    std::string TGame::*text;
+    int& (*number)(TGame&);
+    std::string& (*text)(TGame&);
     bool percentage = false;
 };
 
 constexpr Setting kSettings[] = {
-    {"Version No", nullptr, &TGame::VersionNumber},
-    {"Full Screen", &TGame::FullScreen, nullptr},
-    {"Sound", &TGame::Sound, nullptr},
-    {"Music", &TGame::Music, nullptr},
-    {"Speech", &TGame::Speech, nullptr},
-    {"Sound Volume", &TGame::SoundVolume, nullptr, true},
-    {"Music Volume", &TGame::MusicVolume, nullptr, true},
-    {"Speech Volume", &TGame::SpeechVolume, nullptr, true},
-    {"Fade", &TGame::Fade, nullptr},
-    {"Particles", &TGame::Particles, nullptr, true},
-    {"Portal Splash", &TGame::PortalSplash, nullptr},
-    {"Portal Splash2", &TGame::PortalSplash2, nullptr},
-    {"Intro", &TGame::IntroShow, nullptr},
-    {"VSync", &TGame::VSync, nullptr},
-    {"Driver", &TGame::Driver, nullptr},
-    {"Sound Driver", nullptr, &TGame::SoundDriver},
-    {"Full Screen Process Priority", &TGame::FullScreenProcess, nullptr},
-    {"Full Screen Thread Priority", &TGame::FullScreenThread, nullptr},
-    {"Windowed Process Priority", &TGame::WindowedProcess, nullptr},
-    {"Windowed Thread Priority", &TGame::WindowedThread, nullptr},
-    {"Profile Name", nullptr, &TGame::ProfileName},
-    {"Region", &TGame::Region, nullptr},
-    {"Sub-Region", &TGame::SubRegion, nullptr},
+    {kVersionKey.data(), nullptr, [](TGame& g) -> std::string& { return g.VersionNumber; }},
+    {"Full Screen", [](TGame& g) -> int& { return g.FullScreen; }, nullptr},
+    {"Sound", [](TGame& g) -> int& { return g.Sound; }, nullptr},
+    {"Music", [](TGame& g) -> int& { return g.Music; }, nullptr},
+    {"Speech", [](TGame& g) -> int& { return g.Speech; }, nullptr},
+    {"Sound Volume", [](TGame& g) -> int& { return g.SoundVolume; }, nullptr, true},
+    {"Music Volume", [](TGame& g) -> int& { return g.MusicVolume; }, nullptr, true},
+    {"Speech Volume", [](TGame& g) -> int& { return g.SpeechVolume; }, nullptr, true},
+    {"Fade", [](TGame& g) -> int& { return g.Fade; }, nullptr},
+    {"Particles", [](TGame& g) -> int& { return g.Particles; }, nullptr, true},
+    {"Portal Splash", [](TGame& g) -> int& { return g.PortalSplash; }, nullptr},
+    {"Portal Splash2", [](TGame& g) -> int& { return g.PortalSplash2; }, nullptr},
+    {"Intro", [](TGame& g) -> int& { return g.IntroShow; }, nullptr},
+    {"VSync", [](TGame& g) -> int& { return g.VSync; }, nullptr},
+    {"Driver", [](TGame& g) -> int& { return g.Driver; }, nullptr},
+    {"Sound Driver", nullptr, [](TGame& g) -> std::string& { return g.SoundDriver; }},
+    {"Full Screen Process Priority", [](TGame& g) -> int& { return g.FullScreenProcess; }, nullptr},
+    {"Full Screen Thread Priority", [](TGame& g) -> int& { return g.FullScreenThread; }, nullptr},
+    {"Windowed Process Priority", [](TGame& g) -> int& { return g.WindowedProcess; }, nullptr},
+    {"Windowed Thread Priority", [](TGame& g) -> int& { return g.WindowedThread; }, nullptr},
+    {"Profile Name", nullptr, [](TGame& g) -> std::string& { return g.ProfileName; }},
+    {"Region", [](TGame& g) -> int& { return g.Region; }, nullptr},
+    {"Sub-Region", [](TGame& g) -> int& { return g.SubRegion; }, nullptr},
 };
 
 [[noreturn]] void StartFailure(const std::string& message) {
@@ -148,7 +150,7 @@ void ExtractNumber(TGame& game, const Setting& setting, const std::string& value
     if (!number) {
         return;
     }
-    int& field = game.*setting.number;
+    int& field = setting.number(game);
     field = number->value;
     if (setting.percentage) {
         ccRangeCheck100(field);
@@ -158,16 +160,16 @@ void ExtractNumber(TGame& game, const Setting& setting, const std::string& value
 // A player's name becomes a file name: one that breaks the name rule is dropped, and the game asks for a
 // player as on a first start.
 void ExtractText(TGame& game, const Setting& setting, const std::string& value) {
-    const bool playerName = setting.text == &TGame::ProfileName;
-    game.*setting.text = playerName && !vlIsPlayerName(value) ? std::string() : value;
+    const bool playerName = platform::AsciiUpper(setting.key) == kProfileNameKey;
+    setting.text(game) = playerName && !vlIsPlayerName(value) ? std::string() : value;
 }
 
 // The version written is always this program's, whatever the file held.
-std::string SettingText(const TGame& game, const Setting& setting) {
-    if (setting.text == &TGame::VersionNumber) {
+std::string SettingText(TGame& game, const Setting& setting) {
+    if (setting.key == kVersionKey) {
         return std::string(VERSION_NO);
     }
-    return setting.text ? game.*setting.text : std::to_string(game.*setting.number);
+    return setting.text ? setting.text(game) : std::to_string(setting.number(game));
 }
 
 } // namespace
