@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/game_host.hpp"
+#include "shell/game_audio.hpp"
 #include "shell/game_debug.hpp"
 #include "shell/game_folders.hpp"
 #include "shell/game_keys.hpp"
@@ -351,14 +352,24 @@ public:
     std::string& TextPath = Folders.TextPath;
     std::string& LevelsPath = Folders.LevelsPath;
 
-    // Audio: switches and volumes 0..100, and the channels
-    int Sound = 1;
+    // Sound effects and speech: switches and volumes 0..100, the driver and the channels; the part owns
+    // them and the names reach them
+    TGameAudio Audio{*this};
+    int& Sound = Audio.Sound;
+    int& Speech = Audio.Speech;
+    int& SoundVolume = Audio.SoundVolume;
+    int& SpeechVolume = Audio.SpeechVolume;
+    std::shared_ptr<TGameSound>& EscapeSound = Audio.EscapeSound;
+    std::shared_ptr<platform::Channel>& EscapeChannel = Audio.EscapeChannel;
+    std::string& SoundDriver = Audio.SoundDriver;
+    std::shared_ptr<TChannelArray>& Channels = Audio.Channels;
+    std::shared_ptr<platform::Channel>& SpeechChannel = Audio.SpeechChannel;
+    int& SpeechStopped = Audio.SpeechStopped;
+
+    // Music switch and volume 0..100
     int Music = 1;
-    int Speech = 1;
-    int SoundVolume = 100;
     int MusicVolume = 100;
     int CustomMusicVolume = 0; // the current track's volume in percent of MusicVolume; 0 means none
-    int SpeechVolume = 100;
 
     // The music track and its fades; the part owns them and the names reach them
     TGameMusic MusicPart;
@@ -379,14 +390,6 @@ public:
     int& PauseFadeDirection = MusicPart.PauseFadeDirection;
     std::shared_ptr<platform::Channel>& SpecialChannel = MusicPart.SpecialChannel;
     int& FadeMusic = MusicPart.FadeMusic;
-
-    // The Escape click, the audio driver, the effect and speech channels
-    std::shared_ptr<TGameSound> EscapeSound;
-    std::shared_ptr<platform::Channel> EscapeChannel;
-    std::string SoundDriver = "FreeAudio";
-    std::shared_ptr<TChannelArray> Channels; // the pool of sound-effect channels
-    std::shared_ptr<platform::Channel> SpeechChannel;
-    int SpeechStopped = 0;
 
     // Screen state and the switches to restore after a pause
     std::shared_ptr<TSprite> SpritePaused; // drawn while the game is paused

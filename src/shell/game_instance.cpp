@@ -1,5 +1,6 @@
 #include "shell/game_instance.hpp"
 
+#include "shell/game_audio.hpp"
 #include "shell/game_folders.hpp"
 #include "shell/game_keys.hpp"
 #include "shell/vantorel_game.hpp"
@@ -21,4 +22,8 @@ TGameFolders& GameFolders() {
 
 TGameKeys& GameKeys() {
     return Game->Keys;
+}
+
+TGameAudio& GameAudioPart() {
+    return Game->Audio;
 }
