@@ -6,6 +6,7 @@
 #include "shell/game_folders.hpp"
 #include "shell/game_keys.hpp"
 #include "shell/game_music.hpp"
+#include "shell/game_settings.hpp"
 #include "shell/game_window.hpp"
 
 #include <functional>
@@ -290,9 +291,10 @@ public:
     virtual int SetEscapeSound(const std::string& name);
     virtual int EscapeSoundPlay();
 
-    // Settings file
-    std::shared_ptr<TIniFile> Ini; // the settings file object
-    std::string VersionNumber;     // the version text last read from the settings file
+    // Settings file; the part owns it and the names reach it
+    TGameSettings Settings{*this};
+    std::shared_ptr<TIniFile>& Ini = Settings.Ini;
+    std::string& VersionNumber = Settings.VersionNumber;
 
     // Display mode and window; the part owns them and the names reach them
     TGameWindow Window{*this};

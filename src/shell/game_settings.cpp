@@ -1,23 +1,16 @@
-#include "shell/game.hpp"
+#include "shell/game_settings.hpp"
 
 #include "common/errors.hpp"
 #include "common/file_helpers.hpp"
-#include "common/game_values.hpp"
 #include "common/ini_lines.hpp"
-#include "common/millisecond_clock.hpp"
 #include "common/numbers.hpp"
-#include "platform/audio.hpp"
 #include "platform/file_stream.hpp"
 #include "platform/files.hpp"
-#include "platform/random.hpp"
 #include "platform/text.hpp"
 #include "profiles/player_files.hpp"
-#include "shell/debug_var.hpp"
-#include "shell/fixed_rate_logic.hpp"
-#include "shell/fps_counter.hpp"
+#include "shell/game.hpp"
 #include "shell/game_instance.hpp"
 #include "shell/ini_file.hpp"
-#include "shell/vantorel_game.hpp"
 
 #include <algorithm>
 #include <optional>
@@ -69,22 +62,6 @@ constexpr Setting kSettings[] = {
     {"Sub-Region", [](TGame& g) -> int& { return g.SubRegion; }, nullptr},
 };
 
-[[noreturn]] void StartFailure(const std::string& message) {
-    ccRunTimeError(message, 1);
-    ccEndProgram();
-}
-
-// Makes the folder (with every missing one above it) unless it can be listed already.
-void EnsureFolder(TGame& game, const std::string& folder, const int missingCode, const std::string& failure) {
-    if (platform::ListFolder(folder)) {
-        return;
-    }
-    game.SetProgress(missingCode);
-    if (!platform::CreateFolders(folder, vlFileSharingFor(folder))) {
-        StartFailure(failure + folder);
-    }
-}
-
 void CreateMarker(const std::string& path) {
     platform::CreateEmptyFile(path, vlFileSharingFor(path));
 }
@@ -108,40 +85,6 @@ bool RestoreSettings(const std::string& settingsFile, const std::string& templat
         restored.push_back(ccIniLine(kProfileNameKey, name));
     }
     return vlWriteIniFileLines(settingsFile, restored);
-}
-
-// A first start finds no settings file: the shipped template stands in for it.
-void ReadSettingsFile(TGame& game) {
-    game.SetProgress(3);
-    game.Ini->FileName = game.SubPath + kSettingsName;
-    game.SetProgress(4);
-    game.IniFill();
-    game.SetProgress(5);
-    const std::string settingsFile = game.Ini->FileName + ".ini";
-    const std::string templateFile = game.DataPrefix + kTemplate;
-    if (!ccFileExists(settingsFile) && ccFileExists(templateFile)) {
-        game.SetProgress(5001);
-        platform::CopyFile(templateFile, settingsFile, vlFileSharingFor(settingsFile));
-    }
-    game.SetProgress(5002);
-    game.Ini->Load();
-    game.SetProgress(6);
-    game.IniExtract();
-}
-
-// A first choice of driver (by number, or the one the settings name), then "OpenAL" all the same.
-void SelectSoundDriver(TGame& game, const int choice) {
-    static const char* const kNumbered[] = {"FreeAudio", "DirectSound", "OpenAL Generic Software"};
-    game.SetProgress(8);
-    game.SetProgress(8001);
-    if (choice >= 1 && choice <= 3) {
-        game.ChangeSoundDriver(kNumbered[choice - 1], 0);
-    } else if (choice <= 0) {
-        game.ChangeSoundDriver(game.SoundDriver == "None" ? "FreeAudio" : game.SoundDriver, 0);
-    }
-    game.SetProgress(8002);
-    game.SoundDriver = "OpenAL";
-    game.ChangeSoundDriver(game.SoundDriver, 0);
 }
 
 // A number that does not parse leaves the field as it was; one beyond the int range stops at its end.
@@ -174,81 +117,70 @@ std::string SettingText(TGame& game, const Setting& setting) {
 
 } // namespace
 
-int TGame::Init(const int soundDriverChoice, int /*unused*/) {
-    SetProgress(1);
-    platform::GameRandom().Seed(static_cast<std::int32_t>(GameMillisecs()));
-    FixedRateLogic->Label = "Ticks   ";
-    LogicTime->Label = "Logic   ";
-    DrawTime->Label = "Draw    ";
-    CodeTime->Label = "Code    ";
-    FPS->Label = "FPS     ";
-    SetProgress(1001);
-    EnsureFolder(*this, SubPath, 1002, "Cannot create shared data folder ");
-    ReadSettingsFile(*this);
-    SetProgress(6001);
-    EnsureFolder(*this, ProfilePath, 6002, "Cannot create shared profiles folder ");
-    SetProgress(7);
-    SetFlipSync();
-    SelectSoundDriver(*this, soundDriverChoice);
-    SetProgress(8004);
-    FixedRateLogic->Create();
-    SetProgress(2);
-    MusicChannel = platform::AllocChannel();
-    SpeechChannel = platform::AllocChannel();
-    EscapeChannel = platform::AllocChannel();
-    SetProgress(9);
+TGameSettings::TGameSettings(TGame& game)
+    : Ini(std::make_shared<TIniFile>()), VersionNumber(VERSION_NO), game_(game) {}
+
+int TGameSettings::ReadSettingsFile() {
+    game_.SetProgress(3);
+    Ini->FileName = game_.SubPath + kSettingsName;
+    game_.SetProgress(4);
+    game_.IniFill();
+    game_.SetProgress(5);
+    const std::string settingsFile = Ini->FileName + ".ini";
+    const std::string templateFile = game_.DataPrefix + kTemplate;
+    if (!ccFileExists(settingsFile) && ccFileExists(templateFile)) {
+        game_.SetProgress(5001);
+        platform::CopyFile(templateFile, settingsFile, vlFileSharingFor(settingsFile));
+    }
+    game_.SetProgress(5002);
+    Ini->Load();
+    game_.SetProgress(6);
+    game_.IniExtract();
     return 0;
 }
 
-int TGame::SetProgress(const int code) {
-    DebugInt = code;
-    return 0;
-}
-
-int TGame::IniFill() {
+int TGameSettings::IniFill() {
     Ini->Clear();
     for (const Setting& setting : kSettings) {
-        Ini->Add(setting.key, SettingText(*this, setting));
+        Ini->Add(setting.key, SettingText(game_, setting));
     }
     return 0;
 }
 
-int TGame::IniExtract() {
+int TGameSettings::IniExtract() {
     for (const std::shared_ptr<TIniLine>& line : Ini->Elements()) {
         for (const Setting& setting : kSettings) {
             if (line->Name != platform::AsciiUpper(setting.key)) {
                 continue;
             }
-            setting.text ? ExtractText(*this, setting, line->Value)
-                         : ExtractNumber(*this, setting, line->Value);
+            setting.text ? ExtractText(game_, setting, line->Value)
+                         : ExtractNumber(game_, setting, line->Value);
         }
     }
     return 0;
 }
 
-int TGame::IniUpdate(const int markChanged) {
-    IniFill();
+int TGameSettings::IniUpdate(const int markChanged) {
+    game_.IniFill();
     Ini->Save();
     if (markChanged != 0) {
-        CreateMarker(SubPath + kIniChangedMarker);
+        CreateMarker(game_.SubPath + kIniChangedMarker);
     }
     return 0;
 }
 
-int TGame::MakeGoodExit() {
-    if (Game) {
-        CreateMarker(Game->SubPath + kGoodExitMarker);
-    }
+int TGameSettings::MakeGoodExit() const {
+    CreateMarker(game_.SubPath + kGoodExitMarker);
     return 0;
 }
 
-int TGame::CheckGoodExit() {
-    const std::string goodExit = SubPath + kGoodExitMarker;
-    const std::string iniChanged = SubPath + kIniChangedMarker;
+int TGameSettings::CheckGoodExit() const {
+    const std::string goodExit = game_.SubPath + kGoodExitMarker;
+    const std::string iniChanged = game_.SubPath + kIniChangedMarker;
     if (platform::FileExists(goodExit)) {
         platform::RemoveFile(goodExit);
     } else if (platform::FileExists(iniChanged) &&
-               RestoreSettings(SubPath + kSettingsName + ".ini", DataPrefix + kTemplate)) {
+               RestoreSettings(game_.SubPath + kSettingsName + ".ini", game_.DataPrefix + kTemplate)) {
         ccShowAlert("Default ini file restored!");
     }
     platform::RemoveFile(iniChanged);
