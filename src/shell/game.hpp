@@ -368,13 +368,11 @@ public:
     std::shared_ptr<platform::Channel>& SpeechChannel = Audio.SpeechChannel;
     int& SpeechStopped = Audio.SpeechStopped;
 
-    // Music switch and volume 0..100
-    int Music = 1;
-    int MusicVolume = 100;
-    int CustomMusicVolume = 0; // the current track's volume in percent of MusicVolume; 0 means none
-
-    // The music track and its fades; the part owns them and the names reach them
-    TGameMusic MusicPart;
+    // The music, its track and its fades; the part owns them and the names reach them
+    TGameMusic MusicPart{*this};
+    int& Music = MusicPart.Music;
+    int& MusicVolume = MusicPart.MusicVolume;
+    int& CustomMusicVolume = MusicPart.CustomMusicVolume;
     std::shared_ptr<platform::Sound>& MusicSample = MusicPart.MusicSample;
     std::shared_ptr<platform::Channel>& MusicChannel = MusicPart.MusicChannel;
     std::string& MusicFileName = MusicPart.MusicFileName;

@@ -3,6 +3,7 @@
 #include "shell/game_audio.hpp"
 #include "shell/game_folders.hpp"
 #include "shell/game_keys.hpp"
+#include "shell/game_music.hpp"
 #include "shell/vantorel_game.hpp"
 
 std::shared_ptr<TVantorelGame> Game;
@@ -26,4 +27,8 @@ TGameKeys& GameKeys() {
 
 TGameAudio& GameAudioPart() {
     return Game->Audio;
+}
+
+TGameMusic& GameMusic() {
+    return Game->MusicPart;
 }
