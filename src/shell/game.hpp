@@ -407,7 +407,7 @@ public:
     std::string OSVersion = "Mac OSX";
 
     // Pause, focus and global keys; the part owns them and the names reach them
-    TGameKeys Keys;
+    TGameKeys Keys{*this};
     int& Paused = Keys.Paused;
     int& DimWhenPaused = Keys.DimWhenPaused;
     int& PauseOnLossOfFocus = Keys.PauseOnLossOfFocus;
