@@ -1,17 +1,11 @@
 #include "shell/game.hpp"
 
 #include "profiles/high_score_list.hpp"
-#include "shell/exit_screen.hpp"
 #include "shell/fixed_rate_logic.hpp"
-#include "shell/game_fade.hpp"
-#include "shell/mouse_pointer.hpp"
 #include "shell/screen_part_hooks.hpp"
 
 // The loading screen stays null until its class exists.
-TGame::TGame()
-    : FixedRateLogic(std::make_shared<TFixedRateLogic>()), ExitScreen(std::make_shared<TExitScreen>()),
-      GameFade(std::make_shared<TGameFade>()), Mouse(std::make_shared<TMousePointer>()),
-      HighScores(std::make_shared<THighScoreList>()) {
+TGame::TGame() : HighScores(std::make_shared<THighScoreList>()) {
     if (MakeLoadingScreenHook) {
         LoadingScreen = MakeLoadingScreenHook();
     }

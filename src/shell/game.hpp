@@ -6,6 +6,7 @@
 #include "shell/game_folders.hpp"
 #include "shell/game_keys.hpp"
 #include "shell/game_music.hpp"
+#include "shell/game_screens.hpp"
 #include "shell/game_settings.hpp"
 #include "shell/game_window.hpp"
 
@@ -295,6 +296,7 @@ public:
     TGameSettings Settings{*this};
     std::shared_ptr<TIniFile>& Ini = Settings.Ini;
     std::string& VersionNumber = Settings.VersionNumber;
+    std::string& ProfileName = Settings.ProfileName;
 
     // Display mode and window; the part owns them and the names reach them
     TGameWindow Window{*this};
@@ -321,6 +323,17 @@ public:
     int& WindowedThread = Window.WindowedThread;
     int& FirstTime = Window.FirstTime;
 
+    // Screens, the fade, the pointer and the scheduler; the part owns them and the names reach them
+    TGameScreens Screens;
+    std::shared_ptr<TScreen>& CurrentTScreen = Screens.CurrentTScreen;
+    std::shared_ptr<TScreen>& DestinationTScreen = Screens.DestinationTScreen;
+    std::shared_ptr<TScreen>& LastTScreen = Screens.LastTScreen;
+    std::shared_ptr<TFixedRateLogic>& FixedRateLogic = Screens.FixedRateLogic;
+    std::shared_ptr<TScreen>& ExitScreen = Screens.ExitScreen;
+    std::shared_ptr<TGameFade>& GameFade = Screens.GameFade;
+    std::shared_ptr<TMousePointer>& Mouse = Screens.Mouse;
+    int& FadeMouse = Screens.FadeMouse;
+
     // Game speed and scrolling
     int Fast = 0;
     int SlowMotion = 0;
@@ -329,15 +342,10 @@ public:
     float ScrollX = 0.0f;      // scroll offset of sprites drawn scrolled; this game never scrolls
     float ScrollY = 0.0f;
 
-    // Screens and timing switches
-    std::shared_ptr<TScreen> CurrentTScreen;
-    std::shared_ptr<TScreen> DestinationTScreen; // where the running fade-out leads
-    std::shared_ptr<TScreen> LastTScreen;        // current before the last change
     int LagFix = 0;
     int FadeOnExit = 1; // a quit request fades out to the exit screen instead of ending at once
     int NoTiming = 0;   // debug: every pass runs NoTimingTicks ticks instead of the timed number
     int NoTimingTicks = 1;
-    int FadeMouse = 0; // 1: the game's pointer is drawn under the fade veil and fades with the screen
 
     // Data folders, each path ending in "/"; the part owns them and the names reach them
     TGameFolders Folders;
@@ -425,9 +433,6 @@ public:
     UserFunction& UserSuspendFunction = Keys.UserSuspendFunction;
     UserFunction& UserResumeFunction = Keys.UserResumeFunction;
 
-    // Scheduler
-    std::shared_ptr<TFixedRateLogic> FixedRateLogic;
-
     // Debug panel and probes; the part owns them and the names reach them
     TGameDebug Debugging;
     int& Debug = Debugging.Debug;
@@ -450,14 +455,10 @@ public:
     int& gpX = Debugging.gpX;
     int& gpY = Debugging.gpY;
 
-    // Shared objects and player
+    // Shared objects and the player
     std::shared_ptr<TLoadingScreen> LoadingScreen; // made with the game object; only MoveBar uses it
-    std::shared_ptr<TScreen> ExitScreen;           // making it the destination ends the program
-    std::shared_ptr<TGameFade> GameFade;           // the shared screen fade
-    std::shared_ptr<TMousePointer> Mouse;
-    std::shared_ptr<THighScoreList> HighScores; // empty: this game keeps no high scores
-    std::shared_ptr<TProfile> CurrentProfile;   // this game keeps its player elsewhere
-    std::string ProfileName;                    // the current player
+    std::shared_ptr<THighScoreList> HighScores;    // empty: this game keeps no high scores
+    std::shared_ptr<TProfile> CurrentProfile;      // this game keeps its player elsewhere
     int Region = 0;
     int SubRegion = 0;
 };

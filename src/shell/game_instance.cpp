@@ -4,6 +4,9 @@
 #include "shell/game_folders.hpp"
 #include "shell/game_keys.hpp"
 #include "shell/game_music.hpp"
+#include "shell/game_screens.hpp"
+#include "shell/game_settings.hpp"
+#include "shell/game_window.hpp"
 #include "shell/vantorel_game.hpp"
 
 std::shared_ptr<TVantorelGame> Game;
@@ -31,4 +34,16 @@ TGameAudio& GameAudioPart() {
 
 TGameMusic& GameMusic() {
     return Game->MusicPart;
+}
+
+TGameScreens& GameScreens() {
+    return Game->Screens;
+}
+
+TGameSettings& GameSettingsPart() {
+    return Game->Settings;
+}
+
+TGameWindow& GameWindowPart() {
+    return Game->Window;
 }

@@ -32,7 +32,11 @@ public:
 
     std::shared_ptr<TIniFile> Ini; // the settings file object
     std::string VersionNumber;     // the version text last read from the settings file
+    std::string ProfileName;       // the current player
 
 private:
     TGame& game_;
 };
+
+// The settings of the one game object, for code that needs nothing else of it.
+TGameSettings& GameSettingsPart();

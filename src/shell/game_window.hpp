@@ -56,3 +56,6 @@ public:
 private:
     TGame& game_;
 };
+
+// The display and window of the one game object, for code that needs nothing else of it.
+TGameWindow& GameWindowPart();
