@@ -47,3 +47,47 @@ TGameSettings& GameSettingsPart() {
 TGameWindow& GameWindowPart() {
     return Game->Window;
 }
+
+int GameIniUpdate(const int markChanged) {
+    return Game->IniUpdate(markChanged);
+}
+
+int GameMusicOn() {
+    return Game->MusicOn();
+}
+
+int GameMusicOff() {
+    return Game->MusicOff();
+}
+
+int GameMusicNone() {
+    return Game->MusicNone();
+}
+
+int GameMusicFadeOutSet(const int ms) {
+    return Game->MusicFadeOutSet(ms);
+}
+
+int GameMusicSetVolume(const int volume, const int save) {
+    return Game->MusicSetVolume(volume, save);
+}
+
+int GameSoundOn() {
+    return Game->SoundOn();
+}
+
+int GameSoundOff() {
+    return Game->SoundOff();
+}
+
+int GameSoundSetVolume(const int volume, const int save) {
+    return Game->SoundSetVolume(volume, save);
+}
+
+int GameSoundStop() {
+    return Game->SoundStop();
+}
+
+int GameToggleFullScreen() {
+    return Game->ToggleFullScreen();
+}
