@@ -91,3 +91,23 @@ int GameSoundStop() {
 int GameToggleFullScreen() {
     return Game->ToggleFullScreen();
 }
+
+int GameMusicStop() {
+    return Game->MusicStop();
+}
+
+int GameMusicPlay(const int fadeIn, const int customVolume, const int silent) {
+    return Game->MusicPlay(fadeIn, customVolume, silent);
+}
+
+int GameSetClientCoords() {
+    return Game->SetClientCoords();
+}
+
+int GameKill() {
+    return Game ? Game->Kill() : 0;
+}
+
+int GameMakeGoodExit() {
+    return TGame::MakeGoodExit();
+}

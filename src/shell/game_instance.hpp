@@ -30,3 +30,10 @@ int GameSoundOff();
 int GameSoundSetVolume(int volume, int save);
 int GameSoundStop();
 int GameToggleFullScreen();
+int GameMusicStop();
+int GameMusicPlay(int fadeIn, int customVolume, int silent);
+int GameSetClientCoords();
+// Stops and drops the game's channels; nothing without a game object.
+int GameKill();
+// Writes the clean-exit marker of the one game object; nothing without one.
+int GameMakeGoodExit();
