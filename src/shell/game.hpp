@@ -35,8 +35,10 @@ class Font;
 class Sound;
 } // namespace platform
 
-// Everything global to one run of the game: settings, display, data folders, speed and timing,
-// screens, pause and focus, music, sound and speech, the debug probes and the mouse record.
+// Everything global to one run of the game. Most of it lies in parts it owns (settings, display and window,
+// data folders, screens, pause and keys, music, sound and speech, debug); its names reach their fields and
+// its calls forward to them, so that a subclass may still replace any call. Speed, timing, the main loop
+// and the mouse record are its own.
 class TGame : public TGameHost {
 public:
     // A hook of the game object: no arguments, an int status; empty means no hook, and callers test it.
@@ -342,6 +344,7 @@ public:
     float ScrollX = 0.0f;      // scroll offset of sprites drawn scrolled; this game never scrolls
     float ScrollY = 0.0f;
 
+    // Timing switches
     int LagFix = 0;
     int FadeOnExit = 1; // a quit request fades out to the exit screen instead of ending at once
     int NoTiming = 0;   // debug: every pass runs NoTimingTicks ticks instead of the timed number
