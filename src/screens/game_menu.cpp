@@ -13,10 +13,12 @@
 #include "screens/game_screen.hpp"
 #include "shell/config_file.hpp"
 #include "shell/fixed_rate_logic.hpp"
+#include "shell/game_audio.hpp"
 #include "shell/game_instance.hpp"
+#include "shell/game_music.hpp"
+#include "shell/game_screens.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/option_values.hpp"
-#include "shell/vantorel_game.hpp"
 #include "ui/button.hpp"
 #include "ui/menu.hpp"
 
@@ -40,7 +42,7 @@ std::string BackgroundButtonPicture(const int type) {
 // Writing the settings takes a while, which the logic is not to catch up.
 void SaveConfig() {
     ConfigIniUpdate();
-    Game->FixedRateLogic->Init();
+    GameScreens().FixedRateLogic->Init();
 }
 
 } // namespace
@@ -69,10 +71,10 @@ void TGameMenu::ShowSettings() {
     if (OptionValues.BackgroundType > 0) {
         ShowPictures(BACKGROUND, BackgroundButtonPicture(OptionValues.BackgroundType));
     }
-    if (Game->Music == 0) {
+    if (GameMusic().Music == 0) {
         ShowPictures(MUSIC, "musicoff");
     }
-    if (Game->Sound == 0) {
+    if (GameAudioPart().Sound == 0) {
         ShowPictures(SOUND, "soundoff");
     }
 }
@@ -171,26 +173,26 @@ void TGameMenu::StepBackground() {
 }
 
 void TGameMenu::SwitchMusic() {
-    if (Game->Music == 1) {
+    if (GameMusic().Music == 1) {
         ShowPictures(MUSIC, "musicoff");
-        Game->MusicOff();
+        GameMusicOff();
     } else {
         ShowPictures(MUSIC, "musicon");
-        Game->MusicOn();
+        GameMusicOn();
     }
-    Game->IniUpdate(1);
+    GameIniUpdate(1);
     SaveConfig();
 }
 
 void TGameMenu::SwitchSound() {
-    if (Game->Sound == 1) {
+    if (GameAudioPart().Sound == 1) {
         ShowPictures(SOUND, "soundoff");
-        Game->SoundOff();
+        GameSoundOff();
     } else {
         ShowPictures(SOUND, "soundon");
-        Game->SoundOn();
+        GameSoundOn();
     }
-    Game->IniUpdate(1);
+    GameIniUpdate(1);
     SaveConfig();
 }
 
@@ -207,16 +209,16 @@ int TGameMenu::EscapePressed() {
 }
 
 void TGameMenu::PlayOnPool(const std::shared_ptr<TGameSound>& sound) const {
-    if (sound && Game->Channels) {
-        Game->Channels->PlayGameSound(*sound, nullptr, 1.0f, 0.0f);
+    if (sound && GameAudioPart().Channels) {
+        GameAudioPart().Channels->PlayGameSound(*sound, nullptr, 1.0f, 0.0f);
     }
 }
 
 int TGameMenu::Show(const int playSound) {
     Active = 1;
     Menu->ManageNoSound(0.0f, 0.0f);
-    MouseState = Game->Mouse->Active;
-    Game->Mouse->On();
+    MouseState = GameScreens().Mouse->Active;
+    GameScreens().Mouse->On();
     if (playSound != 0) {
         PlayOnPool(ActivateSound);
     }
@@ -228,7 +230,7 @@ int TGameMenu::Show(const int playSound) {
 
 int TGameMenu::Hide() {
     if (MouseState == 0) {
-        Game->Mouse->Off();
+        GameScreens().Mouse->Off();
     }
     PlayOnPool(DeactivateSound);
     FadeOut->Reset();

@@ -32,10 +32,12 @@
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/game_fade.hpp"
 #include "shell/game_instance.hpp"
+#include "shell/game_keys.hpp"
+#include "shell/game_music.hpp"
+#include "shell/game_screens.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/option_values.hpp"
 #include "shell/screen_change.hpp"
-#include "shell/vantorel_game.hpp"
 #include "ui/bitmap_font.hpp"
 #include "ui/bitmap_fonts.hpp"
 #include "ui/button.hpp"
@@ -105,9 +107,9 @@ int TGameScreen::Load() {
     const int type = OptionValues.BackgroundType;
     LastImage = type != 0 ? type : platform::GameRandom().Int(1, NUM_BACKGROUNDS);
     Image = BackgroundPicture(LastImage);
-    Game->Mouse->ParticleList->Clear();
-    Game->Mouse->ParticleFunc = nullptr;
-    Game->FadeMusic = 0;
+    GameScreens().Mouse->ParticleList->Clear();
+    GameScreens().Mouse->ParticleFunc = nullptr;
+    GameMusic().FadeMusic = 0;
     Menu = TMenu::Create("buttonMO", "buttonclick", 0.0f, 0.0f, 10);
     Menu->AddNew("menu", "menumo", "", 0, 0, 1)->ScaleOnMOMax = MENU_BUTTON_GROWTH;
     Menu->SetX(MENU_BUTTON_CORNER);
@@ -125,13 +127,14 @@ int TGameScreen::Load() {
 
 int TGameScreen::Start() {
     TScreen::Start();
-    Game->GameFade->Init(float(FADE_SPEED), FADE_IN, nullptr, FADE_HOLDS_LOGIC, FADE_FROM_START, nullptr);
+    GameScreens().GameFade->Init(float(FADE_SPEED), FADE_IN, nullptr, FADE_HOLDS_LOGIC, FADE_FROM_START,
+                                 nullptr);
     ShouldGoToMenuFlag = 0;
-    Game->IgnoreEscapeKey = 1;
+    GameKeys().IgnoreEscapeKey = 1;
     ccFlushAll();
     NewPlayField();
     // Reading the level takes a while, which the logic is not to catch up.
-    Game->FixedRateLogic->Init();
+    GameScreens().FixedRateLogic->Init();
     return 0;
 }
 
@@ -278,9 +281,9 @@ void TGameScreen::AnswerRestartInput() {
 }
 
 int TGameScreen::GoMainMenu() {
-    Game->MusicFadeOutSet(FADE_SPEED);
+    GameMusicFadeOutSet(FADE_SPEED);
     FadeOutTo(TitleScreen);
-    Game->SoundStop();
+    GameSoundStop();
     return 0;
 }
 

@@ -8,9 +8,9 @@
 #include "platform/draw_state.hpp"
 #include "resources/game_image.hpp"
 #include "resources/image_bank.hpp"
-#include "shell/game_instance.hpp"
+#include "shell/game_music.hpp"
+#include "shell/game_screens.hpp"
 #include "shell/mouse_pointer.hpp"
-#include "shell/vantorel_game.hpp"
 
 namespace {
 
@@ -23,7 +23,7 @@ int VLGenerateScreen::Load() {
     FadeOut = TAnimation::Create(FADE_MS, 0, 0, 0, 0);
     Active = 0;
     HasGenerated = 0;
-    Game->FadeMusic = 0;
+    GameMusic().FadeMusic = 0;
     return 0;
 }
 
@@ -36,7 +36,7 @@ int VLGenerateScreen::Kill() {
 
 int VLGenerateScreen::Show() {
     Active = 1;
-    MouseState = Game->Mouse->Active;
+    MouseState = GameScreens().Mouse->Active;
     FadeIn->Reset();
     ccFlushAll();
     return 0;
@@ -44,7 +44,7 @@ int VLGenerateScreen::Show() {
 
 int VLGenerateScreen::Hide() {
     if (MouseState == 0) {
-        Game->Mouse->Off();
+        GameScreens().Mouse->Off();
     }
     FadeOut->Reset();
     FadeOut->Counter = FadeIn->PhaseLength(0) - FadeIn->Counter;
@@ -97,7 +97,7 @@ int VLGenerateScreen::Draw() {
             GenerateFunction();
         }
         HasGenerated = 1;
-        Game->Mouse->On();
+        GameScreens().Mouse->On();
     }
     return 1;
 }

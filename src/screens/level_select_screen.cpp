@@ -27,11 +27,13 @@
 #include "screens/level_list.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/game_fade.hpp"
-#include "shell/game_instance.hpp"
+#include "shell/game_folders.hpp"
+#include "shell/game_keys.hpp"
+#include "shell/game_screens.hpp"
+#include "shell/game_settings.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/option_values.hpp"
 #include "shell/screen_change.hpp"
-#include "shell/vantorel_game.hpp"
 #include "ui/bitmap_font.hpp"
 #include "ui/bitmap_fonts.hpp"
 #include "ui/button.hpp"
@@ -43,7 +45,7 @@ constexpr float kButtonGrowth = 1.15f;
 constexpr float kPanelBackY = 445.0f;
 
 std::string LevelFolder() {
-    return Game->DataPrefix + "levels/";
+    return GameFolders().DataPrefix + "levels/";
 }
 
 VLLevelList::Settings ListSettings() {
@@ -55,8 +57,8 @@ VLLevelList::Settings ListSettings() {
     settings.TrimLevelTextZeros = 1;
     settings.DrawOffsetX = 0;
     settings.DrawOffsetY = 6;
-    settings.LevelCompletedFile = Game->ProfileName + "lv";
-    settings.LevelCompletedPath = Game->ProfilePath;
+    settings.LevelCompletedFile = GameSettingsPart().ProfileName + "lv";
+    settings.LevelCompletedPath = GameFolders().ProfilePath;
     settings.DrawStartX = 0;
     settings.DrawStartY = -60;
     settings.DrawLevelInfo = 0;
@@ -97,14 +99,15 @@ int TLevelSelectScreen::Load() {
 
 int TLevelSelectScreen::Start() {
     TScreen::Start();
-    Game->GameFade->Init(float(FADE_SPEED), FADE_IN, nullptr, FADE_HOLDS_LOGIC, FADE_FROM_START, nullptr);
-    Game->Mouse->On();
-    Game->IgnoreEscapeKey = 0;
+    GameScreens().GameFade->Init(float(FADE_SPEED), FADE_IN, nullptr, FADE_HOLDS_LOGIC, FADE_FROM_START,
+                                 nullptr);
+    GameScreens().Mouse->On();
+    GameKeys().IgnoreEscapeKey = 0;
     ShowStandardLevelList();
     // Without a level there is nothing to play.
     MainMenu->FindButton("playsmall")->Active = StandardLevelList->LevelList.empty() ? 0 : 1;
     // Making the thumbnails takes a while; the fade-in starts from here, without catching up.
-    Game->FixedRateLogic->Init();
+    GameScreens().FixedRateLogic->Init();
     return 0;
 }
 
@@ -142,16 +145,16 @@ int TLevelSelectScreen::StartLevel() {
         return 0;
     }
     OptionValues.CurrentLevel = LevelFolder() + StandardLevelList->CurrentLevel + ".ini";
-    if (Game->GameFade->Active != 0) {
+    if (GameScreens().GameFade->Active != 0) {
         return 0;
     }
-    Game->Mouse->Off();
+    GameScreens().Mouse->Off();
     FadeOutTo(GameScreen);
     return 0;
 }
 
 int TLevelSelectScreen::SetEscDestination() {
-    Game->DestinationTScreen = TitleScreen;
+    GameScreens().DestinationTScreen = TitleScreen;
     return 0;
 }
 

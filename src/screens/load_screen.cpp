@@ -7,8 +7,7 @@
 #include "screens/screens.hpp"
 #include "screens/vl_loading_screen.hpp"
 #include "shell/game_fade.hpp"
-#include "shell/game_instance.hpp"
-#include "shell/vantorel_game.hpp"
+#include "shell/game_screens.hpp"
 #include "ui/loading_bar.hpp"
 
 #include <stdexcept>
@@ -59,14 +58,14 @@ int TLoadScreen::Draw() {
     LoadingScreen->MoveBar();
     title->Load();
     title->Start();
-    Game->CurrentTScreen = title;
+    GameScreens().CurrentTScreen = title;
     LoadingScreen->MoveBar();
     LoadingScreen->MoveBar();
     // The title screen shows at full brightness from the next frame on, without the fade its Start began. A
     // quit taken up before the loading has its fade-out running instead: that fade goes on to the exit.
-    if (Game->GameFade->Out == 0) {
-        Game->GameFade->Active = 0;
-        Game->GameFade->Counter = 0.0f;
+    if (GameScreens().GameFade->Out == 0) {
+        GameScreens().GameFade->Active = 0;
+        GameScreens().GameFade->Counter = 0.0f;
     }
     return 0;
 }

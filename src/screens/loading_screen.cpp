@@ -2,9 +2,10 @@
 
 #include "common/input.hpp"
 #include "shell/game_fade.hpp"
-#include "shell/game_instance.hpp"
+#include "shell/game_keys.hpp"
+#include "shell/game_music.hpp"
+#include "shell/game_screens.hpp"
 #include "shell/mouse_pointer.hpp"
-#include "shell/vantorel_game.hpp"
 #include "ui/button.hpp"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr int kEscape = 27;
 int TLoadingScreen::Start() {
     TScreen::Start();
     if (EscapeCloses == 0) {
-        Game->IgnoreEscapeKey = 1;
+        GameKeys().IgnoreEscapeKey = 1;
     }
     return 0;
 }
@@ -25,7 +26,7 @@ int TLoadingScreen::Logic() {
     if (ClickHereButton && !ClickedThrough()) {
         return 0;
     }
-    return GoToDestination(FadeMusic == 1 ? Game->MusicChannel : nullptr, FADE_HOLDS_LOGIC);
+    return GoToDestination(FadeMusic == 1 ? GameMusic().MusicChannel : nullptr, FADE_HOLDS_LOGIC);
 }
 
 int TLoadingScreen::SpecialLoad(const std::string& background, const std::string& bar,
@@ -40,7 +41,7 @@ int TLoadingScreen::SpecialLoad(const std::string& background, const std::string
 }
 
 bool TLoadingScreen::ClickedThrough() {
-    const int pressed = Game->Mouse->GetMh(0);
+    const int pressed = GameScreens().Mouse->GetMh(0);
     ClickHereButton->Manage();
     const bool goOn =
         ClickHereButton->Clicked != 0 || pressed != 0 || (EscapeCloses == 0 && KeyHit(kEscape) != 0);

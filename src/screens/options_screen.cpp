@@ -19,11 +19,13 @@
 #include "screens/title_screen.hpp"
 #include "shell/config_file.hpp"
 #include "shell/fixed_rate_logic.hpp"
+#include "shell/game_audio.hpp"
 #include "shell/game_fade.hpp"
 #include "shell/game_instance.hpp"
+#include "shell/game_music.hpp"
+#include "shell/game_window.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/option_values.hpp"
-#include "shell/vantorel_game.hpp"
 #include "ui/bitmap_font.hpp"
 #include "ui/bitmap_fonts.hpp"
 #include "ui/button.hpp"
@@ -62,7 +64,7 @@ int TOptionsScreen::Load() {
     Menu->SetY(Menu->y + 260.0f);
 
     OptionsMenu = TMenu::Create("buttonMO", "buttonclick", 0.0f, 0.0f, 22);
-    vlAddCheckButtonV2(*OptionsMenu, Game->FullScreen, "fullscreen");
+    vlAddCheckButtonV2(*OptionsMenu, GameWindowPart().FullScreen, "fullscreen");
     vlAddCheckButtonV2(*OptionsMenu, OptionValues.ColorBlind, "colorblind");
     OptionsMenu->CentreHoriz();
     OptionsMenu->SetX(OptionsMenu->x + 183.0f);
@@ -72,8 +74,8 @@ int TOptionsScreen::Load() {
         TSlider::CreateSpecial("slider", "marker", kSliderLeft, 205, kSliderBorder, "musicslider", 0);
     SoundSlider =
         TSlider::CreateSpecial("slider", "marker", kSliderLeft, 253, kSliderBorder, "soundslider", 0);
-    MusicSlider->SetValue(Game->MusicVolume);
-    SoundSlider->SetValue(Game->SoundVolume);
+    MusicSlider->SetValue(GameMusic().MusicVolume);
+    SoundSlider->SetValue(GameAudioPart().SoundVolume);
 
     vlSideScreenLoaded(*Header);
     if (ReturnType == RETURN_TO_GAME) {
@@ -95,19 +97,19 @@ int TOptionsScreen::Logic() {
     OptionsMenu->Manage(0.0f, 0.0f);
     if (Menu->Clicked("ok") != 0) {
         ConfigIniUpdate();
-        Game->IniUpdate(1);
+        GameIniUpdate(1);
         GoBack();
     }
     if (MusicSlider->Manage() != 0) {
         // Only the volume: music switched off stays off.
-        Game->MusicSetVolume(MusicSlider->Value, 0);
+        GameMusicSetVolume(MusicSlider->Value, 0);
     }
     if (SoundSlider->Manage() != 0) {
         SoundSliderMoved();
     }
     if (OptionsMenu->Clicked("fullscreen") != 0) {
-        Game->ToggleFullScreen();
-        ShowCheckButton("fullscreen", Game->FullScreen);
+        GameToggleFullScreen();
+        ShowCheckButton("fullscreen", GameWindowPart().FullScreen);
     }
     if (OptionsMenu->Clicked("colorblind") != 0) {
         OptionValues.ColorBlind = OptionValues.ColorBlind == 0 ? 1 : 0;
@@ -148,9 +150,9 @@ int TOptionsScreen::ClickSound() {
 }
 
 void TOptionsScreen::SoundSliderMoved() {
-    Game->SoundSetVolume(SoundSlider->Value, 0);
-    if (Game->SoundVolume != 0 && Game->Sound == 0) {
-        Game->SoundOn();
+    GameSoundSetVolume(SoundSlider->Value, 0);
+    if (GameAudioPart().SoundVolume != 0 && GameAudioPart().Sound == 0) {
+        GameSoundOn();
     }
     const std::uint32_t now = GameMillisecs();
     if (!LastClickTime || MillisecsBetween(*LastClickTime, now) >= ClickInterval) {

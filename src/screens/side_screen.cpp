@@ -9,23 +9,25 @@
 #include "screens/title_screen.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/game_fade.hpp"
-#include "shell/game_instance.hpp"
+#include "shell/game_keys.hpp"
+#include "shell/game_music.hpp"
+#include "shell/game_screens.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/screen_change.hpp"
-#include "shell/vantorel_game.hpp"
 
 void vlSideScreenLoaded(TSprite& header) {
-    Game->Mouse->ParticleFunc = PointerParticles;
+    GameScreens().Mouse->ParticleFunc = PointerParticles;
     PointerParticle = images->Find("particle1");
-    Game->FadeMusic = 0;
+    GameMusic().FadeMusic = 0;
     header.SetGlow(3, 0.0f, 0.25f, 0.0f, 0.5f);
 }
 
 void vlSideScreenStarted() {
-    Game->GameFade->Init(float(FADE_SPEED), FADE_IN, nullptr, FADE_HOLDS_LOGIC, FADE_FROM_START, nullptr);
-    Game->Mouse->On();
-    Game->FixedRateLogic->Init();
-    Game->IgnoreEscapeKey = 0;
+    GameScreens().GameFade->Init(float(FADE_SPEED), FADE_IN, nullptr, FADE_HOLDS_LOGIC, FADE_FROM_START,
+                                 nullptr);
+    GameScreens().Mouse->On();
+    GameScreens().FixedRateLogic->Init();
+    GameKeys().IgnoreEscapeKey = 0;
 }
 
 void vlFadeBack(const int returnType) {

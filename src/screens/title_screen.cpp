@@ -24,11 +24,13 @@
 #include "screens/side_screen.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/game_fade.hpp"
-#include "shell/game_instance.hpp"
+#include "shell/game_folders.hpp"
+#include "shell/game_keys.hpp"
+#include "shell/game_music.hpp"
+#include "shell/game_screens.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/music_rotation.hpp"
 #include "shell/screen_change.hpp"
-#include "shell/vantorel_game.hpp"
 #include "ui/bitmap_font.hpp"
 #include "ui/bitmap_fonts.hpp"
 #include "ui/button.hpp"
@@ -56,7 +58,7 @@ template <typename A, typename B> bool SameScreen(const std::shared_ptr<A>& a, c
 // The start-up loading pass hands over straight to this screen; every later arrival comes from a screen of
 // the game.
 bool FirstArrival() {
-    const std::shared_ptr<TScreen>& current = Game->CurrentTScreen;
+    const std::shared_ptr<TScreen>& current = GameScreens().CurrentTScreen;
     return !current || SameScreen(current, LoadingScreen) || SameScreen(current, LoadScreen);
 }
 
@@ -70,9 +72,9 @@ bool DialogOpen(const std::shared_ptr<TDialogTextInput>& prompt,
 int TTitleScreen::Load() {
     const bool first = FirstArrival();
     HeaderLoad("logo", float(ScreenWidth) / 2.0f, 90.0f, 1);
-    Game->FadeMusic = 1;
+    GameMusic().FadeMusic = 1;
     ccShadowTextSet(2.0f, 2.0f, 0.8f);
-    Game->Mouse->ParticleFunc = PointerParticles;
+    GameScreens().Mouse->ParticleFunc = PointerParticles;
     PointerParticle = images->Find("particle1");
 
     Menu = TMenu::Create("buttonMO", "buttonclick", 0.0f, 0.0f, 10);
@@ -99,7 +101,7 @@ int TTitleScreen::Load() {
 
     Image = images->Find("titlescreen")->image;
     Image->MidHandle(true);
-    Game->IgnoreEscapeKey = 0;
+    GameKeys().IgnoreEscapeKey = 0;
     Header->SetGlow(3, 0.0f, 0.25f, 0.0f, 0.5f);
     if (first) {
         PromptForName();
@@ -112,12 +114,13 @@ int TTitleScreen::Load() {
 int TTitleScreen::Start() {
     TScreen::Start();
     platform::SetOrigin(0.0f, 0.0f);
-    Game->GameFade->Init(float(FADE_SPEED), FADE_IN, nullptr, FADE_HOLDS_LOGIC, FADE_FROM_START, nullptr);
-    Game->Mouse->On();
+    GameScreens().GameFade->Init(float(FADE_SPEED), FADE_IN, nullptr, FADE_HOLDS_LOGIC, FADE_FROM_START,
+                                 nullptr);
+    GameScreens().Mouse->On();
     if (EnterName) {
         EnterName->Start();
     }
-    Game->FixedRateLogic->Init();
+    GameScreens().FixedRateLogic->Init();
     return 0;
 }
 
@@ -172,14 +175,14 @@ int TTitleScreen::Draw() {
 }
 
 int TTitleScreen::SetEscDestination() {
-    Game->DestinationTScreen = Game->ExitScreen;
+    GameScreens().DestinationTScreen = GameScreens().ExitScreen;
     return 0;
 }
 
 int TTitleScreen::PromptForName() {
     const std::optional<std::vector<std::string>> players = vlListPlayerNames();
     if (!players) {
-        ccRunTimeError(GameText->FindString("Failed Read Directory") + Game->ProfilePath + "'", 1);
+        ccRunTimeError(GameText->FindString("Failed Read Directory") + GameFolders().ProfilePath + "'", 1);
         return 0;
     }
     if (players->empty()) {
@@ -212,7 +215,7 @@ int TTitleScreen::ProcessButtons() {
         OptionsScreen->ReturnType = RETURN_TO_TITLE;
         FadeOutTo(OptionsScreen);
     } else if (Menu->Clicked("exit") != 0) {
-        FadeOutTo(Game->ExitScreen);
+        FadeOutTo(GameScreens().ExitScreen);
     } else if (Menu->Clicked("changeplayer") != 0) {
         ShowPlayerManager();
     }

@@ -8,8 +8,8 @@
 #include "platform/draw_state.hpp"
 #include "platform/image.hpp"
 #include "resources/sound_bank.hpp"
-#include "shell/game_instance.hpp"
-#include "shell/vantorel_game.hpp"
+#include "shell/game_audio.hpp"
+#include "shell/game_folders.hpp"
 #include "ui/button.hpp"
 #include "ui/menu.hpp"
 
@@ -23,7 +23,7 @@ constexpr int BUTTONS_BELOW_PAGE = 160;
 constexpr int TITLE_ABOVE_PAGE = 177;
 
 std::shared_ptr<platform::Image> LoadPicture(const std::string& name) {
-    return ccLoadBitmap(Game->ImagePath + name + ".png", -1);
+    return ccLoadBitmap(GameFolders().ImagePath + name + ".png", -1);
 }
 
 } // namespace
@@ -121,8 +121,8 @@ void VLTutorial::TurnTo(const int index, const std::string& sound) {
     }
     currPage = index;
     selectPage(currPage);
-    if (Game->Channels) {
-        Game->Channels->PlayGameSound(*sounds->Find(sound), nullptr, 1.0f, 0.0f);
+    if (GameAudioPart().Channels) {
+        GameAudioPart().Channels->PlayGameSound(*sounds->Find(sound), nullptr, 1.0f, 0.0f);
     }
 }
 

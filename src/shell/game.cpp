@@ -1,20 +1,11 @@
 #include "shell/game.hpp"
 
 #include "profiles/high_score_list.hpp"
-#include "shell/exit_screen.hpp"
 #include "shell/fixed_rate_logic.hpp"
-#include "shell/game_fade.hpp"
-#include "shell/game_instance.hpp"
-#include "shell/ini_file.hpp"
-#include "shell/mouse_pointer.hpp"
 #include "shell/screen_part_hooks.hpp"
 
 // The loading screen stays null until its class exists.
-TGame::TGame()
-    : Ini(std::make_shared<TIniFile>()), VersionNumber(VERSION_NO),
-      FixedRateLogic(std::make_shared<TFixedRateLogic>()), ExitScreen(std::make_shared<TExitScreen>()),
-      GameFade(std::make_shared<TGameFade>()), Mouse(std::make_shared<TMousePointer>()),
-      HighScores(std::make_shared<THighScoreList>()) {
+TGame::TGame() : HighScores(std::make_shared<THighScoreList>()) {
     if (MakeLoadingScreenHook) {
         LoadingScreen = MakeLoadingScreenHook();
     }

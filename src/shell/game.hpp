@@ -1,10 +1,14 @@
 #pragma once
 
 #include "common/game_host.hpp"
+#include "shell/game_audio.hpp"
 #include "shell/game_debug.hpp"
 #include "shell/game_folders.hpp"
 #include "shell/game_keys.hpp"
 #include "shell/game_music.hpp"
+#include "shell/game_screens.hpp"
+#include "shell/game_settings.hpp"
+#include "shell/game_window.hpp"
 
 #include <functional>
 #include <memory>
@@ -31,8 +35,10 @@ class Font;
 class Sound;
 } // namespace platform
 
-// Everything global to one run of the game: settings, display, data folders, speed and timing,
-// screens, pause and focus, music, sound and speech, the debug probes and the mouse record.
+// Everything global to one run of the game. Most of it lies in parts it owns (settings, display and window,
+// data folders, screens, pause and keys, music, sound and speech, debug); its names reach their fields and
+// its calls forward to them, so that a subclass may still replace any call. Speed, timing, the main loop
+// and the mouse record are its own.
 class TGame : public TGameHost {
 public:
     // A hook of the game object: no arguments, an int status; empty means no hook, and callers test it.
@@ -288,46 +294,61 @@ public:
     virtual int SetEscapeSound(const std::string& name);
     virtual int EscapeSoundPlay();
 
-    // Settings file, display and speed
-    std::shared_ptr<TIniFile> Ini; // the settings file object
-    std::string VersionNumber;     // the version text last read from the settings file
-    int FullScreen = 1;
-    int ForceWindowedMode = 0; // no full-screen mode could be opened, so full screen is refused
-    int Hertz = 60;            // refresh rate asked for in full screen
-    int Depth = 0;
-    int DesktopRefreshRate = 0;
-    int GameRefreshRate = 0;
+    // Settings file; the part owns it and the names reach it
+    TGameSettings Settings{*this};
+    std::shared_ptr<TIniFile>& Ini = Settings.Ini;
+    std::string& VersionNumber = Settings.VersionNumber;
+    std::string& ProfileName = Settings.ProfileName;
+
+    // Display mode and window; the part owns them and the names reach them
+    TGameWindow Window{*this};
+    int& FullScreen = Window.FullScreen;
+    int& ForceWindowedMode = Window.ForceWindowedMode;
+    int& Hertz = Window.Hertz;
+    int& Depth = Window.Depth;
+    int& DesktopRefreshRate = Window.DesktopRefreshRate;
+    int& GameRefreshRate = Window.GameRefreshRate;
+    int& LastFlipSync = Window.LastFlipSync;
+    int& WindowHandle = Window.WindowHandle;
+    int& WindowX = Window.WindowX;
+    int& WindowY = Window.WindowY;
+    int& ClientX = Window.ClientX;
+    int& ClientY = Window.ClientY;
+    int& VSync = Window.VSync;
+    int& Driver = Window.Driver;
+    std::string& DirectXVersion = Window.DirectXVersion;
+    int& DesktopWidth = Window.DesktopWidth;
+    int& DesktopHeight = Window.DesktopHeight;
+    int& FullScreenProcess = Window.FullScreenProcess;
+    int& FullScreenThread = Window.FullScreenThread;
+    int& WindowedProcess = Window.WindowedProcess;
+    int& WindowedThread = Window.WindowedThread;
+    int& FirstTime = Window.FirstTime;
+
+    // Screens, the fade, the pointer and the scheduler; the part owns them and the names reach them
+    TGameScreens Screens;
+    std::shared_ptr<TScreen>& CurrentTScreen = Screens.CurrentTScreen;
+    std::shared_ptr<TScreen>& DestinationTScreen = Screens.DestinationTScreen;
+    std::shared_ptr<TScreen>& LastTScreen = Screens.LastTScreen;
+    std::shared_ptr<TFixedRateLogic>& FixedRateLogic = Screens.FixedRateLogic;
+    std::shared_ptr<TScreen>& ExitScreen = Screens.ExitScreen;
+    std::shared_ptr<TGameFade>& GameFade = Screens.GameFade;
+    std::shared_ptr<TMousePointer>& Mouse = Screens.Mouse;
+    int& FadeMouse = Screens.FadeMouse;
+
+    // Game speed and scrolling
     int Fast = 0;
-    int LastFlipSync = 0; // the flip synchronisation in force before fast mode
     int SlowMotion = 0;
     float SlowMotionSpeed = 0.25f;
     float CurrentSpeed = 1.0f; // game speed factor; tick lengths of durations are divided by it
-    int WindowHandle = 0;
-    int WindowX = 0;
-    int WindowY = 0;
-    int ClientX = 0; // origin of the window's drawing area
-    int ClientY = 0;
-    float ScrollX = 0.0f; // scroll offset of sprites drawn scrolled; this game never scrolls
+    float ScrollX = 0.0f;      // scroll offset of sprites drawn scrolled; this game never scrolls
     float ScrollY = 0.0f;
 
-    // Screens and timing switches
-    std::shared_ptr<TScreen> CurrentTScreen;
-    std::shared_ptr<TScreen> DestinationTScreen; // where the running fade-out leads
-    std::shared_ptr<TScreen> LastTScreen;        // current before the last change
+    // Timing switches
     int LagFix = 0;
-    int VSync = 1;
     int FadeOnExit = 1; // a quit request fades out to the exit screen instead of ending at once
     int NoTiming = 0;   // debug: every pass runs NoTimingTicks ticks instead of the timed number
     int NoTimingTicks = 1;
-    int Driver = 0; // graphics driver choice
-    std::string DirectXVersion;
-    int FadeMouse = 0; // 1: the game's pointer is drawn under the fade veil and fades with the screen
-    int DesktopWidth = 0;
-    int DesktopHeight = 0;
-    int FullScreenProcess = 0; // process and thread priorities in full screen and in a window
-    int FullScreenThread = 0;
-    int WindowedProcess = 0;
-    int WindowedThread = 0;
 
     // Data folders, each path ending in "/"; the part owns them and the names reach them
     TGameFolders Folders;
@@ -344,17 +365,25 @@ public:
     std::string& TextPath = Folders.TextPath;
     std::string& LevelsPath = Folders.LevelsPath;
 
-    // Audio: switches and volumes 0..100, and the channels
-    int Sound = 1;
-    int Music = 1;
-    int Speech = 1;
-    int SoundVolume = 100;
-    int MusicVolume = 100;
-    int CustomMusicVolume = 0; // the current track's volume in percent of MusicVolume; 0 means none
-    int SpeechVolume = 100;
+    // Sound effects and speech: switches and volumes 0..100, the driver and the channels; the part owns
+    // them and the names reach them
+    TGameAudio Audio{*this};
+    int& Sound = Audio.Sound;
+    int& Speech = Audio.Speech;
+    int& SoundVolume = Audio.SoundVolume;
+    int& SpeechVolume = Audio.SpeechVolume;
+    std::shared_ptr<TGameSound>& EscapeSound = Audio.EscapeSound;
+    std::shared_ptr<platform::Channel>& EscapeChannel = Audio.EscapeChannel;
+    std::string& SoundDriver = Audio.SoundDriver;
+    std::shared_ptr<TChannelArray>& Channels = Audio.Channels;
+    std::shared_ptr<platform::Channel>& SpeechChannel = Audio.SpeechChannel;
+    int& SpeechStopped = Audio.SpeechStopped;
 
-    // The music track and its fades; the part owns them and the names reach them
-    TGameMusic MusicPart;
+    // The music, its track and its fades; the part owns them and the names reach them
+    TGameMusic MusicPart{*this};
+    int& Music = MusicPart.Music;
+    int& MusicVolume = MusicPart.MusicVolume;
+    int& CustomMusicVolume = MusicPart.CustomMusicVolume;
     std::shared_ptr<platform::Sound>& MusicSample = MusicPart.MusicSample;
     std::shared_ptr<platform::Channel>& MusicChannel = MusicPart.MusicChannel;
     std::string& MusicFileName = MusicPart.MusicFileName;
@@ -373,17 +402,8 @@ public:
     std::shared_ptr<platform::Channel>& SpecialChannel = MusicPart.SpecialChannel;
     int& FadeMusic = MusicPart.FadeMusic;
 
-    // The Escape click, the audio driver, the effect and speech channels
-    std::shared_ptr<TGameSound> EscapeSound;
-    std::shared_ptr<platform::Channel> EscapeChannel;
-    std::string SoundDriver = "FreeAudio";
-    std::shared_ptr<TChannelArray> Channels; // the pool of sound-effect channels
-    std::shared_ptr<platform::Channel> SpeechChannel;
-    int SpeechStopped = 0;
-
     // Screen state and the switches to restore after a pause
     std::shared_ptr<TSprite> SpritePaused; // drawn while the game is paused
-    int FirstTime = 1;                     // the display has not been opened yet
     int InstantExit = 0;                   // end the program at the end of this logic tick
     int Fade = 1;                          // screen fades and the start-up splash
     int NoFade = 0;                        // the next fade completes at once
@@ -398,7 +418,7 @@ public:
     std::string OSVersion = "Mac OSX";
 
     // Pause, focus and global keys; the part owns them and the names reach them
-    TGameKeys Keys;
+    TGameKeys Keys{*this};
     int& Paused = Keys.Paused;
     int& DimWhenPaused = Keys.DimWhenPaused;
     int& PauseOnLossOfFocus = Keys.PauseOnLossOfFocus;
@@ -415,9 +435,6 @@ public:
     UserFunction& PausedUserFunction = Keys.PausedUserFunction;
     UserFunction& UserSuspendFunction = Keys.UserSuspendFunction;
     UserFunction& UserResumeFunction = Keys.UserResumeFunction;
-
-    // Scheduler
-    std::shared_ptr<TFixedRateLogic> FixedRateLogic;
 
     // Debug panel and probes; the part owns them and the names reach them
     TGameDebug Debugging;
@@ -441,14 +458,10 @@ public:
     int& gpX = Debugging.gpX;
     int& gpY = Debugging.gpY;
 
-    // Shared objects and player
+    // Shared objects and the player
     std::shared_ptr<TLoadingScreen> LoadingScreen; // made with the game object; only MoveBar uses it
-    std::shared_ptr<TScreen> ExitScreen;           // making it the destination ends the program
-    std::shared_ptr<TGameFade> GameFade;           // the shared screen fade
-    std::shared_ptr<TMousePointer> Mouse;
-    std::shared_ptr<THighScoreList> HighScores; // empty: this game keeps no high scores
-    std::shared_ptr<TProfile> CurrentProfile;   // this game keeps its player elsewhere
-    std::string ProfileName;                    // the current player
+    std::shared_ptr<THighScoreList> HighScores;    // empty: this game keeps no high scores
+    std::shared_ptr<TProfile> CurrentProfile;      // this game keeps its player elsewhere
     int Region = 0;
     int SubRegion = 0;
 };

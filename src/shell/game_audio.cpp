@@ -1,10 +1,12 @@
+#include "shell/game_audio.hpp"
+
 #include "common/numbers.hpp"
 #include "gfx/channel_array.hpp"
 #include "gfx/game_sound.hpp"
 #include "platform/audio.hpp"
 #include "shell/fixed_rate_logic.hpp"
+#include "shell/game.hpp"
 #include "shell/game_fade.hpp"
-#include "shell/vantorel_game.hpp"
 
 #include <string_view>
 
@@ -41,13 +43,15 @@ void Duck(const std::shared_ptr<platform::Channel>& channel) {
 
 } // namespace
 
-int TGame::ChannelsCreate(const int count) {
+TGameAudio::TGameAudio(TGame& game) : game_(game) {}
+
+int TGameAudio::ChannelsCreate(const int count) {
     Channels = TChannelArray::Create(count);
     Channels->MaxVol = float(count);
     return 0;
 }
 
-int TGame::ChannelsKill() {
+int TGameAudio::ChannelsKill() {
     if (Channels) {
         Channels->Kill();
         Channels = nullptr;
@@ -55,17 +59,17 @@ int TGame::ChannelsKill() {
     return 0;
 }
 
-int TGame::ChangeSoundDriver(const std::string& name, const int markChanged) {
+int TGameAudio::ChangeSoundDriver(const std::string& name, const int markChanged) {
     if (name.starts_with(kOpenALPrefix)) {
         platform::EnableOpenALDrivers();
     }
     SoundDriver = platform::SetAudioDriver(name) ? name : "None";
-    IniUpdate(markChanged);
-    FixedRateLogic->Init();
+    game_.IniUpdate(markChanged);
+    game_.FixedRateLogic->Init();
     return 0;
 }
 
-int TGame::SoundPlay(const std::shared_ptr<platform::Sound>& sound) {
+int TGameAudio::SoundPlay(const std::shared_ptr<platform::Sound>& sound) const {
     if (Sound == 0 || !sound) {
         return 0;
     }
@@ -75,8 +79,8 @@ int TGame::SoundPlay(const std::shared_ptr<platform::Sound>& sound) {
     return 0;
 }
 
-int TGame::SoundPlaySameChannel(const std::shared_ptr<platform::Channel>& channel,
-                                const std::shared_ptr<platform::Sound>& sound) {
+int TGameAudio::SoundPlaySameChannel(const std::shared_ptr<platform::Channel>& channel,
+                                     const std::shared_ptr<platform::Sound>& sound) const {
     if (Sound == 0 || !channel || !sound) {
         return 0;
     }
@@ -86,8 +90,9 @@ int TGame::SoundPlaySameChannel(const std::shared_ptr<platform::Channel>& channe
     return 0;
 }
 
-int TGame::SoundPlayReturnChannel(std::shared_ptr<platform::Channel>& channel,
-                                  const std::shared_ptr<platform::Sound>& sound, const float rate) {
+int TGameAudio::SoundPlayReturnChannel(std::shared_ptr<platform::Channel>& channel,
+                                       const std::shared_ptr<platform::Sound>& sound,
+                                       const float rate) const {
     if (Sound == 0 || !sound) {
         return 0;
     }
@@ -99,66 +104,66 @@ int TGame::SoundPlayReturnChannel(std::shared_ptr<platform::Channel>& channel,
     return 0;
 }
 
-int TGame::GameSoundPlay(const std::shared_ptr<platform::Channel>& channel, const TGameSound& sound,
-                         const float pan) {
+int TGameAudio::GameSoundPlay(const std::shared_ptr<platform::Channel>& channel, const TGameSound& sound,
+                              const float pan) const {
     if (Sound == 0 || !channel || !sound.sound) {
         return 0;
     }
     Duck(channel);
     channel->Cue(*sound.sound);
-    channel->SetVolume(VolumeOf(SoundVolume) * sound.volume * ScreenFadeVolume());
+    channel->SetVolume(VolumeOf(SoundVolume) * sound.volume * game_.ScreenFadeVolume());
     channel->SetPan(pan);
     channel->SetRate(sound.pitch);
     channel->Resume();
     return 0;
 }
 
-float TGame::ScreenFadeVolume() const {
-    return GameFade->Active != 0 ? GameFade->Ratio : 1.0f;
+float TGameAudio::ScreenFadeVolume() const {
+    return game_.GameFade->Active != 0 ? game_.GameFade->Ratio : 1.0f;
 }
 
-int TGame::SoundSetVolume(const int volume, const int save) {
+int TGameAudio::SoundSetVolume(const int volume, const int save) {
     SoundVolume = Clamped100(volume);
     if (save == 1) {
-        IniUpdate(1);
-        FixedRateLogic->Init();
+        game_.IniUpdate(1);
+        game_.FixedRateLogic->Init();
     }
     return 0;
 }
 
-int TGame::SoundChangeVolume(const int delta) {
-    return SoundSetVolume(Clamped100(SoundVolume + delta), 1);
+int TGameAudio::SoundChangeVolume(const int delta) {
+    return game_.SoundSetVolume(Clamped100(SoundVolume + delta), 1);
 }
 
-int TGame::ToggleSound() {
+int TGameAudio::ToggleSound() {
     if (Sound != 0) {
-        SoundOff();
+        game_.SoundOff();
     } else {
-        SoundOn();
+        game_.SoundOn();
     }
-    IniUpdate(1);
-    FixedRateLogic->Init();
+    game_.IniUpdate(1);
+    game_.FixedRateLogic->Init();
     return 0;
 }
 
-int TGame::SoundOff() {
+int TGameAudio::SoundOff() {
     Sound = 0;
     return 0;
 }
 
-int TGame::SoundOn() {
+int TGameAudio::SoundOn() {
     Sound = 1;
     return 0;
 }
 
-int TGame::SpeechStop() {
+int TGameAudio::SpeechStop() {
     if (Speech != 0 && SpeechChannel && SpeechChannel->Playing()) {
         Renew(SpeechChannel);
     }
     return 0;
 }
 
-int TGame::SpeechPlay(const TGameSound& sound, const int interrupt) {
+int TGameAudio::SpeechPlay(const TGameSound& sound, const int interrupt) {
     if (Speech == 0 || !SpeechChannel || !sound.sound) {
         return 0;
     }
@@ -172,23 +177,23 @@ int TGame::SpeechPlay(const TGameSound& sound, const int interrupt) {
     return 0;
 }
 
-int TGame::SpeechSetVolume(const int volume, const int save) {
+int TGameAudio::SpeechSetVolume(const int volume, const int save) {
     SpeechVolume = Clamped100(volume);
     if (SpeechChannel) {
         SpeechChannel->SetVolume(VolumeOf(SpeechVolume));
     }
     if (save == 1) {
-        IniUpdate(1);
-        FixedRateLogic->Init();
+        game_.IniUpdate(1);
+        game_.FixedRateLogic->Init();
     }
     return 0;
 }
 
-int TGame::SpeechChangeVolume(const int delta) {
-    return SpeechSetVolume(Clamped100(SpeechVolume + delta), 1);
+int TGameAudio::SpeechChangeVolume(const int delta) {
+    return game_.SpeechSetVolume(Clamped100(SpeechVolume + delta), 1);
 }
 
-int TGame::SpeechOff() {
+int TGameAudio::SpeechOff() {
     Speech = 0;
     if (SpeechChannel) {
         SpeechChannel->Pause();
@@ -196,7 +201,7 @@ int TGame::SpeechOff() {
     return 1;
 }
 
-int TGame::SpeechOn() {
+int TGameAudio::SpeechOn() {
     if (Speech == 1) {
         return 0;
     }
@@ -207,25 +212,25 @@ int TGame::SpeechOn() {
     return 1;
 }
 
-int TGame::StopChannels() {
-    Renew(MusicChannel);
+int TGameAudio::StopChannels() {
+    Renew(game_.MusicChannel);
     Renew(SpeechChannel);
     return 0;
 }
 
-int TGame::SetEscapeSound(const std::string& name) {
-    EscapeSound = TGameSound::Create(SoundPath + name + ".wav", 0);
+int TGameAudio::SetEscapeSound(const std::string& name) {
+    EscapeSound = TGameSound::Create(game_.SoundPath + name + ".wav", 0);
     return 0;
 }
 
-int TGame::EscapeSoundPlay() {
+int TGameAudio::EscapeSoundPlay() {
     if (EscapeSound) {
         EscapeSound->PlayInChannel(EscapeChannel, 0.0f);
     }
     return 0;
 }
 
-int TVantorelGame::SoundStop() {
+int TGameAudio::SoundStop() const {
     if (!Channels) {
         return 0;
     }

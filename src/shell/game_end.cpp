@@ -6,7 +6,6 @@
 #include "shell/config_file.hpp"
 #include "shell/display_device.hpp"
 #include "shell/game_instance.hpp"
-#include "shell/vantorel_game.hpp"
 
 int ConfigFileRead = 0;
 
@@ -30,10 +29,8 @@ void Shutdown(const int flag) {
     if (flag != 0) {
         vlSaveUnsavedPlay();
     }
-    TGame::MakeGoodExit();
-    if (Game) {
-        Game->Kill();
-    }
+    GameMakeGoodExit();
+    GameKill();
     GameDisplay().ShowPointer();
     EndFirstRun();
     ccEndProgram(flag != 0 ? 0 : 1);

@@ -1,13 +1,18 @@
+#include "shell/game_keys.hpp"
+
 #include "common/drawing.hpp"
 #include "common/input.hpp"
 #include "common/window.hpp"
+#include "platform/audio.hpp"
+#include "platform/clock.hpp"
 #include "platform/key_table.hpp"
+#include "shell/display_device.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/framework_keys.hpp"
+#include "shell/game.hpp"
 #include "shell/game_fade.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/screen.hpp"
-#include "shell/vantorel_game.hpp"
 
 namespace {
 
@@ -65,58 +70,127 @@ bool FullScreenKeysHeld() {
            KeyDown(platform::key::Return) != 0;
 }
 
+void Run(const TGame::UserFunction& function) {
+    if (function) {
+        function();
+    }
+}
+
+void SilenceForInactivity(TGame& game) {
+    game.PausedMusicState = game.Music;
+    game.PausedSpeechState = game.Speech;
+    if (game.Music != 0) {
+        game.MusicOff();
+    }
+    if (game.Speech != 0) {
+        game.SpeechOff();
+    }
+    Run(game.PausedUserFunction);
+    ccSetPriority(0, 0);
+}
+
+void BecomeInactive(TGame& game) {
+    const bool pauses =
+        game.PauseOnLossOfFocus != 0 || (game.PauseOnLossOfFullScreenFocus != 0 && game.FullScreen != 0);
+    if (pauses && game.Paused == 0) {
+        game.Paused = 1;
+        game.Pause();
+    }
+    if (game.Paused == 0) {
+        SilenceForInactivity(game);
+    }
+    game.Suspended = 1;
+    GameDisplay().ShowPointer();
+    Run(game.UserSuspendFunction);
+}
+
+void BecomeActive(TGame& game) {
+    if (game.Paused == 0) {
+        if (game.PausedMusicState == 1) {
+            game.MusicOn();
+        }
+        if (game.PausedSpeechState == 1) {
+            game.SpeechOn();
+        }
+        game.SetPriority();
+    }
+    game.FixedRateLogic->Init();
+    game.Suspended = 0;
+    GameDisplay().HidePointer();
+    Run(game.UserResumeFunction);
+    // The click that brought the window forward is not the game's.
+    ccFlushAll();
+}
+
+bool Sounding(const std::shared_ptr<platform::Channel>& channel) {
+    return channel && channel->Playing();
+}
+
+void WatchTracksAndFades(TGame& game) {
+    if (game.Music == 1 && game.MusicLooped == 0 && game.MusicChannel && !Sounding(game.MusicChannel)) {
+        game.MusicStopped = 1;
+    }
+    if (game.Speech == 1 && game.SpeechChannel && !Sounding(game.SpeechChannel)) {
+        game.SpeechStopped = 1;
+    }
+    game.MusicFadeInManage();
+    game.MusicFadeOutManage();
+}
+
 } // namespace
 
-int TGame::ReadKeys() {
-    if (CheckWindow() == -1) {
+TGameKeys::TGameKeys(TGame& game) : game_(game) {}
+
+int TGameKeys::ReadKeys() {
+    if (game_.CheckWindow() == -1) {
         // Paused or inactive, the logic tick never runs the fade, so the exit could not come after one.
-        if (FadeOnExit == 0 || Paused != 0 || Suspended != 0) {
+        if (game_.FadeOnExit == 0 || Paused != 0 || Suspended != 0) {
             return -1;
         }
-        QuitWithFade(*this);
+        QuitWithFade(game_);
     }
-    if (Paused == 1 && Mouse->GetMh(1) != 0) {
-        TogglePause();
+    if (Paused == 1 && game_.Mouse->GetMh(1) != 0) {
+        game_.TogglePause();
     }
     if (BlockKeys == 1) {
         return 0;
     }
     if (IgnorePauseKey == 0 && KeyHit(FRAMEWORK_PAUSE_KEY) != 0) {
-        TogglePause();
+        game_.TogglePause();
     }
     if (KeyHit(platform::key::Escape) != 0) {
-        Escape(*this);
+        Escape(game_);
     }
     if (FullScreenKeysHeld()) {
-        ToggleFullScreen();
+        game_.ToggleFullScreen();
         // Clears the held state too, so keys still held do not switch back.
         FlushKeys();
     }
     if (Paused == 0 && Suspended == 0) {
-        CurrentTScreen->SpecificKeys();
+        game_.CurrentTScreen->SpecificKeys();
     }
     return 1;
 }
 
-int TGame::TogglePause() {
+int TGameKeys::TogglePause() {
     Paused = 1 - Paused;
     if (Paused == 1) {
-        Pause();
+        game_.Pause();
     } else {
-        UnPause();
+        game_.UnPause();
     }
     ccFlushAll();
     return 0;
 }
 
-int TGame::Pause() {
-    PausedMusicState = Music;
-    PausedSpeechState = Speech;
-    if (Music == 1) {
-        MusicOff();
+int TGameKeys::Pause() {
+    game_.PausedMusicState = game_.Music;
+    game_.PausedSpeechState = game_.Speech;
+    if (game_.Music == 1) {
+        game_.MusicOff();
     }
-    if (Speech == 1) {
-        SpeechOff();
+    if (game_.Speech == 1) {
+        game_.SpeechOff();
     }
     if (PausedUserFunction) {
         PausedUserFunction();
@@ -125,57 +199,46 @@ int TGame::Pause() {
     return 0;
 }
 
-int TGame::UnPause() {
-    if (PausedMusicState == 1) {
-        MusicOn();
+int TGameKeys::UnPause() {
+    if (game_.PausedMusicState == 1) {
+        game_.MusicOn();
     }
-    if (PausedSpeechState == 1) {
-        SpeechOn();
+    if (game_.PausedSpeechState == 1) {
+        game_.SpeechOn();
     }
-    SetPriority();
-    FixedRateLogic->Init();
+    game_.SetPriority();
+    game_.FixedRateLogic->Init();
     return 0;
 }
 
-int TGame::SetFlipSync() {
-    ccFlipSync = VSync == 1 ? 1 : 0;
-    return 0;
-}
-
-int TGame::FastOn() {
-    Fast = 1;
-    LastFlipSync = ccFlipSync;
-    ccFlipSync = 0;
-    FixedRateLogic->Init();
-    FixedRateLogic->HistoryClear();
-    return 0;
-}
-
-int TGame::FastOff() {
-    if (Fast != 1) {
-        return 0;
+int TGameKeys::CheckWindow() {
+    if (game_.GameTerminated() == -1) {
+        return -1;
     }
-    Fast = 0;
-    ccFlipSync = LastFlipSync;
-    FixedRateLogic->Init();
-    FixedRateLogic->HistoryClear();
-    return 0;
+    if (SuspendedEvent != 0) {
+        if (Suspended == 0) {
+            BecomeInactive(game_);
+        }
+    } else if (Suspended == 1) {
+        BecomeActive(game_);
+    }
+    if (Suspended == 0 && Paused == 0) {
+        WatchTracksAndFades(game_);
+    }
+    if (Suspended != 0) {
+        platform::Delay(1);
+    }
+    return 1;
 }
 
-int TGame::SlowMotionOn() {
-    SlowMotion = 1;
-    CurrentSpeed = SlowMotionSpeed;
-    FixedRateLogic->Framerate = float(FixedRateLogic->FramerateDefault) * SlowMotionSpeed;
-    FixedRateLogic->CalcMS();
-    FixedRateLogic->Init();
-    return 0;
-}
-
-int TGame::SlowMotionOff() {
-    SlowMotion = 0;
-    CurrentSpeed = 1.0f;
-    FixedRateLogic->Framerate = float(FixedRateLogic->FramerateDefault);
-    FixedRateLogic->CalcMS();
-    FixedRateLogic->Init();
-    return 0;
+int TGameKeys::GameTerminated() {
+    if (TerminatedEvent == 0) {
+        return 1;
+    }
+    TerminatedEvent = 0;
+    if (TerminatedUserFunction && TerminatedUserFunction() != 0) {
+        return 1;
+    }
+    game_.InstantExit = 1;
+    return -1;
 }

@@ -2,10 +2,32 @@
 
 #include <functional>
 
+class TGame;
+
 // The pause, the focus and the global keys: what stops the game and which keys the game leaves alone.
-struct TGameKeys {
+class TGameKeys {
+public:
     // A hook of the game object: no arguments, an int status; empty means no hook, and callers test it.
     using UserFunction = std::function<int()>;
+
+    // The game is asked for every step its subclasses may replace, the music and speech among them.
+    explicit TGameKeys(TGame& game);
+    TGameKeys(const TGameKeys&) = delete;
+    TGameKeys& operator=(const TGameKeys&) = delete;
+
+    // Once per logic tick: the focus check, resume by click, P, Escape, Alt+Return and the screen's own
+    // keys. 1 normally, 0 when BlockKeys stopped it, -1 when a quit ends the game at once.
+    int ReadKeys();
+    int TogglePause();
+    // Silence music and speech, remembering what was on; neither changes Paused.
+    int Pause();
+    // Restore what Pause silenced; the paused time is not caught up.
+    int UnPause();
+    // Once per logic tick: a quit request first (-1 when accepted), then the loss or return of the focus,
+    // the end of a play-once track and the music fades. 1 unless quitting.
+    int CheckWindow();
+    // Takes a quit request up: -1 when accepted (InstantExit is then set), else 1.
+    int GameTerminated();
 
     int Paused = 0;
     int DimWhenPaused = 1;
@@ -23,6 +45,9 @@ struct TGameKeys {
     UserFunction PausedUserFunction;
     UserFunction UserSuspendFunction;
     UserFunction UserResumeFunction;
+
+private:
+    TGame& game_;
 };
 
 // The pause and keys of the one game object, for code that needs nothing else of it.

@@ -1,9 +1,11 @@
+#include "shell/game_music.hpp"
+
 #include "common/game_values.hpp"
 #include "common/numbers.hpp"
 #include "common/sound.hpp"
 #include "platform/audio.hpp"
 #include "shell/fixed_rate_logic.hpp"
-#include "shell/vantorel_game.hpp"
+#include "shell/game.hpp"
 
 namespace {
 
@@ -37,10 +39,12 @@ bool CountDown(float& counter) {
 
 } // namespace
 
-int TGame::MusicLoad(const std::string& fileName, const int looped) {
+TGameMusic::TGameMusic(TGame& game) : game_(game) {}
+
+int TGameMusic::MusicLoad(const std::string& fileName, const int looped) {
     if (Music != 0) {
-        MusicStop();
-        MusicSample = ccLoadSample(MusicPath + fileName, looped);
+        game_.MusicStop();
+        MusicSample = ccLoadSample(game_.MusicPath + fileName, looped);
     }
     MusicLooped = looped;
     MusicRestart = 1;
@@ -48,10 +52,10 @@ int TGame::MusicLoad(const std::string& fileName, const int looped) {
     return 0;
 }
 
-int TGame::MusicSet(const std::shared_ptr<platform::Sound>& sample, const std::string& fileName,
-                    const int looped) {
+int TGameMusic::MusicSet(const std::shared_ptr<platform::Sound>& sample, const std::string& fileName,
+                         const int looped) {
     if (Music != 0) {
-        MusicStop();
+        game_.MusicStop();
         MusicSample = sample;
     }
     MusicLooped = looped;
@@ -60,7 +64,7 @@ int TGame::MusicSet(const std::shared_ptr<platform::Sound>& sample, const std::s
     return 0;
 }
 
-int TGame::MusicStop() {
+int TGameMusic::MusicStop() {
     if (Music != 0 && MusicChannel && MusicChannel->Playing()) {
         // A stopped channel never plays again.
         MusicChannel->Stop();
@@ -70,14 +74,14 @@ int TGame::MusicStop() {
     return 0;
 }
 
-int TGame::MusicPlay(const int fadeIn, const int customVolume, const int silent) {
+int TGameMusic::MusicPlay(const int fadeIn, const int customVolume, const int silent) {
     CustomMusicVolume = customVolume;
     if (Music != 0) {
         if (MusicChannel && MusicSample) {
             // One millisecond short of the ramp, so its first volume is just above silence.
-            MusicFadeInCounter = fadeIn != 0 ? CalcAnimLength(int(MusicFadeIn - 1.0f)) : 0.0f;
+            MusicFadeInCounter = fadeIn != 0 ? game_.CalcAnimLength(int(MusicFadeIn - 1.0f)) : 0.0f;
             MusicChannel->Cue(*MusicSample);
-            MusicFadeInApply();
+            game_.MusicFadeInApply();
             if (silent != 0) {
                 MusicChannel->SetVolume(0.0f);
             }
@@ -92,45 +96,45 @@ int TGame::MusicPlay(const int fadeIn, const int customVolume, const int silent)
     return 0;
 }
 
-int TGame::MusicNone() {
+int TGameMusic::MusicNone() {
     MusicFileName = kNoTrack;
     MusicName = kNoTrack;
     MusicRestart = 1;
     return 0;
 }
 
-int TGame::GetMusicVolume() {
+int TGameMusic::GetMusicVolume() const {
     if (CustomMusicVolume == 0) {
         return MusicVolume;
     }
     return MusicVolume * CustomMusicVolume / 100;
 }
 
-float TGame::MusicFadeInCalc() {
-    return RampRatio(*this, MusicFadeIn, MusicFadeInCounter);
+float TGameMusic::MusicFadeInCalc() const {
+    return RampRatio(game_, MusicFadeIn, MusicFadeInCounter);
 }
 
-float TGame::MusicFadeOutCalc() {
-    return RampRatio(*this, MusicFadeOut, MusicFadeOutCounter);
+float TGameMusic::MusicFadeOutCalc() const {
+    return RampRatio(game_, MusicFadeOut, MusicFadeOutCounter);
 }
 
-int TGame::MusicFadeInApply() {
-    const float ratio = MusicFadeIn > 0.0f ? MusicFadeInCalc() : 1.0f;
+int TGameMusic::MusicFadeInApply() {
+    const float ratio = MusicFadeIn > 0.0f ? game_.MusicFadeInCalc() : 1.0f;
     if (MusicChannel) {
-        MusicChannel->SetVolume(float(GetMusicVolume()) / 100.0f * ratio);
+        MusicChannel->SetVolume(float(game_.GetMusicVolume()) / 100.0f * ratio);
     }
     return 0;
 }
 
-int TGame::MusicFadeOutApply() {
-    const float ratio = MusicFadeOut > 0.0f ? MusicFadeOutCalc() : 1.0f;
+int TGameMusic::MusicFadeOutApply() {
+    const float ratio = MusicFadeOut > 0.0f ? game_.MusicFadeOutCalc() : 1.0f;
     if (MusicChannel) {
-        MusicChannel->SetVolume(float(GetMusicVolume()) / 100.0f * (1.0f - ratio));
+        MusicChannel->SetVolume(float(game_.GetMusicVolume()) / 100.0f * (1.0f - ratio));
     }
     return 0;
 }
 
-int TGame::MusicFadeInManage() {
+int TGameMusic::MusicFadeInManage() {
     if (MusicFadeInDelay > 0.0f) {
         MusicFadeInDelay -= Delta;
         if (MusicFadeInDelay >= 0.0f) {
@@ -139,60 +143,60 @@ int TGame::MusicFadeInManage() {
         MusicFadeInDelay = 0.0f;
     }
     if (CountDown(MusicFadeInCounter)) {
-        MusicFadeInApply();
+        game_.MusicFadeInApply();
     }
     return 0;
 }
 
-int TGame::MusicFadeOutManage() {
+int TGameMusic::MusicFadeOutManage() {
     if (CountDown(MusicFadeOutCounter)) {
-        MusicFadeOutApply();
+        game_.MusicFadeOutApply();
     }
     return 0;
 }
 
-int TGame::MusicFadeOutSet(const int ms) {
+int TGameMusic::MusicFadeOutSet(const int ms) {
     MusicFadeOut = float(ms);
-    MusicFadeOutCounter = CalcAnimLength(ms);
+    MusicFadeOutCounter = game_.CalcAnimLength(ms);
     return 0;
 }
 
-int TGame::MusicSetVolume(int volume, const int save) {
+int TGameMusic::MusicSetVolume(int volume, const int save) {
     ccRangeCheck100(volume);
     MusicVolume = volume;
     if (MusicChannel) {
-        MusicChannel->SetVolume(float(GetMusicVolume()) / 100.0f);
+        MusicChannel->SetVolume(float(game_.GetMusicVolume()) / 100.0f);
     }
     if (save == 1) {
-        IniUpdate(1);
-        FixedRateLogic->Init();
+        game_.IniUpdate(1);
+        game_.FixedRateLogic->Init();
     }
     return 0;
 }
 
-int TGame::MusicChangeVolume(const int delta) {
+int TGameMusic::MusicChangeVolume(const int delta) {
     int volume = MusicVolume + delta;
     ccRangeCheck100(volume);
-    return MusicSetVolume(volume, 1);
+    return game_.MusicSetVolume(volume, 1);
 }
 
-int TGame::ToggleMusic() {
-    if (Paused != 0) {
+int TGameMusic::ToggleMusic() {
+    if (game_.Paused != 0) {
         return 0;
     }
     if (Music != 0) {
-        MusicOff();
+        game_.MusicOff();
     } else {
-        MusicOn();
+        game_.MusicOn();
     }
-    IniUpdate(1);
-    FixedRateLogic->Init();
+    game_.IniUpdate(1);
+    game_.FixedRateLogic->Init();
     return 0;
 }
 
 // Also while a track waits to be started: its callers take the music for off afterwards, and the
 // in-game menu already shows it so.
-int TGame::MusicOff() {
+int TGameMusic::MusicOff() {
     if (SpecialChannel) {
         SpecialChannel->Pause();
     }
@@ -203,7 +207,7 @@ int TGame::MusicOff() {
     return 1;
 }
 
-int TGame::MusicOn() {
+int TGameMusic::MusicOn() {
     if (SpecialChannel) {
         SpecialChannel->Resume();
     }
@@ -213,11 +217,11 @@ int TGame::MusicOn() {
     Music = 1;
     if (MusicRestart == 1 || !MusicChannel) {
         if (NamesATrack(MusicFileName)) {
-            MusicLoad(MusicFileName, MusicLooped);
+            game_.MusicLoad(MusicFileName, MusicLooped);
         }
         // Without a started track the rotation starts one once it finds the channel silent.
         if (MusicName != kNoTrack) {
-            MusicPlay(1, 0, 0);
+            game_.MusicPlay(1, 0, 0);
         }
     } else if (MusicLooped != 0 || MusicStopped == 0) {
         MusicChannel->Resume();
@@ -225,34 +229,22 @@ int TGame::MusicOn() {
     return 1;
 }
 
-float TGame::PauseFadeCalc() {
-    return RampRatio(*this, PauseFadeLength, PauseFadeCounter);
+float TGameMusic::PauseFadeCalc() const {
+    return RampRatio(game_, PauseFadeLength, PauseFadeCounter);
 }
 
-int TGame::PauseFadeApply() {
-    const float ratio = PauseFadeLength > 0.0f ? PauseFadeCalc() : 1.0f;
+int TGameMusic::PauseFadeApply() {
+    const float ratio = PauseFadeLength > 0.0f ? game_.PauseFadeCalc() : 1.0f;
     const float share = PauseFadeDirection != 0 ? ratio : 1.0f - ratio;
     if (MusicChannel) {
-        MusicChannel->SetVolume(float(GetMusicVolume()) / 100.0f * share);
+        MusicChannel->SetVolume(float(game_.GetMusicVolume()) / 100.0f * share);
     }
     return 0;
 }
 
-int TGame::PauseFadeManage() {
+int TGameMusic::PauseFadeManage() {
     if (CountDown(PauseFadeCounter)) {
-        PauseFadeApply();
+        game_.PauseFadeApply();
     }
     return 0;
-}
-
-int TVantorelGame::MusicStreamLoad(const std::string& fileName, const int looped) {
-    return MusicLoad(fileName, looped);
-}
-
-int TVantorelGame::MusicStreamPlay() {
-    return MusicPlay(1, 0, 0);
-}
-
-int TVantorelGame::MusicStreamStop() {
-    return MusicStop();
 }

@@ -1,8 +1,11 @@
+#include "shell/game_screens.hpp"
+
 #include "common/drawing.hpp"
 #include "common/errors.hpp"
 #include "common/numbers.hpp"
 #include "platform/clock.hpp"
 #include "shell/debug_var.hpp"
+#include "shell/exit_screen.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/game.hpp"
 #include "shell/game_fade.hpp"
@@ -38,6 +41,12 @@ std::string MissingDestinationText(const TScreen* screen) {
 }
 
 } // namespace
+
+TGameScreens::TGameScreens()
+    : FixedRateLogic(std::make_shared<TFixedRateLogic>()), ExitScreen(std::make_shared<TExitScreen>()),
+      GameFade(std::make_shared<TGameFade>()), Mouse(std::make_shared<TMousePointer>()) {}
+
+TGameScreens::~TGameScreens() = default;
 
 int TGame::ScreenChange() {
     if (GameFade->GetDone() == 0) {

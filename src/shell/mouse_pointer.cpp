@@ -7,8 +7,9 @@
 #include "platform/draw.hpp"
 #include "platform/draw_state.hpp"
 #include "platform/image.hpp"
+#include "shell/game_folders.hpp"
 #include "shell/game_instance.hpp"
-#include "shell/vantorel_game.hpp"
+#include "shell/game_window.hpp"
 
 TMousePointer::TMousePointer() {
     ParticleList = std::make_shared<TParticleList>();
@@ -28,7 +29,7 @@ int TMousePointer::Off() {
 }
 
 int TMousePointer::Load(const std::string& name) {
-    Image = ccLoadBitmap(Game->ImagePath + name + Ext, platform::kImageDefaultFlags);
+    Image = ccLoadBitmap(GameFolders().ImagePath + name + Ext, platform::kImageDefaultFlags);
     Image->SetHandle(float(offsetx), float(offsety));
     return CalcSize();
 }
@@ -57,15 +58,15 @@ int TMousePointer::UpdateCoords() {
     if (!cursor) {
         return 0;
     }
-    const int desktopY = Game->DesktopHeight - cursor->Y;
-    Game->SetClientCoords();
-    x = cursor->X - Game->ClientX;
-    y = desktopY - Game->ClientY;
+    const int desktopY = GameWindowPart().DesktopHeight - cursor->Y;
+    GameSetClientCoords();
+    x = cursor->X - GameWindowPart().ClientX;
+    y = desktopY - GameWindowPart().ClientY;
     return 0;
 }
 
 int TMousePointer::Draw() {
-    if (Game->FullScreen == 0) {
+    if (GameWindowPart().FullScreen == 0) {
         UpdateCoords();
     }
     if (Active == 0) {

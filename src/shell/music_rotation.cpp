@@ -2,7 +2,7 @@
 
 #include "resources/sound_bank.hpp"
 #include "shell/game_instance.hpp"
-#include "shell/vantorel_game.hpp"
+#include "shell/game_music.hpp"
 
 #include <stdexcept>
 #include <string>
@@ -27,41 +27,41 @@ const TSoundBank& MusicBank() {
     return *music;
 }
 
-void PlayNextTrack(TGame& game) {
-    game.MusicStop();
+void PlayNextTrack(TGameMusic& part) {
+    GameMusicStop();
     const std::shared_ptr<TGameSound> track = MusicBank().Find(TrackKey(CurrentMusicSong));
-    game.MusicSample = track ? track->sound : nullptr;
-    game.MusicLooped = 0;
-    game.MusicRestart = 1;
-    game.MusicFileName = TrackFile(CurrentMusicSong);
-    game.MusicPlay(1, 0, 0);
+    part.MusicSample = track ? track->sound : nullptr;
+    part.MusicLooped = 0;
+    part.MusicRestart = 1;
+    part.MusicFileName = TrackFile(CurrentMusicSong);
+    GameMusicPlay(1, 0, 0);
     ++CurrentMusicSong;
     if (CurrentMusicSong > NUM_SONGS || CurrentMusicSong < 1) {
         CurrentMusicSong = 1;
     }
 }
 
-void SelectTrack(TGame& game) {
-    if (!game.MusicFileName.empty() && game.MusicFileName != "none") {
+void SelectTrack(TGameMusic& part) {
+    if (!part.MusicFileName.empty() && part.MusicFileName != "none") {
         return;
     }
     if (!music || !music->Contains(TrackKey(CurrentMusicSong))) {
         return;
     }
-    game.MusicFileName = TrackFile(CurrentMusicSong);
-    game.MusicSample = music->Find(TrackKey(CurrentMusicSong))->sound;
-    game.MusicLooped = 0;
-    game.MusicRestart = 1;
+    part.MusicFileName = TrackFile(CurrentMusicSong);
+    part.MusicSample = music->Find(TrackKey(CurrentMusicSong))->sound;
+    part.MusicLooped = 0;
+    part.MusicRestart = 1;
 }
 
 } // namespace
 
 int CheckPlayNextSong(const int force) {
-    TGame& game = *Game;
-    if (HasMusicStarted == 0 || game.Music == 0) {
-        SelectTrack(game);
-    } else if (force != 0 || game.MusicStopped != 0) {
-        PlayNextTrack(game);
+    TGameMusic& part = GameMusic();
+    if (HasMusicStarted == 0 || part.Music == 0) {
+        SelectTrack(part);
+    } else if (force != 0 || part.MusicStopped != 0) {
+        PlayNextTrack(part);
     }
     return 0;
 }

@@ -8,14 +8,16 @@
 #include "platform/image.hpp"
 #include "resources/game_image.hpp"
 #include "shell/fixed_rate_logic.hpp"
+#include "shell/game_folders.hpp"
 #include "shell/game_instance.hpp"
+#include "shell/game_keys.hpp"
+#include "shell/game_screens.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/screen_part_hooks.hpp"
-#include "shell/vantorel_game.hpp"
 #include "ui/menu.hpp"
 
 int TScreen::ImageLoad(const std::string& file, const int flags, const int prepareFrames) {
-    Image = ccLoadBitmap(Game->ImagePath + file, flags);
+    Image = ccLoadBitmap(GameFolders().ImagePath + file, flags);
     Image->SetHandle(0.0f, 0.0f);
     if (prepareFrames != 0) {
         ccCreateFrames(Image);
@@ -24,7 +26,8 @@ int TScreen::ImageLoad(const std::string& file, const int flags, const int prepa
 }
 
 int TScreen::HeaderLoad(const std::string& file, const float x, const float y, const int prepareFrames) {
-    const std::shared_ptr<TGameImage> picture = TGameImage::Create(Game->ImagePath + file + Ext, -1, 1);
+    const std::shared_ptr<TGameImage> picture =
+        TGameImage::Create(GameFolders().ImagePath + file + Ext, -1, 1);
     Header = TSprite::Create(picture, x, y);
     if (prepareFrames != 0) {
         ccCreateFrames(picture->image);
@@ -52,19 +55,19 @@ int TScreen::Load() {
 }
 
 int TScreen::Start() {
-    Game->Mouse->On();
-    Game->IgnoreEscapeKey = 0;
+    GameScreens().Mouse->On();
+    GameKeys().IgnoreEscapeKey = 0;
     return CoreStart();
 }
 
 int TScreen::CoreStart() {
-    Game->CurrentTScreen = shared_from_this();
+    GameScreens().CurrentTScreen = shared_from_this();
     if (Menu) {
         Menu->ManageNoSound(0.0f, 0.0f);
     }
     ccFlushAll();
-    Game->Mouse->ClearButtons();
-    Game->FixedRateLogic->Init();
+    GameScreens().Mouse->ClearButtons();
+    GameScreens().FixedRateLogic->Init();
     return 0;
 }
 
@@ -111,7 +114,7 @@ int TScreen::Draw() {
 }
 
 int TScreen::SetEscDestination() {
-    Game->DestinationTScreen = Game->ExitScreen;
+    GameScreens().DestinationTScreen = GameScreens().ExitScreen;
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "shell/kept_game.hpp"
 #include "shell/program.hpp"
 #include "shell/screen.hpp"
+#include "shell/vantorel_game.hpp"
 #include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>

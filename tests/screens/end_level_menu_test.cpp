@@ -2,6 +2,7 @@
 
 #include "platform/image.hpp"
 #include "resources/image_bank.hpp"
+#include "shell/game_folders.hpp"
 #include "shell/shell_game_in.hpp"
 #include "ui/button.hpp"
 #include "ui/menu.hpp"
@@ -26,7 +27,7 @@ protected:
         WriteSound("buttonmo");
         WriteSound("buttonclick");
         images = std::make_shared<TImageBank>();
-        images->SetPath(Game->ImagePath);
+        images->SetPath(GameFolders().ImagePath);
     }
     ~EndLevelMenu() override { images = savedImages_; }
 

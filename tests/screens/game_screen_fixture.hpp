@@ -21,6 +21,7 @@
 #include "shell/kept_game.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/option_values.hpp"
+#include "shell/vantorel_game.hpp"
 #include "ui/bitmap_font.hpp"
 #include "ui/bitmap_fonts.hpp"
 #include "ui/button.hpp"

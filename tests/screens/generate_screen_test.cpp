@@ -3,6 +3,9 @@
 #include "common/text_drawing.hpp"
 #include "gfx/animation.hpp"
 #include "resources/image_bank.hpp"
+#include "shell/game_folders.hpp"
+#include "shell/game_screens.hpp"
+#include "shell/mouse_pointer.hpp"
 #include "shell/shell_game_in.hpp"
 #include "ui/widget_fixture.hpp"
 
@@ -18,7 +21,7 @@ protected:
     GenerateScreen() {
         WritePicture("generating", 200, 100, "data/graphics/");
         images = std::make_shared<TImageBank>();
-        images->SetPath(Game->ImagePath);
+        images->SetPath(GameFolders().ImagePath);
         images->Load("generating", "", -1, 1);
         overlay.Load();
         overlay.GenerateFunction = [this] {
@@ -48,7 +51,7 @@ private:
 };
 
 TEST_F(GenerateScreen, RunsTheWorkOnceWhenFullyShownThenFadesAway) {
-    Game->Mouse->Off();
+    GameScreens().Mouse->Off();
     EXPECT_EQ(overlay.Draw(), 0);
     overlay.Show();
     EXPECT_FLOAT_EQ(Veil(), 0.0f);
@@ -58,7 +61,7 @@ TEST_F(GenerateScreen, RunsTheWorkOnceWhenFullyShownThenFadesAway) {
     EXPECT_EQ(Calls().back().image, images->Find("generating")->image.get());
     EXPECT_EQ(Calls().back().x, 400.0f);
     EXPECT_EQ(runs, 1);
-    EXPECT_EQ(Game->Mouse->Active, 1);
+    EXPECT_EQ(GameScreens().Mouse->Active, 1);
     Veil();
     EXPECT_EQ(runs, 1) << "the work runs once";
 
@@ -67,7 +70,7 @@ TEST_F(GenerateScreen, RunsTheWorkOnceWhenFullyShownThenFadesAway) {
     Ticks(FADE_TICKS - 1);
     EXPECT_EQ(overlay.Active, 0);
     EXPECT_EQ(overlay.Logic(), 1);
-    EXPECT_EQ(Game->Mouse->Active, 0) << "the pointer was off when the overlay opened";
+    EXPECT_EQ(GameScreens().Mouse->Active, 0) << "the pointer was off when the overlay opened";
     EXPECT_EQ(ccTextAlpha, 1.0f);
 }
 

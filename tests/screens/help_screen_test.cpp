@@ -9,6 +9,8 @@
 #include "screen_fixture.hpp"
 #include "screens/game_screen.hpp"
 #include "screens/side_screen.hpp"
+#include "shell/game_fade.hpp"
+#include "shell/game_screens.hpp"
 #include "support/kept_globals.hpp"
 #include "ui/menu.hpp"
 
@@ -100,10 +102,10 @@ TEST_F(HelpScreenTest, OkEnterSpaceAndEscapeLeadBackToTheTitleScreen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         Arrive(help);
-        Game->DestinationTScreen = nullptr;
+        GameScreens().DestinationTScreen = nullptr;
         c.leave(help);
         EXPECT_TRUE(LeavingFor(TitleScreen));
-        Game->GameFade->Active = 0;
+        GameScreens().GameFade->Active = 0;
     }
 }
 
@@ -111,14 +113,14 @@ TEST_F(HelpScreenTest, ALevelLeftForHelpIsReturnedToWithItsClockRunning) {
     const KeptGlobals kept{TimeClockStopValue};
     help.ReturnType = RETURN_TO_GAME;
     TimeClockStopValue = 1234;
-    Game->DestinationTScreen = nullptr;
+    GameScreens().DestinationTScreen = nullptr;
 
     EXPECT_EQ(help.SetEscDestination(), 0);
 
     EXPECT_TRUE(LeavingFor(GameScreen));
     EXPECT_EQ(TimeClockStopValue, 0);
     help.ReturnType = RETURN_TO_TITLE;
-    Game->GameFade->Active = 0;
+    GameScreens().GameFade->Active = 0;
 }
 
 } // namespace

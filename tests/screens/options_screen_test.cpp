@@ -6,6 +6,8 @@
 #include "screen_fixture.hpp"
 #include "screens/game_screen.hpp"
 #include "screens/side_screen.hpp"
+#include "shell/game_audio.hpp"
+#include "shell/game_screens.hpp"
 #include "support/kept_globals.hpp"
 #include "ui/menu.hpp"
 #include "ui/slider.hpp"
@@ -39,7 +41,7 @@ protected:
         options.Logic();
     }
     long Clicks() const {
-        const std::vector<std::string> names = game->Names();
+        const std::vector<std::string> names = noted.Names();
         return std::count(names.begin(), names.end(), "BUTTONCLICK");
     }
 
@@ -75,9 +77,9 @@ TEST_F(OptionsScreenTest, OkWritesTheSettingsAndTheConfigFileAndEscapeWritesNeit
         }
         // Either way the changes stay in effect.
         EXPECT_EQ(OptionValues.ColorBlind, 1);
-        EXPECT_EQ(Game->SoundVolume, 30);
+        EXPECT_EQ(GameAudioPart().SoundVolume, 30);
         OptionValues.ColorBlind = 0;
-        Game->GameFade->Active = 0;
+        GameScreens().GameFade->Active = 0;
     }
 }
 
@@ -91,12 +93,12 @@ TEST_F(OptionsScreenTest, ALevelLeftForTheOptionsKeepsItsElapsedTimeAndIsReturne
     EXPECT_GE(TimeClock, 61000);
     EXPECT_LT(TimeClock, 71000) << "the clock's start became its elapsed time";
 
-    Game->DestinationTScreen = nullptr;
+    GameScreens().DestinationTScreen = nullptr;
     options.SetEscDestination();
     EXPECT_TRUE(LeavingFor(GameScreen));
     EXPECT_EQ(TimeClockStopValue, 0);
     options.ReturnType = RETURN_TO_TITLE;
-    Game->GameFade->Active = 0;
+    GameScreens().GameFade->Active = 0;
 }
 
 TEST_F(OptionsScreenTest, TheSoundSliderClicksAtMostOnceIn250Milliseconds) {
@@ -114,16 +116,16 @@ TEST_F(OptionsScreenTest, TheSoundSliderClicksAtMostOnceIn250Milliseconds) {
         clicks += tick.click ? 1 : 0;
         EXPECT_EQ(Clicks(), clicks);
     }
-    EXPECT_EQ(Game->SoundVolume, 40);
+    EXPECT_EQ(GameAudioPart().SoundVolume, 40);
 }
 
 TEST_F(OptionsScreenTest, TheSoundSliderSwitchesSoundOnAboveZeroOnly) {
     for (const int value : {0, 1}) {
         SCOPED_TRACE(value);
-        Game->Sound = 0;
+        GameAudioPart().Sound = 0;
         DragSoundSlider(clockNow + 1000, value);
-        EXPECT_EQ(Game->SoundVolume, value);
-        EXPECT_EQ(Game->Sound, value == 0 ? 0 : 1);
+        EXPECT_EQ(GameAudioPart().SoundVolume, value);
+        EXPECT_EQ(GameAudioPart().Sound, value == 0 ? 0 : 1);
     }
 }
 

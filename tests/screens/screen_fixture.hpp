@@ -10,6 +10,10 @@
 #include "screens/screens.hpp"
 #include "screens/title_screen.hpp"
 #include "shell/config_file.hpp"
+#include "shell/game_fade.hpp"
+#include "shell/game_music.hpp"
+#include "shell/game_screens.hpp"
+#include "shell/game_settings.hpp"
 #include "shell/ini_file.hpp"
 #include "shell/music_rotation.hpp"
 #include "shell/option_values.hpp"
@@ -57,8 +61,8 @@ protected:
             images->Load(picture.name, "", -1, 1);
         }
         BitMapFont16 = BitMapFont20 = BitMapFont25 = blockFont;
-        Game->Music = 0;
-        Game->Ini->FileName = writable.Path("Glassfall");
+        GameMusic().Music = 0;
+        GameSettingsPart().Ini->FileName = writable.Path("Glassfall");
         HasMusicStarted = 0;
         ConfigIni.FileName = writable.Path("config");
         TitleScreen = std::make_shared<TTitleScreen>();
@@ -87,7 +91,7 @@ protected:
     static void Arrive(TScreen& screen) {
         screen.Load();
         screen.Start();
-        Game->GameFade->Active = 0;
+        GameScreens().GameFade->Active = 0;
     }
     // A left click on the named button of the menu in a logic tick of the screen.
     static void ClickButton(TScreen& screen, TMenu& menu, const std::string& name) {
@@ -107,8 +111,8 @@ protected:
     std::string Settings() const { return writable.Read("Glassfall.ini"); }
     // Whether the screen has asked for a fade-out towards the destination.
     static bool LeavingFor(const std::shared_ptr<TScreen>& destination) {
-        return Game->GameFade->Active == 1 && Game->GameFade->Out == 1 &&
-               Game->DestinationTScreen == destination;
+        return GameScreens().GameFade->Active == 1 && GameScreens().GameFade->Out == 1 &&
+               GameScreens().DestinationTScreen == destination;
     }
 
 private:

@@ -9,6 +9,10 @@
 #include "screens/help_screen.hpp"
 #include "screens/options_screen.hpp"
 #include "screens/side_screen.hpp"
+#include "shell/game_folders.hpp"
+#include "shell/game_keys.hpp"
+#include "shell/game_screens.hpp"
+#include "shell/game_settings.hpp"
 #include "ui/button.hpp"
 #include "ui/menu.hpp"
 #include "ui/text_input_dialog.hpp"
@@ -40,8 +44,8 @@ protected:
     }
     // The first arrival of the run, from the loading pass, with `name` kept in the settings.
     std::shared_ptr<TTitleScreen> FirstArrival(const std::string& name) {
-        Game->ProfileName = name;
-        Game->CurrentTScreen = nullptr;
+        GameSettingsPart().ProfileName = name;
+        GameScreens().CurrentTScreen = nullptr;
         TitleScreen = std::make_shared<TTitleScreen>();
         Arrive(*TitleScreen);
         return TitleScreen;
@@ -107,7 +111,7 @@ TEST_F(TitleScreenTest, TheFirstArrivalSettlesWhoIsPlaying) {
             EXPECT_EQ(currentProfile->Name, c.player);
         }
         // The prompt keeps Escape from the shell; the dialog opened on arrival does not.
-        EXPECT_EQ(Game->IgnoreEscapeKey, c.prompt ? 1 : 0);
+        EXPECT_EQ(GameKeys().IgnoreEscapeKey, c.prompt ? 1 : 0);
         EXPECT_EQ(HasMusicStarted, 1);
         EXPECT_EQ(Profiles(), c.profilesAfter);
     }
@@ -115,9 +119,9 @@ TEST_F(TitleScreenTest, TheFirstArrivalSettlesWhoIsPlaying) {
 
 TEST_F(TitleScreenTest, AProfilesFolderThatCannotBeListedIsFatal) {
     std::filesystem::remove_all(writable.Path("profiles"));
-    Game->CurrentTScreen = nullptr;
+    GameScreens().CurrentTScreen = nullptr;
     EXPECT_EQ(FatalMessage([] { TitleScreen->Load(); }),
-              Text("Failed Read Directory") + Game->ProfilePath + "'");
+              Text("Failed Read Directory") + GameFolders().ProfilePath + "'");
     EXPECT_EQ(currentProfile, nullptr);
 }
 
@@ -133,7 +137,7 @@ TEST_F(TitleScreenTest, TheNameAcceptedInThePromptBecomesThePlayer) {
     EXPECT_EQ(title.EnterName, nullptr);
     ASSERT_NE(currentProfile, nullptr);
     EXPECT_EQ(currentProfile->Name, "Dee");
-    EXPECT_EQ(Game->ProfileName, "Dee");
+    EXPECT_EQ(GameSettingsPart().ProfileName, "Dee");
     EXPECT_EQ(Profiles(), std::vector<std::string>{"Dee.dat"});
 }
 
@@ -168,9 +172,9 @@ TEST_F(TitleScreenTest, ALaterArrivalNeitherAsksForAPlayerNorRestartsTheMusic) {
     PrepareProfiles({"Ann"}, {});
     CreateProfile("Ann");
     const std::shared_ptr<VLProfile> ann = currentProfile;
-    Game->ProfileName = "";
+    GameSettingsPart().ProfileName = "";
     HasMusicStarted = 0;
-    Game->CurrentTScreen = OptionsScreen;
+    GameScreens().CurrentTScreen = OptionsScreen;
     Arrive(*TitleScreen);
 
     EXPECT_EQ(TitleScreen->EnterName, nullptr);
@@ -187,7 +191,7 @@ TEST_F(TitleScreenTest, EachButtonLeadsToItsScreen) {
     const Case cases[] = {{"play", LevelSelectScreen},
                           {"help", HelpScreen},
                           {"options", OptionsScreen},
-                          {"exit", Game->ExitScreen}};
+                          {"exit", GameScreens().ExitScreen}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         HelpScreen->ReturnType = RETURN_TO_GAME;
@@ -205,12 +209,12 @@ TEST_F(TitleScreenTest, EachButtonLeadsToItsScreen) {
 
     TTitleScreen& title = ArriveAsAnn();
     EXPECT_EQ(title.SetEscDestination(), 0);
-    EXPECT_EQ(Game->DestinationTScreen, Game->ExitScreen) << "Escape ends the program";
+    EXPECT_EQ(GameScreens().DestinationTScreen, GameScreens().ExitScreen) << "Escape ends the program";
 
     ClickButton(title, *title.Menu, "changeplayer");
     ASSERT_NE(title.PlayerManager, nullptr);
     EXPECT_EQ(title.PlayerManager->Active, 1);
-    EXPECT_EQ(Game->GameFade->Active, 0);
+    EXPECT_EQ(GameScreens().GameFade->Active, 0);
 }
 
 TEST_F(TitleScreenTest, PlayIsDisabledWhileThereIsNoLevel) {
@@ -223,8 +227,8 @@ TEST_F(TitleScreenTest, PlayIsDisabledWhileThereIsNoLevel) {
 
         ClickButton(title, *title.Menu, "play");
         EXPECT_EQ(LeavingFor(LevelSelectScreen), playable) << "a click";
-        Game->GameFade->Active = 0;
-        Game->DestinationTScreen = nullptr;
+        GameScreens().GameFade->Active = 0;
+        GameScreens().DestinationTScreen = nullptr;
         HitKey(title, key::Return);
         EXPECT_EQ(LeavingFor(LevelSelectScreen), playable) << "Enter";
     }

@@ -2,6 +2,7 @@
 
 #include "platform/image.hpp"
 #include "resources/sound_bank.hpp"
+#include "shell/game_folders.hpp"
 #include "shell/shell_game_in.hpp"
 #include "ui/button.hpp"
 #include "ui/menu.hpp"
@@ -27,7 +28,7 @@ protected:
         }
         MakeChannelPool();
         sounds = std::make_shared<TSoundBank>();
-        sounds->SetPath(Game->SoundPath);
+        sounds->SetPath(GameFolders().SoundPath);
         sounds->Load("tutprev", 1.0f, 1.0f, "", 0);
         sounds->Load("tutnext", 1.0f, 1.0f, "", 0);
     }
@@ -74,7 +75,7 @@ TEST_F(Tutorial, LeafsThroughThePagesAndClosesOnTheLast) {
     EXPECT_EQ(Shown(), "prev close");
     Click("tutprev");
     EXPECT_EQ(viewer.currPage, 1);
-    EXPECT_EQ(game->Names(), (std::vector<std::string>{"TUTNEXT", "TUTNEXT", "TUTPREV"}));
+    EXPECT_EQ(noted.Names(), (std::vector<std::string>{"TUTNEXT", "TUTNEXT", "TUTPREV"}));
 
     recorder->Clear();
     viewer.Draw();
@@ -98,7 +99,7 @@ TEST_F(Tutorial, PagesNeverLoadedCannotBeReached) {
     viewer.pages[1] = nullptr;
     viewer.NextPage();
     EXPECT_EQ(viewer.currPage, 0);
-    EXPECT_TRUE(game->played.empty());
+    EXPECT_TRUE(noted.played.empty());
 }
 
 TEST_F(Tutorial, WithoutPagesDoesNothing) {

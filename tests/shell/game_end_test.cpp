@@ -5,6 +5,7 @@
 #include "shell/config_file.hpp"
 #include "shell/program.hpp"
 #include "shell/program_fixture.hpp"
+#include "shell/vantorel_game.hpp"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "shell/mouse_pointer.hpp"
 #include "shell/program.hpp"
 #include "shell/program_fixture.hpp"
+#include "shell/vantorel_game.hpp"
 #include "support/quit_signals_caught.hpp"
 #include "ui/bitmap_font.hpp"
 #include "ui/bitmap_fonts.hpp"

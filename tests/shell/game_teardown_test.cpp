@@ -3,6 +3,7 @@
 #include "platform/audio.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/program_fixture.hpp"
+#include "shell/vantorel_game.hpp"
 
 #include <gtest/gtest.h>
 

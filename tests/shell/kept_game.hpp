@@ -1,7 +1,6 @@
 #pragma once
 
 #include "shell/game_instance.hpp"
-#include "shell/vantorel_game.hpp"
 
 #include <memory>
 

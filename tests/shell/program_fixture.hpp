@@ -31,6 +31,7 @@
 #include "shell/music_rotation.hpp"
 #include "shell/option_values.hpp"
 #include "shell/run_lock.hpp"
+#include "shell/vantorel_game.hpp"
 #include "support/temp_folder.hpp"
 #include "ui/bitmap_fonts.hpp"
 #include "ui/image_fonts.hpp"

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+class TFixedRateLogic;
+class TGameFade;
+class TMousePointer;
+class TScreen;
+
+// The screens and what every screen shares: the one in front, where the running fade leads, the exit, the
+// screen fade, the game's pointer and the logic scheduler.
+class TGameScreens {
+public:
+    // Makes the exit screen, the fade, the pointer and the scheduler.
+    TGameScreens();
+    ~TGameScreens();
+    TGameScreens(const TGameScreens&) = delete;
+    TGameScreens& operator=(const TGameScreens&) = delete;
+
+    std::shared_ptr<TScreen> CurrentTScreen;
+    std::shared_ptr<TScreen> DestinationTScreen; // where the running fade-out leads
+    std::shared_ptr<TScreen> LastTScreen;        // current before the last change
+    std::shared_ptr<TFixedRateLogic> FixedRateLogic;
+    std::shared_ptr<TScreen> ExitScreen; // making it the destination ends the program
+    std::shared_ptr<TGameFade> GameFade; // the shared screen fade
+    std::shared_ptr<TMousePointer> Mouse;
+    int FadeMouse = 0; // 1: the game's pointer is drawn under the fade veil and fades with the screen
+};
+
+// The screens of the one game object, for code that needs nothing else of it.
+TGameScreens& GameScreens();
