@@ -32,7 +32,7 @@ public:
         DebugInt = savedDebugInt_;
         // A fatal error in box mode switches polled input on and a test's exit hook leaves before it is
         // switched back.
-        ccPolledInputState = savedPolled_;
+        inputState.Reset();
         savedPlatformPolled_ ? platform::EnablePolledInput() : platform::DisablePolledInput();
     }
     ErrorHooks(const ErrorHooks&) = delete;
@@ -48,7 +48,6 @@ private:
     const int savedGraphical_ = ccGraphicalErrors;
     const std::string savedPath_ = ccErrorPath;
     const int savedDebugInt_ = DebugInt;
-    const int savedPolled_ = ccPolledInputState;
     const bool savedPlatformPolled_ = platform::PolledInputEnabled();
 };
 

@@ -13,6 +13,7 @@
 #include "platform/pixmap.hpp"
 #include "platform/recording_backend.hpp"
 #include "support/fake_game_host.hpp"
+#include "support/fresh_state.hpp"
 #include "support/kept_globals.hpp"
 #include "support/temp_folder.hpp"
 
@@ -39,8 +40,6 @@ protected:
         game->MenuPath = game->DataPrefix + "data/menus/";
         game->SoundPath = game->DataPrefix + "data/sound/";
         ccGraphicalErrors = 0;
-        ccPolledInputState = 0;
-        FlushKeys();
         Delta = 1.0f;
         platform::ResetDrawState();
         auto backend = std::make_unique<platform::RecordingBackend>();
@@ -50,9 +49,7 @@ protected:
     ~WidgetFixture() override {
         platform::SetDrawBackend(nullptr);
         platform::ResetDrawState();
-        FlushKeys();
         Delta = savedDelta_;
-        ccPolledInputState = savedPolled_;
     }
 
     // A w x h picture in the menu folder (or another folder below the data prefix).
@@ -96,6 +93,6 @@ protected:
 
 private:
     const float savedDelta_ = Delta;
-    const int savedPolled_ = ccPolledInputState;
+    const FreshState<TInputState> freshInput_{inputState};
     const KeptGlobals keptText_{ccShadowTextDepthX, ccShadowTextDepthY, ccShadowTextAlpha, ccTextAlpha};
 };
