@@ -21,6 +21,7 @@
 #include "shell/kept_game.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/option_values.hpp"
+#include "support/fresh_state.hpp"
 #include "ui/bitmap_font.hpp"
 #include "ui/bitmap_fonts.hpp"
 #include "ui/button.hpp"
@@ -152,8 +153,6 @@ protected:
         states = savedStates_;
         TitleScreen = savedTitle_;
         LevelSelectScreen = savedLevelSelect_;
-        ccTextAlpha = 1.0f;
-        ccShadowTextSet(savedShadow_[0], savedShadow_[1], savedShadow_[2]);
         ConfigIni.FileName = savedConfig_;
         OptionValues = savedOptions_;
     }
@@ -215,7 +214,7 @@ private:
     const std::shared_ptr<TState> savedStates_ = states;
     const std::shared_ptr<TTitleScreen> savedTitle_ = TitleScreen;
     const std::shared_ptr<TLevelSelectScreen> savedLevelSelect_ = LevelSelectScreen;
-    const float savedShadow_[3] = {ccShadowTextDepthX, ccShadowTextDepthY, ccShadowTextAlpha};
+    const FreshState<TTextDrawingState> freshText_{textDrawingState};
     const std::string savedConfig_ = ConfigIni.FileName;
     const TOptionValues savedOptions_ = OptionValues;
     const KeptGame keptGame_;

@@ -31,6 +31,7 @@
 #include "shell/music_rotation.hpp"
 #include "shell/option_values.hpp"
 #include "shell/run_lock.hpp"
+#include "support/fresh_state.hpp"
 #include "support/temp_folder.hpp"
 #include "ui/bitmap_fonts.hpp"
 #include "ui/image_fonts.hpp"
@@ -122,7 +123,6 @@ protected:
         HasMusicStarted = savedMusicStarted_;
         gameNumLevels = savedNumLevels_;
         CurrentMusicSong = savedSong_;
-        ccShadowTextSet(savedShadowX_, savedShadowY_, savedShadowAlpha_);
         platform::SetMaskColor(savedMask_.red, savedMask_.green, savedMask_.blue);
         platform::SetAutoMidHandle(savedMidHandle_);
     }
@@ -189,9 +189,7 @@ private:
     const int savedMusicStarted_ = HasMusicStarted;
     const int savedNumLevels_ = gameNumLevels;
     const int savedSong_ = CurrentMusicSong;
-    const float savedShadowX_ = ccShadowTextDepthX;
-    const float savedShadowY_ = ccShadowTextDepthY;
-    const float savedShadowAlpha_ = ccShadowTextAlpha;
+    const FreshState<TTextDrawingState> freshText_{textDrawingState};
     const platform::Rgb savedMask_ = platform::GetMaskColor();
     const bool savedMidHandle_ = platform::GetAutoMidHandle();
 };

@@ -14,7 +14,6 @@
 #include "platform/recording_backend.hpp"
 #include "support/fake_game_host.hpp"
 #include "support/fresh_state.hpp"
-#include "support/kept_globals.hpp"
 #include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
@@ -94,5 +93,5 @@ protected:
 private:
     const float savedDelta_ = Delta;
     const FreshState<TInputState> freshInput_{inputState};
-    const KeptGlobals keptText_{ccShadowTextDepthX, ccShadowTextDepthY, ccShadowTextAlpha, ccTextAlpha};
+    const FreshState<TTextDrawingState> freshText_{textDrawingState};
 };
