@@ -80,7 +80,6 @@ protected:
         ConfigIni.FileName = savedConfigName_;
         OptionValues = savedOptionValues_;
         PointerParticle = savedParticle_;
-        ccShadowTextSet(savedShadowX_, savedShadowY_, savedShadowAlpha_);
     }
 
     // Arrives at the screen as the shell does and lets its fade-in end, so that its buttons take input.
@@ -125,7 +124,4 @@ private:
     const std::string savedConfigName_ = ConfigIni.FileName;
     const TOptionValues savedOptionValues_ = OptionValues;
     const std::shared_ptr<TGameImage> savedParticle_ = PointerParticle;
-    const float savedShadowX_ = ccShadowTextDepthX;
-    const float savedShadowY_ = ccShadowTextDepthY;
-    const float savedShadowAlpha_ = ccShadowTextAlpha;
 };
