@@ -9,6 +9,7 @@
 #include "play/play_images.hpp"
 #include "resources/game_text.hpp"
 #include "resources/image_bank.hpp"
+#include "support/fresh_state.hpp"
 #include "ui/bitmap_font.hpp"
 #include "ui/bitmap_fonts.hpp"
 #include "ui/menu.hpp"
@@ -139,13 +140,7 @@ protected:
         folder.Write("data/text/gametext.txt", TextTable());
         GameText = VLGameText::Create("gametext.txt", 0);
     }
-    ~BoardDrawFixture() override {
-        BitMapFont16 = savedFonts_[0];
-        BitMapFont20 = savedFonts_[1];
-        BitMapFont25 = savedFonts_[2];
-        BitMapFontPrice = savedFonts_[3];
-        VictoryParticles = savedParticles_;
-    }
+    ~BoardDrawFixture() override { VictoryParticles = savedParticles_; }
 
     // A board picture of its own, loaded and centred like the play field's.
     std::shared_ptr<VLImage> Picture(const std::string& name, const int w, const int h) {
@@ -210,7 +205,6 @@ private:
     }
 
     std::map<const platform::Image*, std::string> names_;
-    const std::shared_ptr<TBitmapFont> savedFonts_[4] = {BitMapFont16, BitMapFont20, BitMapFont25,
-                                                         BitMapFontPrice};
+    const FreshState<TGameFonts> freshFonts_{gameFonts};
     const std::shared_ptr<TParticleList> savedParticles_ = VictoryParticles;
 };

@@ -148,7 +148,6 @@ protected:
     ~GameScreenFixture() override {
         FlushKeys();
         WireGameClock({});
-        BitMapFont20 = savedFont_;
         gameNumLevels = savedLevels_;
         states = savedStates_;
         TitleScreen = savedTitle_;
@@ -209,7 +208,7 @@ protected:
     std::shared_ptr<TGameScreen> screen = std::make_shared<TGameScreen>();
 
 private:
-    const std::shared_ptr<TBitmapFont> savedFont_ = BitMapFont20;
+    const FreshState<TGameFonts> freshFonts_{gameFonts};
     const int savedLevels_ = gameNumLevels;
     const std::shared_ptr<TState> savedStates_ = states;
     const std::shared_ptr<TTitleScreen> savedTitle_ = TitleScreen;

@@ -14,6 +14,7 @@
 #include "shell/music_rotation.hpp"
 #include "shell/option_values.hpp"
 #include "shell/shell_game_in.hpp"
+#include "support/fresh_state.hpp"
 #include "ui/bitmap_fonts.hpp"
 #include "ui/block_bitmap_font.hpp"
 #include "ui/image_fonts.hpp"
@@ -71,10 +72,6 @@ protected:
         OptionsScreen = savedOptions_;
         HelpScreen = savedHelp_;
         LevelSelectScreen = savedLevelSelect_;
-        BitMapFont16 = savedFont16_;
-        BitMapFont20 = savedFont20_;
-        BitMapFont25 = savedFont25_;
-        FontCalibri20 = savedCalibri20_;
         HasMusicStarted = savedMusicStarted_;
         CurrentMusicSong = savedSong_;
         ConfigIni.FileName = savedConfigName_;
@@ -115,10 +112,7 @@ private:
     const std::shared_ptr<TOptionsScreen> savedOptions_ = OptionsScreen;
     const std::shared_ptr<THelpScreen> savedHelp_ = HelpScreen;
     const std::shared_ptr<TLevelSelectScreen> savedLevelSelect_ = LevelSelectScreen;
-    const std::shared_ptr<TBitmapFont> savedFont16_ = BitMapFont16;
-    const std::shared_ptr<TBitmapFont> savedFont20_ = BitMapFont20;
-    const std::shared_ptr<TBitmapFont> savedFont25_ = BitMapFont25;
-    const std::shared_ptr<platform::TrueTypeFont> savedCalibri20_ = FontCalibri20;
+    const FreshState<TGameFonts> freshFonts_{gameFonts};
     const int savedMusicStarted_ = HasMusicStarted;
     const int savedSong_ = CurrentMusicSong;
     const std::string savedConfigName_ = ConfigIni.FileName;

@@ -107,8 +107,7 @@ protected:
         vlResourceOpener = savedOpener_;
         loadingIMageBackground = nullptr;
         loadingImage = nullptr;
-        FontCalibri16 = FontCalibri20 = FontCalibri25 = nullptr;
-        BitMapFont13 = BitMapFont16 = BitMapFont20 = BitMapFont25 = BitMapFontPrice = nullptr;
+        gameFonts.Reset();
         StartupParts = savedParts_;
         vlStartupHooks = savedStartupHooks_;
         MakeGameObject = nullptr;

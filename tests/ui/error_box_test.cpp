@@ -65,7 +65,6 @@ protected:
         if (ccPolledInputState != 0) {
             ccDisablePolledInput();
         }
-        FontCalibri16 = savedFont_;
         ccDialogOKWindowShown = savedWindow_;
     }
 
@@ -86,7 +85,7 @@ protected:
     AnsweringBackend* backend = nullptr;
 
 private:
-    const std::shared_ptr<platform::TrueTypeFont> savedFont_ = FontCalibri16;
+    const FreshState<TGameFonts> freshFonts_{gameFonts};
     const std::function<bool()> savedWindow_ = ccDialogOKWindowShown;
     const FreshState<TInputState> freshInput_{inputState};
 };
