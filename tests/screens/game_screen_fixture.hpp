@@ -149,9 +149,6 @@ protected:
         FlushKeys();
         WireGameClock({});
         gameNumLevels = savedLevels_;
-        states = savedStates_;
-        TitleScreen = savedTitle_;
-        LevelSelectScreen = savedLevelSelect_;
         ConfigIni.FileName = savedConfig_;
         OptionValues = savedOptions_;
     }
@@ -210,9 +207,7 @@ protected:
 private:
     const FreshState<TGameFonts> freshFonts_{gameFonts};
     const int savedLevels_ = gameNumLevels;
-    const std::shared_ptr<TState> savedStates_ = states;
-    const std::shared_ptr<TTitleScreen> savedTitle_ = TitleScreen;
-    const std::shared_ptr<TLevelSelectScreen> savedLevelSelect_ = LevelSelectScreen;
+    const FreshState<TScreenSet> freshScreens_{screenSet};
     const FreshState<TTextDrawingState> freshText_{textDrawingState};
     const std::string savedConfig_ = ConfigIni.FileName;
     const TOptionValues savedOptions_ = OptionValues;

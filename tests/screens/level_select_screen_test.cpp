@@ -57,11 +57,7 @@ protected:
         TitleScreen = title;
         GameScreen = play;
     }
-    ~LevelSelect() override {
-        gameNumLevels = savedLevels_;
-        TitleScreen = savedTitle_;
-        GameScreen = savedGame_;
-    }
+    ~LevelSelect() override { gameNumLevels = savedLevels_; }
 
     void Arrive() {
         screen->Load();
@@ -85,8 +81,7 @@ protected:
 
 private:
     const int savedLevels_ = gameNumLevels;
-    const std::shared_ptr<TTitleScreen> savedTitle_ = TitleScreen;
-    const std::shared_ptr<TGameScreen> savedGame_ = GameScreen;
+    const FreshState<TScreenSet> freshScreens_{screenSet};
     const FreshState<TGameFonts> freshFonts_{gameFonts};
 };
 

@@ -68,10 +68,6 @@ protected:
         LevelSelectScreen = std::make_shared<TLevelSelectScreen>();
     }
     ~ScreenFixture() override {
-        TitleScreen = savedTitle_;
-        OptionsScreen = savedOptions_;
-        HelpScreen = savedHelp_;
-        LevelSelectScreen = savedLevelSelect_;
         HasMusicStarted = savedMusicStarted_;
         CurrentMusicSong = savedSong_;
         ConfigIni.FileName = savedConfigName_;
@@ -108,10 +104,7 @@ protected:
     }
 
 private:
-    const std::shared_ptr<TTitleScreen> savedTitle_ = TitleScreen;
-    const std::shared_ptr<TOptionsScreen> savedOptions_ = OptionsScreen;
-    const std::shared_ptr<THelpScreen> savedHelp_ = HelpScreen;
-    const std::shared_ptr<TLevelSelectScreen> savedLevelSelect_ = LevelSelectScreen;
+    const FreshState<TScreenSet> freshScreens_{screenSet};
     const FreshState<TGameFonts> freshFonts_{gameFonts};
     const int savedMusicStarted_ = HasMusicStarted;
     const int savedSong_ = CurrentMusicSong;
