@@ -9,7 +9,7 @@
 #include "screen_fixture.hpp"
 #include "screens/game_screen.hpp"
 #include "screens/side_screen.hpp"
-#include "support/kept_globals.hpp"
+#include "support/fresh_state.hpp"
 #include "ui/menu.hpp"
 
 #include <gtest/gtest.h>
@@ -108,7 +108,7 @@ TEST_F(HelpScreenTest, OkEnterSpaceAndEscapeLeadBackToTheTitleScreen) {
 }
 
 TEST_F(HelpScreenTest, ALevelLeftForHelpIsReturnedToWithItsClockRunning) {
-    const KeptGlobals kept{TimeClockStopValue};
+    const FreshState fresh{stopWatch};
     help.ReturnType = RETURN_TO_GAME;
     TimeClockStopValue = 1234;
     Game->DestinationTScreen = nullptr;

@@ -6,7 +6,7 @@
 #include "screen_fixture.hpp"
 #include "screens/game_screen.hpp"
 #include "screens/side_screen.hpp"
-#include "support/kept_globals.hpp"
+#include "support/fresh_state.hpp"
 #include "ui/menu.hpp"
 #include "ui/slider.hpp"
 
@@ -82,7 +82,7 @@ TEST_F(OptionsScreenTest, OkWritesTheSettingsAndTheConfigFileAndEscapeWritesNeit
 }
 
 TEST_F(OptionsScreenTest, ALevelLeftForTheOptionsKeepsItsElapsedTimeAndIsReturnedTo) {
-    const KeptGlobals kept{TimeClock, TimeClockStopValue};
+    const FreshState fresh{stopWatch};
     options.ReturnType = RETURN_TO_GAME;
     TimeClock = platform::Millisecs() - 61000;
     TimeClockStopValue = 1234;
