@@ -71,7 +71,7 @@ public:
 
 // The open 5 x 4 board of BallFixture with a small picture of its own for every board picture, label
 // fonts, a text table whose texts name their keys, the bank picture "levelback", and a way to read the
-// recording as the names of what was drawn. Fonts and fireworks are put back after.
+// recording as the names of what was drawn. Afterwards there are no fonts, and the fireworks are put back.
 class BoardDrawFixture : public BallFixture {
 protected:
     static constexpr int kTrophySize = 30; // the hover area of an award slot

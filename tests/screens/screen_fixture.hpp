@@ -26,7 +26,7 @@
 // screens load (the image bank's "titlescreen", "particle1", "blackback" and "helpimage" among them), the
 // bitmap fonts in the block font, music switched off, the config file in the writable folder, and the
 // screen globals made anew: the title, options, help and a plain level selection. Every global it touches
-// is put back afterwards.
+// is put back afterwards, the screens and fonts to none.
 class ScreenFixture : public ShellGameIn<PlayerDialogFixture> {
 protected:
     ScreenFixture() {

@@ -26,8 +26,8 @@
 
 // The widgets' world: a fake game at speed 1 with whole ticks whose picture, menu and sound folders lie in a
 // temporary folder, empty key tables, the mouse record at (0, 0) with no button, a recording drawing
-// backend, fatal errors raised as TRunTimeError, and every global put back afterwards (the text shadow and
-// text alpha too, which drawing a widget's text sets).
+// backend, fatal errors raised as TRunTimeError, and every global put back afterwards (the input and text
+// drawing state, which typing and drawing a widget's text change, at their start).
 class WidgetFixture : public testing::Test {
 protected:
     WidgetFixture() {
