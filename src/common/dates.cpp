@@ -10,8 +10,7 @@
 #include <cstdlib>
 #include <string_view>
 
-int TimeClock = 0;
-int TimeClockStopValue = 0;
+TStopWatch stopWatch;
 
 namespace {
 

@@ -6,9 +6,21 @@
 // platform's date and time texts ("05 Mar 2027", "21:07:44") translated or in the 12-hour form. A negative
 // count is written as "-" and the text of its size.
 
-// The stop-watch: the clock reading at its start, and the reading at its last stop (0 while it runs).
-extern int TimeClock;
-extern int TimeClockStopValue;
+// The stop-watch, in one place so that it can be put back to the start of a fresh game at once.
+struct TStopWatch {
+    // Both readings back to 0, as when the game started.
+    void Reset() { *this = TStopWatch(); }
+
+    // The clock reading at its start, and the reading at its last stop (0 while it runs).
+    int TimeClock = 0;
+    int TimeClockStopValue = 0;
+};
+
+extern TStopWatch stopWatch;
+
+// The names the game reads and writes the stop-watch by.
+inline int& TimeClock = stopWatch.TimeClock;
+inline int& TimeClockStopValue = stopWatch.TimeClockStopValue;
 
 // "MM:SS" with at least two digits of minutes: 83500 gives "01:23", 100 minutes give "100:00".
 std::string vlTimeGetString(int milliseconds);

@@ -11,15 +11,14 @@
 #include <cstdio>
 #include <cstdlib>
 
-int ccGraphicalErrors = 1;
-int ccWriteErrors = 1;
-int ccRunTimeErrorDebugStop = 0;
-std::string ccErrorPath;
+TErrorState errorState;
 
-TMessageHook ccShowAlertHook = platform::ShowAlert;
-TMessageHook ccErrorBoxHook;
-TExitHook ccExitHook = [](const int status) { std::exit(status); };
-std::function<void()> ccDebugStopHook;
+TErrorState::TErrorState()
+    : ccShowAlertHook(platform::ShowAlert), ccExitHook([](const int status) { std::exit(status); }) {}
+
+void TErrorState::Reset() {
+    *this = TErrorState();
+}
 
 void ccShowAlert(const std::string& message) {
     if (ccShowAlertHook) {

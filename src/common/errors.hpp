@@ -13,34 +13,53 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// 1: errors are shown in the game's own error box; 0: raised as a TRunTimeError, which the top-level
-// handler shows in a system alert.
-// Start-up sets 0 once the game object is ready, and nothing sets it back.
-extern int ccGraphicalErrors;
-// 1: the error-box path also writes the error log.
-extern int ccWriteErrors;
-// 1: ccRunTimeError calls ccDebugStopHook after the report.
-extern int ccRunTimeErrorDebugStop;
-// The folder of "ErrorLog.txt", ending in "/"; empty until the game object has chosen its writable
-// folder, and while it is empty no log file is written.
-extern std::string ccErrorPath;
-
 // The steps of a report that leave the program, replaceable so tests can watch them. The defaults are
 // the real behaviour.
 using TMessageHook = std::function<void(const std::string& message)>;
 using TExitHook = std::function<void(int status)>;
 
-// Shows a system alert; default platform::ShowAlert.
-extern TMessageHook ccShowAlertHook;
-// Shows the game's error box and waits for a key or a click. Program start sets it to the widgets' box,
-// which hands the message to the system alert while no window is open; while it is unset the error-box
-// mode falls back to the system alert.
-extern TMessageHook ccErrorBoxHook;
-// Ends the process with the status; default std::exit. A hook that returns is followed by std::exit all
-// the same, so a test hook throws instead.
-extern TExitHook ccExitHook;
-// Called after a report while ccRunTimeErrorDebugStop is set; does nothing by default.
-extern std::function<void()> ccDebugStopHook;
+// How fatal errors are reported and where they lead, in one place so that it can be put back to the start
+// of a fresh game at once.
+struct TErrorState {
+    TErrorState();
+    // Every member back to the value it had when the game started.
+    void Reset();
+
+    // 1: errors are shown in the game's own error box; 0: raised as a TRunTimeError, which the top-level
+    // handler shows in a system alert.
+    // Start-up sets 0 once the game object is ready, and nothing sets it back.
+    int ccGraphicalErrors = 1;
+    // 1: the error-box path also writes the error log.
+    int ccWriteErrors = 1;
+    // 1: ccRunTimeError calls ccDebugStopHook after the report.
+    int ccRunTimeErrorDebugStop = 0;
+    // The folder of "ErrorLog.txt", ending in "/"; empty until the game object has chosen its writable
+    // folder, and while it is empty no log file is written.
+    std::string ccErrorPath;
+    // Shows a system alert; default platform::ShowAlert.
+    TMessageHook ccShowAlertHook;
+    // Shows the game's error box and waits for a key or a click. Program start sets it to the widgets' box,
+    // which hands the message to the system alert while no window is open; while it is unset the error-box
+    // mode falls back to the system alert.
+    TMessageHook ccErrorBoxHook;
+    // Ends the process with the status; default std::exit. A hook that returns is followed by std::exit all
+    // the same, so a test hook throws instead.
+    TExitHook ccExitHook;
+    // Called after a report while ccRunTimeErrorDebugStop is set; does nothing by default.
+    std::function<void()> ccDebugStopHook;
+};
+
+extern TErrorState errorState;
+
+// The names the game reads and writes the error state by.
+inline int& ccGraphicalErrors = errorState.ccGraphicalErrors;
+inline int& ccWriteErrors = errorState.ccWriteErrors;
+inline int& ccRunTimeErrorDebugStop = errorState.ccRunTimeErrorDebugStop;
+inline std::string& ccErrorPath = errorState.ccErrorPath;
+inline TMessageHook& ccShowAlertHook = errorState.ccShowAlertHook;
+inline TMessageHook& ccErrorBoxHook = errorState.ccErrorBoxHook;
+inline TExitHook& ccExitHook = errorState.ccExitHook;
+inline std::function<void()>& ccDebugStopHook = errorState.ccDebugStopHook;
 
 // Shows a system alert through ccShowAlertHook; while the hook is empty, through platform::ShowAlert.
 void ccShowAlert(const std::string& message);

@@ -10,14 +10,13 @@
 
 #include <cstdint>
 
-std::array<int, ccKeyCount> Keys{};
-std::array<int, ccKeyCount> KeyStates{};
-std::array<int, ccCharQueueSize> charQueue{};
-int charGet = 0;
-int charPut = 0;
-int ccPolledInputState = 0;
-int MouseVisible = 0;
-std::function<void()> ccWaitIdle = [] { platform::Delay(1); };
+TInputState inputState;
+
+TInputState::TInputState() : ccWaitIdle([] { platform::Delay(1); }) {}
+
+void TInputState::Reset() {
+    *this = TInputState();
+}
 
 namespace {
 

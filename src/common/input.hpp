@@ -11,19 +11,41 @@
 inline constexpr int ccKeyCount = 256;
 inline constexpr int ccCharQueueSize = 256;
 
-// Key-down events per key since its hits were last taken.
-extern std::array<int, ccKeyCount> Keys;
-// 1 while the key is held.
-extern std::array<int, ccKeyCount> KeyStates;
-// Ring of typed characters: unread ones lie from slot charGet AND 255 up to slot charPut AND 255. Both
-// counters only grow until FlushKeys sets them back to 0.
-extern std::array<int, ccCharQueueSize> charQueue;
-extern int charGet;
-extern int charPut;
-// 1 in polled mode, 0 while the readers use the tables.
-extern int ccPolledInputState;
-// Whether ccMouseShowHide last showed (1) or hid (0) the system pointer.
-extern int MouseVisible;
+// Everything the readers below keep between calls, in one place so that it can be put back to the
+// start of a fresh game at once.
+struct TInputState {
+    TInputState();
+    // Every member back to the value it had when the game started.
+    void Reset();
+
+    // Key-down events per key since its hits were last taken.
+    std::array<int, ccKeyCount> Keys{};
+    // 1 while the key is held.
+    std::array<int, ccKeyCount> KeyStates{};
+    // Ring of typed characters: unread ones lie from slot charGet AND 255 up to slot charPut AND 255. Both
+    // counters only grow until FlushKeys sets them back to 0.
+    std::array<int, ccCharQueueSize> charQueue{};
+    int charGet = 0;
+    int charPut = 0;
+    // 1 in polled mode, 0 while the readers use the tables.
+    int ccPolledInputState = 0;
+    // Whether ccMouseShowHide last showed (1) or hid (0) the system pointer.
+    int MouseVisible = 0;
+    // Run between two looks at the input by the waiting helpers; it lets the processor rest a millisecond.
+    std::function<void()> ccWaitIdle;
+};
+
+extern TInputState inputState;
+
+// The names the game reads and writes the input state by.
+inline std::array<int, ccKeyCount>& Keys = inputState.Keys;
+inline std::array<int, ccKeyCount>& KeyStates = inputState.KeyStates;
+inline std::array<int, ccCharQueueSize>& charQueue = inputState.charQueue;
+inline int& charGet = inputState.charGet;
+inline int& charPut = inputState.charPut;
+inline int& ccPolledInputState = inputState.ccPolledInputState;
+inline int& MouseVisible = inputState.MouseVisible;
+inline std::function<void()>& ccWaitIdle = inputState.ccWaitIdle;
 
 // What the event pump writes: one key-down, key-up or character event. A character arriving while the
 // ring holds 256 unread ones is dropped.
@@ -79,6 +101,3 @@ int ccQuitRequested();
 int ccWaitForKeyOrMouse();
 // -1 when a key or button is pressed within ms milliseconds, 0 when the time runs out.
 int ccWaitForTime(float ms);
-
-// Run between two looks at the input by the waiting helpers; it lets the processor rest a millisecond.
-extern std::function<void()> ccWaitIdle;

@@ -15,10 +15,7 @@
 
 #include <cmath>
 
-float ccShadowTextDepthX = 1.0f;
-float ccShadowTextDepthY = 1.0f;
-float ccShadowTextAlpha = 0.5f;
-float ccTextAlpha = 1.0f;
+TTextDrawingState textDrawingState;
 
 namespace {
 

@@ -18,12 +18,27 @@ class TBitmapFontFace;
 // ccTextAlpha moved by the shadow's offset, then the caller's colour at ccTextAlpha. Afterwards blend and
 // colour are as before and the alpha is ccTextAlpha.
 
-// The shadow's offset in pixels (right, down) and alpha.
-extern float ccShadowTextDepthX;
-extern float ccShadowTextDepthY;
-extern float ccShadowTextAlpha;
-// The alpha of a shadowed text's own pass; styles and fading screens set it before they draw.
-extern float ccTextAlpha;
+// The shadow and alpha that every shadowed text shares, in one place so that it can be put back to the
+// start of a fresh game at once.
+struct TTextDrawingState {
+    // Every member back to the value it had when the game started.
+    void Reset() { *this = TTextDrawingState(); }
+
+    // The shadow's offset in pixels (right, down) and alpha.
+    float ccShadowTextDepthX = 1.0f;
+    float ccShadowTextDepthY = 1.0f;
+    float ccShadowTextAlpha = 0.5f;
+    // The alpha of a shadowed text's own pass; styles and fading screens set it before they draw.
+    float ccTextAlpha = 1.0f;
+};
+
+extern TTextDrawingState textDrawingState;
+
+// The names the game reads and writes the shared shadow by.
+inline float& ccShadowTextDepthX = textDrawingState.ccShadowTextDepthX;
+inline float& ccShadowTextDepthY = textDrawingState.ccShadowTextDepthY;
+inline float& ccShadowTextAlpha = textDrawingState.ccShadowTextAlpha;
+inline float& ccTextAlpha = textDrawingState.ccTextAlpha;
 
 // The pixels between the lines of vlDrawMultiLineText.
 inline constexpr int ccMultiLineGap = 25;

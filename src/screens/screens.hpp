@@ -11,14 +11,32 @@ class TState;
 class TTitleScreen;
 class VLLoadingScreen;
 
-// The game's screens, one of each, made at start-up and visited again and again; null until then.
-extern std::shared_ptr<TTitleScreen> TitleScreen;
-extern std::shared_ptr<TGameScreen> GameScreen;
-extern std::shared_ptr<TLoadScreen> LoadScreen;
-extern std::shared_ptr<TLevelSelectScreen> LevelSelectScreen;
-extern std::shared_ptr<TOptionsScreen> OptionsScreen;
-extern std::shared_ptr<THelpScreen> HelpScreen;
-// The loading bar's screen; never current itself, it draws the start-up loading pass.
-extern std::shared_ptr<VLLoadingScreen> LoadingScreen;
-// The in-game screen's flags, made at start-up.
-extern std::shared_ptr<TState> states;
+// The game's screens, one of each, made at start-up and visited again and again; null until then. In one
+// place so that all of them can be let go at once.
+struct TScreenSet {
+    // Every screen back to null, as before start-up made them.
+    void Reset() { *this = TScreenSet(); }
+
+    std::shared_ptr<TTitleScreen> TitleScreen;
+    std::shared_ptr<TGameScreen> GameScreen;
+    std::shared_ptr<TLoadScreen> LoadScreen;
+    std::shared_ptr<TLevelSelectScreen> LevelSelectScreen;
+    std::shared_ptr<TOptionsScreen> OptionsScreen;
+    std::shared_ptr<THelpScreen> HelpScreen;
+    // The loading bar's screen; never current itself, it draws the start-up loading pass.
+    std::shared_ptr<VLLoadingScreen> LoadingScreen;
+    // The in-game screen's flags, made at start-up.
+    std::shared_ptr<TState> states;
+};
+
+extern TScreenSet screenSet;
+
+// The names the game reaches its screens by.
+inline std::shared_ptr<TTitleScreen>& TitleScreen = screenSet.TitleScreen;
+inline std::shared_ptr<TGameScreen>& GameScreen = screenSet.GameScreen;
+inline std::shared_ptr<TLoadScreen>& LoadScreen = screenSet.LoadScreen;
+inline std::shared_ptr<TLevelSelectScreen>& LevelSelectScreen = screenSet.LevelSelectScreen;
+inline std::shared_ptr<TOptionsScreen>& OptionsScreen = screenSet.OptionsScreen;
+inline std::shared_ptr<THelpScreen>& HelpScreen = screenSet.HelpScreen;
+inline std::shared_ptr<VLLoadingScreen>& LoadingScreen = screenSet.LoadingScreen;
+inline std::shared_ptr<TState>& states = screenSet.states;

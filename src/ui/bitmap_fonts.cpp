@@ -5,12 +5,6 @@
 
 #include <string>
 
-std::shared_ptr<TBitmapFont> BitMapFont13;
-std::shared_ptr<TBitmapFont> BitMapFont16;
-std::shared_ptr<TBitmapFont> BitMapFont20;
-std::shared_ptr<TBitmapFont> BitMapFont25;
-std::shared_ptr<TBitmapFont> BitMapFontPrice;
-
 namespace {
 
 std::shared_ptr<TBitmapFont> GameFont(const std::string& stem) {

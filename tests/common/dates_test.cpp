@@ -1,6 +1,7 @@
 #include "common/dates.hpp"
 
 #include "platform/clock.hpp"
+#include "support/fresh_state.hpp"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,7 @@ TEST(Dates, TranslatesEnglishMonthAbbreviations) {
 }
 
 TEST(Dates, StopWatchHoldsItsReadingWhileStopped) {
+    const FreshState fresh{stopWatch};
     vlTimeStartClock();
     EXPECT_EQ(TimeClockStopValue, 0);
     EXPECT_EQ(vlTimeGetClock(), "00:00");
@@ -111,10 +113,18 @@ TEST(Dates, StopWatchHoldsItsReadingWhileStopped) {
 }
 
 TEST(Dates, StopWatchReadsAcrossTheClockWrap) {
+    const FreshState fresh{stopWatch};
     TimeClock = INT_MAX - 500;
     TimeClockStopValue = INT_MIN + 1500;
     EXPECT_EQ(vlTimeGetClock(), "00:02");
+}
+
+TEST(Dates, ResetGivesBackTheStopWatchOfAFreshGame) {
     vlTimeStartClock();
+    vlTimeStopClock();
+    stopWatch.Reset();
+    EXPECT_EQ(TimeClock, 0);
+    EXPECT_EQ(TimeClockStopValue, 0);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ struct ProgramEnded {
 };
 
 // Catches what a fatal error would show or end: alerts and error boxes are recorded, the exit becomes
-// ProgramEnded. Every hook and global it touches is put back when it goes.
+// ProgramEnded. When it goes, the error and input state are back at their start and DebugInt as it was.
 class ErrorHooks {
 public:
     ErrorHooks() {
@@ -24,15 +24,11 @@ public:
         ccExitHook = [](const int status) { throw ProgramEnded{status}; };
     }
     ~ErrorHooks() {
-        ccShowAlertHook = savedAlert_;
-        ccErrorBoxHook = savedBox_;
-        ccExitHook = savedExit_;
-        ccGraphicalErrors = savedGraphical_;
-        ccErrorPath = savedPath_;
+        errorState.Reset();
         DebugInt = savedDebugInt_;
         // A fatal error in box mode switches polled input on and a test's exit hook leaves before it is
         // switched back.
-        ccPolledInputState = savedPolled_;
+        inputState.Reset();
         savedPlatformPolled_ ? platform::EnablePolledInput() : platform::DisablePolledInput();
     }
     ErrorHooks(const ErrorHooks&) = delete;
@@ -42,13 +38,7 @@ public:
     std::vector<std::string> boxes;
 
 private:
-    const TMessageHook savedAlert_ = ccShowAlertHook;
-    const TMessageHook savedBox_ = ccErrorBoxHook;
-    const TExitHook savedExit_ = ccExitHook;
-    const int savedGraphical_ = ccGraphicalErrors;
-    const std::string savedPath_ = ccErrorPath;
     const int savedDebugInt_ = DebugInt;
-    const int savedPolled_ = ccPolledInputState;
     const bool savedPlatformPolled_ = platform::PolledInputEnabled();
 };
 

@@ -127,4 +127,23 @@ TEST_F(FatalError, EndProgramPassesTheStatusToTheExitHook) {
     EXPECT_EQ(EndStatus([] { ccEndProgram(3); }), 3);
 }
 
+TEST_F(FatalError, ResetGivesBackTheReportingOfAFreshGame) {
+    ccGraphicalErrors = 0;
+    ccWriteErrors = 0;
+    ccRunTimeErrorDebugStop = 1;
+    ccDebugStopHook = [] {};
+    ccShowAlertHook = nullptr;
+
+    errorState.Reset();
+
+    EXPECT_EQ(ccGraphicalErrors, 1);
+    EXPECT_EQ(ccWriteErrors, 1);
+    EXPECT_EQ(ccRunTimeErrorDebugStop, 0);
+    EXPECT_EQ(ccErrorPath, "");
+    EXPECT_TRUE(ccShowAlertHook) << "the system alert";
+    EXPECT_FALSE(ccErrorBoxHook);
+    EXPECT_TRUE(ccExitHook) << "the real end of the process";
+    EXPECT_FALSE(ccDebugStopHook);
+}
+
 } // namespace

@@ -4,9 +4,11 @@
 #include "common/vl_mouse.hpp"
 #include "platform/polled_input.hpp"
 #include "support/fake_game_host.hpp"
+#include "support/fresh_state.hpp"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -15,19 +17,13 @@ using platform::EventKind;
 
 namespace {
 
-// Every test starts in table mode with empty tables and the platform's polled input off, and leaves it
-// off.
+// Every test starts from the input state of a fresh game with the platform's polled input off, and leaves
+// both so.
 class InputTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        platform::DisablePolledInput();
-        ccPolledInputState = 0;
-        FlushKeys();
-    }
+    void SetUp() override { platform::DisablePolledInput(); }
     void TearDown() override {
         ccDisablePolledInput();
-        FlushKeys();
-        ccWaitIdle = savedIdle;
         SetGameHost(nullptr);
     }
     static void Press(const int key, const int times = 1) {
@@ -40,7 +36,7 @@ protected:
     }
 
 private:
-    std::function<void()> savedIdle = ccWaitIdle;
+    const FreshState<TInputState> freshInput_{inputState};
 };
 
 } // namespace
@@ -325,4 +321,26 @@ TEST_F(InputTest, WaitForKeyOrMouseIgnoresEarlierInputAndFlushesTheOneThatEndsIt
         }
         ccDisablePolledInput();
     }
+}
+
+TEST_F(InputTest, ResetPutsEveryTableCounterAndHookBackToTheStartOfAFreshGame) {
+    Press(65, 2);
+    ccPutKeyUp(66);
+    ccPutChar('x');
+    GetChar();
+    ccPutChar('y');
+    ccPolledInputState = 1;
+    MouseVisible = 1;
+    ccWaitIdle = nullptr;
+
+    inputState.Reset();
+
+    EXPECT_EQ(Keys, (std::array<int, ccKeyCount>{}));
+    EXPECT_EQ(KeyStates, (std::array<int, ccKeyCount>{}));
+    EXPECT_EQ(charQueue, (std::array<int, ccCharQueueSize>{}));
+    EXPECT_EQ(charGet, 0);
+    EXPECT_EQ(charPut, 0);
+    EXPECT_EQ(ccPolledInputState, 0);
+    EXPECT_EQ(MouseVisible, 0);
+    EXPECT_TRUE(ccWaitIdle); // the waiting helpers rest between looks again
 }

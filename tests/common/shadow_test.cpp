@@ -2,10 +2,14 @@
 
 #include "common/text_drawing.hpp"
 #include "platform/draw_fixture.hpp"
+#include "support/fresh_state.hpp"
 
 namespace {
 
-using ShadowTest = platform::test::DrawTest;
+class ShadowTest : public platform::test::DrawTest {
+private:
+    const FreshState<TTextDrawingState> freshText_{textDrawingState};
+};
 
 TEST_F(ShadowTest, StartsAtOnePixelAndHalfAlphaAndCreateTakesTheValuesGiven) {
     const TShadow plain;
@@ -35,12 +39,10 @@ TEST_F(ShadowTest, ApplySetsBlackAtItsAlphaAndRestoreWhiteAtFullAlphaWhateverCam
 }
 
 TEST_F(ShadowTest, ApplyToTextMakesItTheShadowOfAllText) {
-    const float saved[] = {ccShadowTextDepthX, ccShadowTextDepthY, ccShadowTextAlpha};
     TShadow(3.0f, 4.0f, 0.25f).ApplyToText();
     EXPECT_EQ(ccShadowTextDepthX, 3.0f);
     EXPECT_EQ(ccShadowTextDepthY, 4.0f);
     EXPECT_EQ(ccShadowTextAlpha, 0.25f);
-    ccShadowTextSet(saved[0], saved[1], saved[2]);
 }
 
 } // namespace

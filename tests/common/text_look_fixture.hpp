@@ -3,24 +3,21 @@
 #include "common/text_drawing.hpp"
 #include "platform/draw_fixture.hpp"
 #include "platform/fake_font.hpp"
+#include "support/fresh_state.hpp"
 
 #include <memory>
 #include <vector>
 
 namespace common::test {
 
-// A recording backend with a fake font current and the game's own shadow settings; the text globals are
-// put back afterwards.
+// A recording backend with a fake font current and the game's own shadow settings; the text drawing state
+// is put back to its start afterwards.
 class TextLookTest : public platform::test::DrawTest {
 protected:
     void SetUp() override {
         platform::SetImageFont(gameFont);
         ccShadowTextSet(2.0f, 2.0f, 0.8f);
         ccTextAlpha = 1.0f;
-    }
-    void TearDown() override {
-        ccShadowTextSet(saved[0], saved[1], saved[2]);
-        ccTextAlpha = saved[3];
     }
 
     // The drawing calls of one kind, in order.
@@ -35,7 +32,9 @@ protected:
     }
 
     const std::shared_ptr<platform::test::FakeFont> gameFont = std::make_shared<platform::test::FakeFont>();
-    const float saved[4] = {ccShadowTextDepthX, ccShadowTextDepthY, ccShadowTextAlpha, ccTextAlpha};
+
+private:
+    const FreshState<TTextDrawingState> freshText_{textDrawingState};
 };
 
 } // namespace common::test

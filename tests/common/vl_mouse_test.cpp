@@ -2,6 +2,7 @@
 
 #include "common/input.hpp"
 #include "common/millisecond_clock.hpp"
+#include "support/fresh_state.hpp"
 #include "support/host_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -40,15 +41,9 @@ class ClickUpdates : public HostFixture {
 protected:
     ClickUpdates() {
         WireGameClock([this] { return now; });
-        ccPolledInputState = 0; // the tracker reads the key tables
-        FlushKeys();
         tracker._milliCounter = int(now);
     }
-    ~ClickUpdates() override {
-        FlushKeys();
-        ccPolledInputState = savedPolled_;
-        WireGameClock(nullptr);
-    }
+    ~ClickUpdates() override { WireGameClock(nullptr); }
 
     void Step(const int left, const int right, const std::uint32_t ms = 5, const int x = 100,
               const int y = 100) {
@@ -64,7 +59,8 @@ protected:
     VLMouse tracker;
 
 private:
-    const int savedPolled_ = ccPolledInputState;
+    // The tracker reads the key tables.
+    const FreshState<TInputState> freshInput_{inputState};
 };
 
 TEST_F(ClickUpdates, HeldButtonsCountTicksAndDropToZeroOnRelease) {

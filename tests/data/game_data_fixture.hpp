@@ -32,7 +32,7 @@ protected:
         MakeBitmapFonts();
     }
     void TearDown() override {
-        BitMapFont13 = BitMapFont16 = BitMapFont20 = BitMapFont25 = BitMapFontPrice = nullptr;
+        gameFonts.Reset();
         ResourcesPath = savedResourcesPath_;
     }
 

@@ -9,6 +9,7 @@
 #include "play/play_images.hpp"
 #include "resources/game_text.hpp"
 #include "resources/image_bank.hpp"
+#include "support/fresh_state.hpp"
 #include "ui/bitmap_font.hpp"
 #include "ui/bitmap_fonts.hpp"
 #include "ui/menu.hpp"
@@ -70,7 +71,7 @@ public:
 
 // The open 5 x 4 board of BallFixture with a small picture of its own for every board picture, label
 // fonts, a text table whose texts name their keys, the bank picture "levelback", and a way to read the
-// recording as the names of what was drawn. Fonts and fireworks are put back after.
+// recording as the names of what was drawn. Afterwards there are no fonts, and the fireworks are put back.
 class BoardDrawFixture : public BallFixture {
 protected:
     static constexpr int kTrophySize = 30; // the hover area of an award slot
@@ -139,13 +140,7 @@ protected:
         folder.Write("data/text/gametext.txt", TextTable());
         GameText = VLGameText::Create("gametext.txt", 0);
     }
-    ~BoardDrawFixture() override {
-        BitMapFont16 = savedFonts_[0];
-        BitMapFont20 = savedFonts_[1];
-        BitMapFont25 = savedFonts_[2];
-        BitMapFontPrice = savedFonts_[3];
-        VictoryParticles = savedParticles_;
-    }
+    ~BoardDrawFixture() override { VictoryParticles = savedParticles_; }
 
     // A board picture of its own, loaded and centred like the play field's.
     std::shared_ptr<VLImage> Picture(const std::string& name, const int w, const int h) {
@@ -210,7 +205,6 @@ private:
     }
 
     std::map<const platform::Image*, std::string> names_;
-    const std::shared_ptr<TBitmapFont> savedFonts_[4] = {BitMapFont16, BitMapFont20, BitMapFont25,
-                                                         BitMapFontPrice};
+    const FreshState<TGameFonts> freshFonts_{gameFonts};
     const std::shared_ptr<TParticleList> savedParticles_ = VictoryParticles;
 };

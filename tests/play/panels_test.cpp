@@ -6,6 +6,7 @@
 #include "play/stats.hpp"
 #include "resources/game_image.hpp"
 #include "resources/vl_image.hpp"
+#include "support/fresh_state.hpp"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,6 @@ protected:
     ~Panels() override {
         vmouse.x = 0;
         vmouse.y = 0;
-        ccTextAlpha = 1.0f;
     }
 
     // Sets the requirements so that the level earns these awards for its time (2 minutes), its 12 marbles
@@ -89,6 +89,9 @@ protected:
             EXPECT_EQ(Calls()[index].y, expected[index].y) << expected[index].label;
         }
     }
+
+private:
+    const FreshState<TTextDrawingState> freshText_{textDrawingState};
 };
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "shell/mouse_pointer.hpp"
 #include "shell/option_values.hpp"
 #include "shell/vantorel_game.hpp"
+#include "support/fresh_state.hpp"
 #include "ui/bitmap_font.hpp"
 #include "ui/bitmap_fonts.hpp"
 #include "ui/button.hpp"
@@ -148,13 +149,7 @@ protected:
     ~GameScreenFixture() override {
         FlushKeys();
         WireGameClock({});
-        BitMapFont20 = savedFont_;
         gameNumLevels = savedLevels_;
-        states = savedStates_;
-        TitleScreen = savedTitle_;
-        LevelSelectScreen = savedLevelSelect_;
-        ccTextAlpha = 1.0f;
-        ccShadowTextSet(savedShadow_[0], savedShadow_[1], savedShadow_[2]);
         ConfigIni.FileName = savedConfig_;
         OptionValues = savedOptions_;
     }
@@ -211,12 +206,10 @@ protected:
     std::shared_ptr<TGameScreen> screen = std::make_shared<TGameScreen>();
 
 private:
-    const std::shared_ptr<TBitmapFont> savedFont_ = BitMapFont20;
+    const FreshState<TGameFonts> freshFonts_{gameFonts};
     const int savedLevels_ = gameNumLevels;
-    const std::shared_ptr<TState> savedStates_ = states;
-    const std::shared_ptr<TTitleScreen> savedTitle_ = TitleScreen;
-    const std::shared_ptr<TLevelSelectScreen> savedLevelSelect_ = LevelSelectScreen;
-    const float savedShadow_[3] = {ccShadowTextDepthX, ccShadowTextDepthY, ccShadowTextAlpha};
+    const FreshState<TScreenSet> freshScreens_{screenSet};
+    const FreshState<TTextDrawingState> freshText_{textDrawingState};
     const std::string savedConfig_ = ConfigIni.FileName;
     const TOptionValues savedOptions_ = OptionValues;
     const KeptGame keptGame_;

@@ -11,7 +11,7 @@
 #include "screens/side_screen.hpp"
 #include "shell/game_fade.hpp"
 #include "shell/game_screens.hpp"
-#include "support/kept_globals.hpp"
+#include "support/fresh_state.hpp"
 #include "ui/menu.hpp"
 
 #include <gtest/gtest.h>
@@ -110,7 +110,7 @@ TEST_F(HelpScreenTest, OkEnterSpaceAndEscapeLeadBackToTheTitleScreen) {
 }
 
 TEST_F(HelpScreenTest, ALevelLeftForHelpIsReturnedToWithItsClockRunning) {
-    const KeptGlobals kept{TimeClockStopValue};
+    const FreshState fresh{stopWatch};
     help.ReturnType = RETURN_TO_GAME;
     TimeClockStopValue = 1234;
     GameScreens().DestinationTScreen = nullptr;

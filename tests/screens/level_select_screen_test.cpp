@@ -13,6 +13,7 @@
 #include "shell/game_fade.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/option_values.hpp"
+#include "support/fresh_state.hpp"
 #include "ui/bitmap_fonts.hpp"
 #include "ui/block_bitmap_font.hpp"
 #include "ui/button.hpp"
@@ -56,13 +57,7 @@ protected:
         TitleScreen = title;
         GameScreen = play;
     }
-    ~LevelSelect() override {
-        gameNumLevels = savedLevels_;
-        TitleScreen = savedTitle_;
-        GameScreen = savedGame_;
-        BitMapFont16 = savedFont16_;
-        BitMapFont20 = savedFont20_;
-    }
+    ~LevelSelect() override { gameNumLevels = savedLevels_; }
 
     void Arrive() {
         screen->Load();
@@ -86,10 +81,8 @@ protected:
 
 private:
     const int savedLevels_ = gameNumLevels;
-    const std::shared_ptr<TTitleScreen> savedTitle_ = TitleScreen;
-    const std::shared_ptr<TGameScreen> savedGame_ = GameScreen;
-    const std::shared_ptr<TBitmapFont> savedFont16_ = BitMapFont16;
-    const std::shared_ptr<TBitmapFont> savedFont20_ = BitMapFont20;
+    const FreshState<TScreenSet> freshScreens_{screenSet};
+    const FreshState<TGameFonts> freshFonts_{gameFonts};
 };
 
 TEST_F(LevelSelect, ArrivalShowsThePageOfTheLevelPlayedLastWithFreshRequirements) {

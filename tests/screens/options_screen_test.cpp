@@ -8,7 +8,7 @@
 #include "screens/side_screen.hpp"
 #include "shell/game_audio.hpp"
 #include "shell/game_screens.hpp"
-#include "support/kept_globals.hpp"
+#include "support/fresh_state.hpp"
 #include "ui/menu.hpp"
 #include "ui/slider.hpp"
 
@@ -84,7 +84,7 @@ TEST_F(OptionsScreenTest, OkWritesTheSettingsAndTheConfigFileAndEscapeWritesNeit
 }
 
 TEST_F(OptionsScreenTest, ALevelLeftForTheOptionsKeepsItsElapsedTimeAndIsReturnedTo) {
-    const KeptGlobals kept{TimeClock, TimeClockStopValue};
+    const FreshState fresh{stopWatch};
     options.ReturnType = RETURN_TO_GAME;
     TimeClock = platform::Millisecs() - 61000;
     TimeClockStopValue = 1234;

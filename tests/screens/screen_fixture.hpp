@@ -18,6 +18,7 @@
 #include "shell/music_rotation.hpp"
 #include "shell/option_values.hpp"
 #include "shell/shell_game_in.hpp"
+#include "support/fresh_state.hpp"
 #include "ui/bitmap_fonts.hpp"
 #include "ui/block_bitmap_font.hpp"
 #include "ui/image_fonts.hpp"
@@ -29,7 +30,7 @@
 // screens load (the image bank's "titlescreen", "particle1", "blackback" and "helpimage" among them), the
 // bitmap fonts in the block font, music switched off, the config file in the writable folder, and the
 // screen globals made anew: the title, options, help and a plain level selection. Every global it touches
-// is put back afterwards.
+// is put back afterwards, the screens and fonts to none.
 class ScreenFixture : public ShellGameIn<PlayerDialogFixture> {
 protected:
     ScreenFixture() {
@@ -71,20 +72,11 @@ protected:
         LevelSelectScreen = std::make_shared<TLevelSelectScreen>();
     }
     ~ScreenFixture() override {
-        TitleScreen = savedTitle_;
-        OptionsScreen = savedOptions_;
-        HelpScreen = savedHelp_;
-        LevelSelectScreen = savedLevelSelect_;
-        BitMapFont16 = savedFont16_;
-        BitMapFont20 = savedFont20_;
-        BitMapFont25 = savedFont25_;
-        FontCalibri20 = savedCalibri20_;
         HasMusicStarted = savedMusicStarted_;
         CurrentMusicSong = savedSong_;
         ConfigIni.FileName = savedConfigName_;
         OptionValues = savedOptionValues_;
         PointerParticle = savedParticle_;
-        ccShadowTextSet(savedShadowX_, savedShadowY_, savedShadowAlpha_);
     }
 
     // Arrives at the screen as the shell does and lets its fade-in end, so that its buttons take input.
@@ -116,20 +108,11 @@ protected:
     }
 
 private:
-    const std::shared_ptr<TTitleScreen> savedTitle_ = TitleScreen;
-    const std::shared_ptr<TOptionsScreen> savedOptions_ = OptionsScreen;
-    const std::shared_ptr<THelpScreen> savedHelp_ = HelpScreen;
-    const std::shared_ptr<TLevelSelectScreen> savedLevelSelect_ = LevelSelectScreen;
-    const std::shared_ptr<TBitmapFont> savedFont16_ = BitMapFont16;
-    const std::shared_ptr<TBitmapFont> savedFont20_ = BitMapFont20;
-    const std::shared_ptr<TBitmapFont> savedFont25_ = BitMapFont25;
-    const std::shared_ptr<platform::TrueTypeFont> savedCalibri20_ = FontCalibri20;
+    const FreshState<TScreenSet> freshScreens_{screenSet};
+    const FreshState<TGameFonts> freshFonts_{gameFonts};
     const int savedMusicStarted_ = HasMusicStarted;
     const int savedSong_ = CurrentMusicSong;
     const std::string savedConfigName_ = ConfigIni.FileName;
     const TOptionValues savedOptionValues_ = OptionValues;
     const std::shared_ptr<TGameImage> savedParticle_ = PointerParticle;
-    const float savedShadowX_ = ccShadowTextDepthX;
-    const float savedShadowY_ = ccShadowTextDepthY;
-    const float savedShadowAlpha_ = ccShadowTextAlpha;
 };

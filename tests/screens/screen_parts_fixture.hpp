@@ -5,12 +5,13 @@
 #include "screens/screens.hpp"
 #include "shell/game_inits.hpp"
 #include "shell/screen_part_hooks.hpp"
+#include "support/fresh_state.hpp"
 
 #include <functional>
 #include <memory>
 
-// The screens' parts put into the shell's start-up for as long as it lives; the shell's own parts and the
-// screen globals come back afterwards.
+// The screens' parts put into the shell's start-up for as long as it lives; the shell's own parts come
+// back afterwards and every screen is let go.
 class InstalledScreenParts {
 public:
     InstalledScreenParts() { InstallScreenParts(); }
@@ -19,9 +20,6 @@ public:
         vlStartupHooks = savedHooks_;
         MakeLoadingScreenHook = savedMakeLoading_;
         LoadingScreenStepHook = savedStep_;
-        LoadingScreen = savedLoadingScreen_;
-        LoadScreen = savedLoadScreen_;
-        states = savedStates_;
     }
     InstalledScreenParts(const InstalledScreenParts&) = delete;
     InstalledScreenParts& operator=(const InstalledScreenParts&) = delete;
@@ -31,7 +29,5 @@ private:
     const TStartupHooks savedHooks_ = vlStartupHooks;
     const std::function<std::shared_ptr<TLoadingScreen>()> savedMakeLoading_ = MakeLoadingScreenHook;
     const std::function<int(TLoadingScreen&)> savedStep_ = LoadingScreenStepHook;
-    const std::shared_ptr<VLLoadingScreen> savedLoadingScreen_ = LoadingScreen;
-    const std::shared_ptr<TLoadScreen> savedLoadScreen_ = LoadScreen;
-    const std::shared_ptr<TState> savedStates_ = states;
+    const FreshState<TScreenSet> freshScreens_{screenSet};
 };

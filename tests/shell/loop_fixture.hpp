@@ -11,6 +11,7 @@
 #include "shell/game_loop.hpp"
 #include "shell/screen.hpp"
 #include "shell/vantorel_game.hpp"
+#include "support/fresh_state.hpp"
 
 #include <cstdint>
 #include <deque>
@@ -104,17 +105,13 @@ protected:
             return 0;
         };
         SetGame(game);
-        ccPolledInputState = 0; // an earlier test's fatal error may have left the platform's input polled
-        FlushKeys();
         vmouse = VLMouse();
         Game->FixedRateLogic->Init();
     }
     ~LoopFixture() override {
-        FlushKeys();
         vmouse = VLMouse();
         StartTime = 0;
         GameEventSource = savedSource_;
-        ccPolledInputState = savedPolled_;
         WireGameClock(nullptr);
     }
 
@@ -161,5 +158,5 @@ private:
     }
 
     const TEventSource savedSource_ = GameEventSource;
-    const int savedPolled_ = ccPolledInputState;
+    const FreshState<TInputState> freshInput_{inputState};
 };

@@ -32,6 +32,7 @@
 #include "shell/option_values.hpp"
 #include "shell/run_lock.hpp"
 #include "shell/vantorel_game.hpp"
+#include "support/fresh_state.hpp"
 #include "support/temp_folder.hpp"
 #include "ui/bitmap_fonts.hpp"
 #include "ui/image_fonts.hpp"
@@ -107,8 +108,7 @@ protected:
         vlResourceOpener = savedOpener_;
         loadingIMageBackground = nullptr;
         loadingImage = nullptr;
-        FontCalibri16 = FontCalibri20 = FontCalibri25 = nullptr;
-        BitMapFont13 = BitMapFont16 = BitMapFont20 = BitMapFont25 = BitMapFontPrice = nullptr;
+        gameFonts.Reset();
         StartupParts = savedParts_;
         vlStartupHooks = savedStartupHooks_;
         MakeGameObject = nullptr;
@@ -123,7 +123,6 @@ protected:
         HasMusicStarted = savedMusicStarted_;
         gameNumLevels = savedNumLevels_;
         CurrentMusicSong = savedSong_;
-        ccShadowTextSet(savedShadowX_, savedShadowY_, savedShadowAlpha_);
         platform::SetMaskColor(savedMask_.red, savedMask_.green, savedMask_.blue);
         platform::SetAutoMidHandle(savedMidHandle_);
     }
@@ -190,9 +189,7 @@ private:
     const int savedMusicStarted_ = HasMusicStarted;
     const int savedNumLevels_ = gameNumLevels;
     const int savedSong_ = CurrentMusicSong;
-    const float savedShadowX_ = ccShadowTextDepthX;
-    const float savedShadowY_ = ccShadowTextDepthY;
-    const float savedShadowAlpha_ = ccShadowTextAlpha;
+    const FreshState<TTextDrawingState> freshText_{textDrawingState};
     const platform::Rgb savedMask_ = platform::GetMaskColor();
     const bool savedMidHandle_ = platform::GetAutoMidHandle();
 };

@@ -4,6 +4,7 @@
 #include "common/text_drawing.hpp"
 #include "platform/draw_fixture.hpp"
 #include "platform/image_samples.hpp"
+#include "support/fresh_state.hpp"
 #include "support/temp_folder.hpp"
 #include "ui/block_bitmap_font.hpp"
 
@@ -91,6 +92,9 @@ protected:
     }
 
     const std::shared_ptr<TBitmapFont> font = MakeBlockFont();
+
+private:
+    const FreshState<TTextDrawingState> freshText_{textDrawingState};
 };
 
 TEST_F(BitmapFontDraw, EachGlyphIsItsPageRectangleAtThePenPlusItsOffset) {
@@ -156,7 +160,6 @@ TEST_F(BitmapFontDraw, RoundingActsOnlyAtAnEffectiveScaleOfOne) {
 }
 
 TEST_F(BitmapFontDraw, TheShadowPassIsBlackAtTheShadowOffsetAndLeavesTheColourAndTextAlpha) {
-    const float saved[] = {ccShadowTextDepthX, ccShadowTextDepthY, ccShadowTextAlpha, ccTextAlpha};
     ccShadowTextSet(2.0f, 3.0f, 0.8f);
     ccTextAlpha = 0.5f;
     platform::SetColor(200, 100, 50);
@@ -172,8 +175,6 @@ TEST_F(BitmapFontDraw, TheShadowPassIsBlackAtTheShadowOffsetAndLeavesTheColourAn
     EXPECT_FLOAT_EQ(glyphs[1].state.alpha, 0.5f);
     EXPECT_EQ(glyphs[1].x, 101.0f);
     EXPECT_EQ(platform::GetColor(), (platform::Rgb{200, 100, 50}));
-    ccShadowTextSet(saved[0], saved[1], saved[2]);
-    ccTextAlpha = saved[3];
 }
 
 TEST_F(BitmapFontDraw, AnEmptyTextOrAKilledFontDrawsNothing) {

@@ -9,6 +9,7 @@
 #include "platform/font.hpp"
 #include "platform/polled_input.hpp"
 #include "platform/recording_backend.hpp"
+#include "support/fresh_state.hpp"
 #include "ui/image_fonts.hpp"
 
 #include <gtest/gtest.h>
@@ -53,8 +54,6 @@ protected:
             std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
             18);
         ccDialogOKWindowShown = [] { return true; };
-        ccPolledInputState = 0;
-        FlushKeys();
         platform::ResetDrawState();
         auto owned = std::make_unique<AnsweringBackend>();
         backend = owned.get();
@@ -66,8 +65,6 @@ protected:
         if (ccPolledInputState != 0) {
             ccDisablePolledInput();
         }
-        FlushKeys();
-        FontCalibri16 = savedFont_;
         ccDialogOKWindowShown = savedWindow_;
     }
 
@@ -88,8 +85,9 @@ protected:
     AnsweringBackend* backend = nullptr;
 
 private:
-    const std::shared_ptr<platform::TrueTypeFont> savedFont_ = FontCalibri16;
+    const FreshState<TGameFonts> freshFonts_{gameFonts};
     const std::function<bool()> savedWindow_ = ccDialogOKWindowShown;
+    const FreshState<TInputState> freshInput_{inputState};
 };
 
 TEST_F(ErrorBox, DrawsTheBoxFrameAfterFrameUntilAKeyIsHit) {

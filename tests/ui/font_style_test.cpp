@@ -5,6 +5,7 @@
 #include "gfx/color.hpp"
 #include "platform/draw_fixture.hpp"
 #include "platform/fake_font.hpp"
+#include "support/fresh_state.hpp"
 #include "ui/block_bitmap_font.hpp"
 
 #include <gtest/gtest.h>
@@ -29,18 +30,13 @@ protected:
         ccShadowTextSet(1.0f, 1.0f, 0.5f);
         ccTextAlpha = 0.7f;
     }
-    void TearDown() override {
-        ccShadowTextSet(saved_[0], saved_[1], saved_[2]);
-        ccTextAlpha = saved_[3];
-        DrawTest::TearDown();
-    }
 
     const std::shared_ptr<platform::Font> imageFont = std::make_shared<platform::test::FakeFont>();
     const std::shared_ptr<TColor> red = TColor::Create(200, 0, 0, 0.6f);
     const std::shared_ptr<TShadow> shadow = TShadow::Create(3.0f, 4.0f, 0.25f);
 
 private:
-    const float saved_[4] = {ccShadowTextDepthX, ccShadowTextDepthY, ccShadowTextAlpha, ccTextAlpha};
+    const FreshState<TTextDrawingState> freshText_{textDrawingState};
 };
 
 TEST_F(FontStyle, ApplySetsOnlyThePartsTheStyleHas) {

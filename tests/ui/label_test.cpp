@@ -5,6 +5,7 @@
 #include "gfx/color.hpp"
 #include "platform/draw_fixture.hpp"
 #include "platform/fake_font.hpp"
+#include "support/fresh_state.hpp"
 #include "ui/block_bitmap_font.hpp"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,9 @@ protected:
         }
         return calls;
     }
+
+private:
+    const FreshState<TTextDrawingState> freshText_{textDrawingState};
 };
 
 TEST_F(LabelDraw, OneLineIsPlacedByItsAlignmentAtItsPositionPlusTheOffset) {
@@ -174,7 +178,6 @@ TEST_F(LabelDraw, AHiddenLabelDrawsNothingAndTouchesNothing) {
 }
 
 TEST_F(LabelDraw, AShadowedLabelDrawsTheShadowPassAtTheColoursAlpha) {
-    const float saved[] = {ccShadowTextDepthX, ccShadowTextDepthY, ccShadowTextAlpha, ccTextAlpha};
     const auto label = BlockLabel("r", 100.0f, 200.0f, 0, 0);
     label->Shadow = TShadow::Create(2.0f, 2.0f, 0.5f);
     label->Color = TColor::Create(255, 255, 255, 0.8f);
@@ -185,8 +188,6 @@ TEST_F(LabelDraw, AShadowedLabelDrawsTheShadowPassAtTheColoursAlpha) {
     EXPECT_FLOAT_EQ(glyphs[0].state.alpha, 0.4f);
     EXPECT_EQ(glyphs[0].x, 103.0f);
     EXPECT_FLOAT_EQ(glyphs[1].state.alpha, 0.8f);
-    ccShadowTextSet(saved[0], saved[1], saved[2]);
-    ccTextAlpha = saved[3];
 }
 
 TEST_F(LabelDraw, RoundingSwitchesReachTheBitmapFont) {

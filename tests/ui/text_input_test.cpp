@@ -35,10 +35,6 @@ protected:
         HostInput()->GlobalKeysBlocked() = 0;
         field.Init(font, "", 100, 50, nullptr);
     }
-    ~TextInput() override {
-        ccShadowTextSet(savedShadow[0], savedShadow[1], savedShadow[2]);
-        ccTextAlpha = savedShadow[3];
-    }
 
     // Each character typed in a tick of its own.
     void Type(const std::vector<int>& characters) {
@@ -65,9 +61,6 @@ protected:
 
     const std::shared_ptr<FakeFont> font = std::make_shared<FakeFont>();
     TTextInput field;
-
-private:
-    const float savedShadow[4] = {ccShadowTextDepthX, ccShadowTextDepthY, ccShadowTextAlpha, ccTextAlpha};
 };
 
 struct TypingCase {

@@ -14,7 +14,7 @@
 #include "platform/pixmap.hpp"
 #include "platform/recording_backend.hpp"
 #include "support/fake_game_host.hpp"
-#include "support/kept_globals.hpp"
+#include "support/fresh_state.hpp"
 #include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
@@ -27,8 +27,8 @@
 
 // The widgets' world: a fake game at speed 1 with whole ticks whose picture, menu and sound folders lie in a
 // temporary folder, empty key tables, the mouse record at (0, 0) with no button, a recording drawing
-// backend, fatal errors raised as TRunTimeError, and every global put back afterwards (the text shadow and
-// text alpha too, which drawing a widget's text sets).
+// backend, fatal errors raised as TRunTimeError, and every global put back afterwards (the input and text
+// drawing state, which typing and drawing a widget's text change, at their start).
 class WidgetFixture : public testing::Test {
 protected:
     WidgetFixture() {
@@ -40,8 +40,6 @@ protected:
         game->MenuPath = game->DataPrefix + "data/menus/";
         game->SoundPath = game->DataPrefix + "data/sound/";
         ccGraphicalErrors = 0;
-        ccPolledInputState = 0;
-        FlushKeys();
         Delta = 1.0f;
         platform::ResetDrawState();
         auto backend = std::make_unique<platform::RecordingBackend>();
@@ -51,9 +49,7 @@ protected:
     ~WidgetFixture() override {
         platform::SetDrawBackend(nullptr);
         platform::ResetDrawState();
-        FlushKeys();
         Delta = savedDelta_;
-        ccPolledInputState = savedPolled_;
     }
 
     // A w x h picture in the menu folder (or another folder below the data prefix).
@@ -97,6 +93,6 @@ protected:
 
 private:
     const float savedDelta_ = Delta;
-    const int savedPolled_ = ccPolledInputState;
-    const KeptGlobals keptText_{ccShadowTextDepthX, ccShadowTextDepthY, ccShadowTextAlpha, ccTextAlpha};
+    const FreshState<TInputState> freshInput_{inputState};
+    const FreshState<TTextDrawingState> freshText_{textDrawingState};
 };

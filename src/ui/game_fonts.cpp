@@ -1,0 +1,3 @@
+#include "ui/game_fonts.hpp"
+
+TGameFonts gameFonts;
