@@ -391,6 +391,8 @@ void GlBackend::CloseBatch() {
 
 void GlBackend::Flush() {
     CloseBatch();
+    if (!targetChosen_ && drawn_ < frame_.commands.size())
+        ChooseTarget();
     for (; drawn_ < frame_.commands.size(); ++drawn_)
         Execute(frame_.commands[drawn_]);
 }
@@ -489,7 +491,7 @@ void GlBackend::SetScissor(const PixelBox& box) {
 }
 
 void GlBackend::UseLogicalTarget() {
-    gl_->bindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    gl_->bindFramebuffer(GL_FRAMEBUFFER, direct_ ? 0 : framebuffer_);
     glViewport(0, 0, kLogicalWidth, kLogicalHeight);
     SetOrtho(kLogicalWidth, kLogicalHeight);
     appliedValid_ = false;
@@ -498,19 +500,62 @@ void GlBackend::UseLogicalTarget() {
 void GlBackend::Flip(FlipSync sync) {
     CloseBatch();
     SDL_GL_GetDrawableSize(window_, &frame_.width, &frame_.height);
+    if (direct_ && drawn_ != 0 && !WindowFits({frame_.width, frame_.height}))
+        DrawAgainInTarget();
     if (drawn_ == 0 && ShowsAlready(frame_)) {
         KeepPace(sync);
         ++lastFrame_.stillFrames;
-    } else if (const std::optional<PixelRegion> part = PartToShow()) {
-        ShowPart(*part, sync);
     } else {
-        Show(sync);
+        if (!targetChosen_)
+            ChooseTarget();
+        if (const std::optional<PixelRegion> part = PartToShow())
+            ShowPart(*part, sync);
+        else
+            Show(sync);
     }
     frame_.commands.clear();
     frame_.vertices.clear();
     batchStart_ = 0;
     drawn_ = 0;
+    targetChosen_ = false;
+    drawWhole_ = false;
     counts_ = {};
+}
+
+std::pair<int, int> GlBackend::DrawableSize() const {
+    std::pair<int, int> size;
+    SDL_GL_GetDrawableSize(window_, &size.first, &size.second);
+    return size;
+}
+
+bool GlBackend::WindowFits(std::pair<int, int> size) const {
+    return subBuffer_ && size == std::pair{kLogicalWidth, kLogicalHeight} &&
+           subBuffer_->Sized(kLogicalWidth, kLogicalHeight);
+}
+
+void GlBackend::ChooseTarget() {
+    const auto [width, height] = DrawableSize();
+    // The back buffer keeps its pixels only while frames drawn into it are shown by copies in a window of
+    // one size: after a swap, a resize or a change of where frames are drawn they are not trusted, and a
+    // frame drawn there must set every pixel itself. Nothing is ever copied between the two.
+    const bool steady = direct_ && backBufferShown_ && width == shown_.width && height == shown_.height;
+    const bool direct = WindowFits({width, height}) && (steady || CoversScreen(frame_));
+    drawWhole_ = direct != direct_ || (direct && !steady);
+    targetChosen_ = true;
+    if (direct == direct_)
+        return;
+    direct_ = direct;
+    backBufferShown_ = false;
+    UseLogicalTarget();
+}
+
+void GlBackend::DrawAgainInTarget() {
+    // The window changed size while the frame was drawn into its back buffer, which may have lost it.
+    direct_ = false;
+    backBufferShown_ = false;
+    drawWhole_ = true;
+    drawn_ = 0;
+    UseLogicalTarget();
 }
 
 bool GlBackend::ShowsAlready(const Frame& frame) const {
@@ -520,7 +565,7 @@ bool GlBackend::ShowsAlready(const Frame& frame) const {
 std::optional<PixelRegion> GlBackend::PartToShow() const {
     // The frame is compared with the shown one only when it will be drawn over the shown picture, with the
     // same textures, into a window of the same size.
-    if (!subBuffer_ || drawn_ != 0 || !shownValid_ || texturesChanged_ || frame_.width <= 0 ||
+    if (!subBuffer_ || drawWhole_ || drawn_ != 0 || !shownValid_ || texturesChanged_ || frame_.width <= 0 ||
         frame_.height <= 0 || frame_.width != shown_.width || frame_.height != shown_.height)
         return std::nullopt;
     const PixelRegion damage = FrameDamage(shown_, frame_);
@@ -535,7 +580,13 @@ void GlBackend::Show(FlipSync sync) {
 }
 
 void GlBackend::ShowWhole(FlipSync sync) {
-    Present();
+    if (direct_ && subBuffer_) {
+        // The back buffer holds the whole frame; a copy keeps it for the next frame's parts.
+        ShowCopied({{0, 0, kLogicalWidth, kLogicalHeight}}, sync);
+        return;
+    }
+    if (!direct_)
+        Present();
     SetSync(sync);
     SDL_GL_SwapWindow(window_);
     // A swap leaves the back buffer's content undefined.
@@ -556,18 +607,26 @@ void GlBackend::ShowPart(const PixelRegion& damage, FlipSync sync) {
     for (const PixelBox& box : damage.Boxes())
         DrawOnly(box, reaches);
     ForgetUploadedVertices();
-    if (!subBuffer_->Show(PresentPart(damage))) {
-        // The target holds the whole frame; a display that refused one copy is not asked again.
+    if (ShowCopied(direct_ ? WindowParts(damage) : PresentPart(damage), sync))
+        lastFrame_.partial = true;
+}
+
+bool GlBackend::ShowCopied(const std::vector<PixelBox>& parts, FlipSync sync) {
+    if (!subBuffer_->Show(parts)) {
+        // The target or the back buffer holds the whole frame; a display that refused one copy is not
+        // asked again.
         subBuffer_.reset();
         ShowWhole(sync);
-        return;
+        return false;
     }
+    if (direct_)
+        RefreshWindowLink();
     backBufferShown_ = true;
     // The copy does not wait for the display, as a swap that returns at once.
     KeepPace(sync);
     UseLogicalTarget();
     KeepShownFrame();
-    lastFrame_.partial = true;
+    return true;
 }
 
 void GlBackend::DrawOnly(const PixelBox& box, const std::vector<PixelBox>& reaches) {
@@ -631,11 +690,16 @@ void GlBackend::Present() {
     RefreshWindowLink();
 }
 
-std::vector<PixelBox> GlBackend::PresentPart(const PixelRegion& damage) {
+std::vector<PixelBox> GlBackend::WindowParts(const PixelRegion& damage) const {
     std::vector<PixelBox> parts;
     for (const PixelBox& box : damage.Boxes())
         if (const PixelBox part = WindowPart(box, frame_.width, frame_.height); !part.Empty())
             parts.push_back(part);
+    return parts;
+}
+
+std::vector<PixelBox> GlBackend::PresentPart(const PixelRegion& damage) {
+    const std::vector<PixelBox> parts = WindowParts(damage);
     if (!backBufferShown_) {
         Present();
         return parts;
@@ -738,6 +802,10 @@ Pixmap GlBackend::Grab(int x, int y, int width, int height) {
     if (right <= left || bottom <= top)
         return pixels;
     Flush();
+    if (direct_ && drawn_ != 0 && !WindowFits(DrawableSize())) {
+        DrawAgainInTarget();
+        Flush();
+    }
     const int columns = right - left;
     std::vector<std::uint32_t> row(std::size_t(columns) * std::size_t(bottom - top));
     glPixelStorei(GL_PACK_ALIGNMENT, 4);

@@ -245,7 +245,8 @@ TEST_F(DrawOnScreen, ConsecutiveDrawsOfSmallPicturesGoOutAsOneBatchInTheirOrder)
     DrawImage(*blue, 0, 200);
     DrawImage(*red, 10, 200); // drawn later, over the blue
     Flip(FlipSync::Immediate);
-    EXPECT_EQ(CurrentDrawBackend().Stats().drawCalls, 3 + 1) << "three batches and the present";
+    // The window has the logical size: the frame is drawn straight into it, with no present.
+    EXPECT_EQ(CurrentDrawBackend().Stats().drawCalls, 3) << "three batches";
     EXPECT_EQ(PixelAt(5, 210), Argb(255, 0, 0, 255));
     EXPECT_EQ(PixelAt(15, 210), Argb(255, 255, 0, 0));
 }
@@ -442,8 +443,9 @@ TEST_F(DrawOnScreen, AFrameShownInPartDrawsOnlyTheStepsThatReachWhereItChanged) 
     redGreen = 200;
     frame();
     ASSERT_TRUE(ShownInPart());
-    // The backdrop, the changed rectangle and the copy into the window.
-    EXPECT_EQ(CurrentDrawBackend().Stats().drawCalls, 3);
+    // The backdrop and the changed rectangle; on the CPU the copy into the window too, where OpenGL draws
+    // straight into a window of the logical size.
+    EXPECT_EQ(CurrentDrawBackend().Stats().drawCalls, OnOpenGl() ? 2 : 3);
     EXPECT_EQ(PixelAt(703, 583), Argb(255, 200, 255, 0));
     EXPECT_TRUE(SamePixels(ShownWindow(), GrabPixmap(0, 0, 800, 600)));
 }
