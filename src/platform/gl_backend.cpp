@@ -512,6 +512,13 @@ void GlBackend::Flip(FlipSync sync) {
             ShowPart(*part, sync);
         else
             Show(sync);
+        // While the window is resized, the size the window reports can differ for a while from its size
+        // on the display, and the frame lands out of place: frames are drawn whole until one is shown at
+        // its size.
+        if (!OnDisplayAtSize(shown_.width, shown_.height)) {
+            shownValid_ = false;
+            backBufferShown_ = false;
+        }
     }
     frame_.commands.clear();
     frame_.vertices.clear();
@@ -528,8 +535,14 @@ std::pair<int, int> GlBackend::DrawableSize() const {
     return size;
 }
 
+bool GlBackend::OnDisplayAtSize(int width, int height) const {
+    return !subBuffer_ || subBuffer_->Sized(width, height);
+}
+
 bool GlBackend::WindowFits(std::pair<int, int> size) const {
-    return subBuffer_ && size == std::pair{kLogicalWidth, kLogicalHeight} &&
+    // The back buffer has the window's size only once a swap at that size let the renderer learn it.
+    const std::pair<int, int> logical{kLogicalWidth, kLogicalHeight};
+    return subBuffer_ && size == logical && swappedSize_ == logical &&
            subBuffer_->Sized(kLogicalWidth, kLogicalHeight);
 }
 
@@ -594,6 +607,12 @@ void GlBackend::ShowWhole(FlipSync sync) {
     KeepPace(sync);
     UseLogicalTarget();
     KeepShownFrame();
+    // The software renderers learn the window's size for their back buffer only at a swap: the first
+    // frame after a resize can be drawn at the old size and shown out of place, and is drawn whole again.
+    const std::pair<int, int> size{shown_.width, shown_.height};
+    if (size != swappedSize_)
+        shownValid_ = false;
+    swappedSize_ = size;
 }
 
 void GlBackend::ShowPart(const PixelRegion& damage, FlipSync sync) {

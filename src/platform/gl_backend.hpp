@@ -93,6 +93,8 @@ private:
     // display refused them and the frame was shown whole.
     bool ShowCopied(const std::vector<PixelBox>& parts, FlipSync sync);
     std::pair<int, int> DrawableSize() const;
+    // Whether the window has this size on the display too, as far as can be told.
+    bool OnDisplayAtSize(int width, int height) const;
     // Whether a window of the drawable size given is drawn into straight.
     bool WindowFits(std::pair<int, int> size) const;
     // Where the frame is drawn, chosen before its first step is: the back buffer or the target.
@@ -148,6 +150,7 @@ private:
     bool direct_ = false;              // frames are drawn straight into the window's back buffer
     bool targetChosen_ = false;        // for the frame being drawn
     bool drawWhole_ = false;           // the frame is drawn where the shown one was not
+    std::pair<int, int> swappedSize_;  // the window's drawable size at the last swap
     BatchKey batch_;
     BatchKey applied_;
     bool appliedValid_ = false;
