@@ -525,7 +525,6 @@ void GlBackend::Flip(FlipSync sync) {
     batchStart_ = 0;
     drawn_ = 0;
     targetChosen_ = false;
-    drawWhole_ = false;
     counts_ = {};
 }
 
@@ -553,8 +552,11 @@ void GlBackend::ChooseTarget() {
     // frame drawn there must set every pixel itself. Nothing is ever copied between the two.
     const bool steady = direct_ && backBufferShown_ && width == shown_.width && height == shown_.height;
     const bool direct = WindowFits({width, height}) && (steady || CoversScreen(frame_));
-    drawWhole_ = direct != direct_ || (direct && !steady);
     targetChosen_ = true;
+    // The target holds the shown picture while frames are drawn into it.
+    const bool holdsShown = direct ? steady : !direct_;
+    if (!holdsShown)
+        shownValid_ = false; // the frame is drawn whole
     if (direct == direct_)
         return;
     direct_ = direct;
@@ -566,7 +568,7 @@ void GlBackend::DrawAgainInTarget() {
     // The window changed size while the frame was drawn into its back buffer, which may have lost it.
     direct_ = false;
     backBufferShown_ = false;
-    drawWhole_ = true;
+    shownValid_ = false;
     drawn_ = 0;
     UseLogicalTarget();
 }
@@ -578,7 +580,7 @@ bool GlBackend::ShowsAlready(const Frame& frame) const {
 std::optional<PixelRegion> GlBackend::PartToShow() const {
     // The frame is compared with the shown one only when it will be drawn over the shown picture, with the
     // same textures, into a window of the same size.
-    if (!subBuffer_ || drawWhole_ || drawn_ != 0 || !shownValid_ || texturesChanged_ || frame_.width <= 0 ||
+    if (!subBuffer_ || drawn_ != 0 || !shownValid_ || texturesChanged_ || frame_.width <= 0 ||
         frame_.height <= 0 || frame_.width != shown_.width || frame_.height != shown_.height)
         return std::nullopt;
     const PixelRegion damage = FrameDamage(shown_, frame_);

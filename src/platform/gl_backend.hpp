@@ -149,7 +149,6 @@ private:
     bool backBufferShown_ = false;     // the window's back buffer holds what the window shows
     bool direct_ = false;              // frames are drawn straight into the window's back buffer
     bool targetChosen_ = false;        // for the frame being drawn
-    bool drawWhole_ = false;           // the frame is drawn where the shown one was not
     std::pair<int, int> swappedSize_;  // the window's drawable size at the last swap
     BatchKey batch_;
     BatchKey applied_;

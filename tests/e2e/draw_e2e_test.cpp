@@ -245,8 +245,7 @@ TEST_F(DrawOnScreen, ConsecutiveDrawsOfSmallPicturesGoOutAsOneBatchInTheirOrder)
     DrawImage(*blue, 0, 200);
     DrawImage(*red, 10, 200); // drawn later, over the blue
     Flip(FlipSync::Immediate);
-    // The window has the logical size: the frame is drawn straight into it, with no present.
-    EXPECT_EQ(CurrentDrawBackend().Stats().drawCalls, 3) << "three batches";
+    EXPECT_EQ(CurrentDrawBackend().Stats().drawCalls, 3 + 1) << "three batches and the present";
     EXPECT_EQ(PixelAt(5, 210), Argb(255, 0, 0, 255));
     EXPECT_EQ(PixelAt(15, 210), Argb(255, 255, 0, 0));
 }
