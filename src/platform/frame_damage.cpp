@@ -100,6 +100,25 @@ PixelBox StepReach(const GlFrame& frame, const GlFrame::Command& command) {
     return command.clear ? kScreen : Reach(VerticesOf(frame, command), command.key);
 }
 
+bool CoversScreen(const GlFrame& frame) {
+    if (frame.commands.empty())
+        return false;
+    const GlFrame::Command& first = frame.commands.front();
+    if (first.clear)
+        return true;
+    if (first.key.primitive != GlFrame::Primitive::Triangles || first.key.blend != BlendMode::Solid ||
+        first.count < 6 || ViewportPixels(first.key.viewport).Within(kScreen) != kScreen)
+        return false;
+    // Two triangles that share a diagonal of an upright rectangle, the other two corners one each.
+    const Vertices v = VerticesOf(frame, first).first(6);
+    const auto at = [](const GlFrame::Vertex& a, float x, float y) { return a.x == x && a.y == y; };
+    const float x0 = v[0].x, y0 = v[0].y, x2 = v[2].x, y2 = v[2].y;
+    const bool shared = at(v[3], x0, y0) && at(v[4], x2, y2);
+    const bool corners = (at(v[1], x2, y0) && at(v[5], x0, y2)) || (at(v[1], x0, y2) && at(v[5], x2, y0));
+    return shared && corners && std::min(x0, x2) <= 0.0f && std::min(y0, y2) <= 0.0f &&
+           std::max(x0, x2) >= float(kLogicalWidth) && std::max(y0, y2) >= float(kLogicalHeight);
+}
+
 PixelRegion FrameDamage(const GlFrame& shown, const GlFrame& next) {
     // Each pixel's colour depends only on the steps that reach it and on what lay there before. The steps
     // both frames start and end with alike can differ only where their vertices do; whatever either frame

@@ -13,4 +13,9 @@ PixelRegion FrameDamage(const GlFrame& shown, const GlFrame& next);
 // The pixels of the logical screen one step of a frame can change; the whole screen for a clear.
 PixelBox StepReach(const GlFrame& frame, const GlFrame::Command& command);
 
+// Whether the frame's first step sets every pixel of the logical screen, whatever lay there: a clear, or
+// an upright rectangle over the whole screen drawn without blending. Such a frame can be drawn whole into
+// a target that holds no picture at all.
+bool CoversScreen(const GlFrame& frame);
+
 } // namespace platform

@@ -391,6 +391,8 @@ void GlBackend::CloseBatch() {
 
 void GlBackend::Flush() {
     CloseBatch();
+    if (!targetChosen_ && drawn_ < frame_.commands.size())
+        ChooseTarget();
     for (; drawn_ < frame_.commands.size(); ++drawn_)
         Execute(frame_.commands[drawn_]);
 }
@@ -489,7 +491,7 @@ void GlBackend::SetScissor(const PixelBox& box) {
 }
 
 void GlBackend::UseLogicalTarget() {
-    gl_->bindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    gl_->bindFramebuffer(GL_FRAMEBUFFER, direct_ ? 0 : framebuffer_);
     glViewport(0, 0, kLogicalWidth, kLogicalHeight);
     SetOrtho(kLogicalWidth, kLogicalHeight);
     appliedValid_ = false;
@@ -498,19 +500,77 @@ void GlBackend::UseLogicalTarget() {
 void GlBackend::Flip(FlipSync sync) {
     CloseBatch();
     SDL_GL_GetDrawableSize(window_, &frame_.width, &frame_.height);
+    if (direct_ && drawn_ != 0 && !WindowFits({frame_.width, frame_.height}))
+        DrawAgainInTarget();
     if (drawn_ == 0 && ShowsAlready(frame_)) {
         KeepPace(sync);
         ++lastFrame_.stillFrames;
-    } else if (const std::optional<PixelRegion> part = PartToShow()) {
-        ShowPart(*part, sync);
     } else {
-        Show(sync);
+        if (!targetChosen_)
+            ChooseTarget();
+        if (const std::optional<PixelRegion> part = PartToShow())
+            ShowPart(*part, sync);
+        else
+            Show(sync);
+        // While the window is resized, the size the window reports can differ for a while from its size
+        // on the display, and the frame lands out of place: frames are drawn whole until one is shown at
+        // its size.
+        if (!OnDisplayAtSize(shown_.width, shown_.height)) {
+            shownValid_ = false;
+            backBufferShown_ = false;
+        }
     }
     frame_.commands.clear();
     frame_.vertices.clear();
     batchStart_ = 0;
     drawn_ = 0;
+    targetChosen_ = false;
     counts_ = {};
+}
+
+std::pair<int, int> GlBackend::DrawableSize() const {
+    std::pair<int, int> size;
+    SDL_GL_GetDrawableSize(window_, &size.first, &size.second);
+    return size;
+}
+
+bool GlBackend::OnDisplayAtSize(int width, int height) const {
+    return !subBuffer_ || subBuffer_->Sized(width, height);
+}
+
+bool GlBackend::WindowFits(std::pair<int, int> size) const {
+    // The back buffer has the window's size only once a swap at that size let the renderer learn it.
+    const std::pair<int, int> logical{kLogicalWidth, kLogicalHeight};
+    return subBuffer_ && size == logical && swappedSize_ == logical &&
+           subBuffer_->Sized(kLogicalWidth, kLogicalHeight);
+}
+
+void GlBackend::ChooseTarget() {
+    const auto [width, height] = DrawableSize();
+    // The back buffer keeps its pixels only while frames drawn into it are shown by copies in a window of
+    // one size: after a swap, a resize or a change of where frames are drawn they are not trusted, and a
+    // frame drawn there must set every pixel itself. Nothing is ever copied between the two.
+    const bool steady = direct_ && backBufferShown_ && width == shown_.width && height == shown_.height;
+    const bool direct = WindowFits({width, height}) && (steady || CoversScreen(frame_));
+    targetChosen_ = true;
+    // The target holds the shown picture while frames are drawn into it.
+    const bool holdsShown = direct ? steady : !direct_;
+    if (!holdsShown)
+        shownValid_ = false; // the frame is drawn whole
+    if (direct == direct_)
+        return;
+    direct_ = direct;
+    backBufferShown_ = false;
+    UseLogicalTarget();
+}
+
+void GlBackend::DrawAgainInTarget() {
+    // The window changed size while the frame was drawn into its back buffer, which may have lost it.
+    direct_ = false;
+    backBufferShown_ = false;
+    shownValid_ = false;
+    drawn_ = 0;
+    UseLogicalTarget();
 }
 
 bool GlBackend::ShowsAlready(const Frame& frame) const {
@@ -535,7 +595,13 @@ void GlBackend::Show(FlipSync sync) {
 }
 
 void GlBackend::ShowWhole(FlipSync sync) {
-    Present();
+    if (direct_ && subBuffer_) {
+        // The back buffer holds the whole frame; a copy keeps it for the next frame's parts.
+        ShowCopied({{0, 0, kLogicalWidth, kLogicalHeight}}, sync);
+        return;
+    }
+    if (!direct_)
+        Present();
     SetSync(sync);
     SDL_GL_SwapWindow(window_);
     // A swap leaves the back buffer's content undefined.
@@ -543,6 +609,12 @@ void GlBackend::ShowWhole(FlipSync sync) {
     KeepPace(sync);
     UseLogicalTarget();
     KeepShownFrame();
+    // The software renderers learn the window's size for their back buffer only at a swap: the first
+    // frame after a resize can be drawn at the old size and shown out of place, and is drawn whole again.
+    const std::pair<int, int> size{shown_.width, shown_.height};
+    if (size != swappedSize_)
+        shownValid_ = false;
+    swappedSize_ = size;
 }
 
 void GlBackend::ShowPart(const PixelRegion& damage, FlipSync sync) {
@@ -556,18 +628,26 @@ void GlBackend::ShowPart(const PixelRegion& damage, FlipSync sync) {
     for (const PixelBox& box : damage.Boxes())
         DrawOnly(box, reaches);
     ForgetUploadedVertices();
-    if (!subBuffer_->Show(PresentPart(damage))) {
-        // The target holds the whole frame; a display that refused one copy is not asked again.
+    if (ShowCopied(direct_ ? WindowParts(damage) : PresentPart(damage), sync))
+        lastFrame_.partial = true;
+}
+
+bool GlBackend::ShowCopied(const std::vector<PixelBox>& parts, FlipSync sync) {
+    if (!subBuffer_->Show(parts)) {
+        // The target or the back buffer holds the whole frame; a display that refused one copy is not
+        // asked again.
         subBuffer_.reset();
         ShowWhole(sync);
-        return;
+        return false;
     }
+    if (direct_)
+        RefreshWindowLink();
     backBufferShown_ = true;
     // The copy does not wait for the display, as a swap that returns at once.
     KeepPace(sync);
     UseLogicalTarget();
     KeepShownFrame();
-    lastFrame_.partial = true;
+    return true;
 }
 
 void GlBackend::DrawOnly(const PixelBox& box, const std::vector<PixelBox>& reaches) {
@@ -631,11 +711,16 @@ void GlBackend::Present() {
     RefreshWindowLink();
 }
 
-std::vector<PixelBox> GlBackend::PresentPart(const PixelRegion& damage) {
+std::vector<PixelBox> GlBackend::WindowParts(const PixelRegion& damage) const {
     std::vector<PixelBox> parts;
     for (const PixelBox& box : damage.Boxes())
         if (const PixelBox part = WindowPart(box, frame_.width, frame_.height); !part.Empty())
             parts.push_back(part);
+    return parts;
+}
+
+std::vector<PixelBox> GlBackend::PresentPart(const PixelRegion& damage) {
+    const std::vector<PixelBox> parts = WindowParts(damage);
     if (!backBufferShown_) {
         Present();
         return parts;
@@ -738,6 +823,10 @@ Pixmap GlBackend::Grab(int x, int y, int width, int height) {
     if (right <= left || bottom <= top)
         return pixels;
     Flush();
+    if (direct_ && drawn_ != 0 && !WindowFits(DrawableSize())) {
+        DrawAgainInTarget();
+        Flush();
+    }
     const int columns = right - left;
     std::vector<std::uint32_t> row(std::size_t(columns) * std::size_t(bottom - top));
     glPixelStorei(GL_PACK_ALIGNMENT, 4);

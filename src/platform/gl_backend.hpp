@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 struct SDL_Window;
@@ -23,11 +24,12 @@ class GlTextureOwner;
 class GlxSubBuffer;
 
 // The OpenGL 2.1 backend: draws into an 800 x 600 off-screen target and scales it into the window at the
-// flip, so read-back always sees the logical picture. Consecutive draws that share texture and blend go out
-// as one batch; the order of drawing is never changed. A frame is kept until its flip, and one that would
-// draw exactly the picture already shown is not drawn again: a still screen costs the software renderers
-// nothing. Where the window can show a part of itself, a frame that differs from the shown one in a small
-// part is drawn, copied and shown only there.
+// flip; a window of that size whose back buffer is shown by copies, which keep it, is drawn into straight,
+// saving the copy of the target. Read-back sees the logical picture either way. Consecutive draws that share
+// texture and blend go out as one batch; the order of drawing is never changed. A frame is kept until its
+// flip, and one that would draw exactly the picture already shown is not drawn again: a still screen costs
+// the software renderers nothing. Where the window can show a part of itself, a frame that differs from the
+// shown one in a small part is drawn, copied and shown only there.
 class GlBackend : public DrawBackend {
 public:
     // Needs the window's context current; throws std::runtime_error when off-screen targets are unsupported.
@@ -87,6 +89,17 @@ private:
     // Shows the target, which holds the whole frame, in the whole window.
     void ShowWhole(FlipSync sync);
     void ShowPart(const PixelRegion& damage, FlipSync sync);
+    // Shows rectangles of the window's back buffer, which holds the frame there, by copies; false when the
+    // display refused them and the frame was shown whole.
+    bool ShowCopied(const std::vector<PixelBox>& parts, FlipSync sync);
+    std::pair<int, int> DrawableSize() const;
+    // Whether the window has this size on the display too, as far as can be told.
+    bool OnDisplayAtSize(int width, int height) const;
+    // Whether a window of the drawable size given is drawn into straight.
+    bool WindowFits(std::pair<int, int> size) const;
+    // Where the frame is drawn, chosen before its first step is: the back buffer or the target.
+    void ChooseTarget();
+    void DrawAgainInTarget();
     // Draws the frame's steps that reach one box of the target into it, leaving the rest as it is.
     void DrawOnly(const PixelBox& box, const std::vector<PixelBox>& reaches);
     void PointAtVertices(const BatchVertex* vertices);
@@ -103,6 +116,8 @@ private:
     void SampleTarget(bool nearest);
     void UseLogicalTarget();
     void Present();
+    // The rectangles of the window that show the damage, rows counted from the bottom.
+    std::vector<PixelBox> WindowParts(const PixelRegion& damage) const;
     // Returns the rectangles of the window that changed, rows counted from the bottom.
     std::vector<PixelBox> PresentPart(const PixelRegion& damage);
     void BeginPresent(int width, int height);
@@ -132,6 +147,9 @@ private:
     bool texturesChanged_ = false;     // since the shown frame was drawn
     std::optional<PixelBox> drawOnly_; // while a frame is drawn only where it changed
     bool backBufferShown_ = false;     // the window's back buffer holds what the window shows
+    bool direct_ = false;              // frames are drawn straight into the window's back buffer
+    bool targetChosen_ = false;        // for the frame being drawn
+    std::pair<int, int> swappedSize_;  // the window's drawable size at the last swap
     BatchKey batch_;
     BatchKey applied_;
     bool appliedValid_ = false;

@@ -191,4 +191,32 @@ TEST(FrameDamage, CoversWhereTheNextFrameCanDifferAndNoMore) {
             << step.what;
 }
 
+TEST(FrameDamage, AFrameCoversTheScreenWhenItsFirstStepSetsEveryPixel) {
+    const Item screen = Quad(0, 0, 800, 600, 40, 1);
+    GlFrame cornerMissed = FrameOf({screen});
+    cornerMissed.vertices[5].y = 500;
+    GlFrame diagonalCrossed = FrameOf({screen});
+    diagonalCrossed.vertices[3] = diagonalCrossed.vertices[1];
+    const struct {
+        const char* what;
+        GlFrame frame;
+        bool covers;
+    } cases[] = {
+        {"a clear", FrameOf({Clear(9), Quad(10, 10, 5, 5)}), true},
+        {"a picture over the screen", FrameOf({screen, Quad(10, 10, 5, 5)}), true},
+        {"a picture beyond the screen", FrameOf({Quad(-20, -10, 900, 700)}), true},
+        {"nothing", GlFrame{}, false},
+        {"a clear after a picture", FrameOf({Quad(10, 10, 5, 5), Clear(9)}), false},
+        {"a picture short of the edge", FrameOf({Quad(0, 0, 800, 599)}), false},
+        {"a blended picture over the screen", FrameOf({Blended(screen, BlendMode::Alpha)}), false},
+        {"a masked picture over the screen", FrameOf({Blended(screen, BlendMode::Mask)}), false},
+        {"a picture within a viewport", FrameOf({InViewport(screen, {0, 0, 800, 500})}), false},
+        {"lines", FrameOf({Line(0, 0, 800, 600), Line(800, 0, -800, 600), Line(0, 0, 800, 0)}), false},
+        {"triangles that leave a corner", cornerMissed, false},
+        {"triangles that share no diagonal", diagonalCrossed, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CoversScreen(c.frame), c.covers) << c.what;
+}
+
 } // namespace
