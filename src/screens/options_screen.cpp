@@ -64,7 +64,8 @@ int TOptionsScreen::Load() {
     Menu->SetY(Menu->y + 260.0f);
 
     OptionsMenu = TMenu::Create("buttonMO", "buttonclick", 0.0f, 0.0f, 22);
-    vlAddCheckButtonV2(*OptionsMenu, GameWindowPart().FullScreen, "fullscreen");
+    ShownFullScreen = GameWindowPart().FullScreen;
+    vlAddCheckButtonV2(*OptionsMenu, ShownFullScreen, "fullscreen");
     vlAddCheckButtonV2(*OptionsMenu, OptionValues.ColorBlind, "colorblind");
     OptionsMenu->CentreHoriz();
     OptionsMenu->SetX(OptionsMenu->x + 183.0f);
@@ -109,7 +110,11 @@ int TOptionsScreen::Logic() {
     }
     if (OptionsMenu->Clicked("fullscreen") != 0) {
         GameToggleFullScreen();
-        ShowCheckButton("fullscreen", GameWindowPart().FullScreen);
+    }
+    // Alt+Return switches the display behind the screen's back, so the box follows the mode, not the clicks.
+    if (ShownFullScreen != GameWindowPart().FullScreen) {
+        ShownFullScreen = GameWindowPart().FullScreen;
+        ShowCheckButton("fullscreen", ShownFullScreen);
     }
     if (OptionsMenu->Clicked("colorblind") != 0) {
         OptionValues.ColorBlind = OptionValues.ColorBlind == 0 ? 1 : 0;

@@ -35,6 +35,7 @@ public:
     std::shared_ptr<TSlider> SoundSlider;
     std::optional<std::uint32_t> LastClickTime; // of the millisecond clock; none before the first click
     int ReturnType = 0;                         // RETURN_TO_TITLE or RETURN_TO_GAME
+    int ShownFullScreen = 0;                    // the mode the "fullscreen" box shows
 
 private:
     void SoundSliderMoved();

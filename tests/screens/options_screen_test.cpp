@@ -3,12 +3,15 @@
 #include "common/dates.hpp"
 #include "platform/clock.hpp"
 #include "platform/key_table.hpp"
+#include "resources/bank_files.hpp"
 #include "screen_fixture.hpp"
 #include "screens/game_screen.hpp"
 #include "screens/side_screen.hpp"
 #include "shell/game_audio.hpp"
 #include "shell/game_screens.hpp"
+#include "shell/game_window.hpp"
 #include "support/fresh_state.hpp"
+#include "ui/button.hpp"
 #include "ui/menu.hpp"
 #include "ui/slider.hpp"
 
@@ -126,6 +129,20 @@ TEST_F(OptionsScreenTest, TheSoundSliderSwitchesSoundOnAboveZeroOnly) {
         DragSoundSlider(clockNow + 1000, value);
         EXPECT_EQ(GameAudioPart().SoundVolume, value);
         EXPECT_EQ(GameAudioPart().Sound, value == 0 ? 0 : 1);
+    }
+}
+
+TEST_F(OptionsScreenTest, TheFullScreenBoxFollowsAModeSwitchedByTheKeys) {
+    const auto shows = [this] {
+        const TButton& box = *options.OptionsMenu->FindButton("fullscreen");
+        return box.ImageMouseOver->name == vlBankNameOfFile("checkOnMO") ? 1 : 0;
+    };
+    for (const int mode : {0, 1, 0}) {
+        SCOPED_TRACE(mode);
+        // As Alt+Return leaves it: the mode changed, the options screen told nothing.
+        GameWindowPart().FullScreen = mode;
+        options.Logic();
+        EXPECT_EQ(shows(), mode);
     }
 }
 
