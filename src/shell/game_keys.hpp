@@ -1,5 +1,9 @@
 #pragma once
 
+#include "common/input.hpp"
+
+#include <array>
+
 #include <functional>
 
 class TGame;
@@ -45,6 +49,10 @@ public:
     UserFunction PausedUserFunction;
     UserFunction UserSuspendFunction;
     UserFunction UserResumeFunction;
+    // Keys pressed and released within one poll of the events (a quick tap): the pump lets them go in the
+    // next poll, so that the ticks in between see them held.
+    std::array<bool, ccKeyCount> keyPressedThisPoll{};
+    std::array<bool, ccKeyCount> keyReleaseDue{};
 
 private:
     TGame& game_;

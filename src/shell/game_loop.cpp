@@ -90,6 +90,36 @@ void ReleaseDue(TMousePointer& mouse) {
     }
 }
 
+bool IsKeyCode(const int key) {
+    return key >= 0 && key < ccKeyCount;
+}
+
+void PressKey(TGameKeys& keys, const int key) {
+    ccPutKeyDown(key);
+    if (IsKeyCode(key)) {
+        keys.keyPressedThisPoll[std::size_t(key)] = true;
+        keys.keyReleaseDue[std::size_t(key)] = false;
+    }
+}
+
+void ReleaseKey(TGameKeys& keys, const int key) {
+    if (IsKeyCode(key) && keys.keyPressedThisPoll[std::size_t(key)]) {
+        keys.keyReleaseDue[std::size_t(key)] = true;
+        return;
+    }
+    ccPutKeyUp(key);
+}
+
+void ReleaseDueKeys(TGameKeys& keys) {
+    for (int key = 0; key < ccKeyCount; ++key) {
+        keys.keyPressedThisPoll[std::size_t(key)] = false;
+        if (keys.keyReleaseDue[std::size_t(key)]) {
+            keys.keyReleaseDue[std::size_t(key)] = false;
+            ccPutKeyUp(key);
+        }
+    }
+}
+
 void Take(TGame& game, const platform::Event& event) {
     TMousePointer& mouse = *game.Mouse;
     switch (event.kind) {
@@ -103,13 +133,13 @@ void Take(TGame& game, const platform::Event& event) {
         game.TerminatedEvent = 1;
         break;
     case platform::EventKind::KeyDown:
-        ccPutKeyDown(event.data);
+        PressKey(game.Keys, event.data);
         if (event.data == platform::key::Q && event.withCommand) {
             commandQPressed = true;
         }
         break;
     case platform::EventKind::KeyUp:
-        ccPutKeyUp(event.data);
+        ReleaseKey(game.Keys, event.data);
         break;
     case platform::EventKind::KeyRepeat:
         break;
@@ -209,6 +239,7 @@ int TGame::TickScreens(const int startGrace, const int clickTracker) {
 
 int TGame::DoPeekEvent() {
     ReleaseDue(*Mouse);
+    ReleaseDueKeys(Keys);
     commandQPressed = false;
     platform::Event event;
     while (GameEventSource(event)) {

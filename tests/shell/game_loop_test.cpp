@@ -223,7 +223,8 @@ TEST_F(EventPump, KeysCountPressesAndDropRepeatsAndUnmappedCodes) {
          37,
          1,
          1},
-        {"released", {{EventKind::KeyDown, 13}, {EventKind::KeyUp, 13}}, 13, 1, 0},
+        // A tap within one poll stays held until the next, so the tick in between sees it.
+        {"released", {{EventKind::KeyDown, 13}, {EventKind::KeyUp, 13}}, 13, 1, 1},
         {"code past the table", {{EventKind::KeyDown, 300}, {EventKind::KeyDown, -5}}, 255, 0, 0},
     };
     for (const Case& c : cases) {
@@ -287,6 +288,32 @@ TEST_F(EventPump, AQuickClickIsReleasedInTheNextPollAndASlowOneAtOnce) {
     Feed(EventKind::MouseUp, 1);
     Game->DoPeekEvent();
     EXPECT_EQ(Game->Mouse->b1, 0);
+}
+
+TEST_F(EventPump, AQuickKeyTapIsReleasedInTheNextPollAndASlowOneAtOnce) {
+    FlushKeys();
+    Feed(EventKind::KeyDown, 27);
+    Feed(EventKind::KeyUp, 27);
+    Game->DoPeekEvent();
+    EXPECT_EQ(KeyDown(27), 1);
+    Game->DoPeekEvent();
+    EXPECT_EQ(KeyDown(27), 0);
+
+    Feed(EventKind::KeyDown, 27);
+    Game->DoPeekEvent();
+    Feed(EventKind::KeyUp, 27);
+    Game->DoPeekEvent();
+    EXPECT_EQ(KeyDown(27), 0);
+
+    // A flush between the tap and the next poll lets it go at once, and the next poll keeps it let go.
+    Feed(EventKind::KeyDown, 27);
+    Feed(EventKind::KeyUp, 27);
+    Game->DoPeekEvent();
+    FlushKeys();
+    Feed(EventKind::KeyDown, 27);
+    Game->DoPeekEvent();
+    Game->DoPeekEvent();
+    EXPECT_EQ(KeyDown(27), 1);
 }
 
 TEST_F(EventPump, MovesWheelAndWindowEventsReachTheRecordAndTheFlags) {
