@@ -112,6 +112,10 @@ TEST(FrameDamage, CoversWhereTheNextFrameCanDifferAndNoMore) {
     const auto sparkle = [](float x, float y, int red) {
         return Blended(Quad(x, y, 8, 8, red, 4), BlendMode::Light);
     };
+    // The title's logo: its shadow, itself and its glow, one layer over the other in one box.
+    const Item logoShadow = Blended(Quad(122, 12, 560, 180, 0, 5), BlendMode::Alpha);
+    const Item logo = Blended(Quad(120, 10, 560, 180, 255, 5), BlendMode::Alpha);
+    const auto glow = [](int red) { return Blended(Quad(120, 10, 560, 180, red, 5), BlendMode::Light); };
     const struct {
         const char* what;
         std::vector<Item> shown;
@@ -181,6 +185,10 @@ TEST(FrameDamage, CoversWhereTheNextFrameCanDifferAndNoMore) {
          {background, sparkle(212, 187, 200), sparkle(400, 345, 150), sparkle(579, 496, 100)},
          {background, sparkle(400, 345, 150), sparkle(579, 496, 100), sparkle(300, 100, 250)},
          {{211, 186, 221, 196}, {399, 344, 409, 354}, {578, 495, 588, 505}, {299, 99, 309, 109}}},
+        {"the logo's glow steps over its shadow and itself",
+         {background, logoShadow, logo, glow(100)},
+         {background, logoShadow, logo, glow(101)},
+         {{119, 9, 681, 191}}},
         {"a picture at no number",
          {background, a},
          {background, Quad(nan, 100, 10, 10, 255, 2)},
