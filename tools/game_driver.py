@@ -203,6 +203,13 @@ class Game:
         finally:
             self.log.close()
 
+    def quit_in_order(self):
+        """Control+Q, which must end the game with status 0."""
+        self.keys("ctrl+q")
+        status = self.end()
+        if status != 0:
+            raise StepFailed(f"Control+Q ended the game with status {status}")
+
 
 def name_prompt_shown(game):
     picture = game.picture()

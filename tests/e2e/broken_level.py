@@ -86,10 +86,7 @@ def play(game, home):
     game.until_shown("the game runs on at the level selection", "still-at-selection",
                      like=[(back, SELECT_BUTTONS_BOX), (back, LEVEL_ERROR_BOX)])
 
-    game.keys("ctrl+q")
-    status = game.end()
-    if status != 0:
-        raise StepFailed(f"Control+Q ended the game with status {status}")
+    game.quit_in_order()
 
 
 def main():

@@ -138,10 +138,7 @@ def play(game, home):
                      like=[(title, TITLE_PLAY_BOX)])
     if game.size() != screen:
         raise StepFailed(f"the title is shown in a window of {game.size()}, not on the whole screen")
-    game.keys("ctrl+q")
-    status = game.end()
-    if status != 0:
-        raise StepFailed(f"Control+Q ended the game with status {status}")
+    game.quit_in_order()
     if "FULL SCREEN=1" not in settings.read_text(encoding="latin-1").upper():
         raise StepFailed("the settings no longer say full screen")
 

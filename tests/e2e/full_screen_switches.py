@@ -21,15 +21,12 @@ import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from full_screen import LOGICAL_H, LOGICAL_W, LetterboxedGame, screen_size
+from full_screen import LOGICAL_H, LOGICAL_W, PARKED, TITLE_OPTIONS, TITLE_PLAY_BOX, LetterboxedGame, screen_size
 from game_driver import STEADY, StepFailed, enter_as_new_player
 
 SCREEN = (1024, 768)
 SWITCHES = 20
 NAME = "Anna"
-TITLE_OPTIONS = (400, 359)
-PARKED = (780, 300)
-TITLE_PLAY_BOX = (300, 228, 500, 258)
 CELL = 100
 # The options' heading glows on and off; every other cell of the screen holds still.
 HEADING_ROW = CELL
@@ -71,10 +68,7 @@ def play(game):
         if unlike:
             raise StepFailed(f"after switch {switch} ({where}) the picture is not the options screen in "
                              f"{len(unlike)} cells: {', '.join(unlike[:6])}")
-    game.keys("ctrl+q")
-    status = game.end()
-    if status != 0:
-        raise StepFailed(f"Control+Q ended the game with status {status}")
+    game.quit_in_order()
 
 
 def run_on_this_screen(folder):

@@ -60,10 +60,7 @@ def play(game, home):
         raise StepFailed("the in-game menu's main menu did not lead back to the title screen")
 
     written_before_end = profile.stat().st_mtime_ns
-    game.keys("ctrl+q")
-    status = game.end()
-    if status != 0:
-        raise StepFailed(f"Control+Q ended the game with status {status}")
+    game.quit_in_order()
     settings = (writable / "Glassfall.ini").read_text(encoding="utf-8")
     if f"PROFILE NAME={NAME}" not in settings:
         raise StepFailed("the settings do not name the player")

@@ -248,10 +248,7 @@ def first_run(game, files):
     press(game, RESULTS_MAIN_MENU)
     game.until_shown("the results' main menu leads back to the title screen", "back-at-title",
                      like=[(title, TITLE_PLAY_BOX), (title, TITLE_WELCOME_BOX)])
-    game.keys("ctrl+q")
-    status = game.end()
-    if status != 0:
-        raise StepFailed(f"Control+Q ended the game with status {status}")
+    game.quit_in_order()
     files.check_kept("after the first run")
     return title, changed, selection
 
