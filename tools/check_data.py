@@ -11,6 +11,8 @@ import os
 import re
 import sys
 
+from datagen import marble_colours
+
 SETTINGS_KEYS = ("VERSION NO", "FULL SCREEN", "SOUND", "MUSIC", "SPEECH", "SOUND VOLUME", "MUSIC VOLUME",
                  "SPEECH VOLUME", "FADE", "PARTICLES", "PORTAL SPLASH", "PORTAL SPLASH2", "INTRO", "VSYNC",
                  "DRIVER", "SOUND DRIVER", "FULL SCREEN PROCESS PRIORITY", "FULL SCREEN THREAD PRIORITY",
@@ -23,9 +25,7 @@ IMAGES = ("levelFree", "levelWall", "levelWallBottom", "levelWallBottomLeft", "l
           "levelBallWallRight", "levelCompleteBack", "levelComplete", "trophyGold", "trophySilver",
           "awardGoldTime", "awardGoldShots", "awardGoldScore", "awardSilverTime", "awardSilverShots",
           "awardSilverScore", "achievementback", "maskLevelWall", "levelCannonBase", "levelCannonRamp", "levelCannonTopBack",
-          "levelBall1", "levelBall2", "levelBall3", "levelBall4", "levelBall5", "levelBall6", "levelBall7",
-          "levelBall1_2", "levelBall2_2", "levelBall3_2", "levelBall4_2", "levelBall5_2", "levelBall6_2",
-          "ballsmall", "wallsmall", "topmenu")
+          *marble_colours.picture_names(marble_colours.read()), "ballsmall", "wallsmall", "topmenu")
 
 INT_KEYS = ("LevelStartX", "LevelStartY", "LevelWidth", "LevelHeight", "TileWidth", "TileHeight", "ballWidth",
             "ballHeight", "BallDistanceWide", "BallDistanceDeep", "LevelBallsMoveDistance", "tmpInt",

@@ -72,7 +72,7 @@ def main(argv):
     parser.add_argument("level")
     parser.add_argument("--depth", type=int, required=True, help="lines of marbles")
     parser.add_argument("--shape", default="full", choices=("full", "vee", "arch", "ramp", "teeth", "window"))
-    parser.add_argument("--colours", type=int, help="number of marble colours, 1 to 6")
+    parser.add_argument("--colours", type=int, help="number of marble colours, 1 to %d" % (level_lint.HIGHEST_COLOUR + 1))
     parser.add_argument("--minimum", type=int, help="visible-marble minimum")
     parser.add_argument("--write", action="store_true", help="rewrite the file instead of printing it")
     args = parser.parse_args(argv)

@@ -13,12 +13,14 @@ import os
 import re
 import sys
 
+from datagen import marble_colours
+
 TILE_WALL, TILE_BALL_WALL, TILE_CANNON, TILE_FREE = 1, 2, 3, 7
 WALL_CODES = (1, 2, 4, 5)
 USED_CODES = (TILE_WALL, TILE_BALL_WALL, TILE_CANNON, TILE_FREE)
 SCREEN_W, SCREEN_H = 800, 600
-# Colour index 6 draws the picture that also glows over blocking marbles, and it has no colour-blind twin.
-HIGHEST_COLOUR = 5
+# Colour indexes run from 0 to the last of the marble colours.
+HIGHEST_COLOUR = len(marble_colours.read()) - 1
 X_LINES = ("silver time", "gold time", "silver score", "gold score", "silver shots", "gold shots",
            "unused", "highest colour index", "visible-marble minimum")
 

@@ -10,14 +10,15 @@ import cannon
 import marbles
 import raster
 import walls
+from datagen import marble_colours
 
 
 def marble_pictures():
     table = {}
-    for i, (hue, symbol) in enumerate(marbles.PLAY_SET, start=1):
-        table[f"levelball{i}"] = (32, 32, lambda h=hue: marbles.marble(h))
-        table[f"levelball{i}_2"] = (32, 32, lambda h=hue, s=symbol: marbles.marble(h, s))
-    table["levelball7"] = (32, 32, lambda: marbles.marble("silver"))
+    for colour in marble_colours.read():
+        table[colour.picture.lower()] = (32, 32, lambda h=colour.hue: marbles.marble(h))
+        if colour.colour_blind_picture:
+            table[colour.colour_blind_picture.lower()] = (32, 32, lambda c=colour: marbles.marble(c.hue, c.symbol))
     table["ballsmall"] = (8, 8, lambda: marbles.marble("blue", radius=3.7, size=8))
     return table
 

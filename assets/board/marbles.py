@@ -104,6 +104,3 @@ SYMBOLS = {
     "star": symbol_painter(lambda x, y: sd_polygon(x, y, STAR)),
     "bar": symbol_painter(lambda x, y: sd_box(x, y, 0, 0, 6.6, 2.1)),
 }
-
-PLAY_SET = [("red", "dot"), ("blue", "ring"), ("yellow", "triangle"), ("green", "cross"),
-            ("magenta", "star"), ("aqua", "bar")]

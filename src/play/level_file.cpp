@@ -1,6 +1,7 @@
 #include "play/level_file.hpp"
 
 #include "common/numbers.hpp"
+#include "play/marble_colours.hpp"
 
 #include <algorithm>
 #include <array>
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr int kHighestColour = 6;
 constexpr int kXBlockLines = 9;
 // No board brings anywhere near this much of a marble mass into view; a longer layout is a broken file,
 // and reading it whole would hold the game (and the solver) for minutes.
@@ -186,9 +186,9 @@ private:
             if (values[std::size_t(k)] < 0) {
                 Refuse(line, "line " + std::to_string(k + 1) + " of the \"X\" block holds a negative number");
             }
-            if (k == 7 && values[std::size_t(k)] > kHighestColour) {
+            if (k == 7 && values[std::size_t(k)] > kHighestMarbleColour) {
                 Refuse(line, "the highest marble colour " + std::to_string(values[std::size_t(k)]) +
-                                 " lies outside 0.." + std::to_string(kHighestColour));
+                                 " lies outside 0.." + std::to_string(kHighestMarbleColour));
             }
         }
         file_.reqTime = values[0];

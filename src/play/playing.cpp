@@ -73,13 +73,10 @@ int TPlaying::Restart() {
 }
 
 int TPlaying::ReloadMarbles() {
-    const TPlayImages& set = *playImages;
-    if (HostPlayer()->ColorBlindMarbles() != 0) {
-        ballImgs = {set.levelBall1_2, set.levelBall2_2, set.levelBall3_2, set.levelBall4_2,
-                    set.levelBall5_2, set.levelBall6_2, set.levelBall7};
-    } else {
-        ballImgs = {set.levelBall1, set.levelBall2, set.levelBall3, set.levelBall4,
-                    set.levelBall5, set.levelBall6, set.levelBall7};
+    const bool colourBlind = HostPlayer()->ColorBlindMarbles() != 0;
+    for (std::size_t colour = 0; colour < kMarbleColours.size(); ++colour) {
+        const TMarbleColour& marble = kMarbleColours[colour];
+        ballImgs[colour] = (*playImages).*(colourBlind ? marble.colourBlindPicture : marble.picture);
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "play/ball_contact.hpp"
 #include "play/board_state.hpp"
 #include "play/edge_tile_ball_wall.hpp"
+#include "play/marble_colours.hpp"
 
 #include <array>
 #include <memory>
@@ -37,7 +38,7 @@ public:
     static constexpr int TILE_MOVING_BALL_WALL = 5; // every rule treats it as a ball wall
     static constexpr int TILE_MOVING_CANNON = 6;    // a cannon that the free-tile query does not count
     static constexpr int TILE_FREE = 7;
-    static constexpr int NUM_BALLS_IMAGES = 7;
+    static constexpr int NUM_BALLS_IMAGES = int(kMarbleColours.size());
 
     // A board run by `owner` (the in-game screen); a scratch board for a thumbnail has none.
     explicit TPlaying(TPlayHost* owner = nullptr);

@@ -3,7 +3,10 @@
 #include "play/play_images.hpp"
 #include "resources/imdb.hpp"
 
+#include <span>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -12,8 +15,8 @@ struct TPictureField {
     const char* name;
 };
 
-// In the order the database is asked.
-constexpr TPictureField kPictures[] = {
+// In the order the database is asked: these, then the marbles' pictures, then kAfterMarbles.
+constexpr TPictureField kBeforeMarbles[] = {
     {&TPlayImages::levelFree, "levelFree.png"},
     {&TPlayImages::levelWall, "levelWall.png"},
     {&TPlayImages::levelWallBottom, "levelWallBottom.png"},
@@ -41,19 +44,9 @@ constexpr TPictureField kPictures[] = {
     {&TPlayImages::levelCannonBase, "levelCannonBase.png"},
     {&TPlayImages::levelCannonRamp, "levelCannonRamp.png"},
     {&TPlayImages::levelCannonTopBack, "levelCannonTopBack.png"},
-    {&TPlayImages::levelBall1, "levelBall1.png"},
-    {&TPlayImages::levelBall2, "levelBall2.png"},
-    {&TPlayImages::levelBall3, "levelBall3.png"},
-    {&TPlayImages::levelBall4, "levelBall4.png"},
-    {&TPlayImages::levelBall5, "levelBall5.png"},
-    {&TPlayImages::levelBall6, "levelBall6.png"},
-    {&TPlayImages::levelBall7, "levelBall7.png"},
-    {&TPlayImages::levelBall1_2, "levelBall1_2.png"},
-    {&TPlayImages::levelBall2_2, "levelBall2_2.png"},
-    {&TPlayImages::levelBall3_2, "levelBall3_2.png"},
-    {&TPlayImages::levelBall4_2, "levelBall4_2.png"},
-    {&TPlayImages::levelBall5_2, "levelBall5_2.png"},
-    {&TPlayImages::levelBall6_2, "levelBall6_2.png"},
+};
+
+constexpr TPictureField kAfterMarbles[] = {
     {&TPlayImages::ballSmall, "ballsmall.png"},
     {&TPlayImages::wallSmall, "wallsmall.png"},
     {&TPlayImages::awardGoldTime, "awardGoldTime.png"},
@@ -64,15 +57,38 @@ constexpr TPictureField kPictures[] = {
     {&TPlayImages::awardSilverScore, "awardSilverScore.png"},
 };
 
+void LoadPicture(TPlayImages& images, std::shared_ptr<VLImage> TPlayImages::*const field,
+                 const std::string_view name) {
+    images.*field = imdb->GetAndLoadImage(std::string(name), -1, 1);
+}
+
+void LoadPictures(TPlayImages& images, const std::span<const TPictureField> pictures) {
+    for (const TPictureField& picture : pictures) {
+        LoadPicture(images, picture.field, picture.name);
+    }
+}
+
+// The normal set in colour order, then the colour-blind set.
+void LoadMarblePictures(TPlayImages& images) {
+    for (const TMarbleColour& marble : kMarbleColours) {
+        LoadPicture(images, marble.picture, marble.pictureName);
+    }
+    for (const TMarbleColour& marble : kMarbleColours) {
+        if (!marble.colourBlindName.empty()) {
+            LoadPicture(images, marble.colourBlindPicture, marble.colourBlindName);
+        }
+    }
+}
+
 } // namespace
 
 int TPlaying::GetImages() {
     if (!imdb) {
         throw std::logic_error("the play field's pictures are asked for before the image database is read");
     }
-    for (const TPictureField& picture : kPictures) {
-        (*playImages).*picture.field = imdb->GetAndLoadImage(picture.name, -1, 1);
-    }
+    LoadPictures(*playImages, kBeforeMarbles);
+    LoadMarblePictures(*playImages);
+    LoadPictures(*playImages, kAfterMarbles);
     ReloadMarbles();
     return 0;
 }

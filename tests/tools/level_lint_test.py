@@ -25,7 +25,7 @@ EXPECTED = {
     "broken_ball_wall": ("001.ini:1:", "do not form one unbroken run"),
     "ball_wall_faces_wall": ("001.ini:1:", "ball-wall tile (8, 0) has no free tile in front of it"),
     "short_x_block": ("001.ini:18:", "the 'X' block ends after 7 of its 9 lines"),
-    "bad_awards": ("001.ini:26:", "highest colour index 6 is outside 0..5"),
+    "bad_awards": ("001.ini:26:", "highest colour index 7 is outside 0..6"),
     "bad_layout": ("001.ini:31:", "breaks the hexagonal packing"),
     "numbering": ("002.ini:1:", "numbered from 001 without gaps"),
 }
