@@ -1,6 +1,7 @@
 #include "shell/config_file.hpp"
 
 #include "common/numbers.hpp"
+#include "platform/text.hpp"
 #include "shell/game_folders.hpp"
 #include "shell/game_instance.hpp"
 #include "shell/ini_file.hpp"
@@ -13,22 +14,36 @@ TIniFile ConfigIni;
 int ShowTimer = 1;
 int FirstRun = 1;
 
+namespace {
+
+// One line of the config file and the value it keeps; a first start writes the value's initial one.
+struct TConfigKey {
+    const char* key;
+    int* field;
+};
+
+const TConfigKey kConfigKeys[] = {
+    {"ShowTimer", &ShowTimer},
+    {"FirstRun", &FirstRun},
+    {"ColorBlind", &OptionValues.ColorBlind},
+};
+
+} // namespace
+
 int ConfigIniFill() {
     ConfigIni.Clear();
-    ConfigIni.Add("ShowTimer", std::to_string(ShowTimer));
-    ConfigIni.Add("FirstRun", std::to_string(FirstRun));
-    ConfigIni.Add("ColorBlind", std::to_string(OptionValues.ColorBlind));
+    for (const TConfigKey& key : kConfigKeys) {
+        ConfigIni.Add(key.key, std::to_string(*key.field));
+    }
     return 0;
 }
 
 int ConfigIniExtract() {
     for (const std::shared_ptr<TIniLine>& line : ConfigIni.Elements()) {
-        if (line->Name == "SHOWTIMER") {
-            ShowTimer = ccTextToInt(line->Value);
-        } else if (line->Name == "FIRSTRUN") {
-            FirstRun = ccTextToInt(line->Value);
-        } else if (line->Name == "COLORBLIND") {
-            OptionValues.ColorBlind = ccTextToInt(line->Value);
+        for (const TConfigKey& key : kConfigKeys) {
+            if (line->Name == platform::AsciiUpper(key.key)) {
+                *key.field = ccTextToInt(line->Value);
+            }
         }
     }
     return 0;
