@@ -40,15 +40,11 @@ import threading
 import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from game_driver import WINDOW_H, WINDOW_W, Game, StepFailed, enter_as_new_player
+from game_driver import (CORNER, SELECT_PLAY, SIDE_SCREEN_OK, TITLE_OPTIONS, TITLE_PLAY, WINDOW_H, WINDOW_W, Game,
+                         StepFailed, enter_as_new_player)
 from x_watch import MapWatch, Pixels, difference, lit_share
 
 NAME = "Bench"
-# Window positions of the 800 x 600 game.
-TITLE_PLAY, TITLE_OPTIONS = (400, 243), (400, 359)
-SIDE_SCREEN_OK = (400, 560)
-SELECT_PLAY = (317, 542)
-PARKED = (790, 590)
 # The options screen's OK button: where it differs from the title screen, away from the pointer.
 OPTIONS_BOX = (340, 545, 460, 575)
 # Rows across the whole window, for telling a lit picture from a black window.
@@ -255,7 +251,7 @@ def into_first_level(game):
     selection = game.grab("level-selection")
     game.click(SELECT_PLAY)
     game.settle(3.0)
-    game.point(PARKED)
+    game.point(CORNER)
     if game.grab("level").difference(selection, (0, 0, WINDOW_W, WINDOW_H)) < 20:
         raise StepFailed("the first level did not start: the screen still shows the level selection")
 
@@ -273,12 +269,12 @@ def timed_run(folder, home, options, cpu_seconds):
         taking_clicks = until_options_open(game, pixels, options)
         figures = {"window": mapped - started, "frame": shown - started, "clicks": taking_clicks - started}
         game.click(SIDE_SCREEN_OK)
-        game.point(PARKED)
+        game.point(CORNER)
         game.settle()
         figures["title_cpu"] = cpu_percent(game, cpu_seconds)
         figures["title_moving_cpu"] = cpu_percent_while(
             game.process.pid, moving_pointer(game.window, TITLE_PATH, cpu_seconds), cpu_seconds)
-        game.point(PARKED)
+        game.point(CORNER)
         game.settle()
         into_first_level(game)
         figures["level_cpu"] = cpu_percent(game, cpu_seconds)

@@ -20,6 +20,29 @@ LIT = 20.0  # mean brightness of a region that a fade has not darkened
 NAME_FIELD_ROW = 282  # a row through the name prompt's text field
 NAME_PANEL_ROW = 312  # a row through the prompt's lit panel, between the field and its button
 
+# Window positions of the 800 x 600 game.
+TITLE_PLAY, TITLE_HELP, TITLE_OPTIONS, TITLE_EXIT = (400, 243), (400, 301), (400, 359), (400, 417)
+SIDE_SCREEN_OK = (400, 560)
+# A slider's bar starts at x 356 and is 200 wide; 0 lies 22 in from its left end and 100 as far from its
+# right.
+OPTIONS_MUSIC = (503, 213)  # the music slider at 80 (the default is 25)
+OPTIONS_FULL_SCREEN = (583, 314)
+OPTIONS_COLOUR_BLIND = (583, 362)
+SELECT_PLAY, SELECT_BACK = (317, 542), (481, 542)
+# The in-game menu is opened with the button on the top bar: Escape is read there both while held and as
+# a press, and on a busy machine one press of it was seen to open and close the menu at once.
+MENU_BUTTON = (50, 22)
+MENU_RESUME = (400, 268)
+MENU_BACKGROUND = (400, 378)
+MENU_MAIN_MENU = (400, 543)
+LEAVE_LEVEL_YES = (325, 347)
+RESULTS_MAIN_MENU = (400, 522)
+PARKED = (780, 300)  # where the pointer lights no button of any screen
+CORNER = (790, 590)  # where the pointer rests for a screenshot, in no button's way
+# Regions (left, top, right, bottom) that tell the screens apart.
+TITLE_PLAY_BOX = (300, 228, 500, 258)
+SELECT_BUTTONS_BOX = (260, 530, 540, 555)
+
 
 class StepFailed(Exception):
     pass

@@ -21,26 +21,15 @@ import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from fixture_level import BOARD_H, fixture_level
-from game_driver import WINDOW_H, WINDOW_W, Game, StepFailed, enter_as_new_player
+from game_driver import (CORNER, LEAVE_LEVEL_YES, MENU_BACKGROUND, MENU_BUTTON, MENU_MAIN_MENU, MENU_RESUME,
+                         OPTIONS_COLOUR_BLIND, SELECT_PLAY, SIDE_SCREEN_OK, TITLE_HELP, TITLE_OPTIONS, TITLE_PLAY,
+                         WINDOW_H, WINDOW_W, Game, StepFailed, enter_as_new_player)
 
 NAME = "Tour"
 BACKGROUNDS = 5
-# Window positions of the 800 x 600 game.
-TITLE_PLAY, TITLE_HELP, TITLE_OPTIONS = (400, 243), (400, 301), (400, 359)
-SIDE_SCREEN_OK = (400, 560)
-OPTIONS_COLOUR_BLIND = (583, 362)
-SELECT_PLAY = (317, 542)
+# Window positions of the 800 x 600 game that only the tour needs.
 SELECT_LEVEL_FRAMES = {1: (100, 157), 2: (300, 157), 3: (500, 157)}
-# The in-game menu is opened with the button on the top bar: Escape is read there both while held and as
-# a press, and on a busy machine one press of it was seen to open and close the menu at once.
-MENU_BUTTON = (50, 22)
-MENU_RESUME = (400, 268)
-MENU_BACKGROUND = (400, 378)
-MENU_MAIN_MENU = (400, 543)
-LEAVE_LEVEL_YES = (325, 347)
-# Where the pointer rests for a screenshot: in a corner where it lights no button, or over the middle of
-# the board so that the cannon aims straight up.
-PARKED = (790, 590)
+# Where the pointer rests for a screenshot over the middle of the board, so that the cannon aims straight up.
 AIM_UP = (400, 300)
 # Where the pointer aims each fixture's one shot: straight up at its pair of marbles, and left at the
 # single marble beside the cannon.
@@ -81,7 +70,7 @@ class Shots:
         self.game = game
         self.taken = []
 
-    def take(self, name, label, pointer=PARKED):
+    def take(self, name, label, pointer=CORNER):
         """The window with the pointer at POINTER: by default out of the way, so that no button is lit."""
         self.game.point(pointer)
         self.game.settle(0.5)

@@ -20,18 +20,11 @@ import sys
 import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
-from game_driver import Game, StepFailed, enter_as_new_player
+from game_driver import PARKED, SELECT_BUTTONS_BOX, SELECT_PLAY, TITLE_PLAY, Game, StepFailed, enter_as_new_player
 
 NAME = "Anna"
-# Window positions of the 800 x 600 game.
-TITLE_PLAY = (400, 243)
-SELECT_PLAY = (317, 542)
 LEVEL_ERROR_OK = (400, 352)
-PARKED = (780, 300)  # where the pointer lights no button of any screen
 
-# Regions (left, top, right, bottom) that tell the screens apart.
-TITLE_PLAY_BOX = (300, 228, 500, 258)
-SELECT_BUTTONS_BOX = (260, 530, 540, 555)
 LEVEL_ERROR_BOX = (180, 240, 620, 330)  # the message's text on its red-lettered picture
 SETTLE_SECONDS = 3.0  # time for a fade and a crash that would follow it
 

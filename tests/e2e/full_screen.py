@@ -20,17 +20,12 @@ import sys
 import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
-from game_driver import Game, Picture, StepFailed, enter_as_new_player, name_prompt_shown
+from game_driver import (OPTIONS_FULL_SCREEN, PARKED, SIDE_SCREEN_OK, TITLE_OPTIONS, TITLE_PLAY_BOX, Game, Picture,
+                         StepFailed, enter_as_new_player, name_prompt_shown)
 
 SCREENS = ((1024, 768), (1664, 720))
 NAME = "Anna"
 LOGICAL_W, LOGICAL_H = 800, 600
-# Logical positions.
-TITLE_OPTIONS = (400, 359)
-OPTIONS_FULL_SCREEN = (583, 314)
-SIDE_SCREEN_OK = (400, 560)
-PARKED = (780, 300)
-TITLE_PLAY_BOX = (300, 228, 500, 258)
 SLIDERS_BOX = (356, 195, 556, 270)  # the options' volume sliders
 
 

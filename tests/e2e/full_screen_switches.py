@@ -21,8 +21,8 @@ import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from full_screen import LOGICAL_H, LOGICAL_W, PARKED, TITLE_OPTIONS, TITLE_PLAY_BOX, LetterboxedGame, screen_size
-from game_driver import STEADY, StepFailed, enter_as_new_player
+from full_screen import LOGICAL_H, LOGICAL_W, LetterboxedGame, screen_size
+from game_driver import PARKED, STEADY, TITLE_OPTIONS, TITLE_PLAY_BOX, StepFailed, enter_as_new_player
 
 SCREEN = (1024, 768)
 SWITCHES = 20

@@ -16,15 +16,10 @@ import sys
 import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
-from game_driver import Game, StepFailed, enter_as_new_player, name_prompt_shown
+from game_driver import (LEAVE_LEVEL_YES, MENU_MAIN_MENU, SELECT_PLAY, TITLE_PLAY, TITLE_PLAY_BOX, Game, StepFailed,
+                         enter_as_new_player, name_prompt_shown)
 
 NAME = "Anna"
-# Window positions of the 800 x 600 game.
-TITLE_PLAY = (400, 243)
-SELECT_PLAY = (317, 542)
-MENU_MAIN_MENU = (400, 543)
-LEAVE_LEVEL_YES = (325, 347)
-PLAY_BUTTON_BOX = (300, 228, 500, 258)
 
 
 def play(game, home):
@@ -56,7 +51,7 @@ def play(game, home):
     game.click(LEAVE_LEVEL_YES)
     game.settle(3.0)
     back = game.grab("back-at-title")
-    if back.difference(title, PLAY_BUTTON_BOX) > 25:
+    if back.difference(title, TITLE_PLAY_BOX) > 25:
         raise StepFailed("the in-game menu's main menu did not lead back to the title screen")
 
     written_before_end = profile.stat().st_mtime_ns

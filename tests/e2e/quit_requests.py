@@ -27,16 +27,12 @@ import tempfile
 import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
-from game_driver import Game, StepFailed, enter_as_new_player, name_prompt_shown
+from game_driver import (OPTIONS_MUSIC, PARKED, SIDE_SCREEN_OK, TITLE_OPTIONS, TITLE_PLAY_BOX, Game, StepFailed,
+                         enter_as_new_player, name_prompt_shown)
 
 TAPS = 5  # starts, each ended by one quick tap
 TAP_DELAY = "12"  # ms of xdotool's delay for the chord
 END_WAIT = 5.0  # seconds in which a quit request ends the game
-TITLE_PLAY_BOX = (300, 228, 500, 258)
-TITLE_OPTIONS = (400, 359)
-OPTIONS_MUSIC = (503, 213)  # the music slider at 80 (the default is 25)
-SIDE_SCREEN_OK = (400, 560)
-PARKED = (780, 300)
 ALREADY_RUNNING = "Glassfall is already running."
 started = []  # every game process this test starts, stopped when a step fails
 

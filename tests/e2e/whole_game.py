@@ -26,33 +26,23 @@ import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 from fixture_level import fixture_level
-from game_driver import CHANGED, STEADY, Game, StepFailed, enter_as_new_player, name_prompt_in
+from game_driver import (CHANGED, OPTIONS_COLOUR_BLIND, OPTIONS_MUSIC, PARKED, RESULTS_MAIN_MENU, SELECT_BACK,
+                         SELECT_BUTTONS_BOX, SELECT_PLAY, SIDE_SCREEN_OK, STEADY, TITLE_EXIT, TITLE_OPTIONS, TITLE_PLAY,
+                         TITLE_PLAY_BOX, Game, StepFailed, enter_as_new_player, name_prompt_in)
 from x_watch import Pixels
 
 NAME = "Anna"
 SEED = 4242
 MUSIC_VOLUME, SOUND_VOLUME = 80, 40  # the defaults are 25 and 60
 
-# Window positions of the 800 x 600 game.
-TITLE_PLAY, TITLE_OPTIONS, TITLE_EXIT = (400, 243), (400, 359), (400, 417)
-SIDE_SCREEN_OK = (400, 560)
-# A slider's bar starts at x 356 and is 200 wide; 0 lies 22 in from its left end and 100 as far from its
-# right: MUSIC_VOLUME and SOUND_VOLUME lie at these points.
-OPTIONS_MUSIC = (503, 213)
-OPTIONS_SOUND = (440, 261)
-OPTIONS_COLOUR_BLIND = (583, 362)
-SELECT_PLAY, SELECT_BACK = (317, 542), (481, 542)
-RESULTS_MAIN_MENU = (400, 522)
-PARKED = (780, 300)  # where the pointer lights no button of any screen
+OPTIONS_SOUND = (440, 261)  # the sound slider at SOUND_VOLUME; the music slider's point is the driver's
 
 # Regions (left, top, right, bottom) that tell the screens and their states apart.
-TITLE_PLAY_BOX = (300, 228, 500, 258)
 TITLE_WELCOME_BOX = (250, 552, 550, 580)
 MUSIC_MARKER_BOX = (490, 205, 514, 227)  # the sliders' markers at the new volumes, the colour-blind box
 SOUND_MARKER_BOX = (428, 253, 452, 275)
 COLOUR_BLIND_BOX = (575, 355, 593, 373)
 OPTIONS_BOXES = (MUSIC_MARKER_BOX, SOUND_MARKER_BOX, COLOUR_BLIND_BOX)
-SELECT_BUTTONS_BOX = (260, 530, 540, 555)
 SELECT_TROPHIES_BOX = (420, 420, 444, 486)  # the first level's award trophies
 RESULTS_MAIN_MENU_BOX = (345, 512, 455, 532)
 RESULTS_TABLE_BOX = (200, 130, 600, 260)
