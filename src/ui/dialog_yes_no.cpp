@@ -20,6 +20,9 @@ std::shared_ptr<TDialogYesNo> TDialogYesNo::Create(const std::string& caption,
     return dialog;
 }
 
+TDialogYesNo::TDialogYesNo(std::string yesName, std::string noName, const int buttonGap)
+    : ButtonGap(buttonGap), yesName_(std::move(yesName)), noName_(std::move(noName)) {}
+
 int TDialogYesNo::CalcSize() {
     TDialog::CalcSize();
     return vlDialogHeightRule(*this, Gap);
@@ -39,7 +42,7 @@ int TDialogYesNo::Manage() {
     if (Transitioning != 0) {
         return 0;
     }
-    const int answer = vlTwoButtonAnswer(*Menu, "Yes", "No");
+    const int answer = vlTwoButtonAnswer(*Menu, yesName_, noName_);
     if (answer == 0) {
         return 0;
     }
@@ -48,8 +51,8 @@ int TDialogYesNo::Manage() {
 
 int TDialogYesNo::MenuCreate(const int buttonGap) {
     Menu = vlNewDialogMenu();
-    Menu->AddPair("Yes", "No", buttonGap, "");
-    Menu->FindButton("Yes")->OKButton = 1;
+    Menu->AddPair(yesName_, noName_, buttonGap, "");
+    Menu->FindButton(yesName_)->OKButton = 1;
     return MenuPosition();
 }
 
@@ -62,7 +65,7 @@ int TDialogYesNo::NoClick() {
 }
 
 int TDialogYesNo::ClickSound() {
-    return Menu->FindButton("Yes")->PlayClick();
+    return Menu->FindButton(yesName_)->PlayClick();
 }
 
 int TDialogYesNo::Answer(const AnswerFunction& function, const int result) {

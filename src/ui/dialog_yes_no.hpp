@@ -14,6 +14,7 @@ public:
     using AnswerFunction = std::function<int()>;
 
     // A laid-out dialog, not started; with makeMenu 0 the owner calls MenuCreate before Start.
+    TDialogYesNo() = default;
     static std::shared_ptr<TDialogYesNo> Create(const std::string& caption,
                                                 std::shared_ptr<platform::Image> background, int width,
                                                 int height, int left, int makeMenu, int buttonGap);
@@ -34,6 +35,13 @@ public:
     AnswerFunction YesFunc; // run before the dialog closes; its result is not used
     AnswerFunction NoFunc;
 
+protected:
+    // A dialog whose two buttons carry other names; they answer as "Yes" and "No" do.
+    TDialogYesNo(std::string yesName, std::string noName, int buttonGap);
+
 private:
+    std::string yesName_ = "Yes";
+    std::string noName_ = "No";
+
     int Answer(const AnswerFunction& function, int result);
 };

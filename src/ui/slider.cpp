@@ -16,14 +16,19 @@ std::shared_ptr<TSlider> TSlider::CreateSpecial(const std::string& bar, const st
                                                 const std::string& name, const int borderY) {
     auto slider = std::make_shared<TSlider>();
     slider->Load(bar, dot, name);
-    slider->x = float(left);
-    slider->y = float(top);
-    slider->Border = border;
-    slider->BorderY = borderY;
-    slider->SetValue(50);
-    slider->DotY = ccTrunc(slider->y);
-    slider->active = 1;
+    slider->Place(left, top, border, borderY);
     return slider;
+}
+
+int TSlider::Place(const int left, const int top, const int border, const int borderY) {
+    x = float(left);
+    y = float(top);
+    Border = border;
+    BorderY = borderY;
+    SetValue(50);
+    DotY = ccTrunc(y);
+    active = 1;
+    return 0;
 }
 
 int TSlider::Draw() {

@@ -41,6 +41,11 @@ public:
     int Border = 0;
     int BorderY = 5;
 
+protected:
+    // Puts the loaded slider at (left, top) with the value 50, the dot level with the bar, and makes it
+    // active.
+    int Place(int left, int top, int border, int borderY);
+
 private:
     // Pixels of slack at both ends of the bar in which the pointer still counts as on it.
     static constexpr int kEndSlack = 10;

@@ -2,15 +2,11 @@
 
 #include "common/drawing.hpp"
 #include "common/host_folders.hpp"
-#include "common/host_input.hpp"
-#include "common/mouse_record.hpp"
 #include "common/numbers.hpp"
 #include "platform/draw.hpp"
 #include "platform/draw_state.hpp"
 #include "platform/image.hpp"
 #include "resources/game_image.hpp"
-
-#include <algorithm>
 
 std::shared_ptr<VLSlider> VLSlider::CreateSpecial(const std::string& bar, const std::string& dot,
                                                   const int left, const int top, const int border,
@@ -18,13 +14,8 @@ std::shared_ptr<VLSlider> VLSlider::CreateSpecial(const std::string& bar, const 
                                                   const std::string& full, const int dotYOffset) {
     auto slider = std::make_shared<VLSlider>();
     slider->Load(bar, dot, name, full);
-    slider->x = float(left);
-    slider->y = float(top);
-    slider->Border = border;
-    slider->BorderY = borderY;
-    slider->SetValue(50);
+    slider->Place(left, top, border, borderY);
     slider->DotY = ccTrunc(slider->y + float(dotYOffset));
-    slider->active = 1;
     return slider;
 }
 
@@ -39,11 +30,6 @@ int VLSlider::Draw() {
     return 0;
 }
 
-int VLSlider::Init() {
-    TSprite::Init();
-    return GetSize();
-}
-
 int VLSlider::Load(const std::string& bar, const std::string& dot, const std::string& sliderName,
                    const std::string& full) {
     SetName(sliderName);
@@ -52,48 +38,13 @@ int VLSlider::Load(const std::string& bar, const std::string& dot, const std::st
 }
 
 int VLSlider::LoadImages(const std::string& bar, const std::string& dot, const std::string& full) {
-    const std::string folder = HostFolders()->ImageFolder();
-    image = TGameImage::Create(folder + bar + Ext, -1, 0);
-    DotImage = TGameImage::Create(folder + dot + Ext, -1, 0);
-    FullImage = TGameImage::Create(folder + full + Ext, -1, 0);
+    TSlider::LoadImages(bar, dot);
+    FullImage = TGameImage::Create(HostFolders()->ImageFolder() + full + Ext, -1, 0);
     return 0;
 }
 
 int VLSlider::SetValue(const int value) {
-    Value = std::clamp(value, 0, 100);
-    const float along = float(Border) + float(Value) / 100.0f * float(w - 2 * Border);
-    DotX = ccTrunc(x + along - DotImage->w2);
-    FullX = ccTrunc(along);
+    TSlider::SetValue(value);
+    FullX = ccTrunc(float(Border) + float(Value) / 100.0f * float(w - 2 * Border));
     return 0;
-}
-
-int VLSlider::Manage() {
-    if (active == 0) {
-        return 0;
-    }
-    const TMouseRecord& mouse = *HostInput()->MouseRecord();
-    if (!PointerInZone(mouse.x, mouse.y)) {
-        MouseOver = 0;
-        return 0;
-    }
-    MouseOver = 1;
-    if (mouse.GetMb() == 0) {
-        return 0;
-    }
-    const float px = float(mouse.x);
-    if (px <= x + float(Border)) {
-        SetValue(0);
-    } else if (px >= x + float(w - Border)) {
-        SetValue(100);
-    } else {
-        SetValue(ccRound((px - x - float(Border)) / float(w - 2 * Border) * 100.0f));
-    }
-    return 1;
-}
-
-bool VLSlider::PointerInZone(const int px, const int py) const {
-    const float fx = float(px);
-    const float fy = float(py);
-    return x - float(kEndSlack) <= fx && fx < x + float(w + kEndSlack) && y - float(BorderY) <= fy &&
-           fy < y + float(h + BorderY);
 }
