@@ -1,6 +1,6 @@
 // Writes the bytes as a resource ini file with a few registered keys and reads it without saving.
 #include "fuzz_input.hpp"
-#include "resources/vl_ini_file.hpp"
+#include "unused/resources/vl_ini_file.hpp"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const fuzz::Sandbox& sandbox = fuzz::Sandbox::Get();

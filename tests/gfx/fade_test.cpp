@@ -4,9 +4,9 @@
 #include "common/millisecond_clock.hpp"
 #include "gfx/animation.hpp"
 #include "gfx/cross_fade.hpp"
-#include "gfx/fade_screen.hpp"
 #include "gfx/sprite_fixture.hpp"
 #include "platform/audio.hpp"
+#include "unused/gfx/fade_screen.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "gfx/accurate_point.hpp"
-#include "gfx/circle.hpp"
-#include "gfx/circle_line_intersect.hpp"
 #include "gfx/color.hpp"
-#include "gfx/line.hpp"
+#include "unused/gfx/circle.hpp"
+#include "unused/gfx/circle_line_intersect.hpp"
+#include "unused/gfx/line.hpp"
 
 #include "common/numbers.hpp"
 #include "platform/draw_fixture.hpp"

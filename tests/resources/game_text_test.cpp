@@ -1,5 +1,5 @@
-#include "resources/framework_game_text.hpp"
 #include "resources/game_text.hpp"
+#include "unused/resources/framework_game_text.hpp"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,8 @@
 #include "ui/dialog_ok.hpp"
 #include "ui/label.hpp"
 #include "ui/menu.hpp"
-#include "ui/name_prompts.hpp"
 #include "ui/text_input.hpp"
+#include "unused/ui/name_prompts.hpp"
 
 #include <gtest/gtest.h>
 
