@@ -80,15 +80,16 @@ def window_position(window):
 class Game:
     """The game's process and window: started in FOLDER with HOME as its home folder; screenshots go to
     HOME/screenshots, the game's output to HOME/game-output.txt. A later start in the same home names
-    itself with RUN: its screenshots go to HOME/screenshots-RUN, its output to HOME/game-output-RUN.txt."""
+    itself with RUN: its screenshots go to HOME/screenshots-RUN, its output to HOME/game-output-RUN.txt.
+    PROGRAM, the game's executable, is the one in FOLDER unless named."""
 
-    def __init__(self, folder, home, run=None):
+    def __init__(self, folder, home, run=None, program="./glassfall"):
         self.home = home
         self.shots = home / (f"screenshots-{run}" if run else "screenshots")
         self.shots.mkdir(parents=True)
         env = dict(os.environ, HOME=str(home), XDG_DATA_HOME=str(home / "share"), ALSOFT_DRIVERS="null")
         self.log = open(home / (f"game-output-{run}.txt" if run else "game-output.txt"), "w")
-        self.process = subprocess.Popen(["./glassfall"], cwd=folder, env=env, stdout=self.log,
+        self.process = subprocess.Popen([str(program)], cwd=folder, env=env, stdout=self.log,
                                         stderr=subprocess.STDOUT)
         self.window = self.until("the window opens", self.find_window)
         subprocess.run(["xdotool", "windowfocus", self.window], check=False)
