@@ -1,11 +1,28 @@
 """Checks the machine-readable copyright file against the game the data build made: every file of the
 game's folder (data/, levels/) and of the icon theme (icons/) falls under a Files paragraph of the game's
-data or of an input from elsewhere, never only under the program's catch-all "*"; every licence named has
-its text; no pattern is left that matches nothing.
+data or of an input from elsewhere, never only under the program's catch-all "*"; every file from the
+system that the data build's rules read (a font, a sound font) is named; every licence named has its
+text; no pattern is left that matches nothing.
 usage: check_copyright.py COPYRIGHT GAME_FOLDER ICON_FOLDER SOURCE_FOLDER"""
 import fnmatch
+import glob
 import os
+import re
 import sys
+
+# Where the data build's rules and generators name what they read.
+RULE_FILES = ["tools/data.mk", "assets/*/rules.mk", "assets/*/*.sh", "assets/*/*.py"]
+SYSTEM_FILE = re.compile(r"/usr/share/[^\s)\"']+")
+
+
+def outside_inputs(source):
+    """The files of the system that the data build reads, by the paths its rules and generators name."""
+    found = set()
+    for pattern in RULE_FILES:
+        for path in glob.glob(os.path.join(source, pattern)):
+            with open(path, encoding="utf-8") as stream:
+                found.update(SYSTEM_FILE.findall(stream.read()))
+    return sorted(found)
 
 
 def paragraphs(text):
@@ -46,11 +63,12 @@ def governing(path, rules):
     return found
 
 
-def problems(copyright_text, built_files, source_files):
+def problems(copyright_text, built_files, source_files, inputs=()):
+    found = ["%s: an input of the data build that is not named" % path for path in inputs
+             if os.path.basename(path) not in copyright_text]
     parts = paragraphs(copyright_text)
     rules = [(p["Files"].split(), p) for p in parts if "Files" in p]
     texts = {p["License"].split("\n", 1)[0] for p in parts if "Files" not in p and "License" in p}
-    found = []
     for patterns, paragraph in rules:
         for name in licence_names(paragraph.get("License", "")):
             if name not in texts and "\n" not in paragraph["License"]:
@@ -75,7 +93,7 @@ def main(argv):
         print("no built data below %s" % game)
         return 1
     with open(copyright_path, encoding="utf-8") as stream:
-        found = problems(stream.read(), built, sources)
+        found = problems(stream.read(), built, sources, outside_inputs(source))
     for problem in found:
         print(problem)
     print("%d files of the data build checked, %d problems" % (len(built), len(found)))

@@ -1,5 +1,6 @@
-"""The copyright check finds a built file that only the program's catch-all covers, a licence without its
-text and a pattern that matches nothing, and passes a file that covers all."""
+"""The copyright check finds a built file that only the program's catch-all covers, an input of the data
+build it does not name, a licence without its text and a pattern that matches nothing, and passes a file
+that covers all."""
 import os
 import sys
 import unittest
@@ -24,12 +25,15 @@ class CopyrightCheck(unittest.TestCase):
               "levels/001.ini: not covered by a paragraph of the data"]),
             ("licence without text", HEADER + CODE + DATA + FONT + TEXTS.replace("License: OFL-1.1\n text\n", ""),
              BUILT, ["licence OFL-1.1 has no text"]),
+            ("input of the data build not named", HEADER + CODE + DATA + FONT + TEXTS, BUILT,
+             ["/usr/share/sounds/sf3/Font.sf3: an input of the data build that is not named"]),
             ("stale pattern", HEADER + CODE + DATA.replace("levels/*", "levels/* icons/*") + FONT + TEXTS,
              BUILT, ["pattern icons/* matches no file"]),
         ]
         for name, text, built, expected in cases:
             with self.subTest(name):
-                self.assertEqual(check_copyright.problems(text, built, []), expected)
+                inputs = ["/usr/share/sounds/sf3/Font.sf3"] if "not named" in name else []
+                self.assertEqual(check_copyright.problems(text, built, [], inputs), expected)
 
 
 if __name__ == "__main__":
