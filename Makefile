@@ -3,7 +3,8 @@ BUILD  ?= build
 JOBS   ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: play test test-asan fuzz deps configure build game contact-sheet unit levels e2e level-report bench format clean
+.PHONY: play test test-asan fuzz deps configure build game install uninstall contact-sheet unit levels e2e level-report bench
+.PHONY: format clean
 
 play: game
 	cd $(BUILD)/game && ./glassfall
@@ -23,6 +24,16 @@ build: configure
 # The application folder: the executable beside data/ and levels/.
 game: build
 	$(MAKE) --no-print-directory -f tools/data.mk BUILD=$(BUILD) -j $(JOBS)
+
+# The game installed below PREFIX (and DESTDIR, for a package), as the build folder's CMake install rules
+# lay it out; uninstall removes what the last install wrote.
+PREFIX ?= /usr/local
+
+install: game
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
+
+uninstall:
+	DESTDIR=$(DESTDIR) cmake --build $(BUILD) --target uninstall
 
 # Every picture of the game at its real size on the backgrounds, to review the set: $(BUILD)/contact-sheet/;
 # beside them a montage of every screen of the real game drawn by each backend (opengl/ and cpu/, each with

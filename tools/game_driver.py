@@ -7,6 +7,7 @@ window is grabbed from the whole screen with xwd and netpbm. Needs a running X s
 
 import os
 import re
+import signal
 import subprocess
 import time
 
@@ -103,17 +104,24 @@ def window_position(window):
 class Game:
     """The game's process and window: started in FOLDER with HOME as its home folder; screenshots go to
     HOME/screenshots, the game's output to HOME/game-output.txt. A later start in the same home names
-    itself with RUN: its screenshots go to HOME/screenshots-RUN, its output to HOME/game-output-RUN.txt."""
+    itself with RUN: its screenshots go to HOME/screenshots-RUN, its output to HOME/game-output-RUN.txt.
+    PROGRAM, the game's executable, is the one in FOLDER unless named."""
 
-    def __init__(self, folder, home, run=None):
+    def __init__(self, folder, home, run=None, program="./glassfall"):
         self.home = home
         self.shots = home / (f"screenshots-{run}" if run else "screenshots")
         self.shots.mkdir(parents=True)
         env = dict(os.environ, HOME=str(home), XDG_DATA_HOME=str(home / "share"), ALSOFT_DRIVERS="null")
         self.log = open(home / (f"game-output-{run}.txt" if run else "game-output.txt"), "w")
-        self.process = subprocess.Popen(["./glassfall"], cwd=folder, env=env, stdout=self.log,
-                                        stderr=subprocess.STDOUT)
-        self.window = self.until("the window opens", self.find_window)
+        # A group of its own, so that stop() also ends what the game started (an alert's helper process).
+        self.process = subprocess.Popen([str(program)], cwd=folder, env=env, stdout=self.log,
+                                        stderr=subprocess.STDOUT, start_new_session=True)
+        try:
+            self.window = self.until("the window opens", self.find_window)
+        except StepFailed:
+            # The caller gets no game to stop: a game that never showed its window must not outlive the test.
+            self.stop()
+            raise
         subprocess.run(["xdotool", "windowfocus", self.window], check=False)
         self.step = 0
 
@@ -215,9 +223,11 @@ class Game:
         time.sleep(seconds)
 
     def stop(self):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
+        try:
+            os.killpg(self.process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+        self.process.wait()
         self.log.close()
 
     def end(self):

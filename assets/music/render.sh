@@ -9,7 +9,9 @@ set -eu
 
 score=$1
 out=$2
-font=/usr/share/sounds/sf2/MuseScore_General_Full.sf2
+# The font's small edition (Ogg-compressed samples, a 34 MB download) renders these scores with the same
+# loudness and the same balance over the octaves as the 330 MB lossless edition, within a few tenths of a dB.
+font=/usr/share/sounds/sf3/MuseScore_General_Lite.sf3
 rate=44100
 # The game starts a track the moment the previous one ends: a short swell in, a long fade out.
 fade_in=2.5

@@ -6,6 +6,7 @@
 #include "platform/polled_input.hpp"
 #include "platform/renderer_choice.hpp"
 #include "platform/unmanaged_full_screen.hpp"
+#include "platform/window_icon.hpp"
 #include "platform/window_link.hpp"
 
 #include <SDL.h>
@@ -28,6 +29,7 @@ struct DisplayState {
     std::string driver; // the video driver that served first, kept for every later start
     bool open = false;
     bool fullScreen = false;
+    bool screenSaverHeldOff = false;
 };
 
 DisplayState display;
@@ -60,6 +62,8 @@ bool StartVideo() {
     if (!Named(std::getenv("SDL_VIDEODRIVER")))
         display.driver = SDL_GetCurrentVideoDriver();
     display.videoStarted = true;
+    // Starting video holds the screensaver off of itself; the game decides when.
+    HoldOffScreenSaver(display.screenSaverHeldOff);
     return true;
 }
 
@@ -167,8 +171,11 @@ bool OpenDisplay(int width, int height, int depth, int) {
     CloseDisplay();
     if (!StartVideo() || width < 1 || height < 1)
         return false;
-    if (!display.window && !CreateWindow(width, height))
-        return false;
+    if (!display.window) {
+        if (!CreateWindow(width, height))
+            return false;
+        ShowWindowIcon(display.window);
+    }
     const bool fullScreen = depth != 0;
     if (SDL_SetWindowFullscreen(display.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         return false;
@@ -196,6 +203,20 @@ void CloseDisplay() {
     display.open = false;
     display.fullScreen = false;
     RefreshWindowLink();
+}
+
+void HoldOffScreenSaver(const bool held) {
+    display.screenSaverHeldOff = held;
+    if (!display.videoStarted)
+        return;
+    if (held)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+bool ScreenSaverHeldOff() {
+    return display.screenSaverHeldOff;
 }
 
 bool DisplayOpen() {

@@ -45,6 +45,11 @@ bool DisplayFullScreen();
 // The end of the run: the headless backend returns and the window and its context go.
 void ShutdownDisplay();
 
+// Held off, the screensaver and the display's power saving wait; else they run as the desktop sets them.
+// Kept while there is no video and given to it when it starts.
+void HoldOffScreenSaver(bool held);
+bool ScreenSaverHeldOff();
+
 // Publishes the window and the letterbox for the pointer and the event pump; the flip calls it.
 void RefreshWindowLink();
 

@@ -94,6 +94,19 @@ std::string ExecutableFolder() {
     return error ? "" : executable.parent_path().string();
 }
 
+std::string ResourceFolderFor(const std::string& executableFolder) {
+    std::error_code error;
+    if (executableFolder.empty() || fs::is_directory(fs::path(executableFolder) / "data", error)) {
+        return executableFolder;
+    }
+    // Found from the program's own place, so a copy of the whole installed tree under another prefix runs.
+    const fs::path installed = fs::path(executableFolder).parent_path() / "share/games/glassfall";
+    if (fs::is_directory(installed / "data", error)) {
+        return installed.string();
+    }
+    return executableFolder;
+}
+
 std::string SharedDataFolder() {
     return "/var/games";
 }

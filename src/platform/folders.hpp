@@ -8,6 +8,11 @@ namespace platform {
 // The folder that holds the running executable, without a trailing slash; empty when it cannot be read.
 std::string ExecutableFolder();
 
+// The folder that holds the game's data/ and levels/ for an executable in executableFolder: that folder
+// itself when the data lie beside the program (the build's application folder), else the installed tree's
+// share/games/glassfall beside the program's games/ folder when it holds the data; else executableFolder.
+std::string ResourceFolderFor(const std::string& executableFolder);
+
 // The machine's folder for data shared by every user ("/var/games").
 std::string SharedDataFolder();
 

@@ -365,6 +365,11 @@ int TGameScreen::GameMenuActive() const {
     return gameMenu && gameMenu->Active == 1 ? 1 : 0;
 }
 
+bool TGameScreen::LevelInPlay() const {
+    return playing && playing->state == TPlaying::GAME_STATE_PLAYING && GameMenuActive() == 0 &&
+           DoNotProcessLogic() == 0;
+}
+
 int TGameScreen::DoNotProcessLogic() const {
     return QuitInput || RestartInput || LevelError ? 1 : 0;
 }

@@ -36,6 +36,8 @@ public:
     int Draw() override;
     // Escape never reaches the shell while this screen is current; names no destination.
     int SetEscDestination() override;
+    // While the marbles fly: not in the in-game menu, a question, the level's end or its deadlock.
+    bool LevelInPlay() const override;
 
     // What the play field asks of this screen.
     int GameMenuActive() const override;

@@ -3,7 +3,7 @@
 #include "platform/folders.hpp"
 
 int TGame::SetDefaultPaths() {
-    return SetDefaultPathsFor(platform::ExecutableFolder());
+    return SetDefaultPathsFor(platform::ResourceFolderFor(platform::ExecutableFolder()));
 }
 
 int TGame::SetDefaultPathsFor(const std::string& executableFolder) {

@@ -2,6 +2,7 @@
 
 #include "common/drawing.hpp"
 #include "common/input.hpp"
+#include "platform/display.hpp"
 #include "platform/events.hpp"
 #include "platform/key_table.hpp"
 #include "shell/debug_var.hpp"
@@ -38,6 +39,12 @@ bool StartGraceOver() {
 bool ExitUnderWay(const TGame& game) {
     return game.ExitScreen && game.DestinationTScreen == game.ExitScreen &&
            game.CurrentTScreen != game.ExitScreen;
+}
+
+// The screensaver waits only while a level is played: the menus and a paused or inactive game let it run.
+void HoldOffScreenSaverInPlay(const TGame& game) {
+    platform::HoldOffScreenSaver(game.Paused == 0 && game.Suspended == 0 && game.CurrentTScreen &&
+                                 game.CurrentTScreen->LevelInPlay());
 }
 
 TScreen& CurrentScreen(const TGame& game) {
@@ -212,6 +219,7 @@ int TGame::TickScreens(const int startGrace, const int clickTracker) {
     if (InstantExit != 0) {
         return -1;
     }
+    HoldOffScreenSaverInPlay(*this);
     if ((Paused != 0 || Suspended != 0) && (startGrace == 0 || StartGraceOver())) {
         if (ExitUnderWay(*this)) {
             GameFade->Manage();

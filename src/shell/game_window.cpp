@@ -6,6 +6,7 @@
 #include "common/game_values.hpp"
 #include "common/input.hpp"
 #include "common/window.hpp"
+#include "platform/window_icon.hpp"
 #include "shell/display_device.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/game.hpp"
@@ -19,6 +20,8 @@ namespace {
 
 // The refresh rate asked for a window, whatever the desktop runs at.
 constexpr int kWindowRefreshRate = 60;
+// The window shows the picture the desktop's menus show for the game.
+constexpr const char* kWindowIcon = "data/graphics/windowicon.png";
 // Full screen, where the logical screen is scaled onto the desktop, is tried at these depths in turn, each
 // under its own progress code.
 constexpr std::array<std::pair<int, int>, 3> kFullScreenDepths{{{32, 114}, {24, 115}, {16, 116}}};
@@ -74,6 +77,7 @@ TGameWindow::TGameWindow(TGame& game) : game_(game) {}
 
 int TGameWindow::GraphicsCreate() {
     TDisplayDevice& display = GameDisplay();
+    platform::UseWindowIcon(game_.DataPrefix + kWindowIcon);
     DebugInt = 100;
     if (display.GraphicsModes().empty()) {
         Fatal("No 3D Hardware Found (could not count graphics modes.)");

@@ -42,6 +42,8 @@ public:
     virtual int Draw();
     // Names where Escape leads (the exit screen) and returns the fade-out length in ms, 0 for the usual.
     virtual int SetEscDestination();
+    // Whether a level is being played on this screen now, which holds off the screensaver.
+    virtual bool LevelInPlay() const { return false; }
     // The screen's own keys, read in every tick in which the game is neither paused nor inactive.
     virtual int SpecificKeys();
 

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -155,4 +156,36 @@ TEST(ExecutableFolder, IsTheFolderOfTheRunningProgram) {
     EXPECT_EQ(folder.front(), '/');
     EXPECT_NE(folder.back(), '/');
     EXPECT_TRUE(fs::exists(fs::path(folder) / "glassfall_tests"));
+}
+
+// The data beside the program (the build's application folder) win over an installed tree around it; an
+// installed program finds the tree from its own place; with neither, the program's folder stays and the
+// game reports the missing files from there.
+TEST(ResourceFolder, IsBesideTheProgramElseInTheInstalledTree) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> dataFolders; // below the temporary root
+        const char* program;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"build folder", {"build/game/data"}, "build/game", "build/game"},
+        {"installed",
+         {"opt/Games Here/share/games/glassfall/data"},
+         "opt/Games Here/games",
+         "opt/Games Here/share/games/glassfall"},
+        {"beside wins", {"p/games/data", "p/share/games/glassfall/data"}, "p/games", "p/games"},
+        {"tree without data", {"q/share/games/glassfall"}, "q/games", "q/games"},
+        {"nothing", {}, "r/games", "r/games"},
+    };
+    for (const Case& c : cases) {
+        TempFolder temp;
+        for (const char* folder : c.dataFolders) {
+            fs::create_directories(fs::path(temp.Root()) / folder);
+        }
+        fs::create_directories(fs::path(temp.Root()) / c.program);
+        EXPECT_EQ(platform::ResourceFolderFor(temp.Root() + "/" + c.program), temp.Root() + "/" + c.expected)
+            << c.name;
+    }
+    EXPECT_EQ(platform::ResourceFolderFor(""), "");
 }

@@ -1,6 +1,7 @@
 #include "gfx/animation.hpp"
 #include "gfx/cross_fade.hpp"
 #include "platform/random.hpp"
+#include "play/playing.hpp"
 #include "profiles/save_data.hpp"
 #include "screens/game_screen_fixture.hpp"
 #include "screens/goal_texts.hpp"
@@ -169,6 +170,29 @@ TEST_F(GameScreen, EachQuestionVeilsTheMenuItLeavesIdleBehindIt) {
             << button << ": the menu's veil, then the question's";
         screen->RestartInput = nullptr;
         screen->QuitInput = nullptr;
+    }
+}
+
+TEST_F(GameScreen, ALevelIsInPlayOnlyWhileItsMarblesFlyWithNoMenuOrQuestionOpen) {
+    Arrive();
+    EXPECT_TRUE(screen->LevelInPlay());
+    ccPutKeyDown(KEY_ESCAPE);
+    Ticks(1);
+    Release();
+    EXPECT_FALSE(screen->LevelInPlay()) << "in the in-game menu";
+    Ticks(60);
+    ClickOn(*screen->gameMenu->Menu, "restart");
+    Ticks(1);
+    Release();
+    ASSERT_TRUE(screen->RestartInput);
+    screen->gameMenu->Active = 0;
+    EXPECT_FALSE(screen->LevelInPlay()) << "under a question";
+    screen->RestartInput = nullptr;
+    EXPECT_TRUE(screen->LevelInPlay());
+    for (const int state : {TPlaying::GAME_STATE_START_LEVEL_FINISH, TPlaying::GAME_STATE_LEVEL_FINISH,
+                            TPlaying::GAME_STATE_DEADLOCK}) {
+        screen->playing->state = state;
+        EXPECT_FALSE(screen->LevelInPlay()) << "level state " << state;
     }
 }
 

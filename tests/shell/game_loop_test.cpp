@@ -1,6 +1,7 @@
 #include "loop_fixture.hpp"
 
 #include "common/input.hpp"
+#include "platform/display.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/vantorel_game.hpp"
 
@@ -81,6 +82,36 @@ TEST_F(LogicTick, PausedOrInactiveGameRunsItsLogicOnlyDuringTheStartGrace) {
         EXPECT_EQ(Tick(), c.result);
         EXPECT_EQ(log, (c.logicRuns ? Log{"ReadKeys", "A.Logic"} : Log{"ReadKeys"}));
     }
+}
+
+TEST_F(LogicTick, ScreensaverWaitsOnlyWhileALevelIsPlayedUnpaused) {
+    struct Playing : LoggedScreen {
+        using LoggedScreen::LoggedScreen;
+        bool LevelInPlay() const override { return inPlay; }
+        bool inPlay = false;
+    };
+    const auto playing = std::make_shared<Playing>("P", log, false);
+    Arrive(playing);
+    struct Case {
+        bool inPlay;
+        int paused;
+        int suspended;
+        bool held;
+    };
+    const Case cases[] = {
+        {true, 0, 0, true},  {false, 0, 0, false}, {true, 1, 0, false},
+        {true, 0, 1, false}, {true, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "in play " << c.inPlay << ", paused " << c.paused << ", suspended " << c.suspended);
+        playing->inPlay = c.inPlay;
+        Game->Paused = c.paused;
+        Game->Suspended = c.suspended;
+        Tick();
+        EXPECT_EQ(platform::ScreenSaverHeldOff(), c.held);
+    }
+    platform::HoldOffScreenSaver(false);
 }
 
 TEST_F(LogicTick, FadeInHoldsTheLogicWhileFadeOutLetsItRun) {
