@@ -101,7 +101,7 @@ TEST_F(StartUp, RemovesTheTemporariesOfKilledSavesOnceItHoldsTheLock) {
     RelocateGame(folder.Path("app-anywhere"));
     const std::string profiles = WritableFolder() + "profiles/";
     std::filesystem::create_directories(profiles);
-    for (const std::string path :
+    for (const std::string& path :
          {WritableFolder() + ".Glassfall.ini.tmp4242-0", profiles + ".Anna.dat.tmp77-3",
           profiles + "Anna.dat", profiles + "notes.tmp"}) {
         std::ofstream(path) << "x";
