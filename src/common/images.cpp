@@ -23,6 +23,7 @@ namespace {
 
 constexpr std::uint32_t kCollisionLayer1 = 1u;
 
+// The message names the file as the data has it, whatever capitals the caller's name has.
 [[noreturn]] void LoadFailed(const std::string& message) {
     ccRunTimeError(message, 1);
     ccEndProgram();
@@ -70,7 +71,7 @@ std::shared_ptr<platform::Image> ccLoadBitmap(const std::string& path, const int
     std::shared_ptr<platform::Image> image =
         bytes ? platform::Image::CreateFromFile(Shared(std::move(*bytes)), 1, flags) : nullptr;
     if (!image) {
-        LoadFailed("Error loading bitmap " + path);
+        LoadFailed("Error loading bitmap " + vlLowerCaseDataPath(path));
     }
     return image;
 }
@@ -84,7 +85,7 @@ std::shared_ptr<platform::Image> ccLoadAnimBitmap(const std::string& path, const
                                                      firstCell, cellCount, flags)
               : nullptr;
     if (!image) {
-        LoadFailed("Error loading anim bitmap " + path);
+        LoadFailed("Error loading anim bitmap " + vlLowerCaseDataPath(path));
     }
     return image;
 }

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr std::string_view kInvalidPak = "TPakFile::Invalid pak file";
+constexpr std::string_view kInvalidPak = "Invalid pak file";
 constexpr std::string_view kReadError = "Error reading from stream";
 
 // Raised inside the reader and reported once, with the file's name, by ReadFromStream.
@@ -172,7 +172,7 @@ int TPakFile::ReadFromStream(platform::Stream& stream, const std::string& source
         else if (version == PAK_VERSION_1_1)
             Items = ReadVersion1_1(stream);
         else
-            Fault("TPakFile::Unsupported pakfile version " + PakVersionText(version));
+            Fault("Unsupported pakfile version " + PakVersionText(version));
     } catch (const PakFault& fault) {
         throw TRunTimeError(FaultMessage(fault, source));
     } catch (const platform::StreamError&) {

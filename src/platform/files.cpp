@@ -46,9 +46,18 @@ bool IsFolder(const std::string& path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+// A shared folder is opened up to all, keeping the set-group-ID bit that an administrator's folder for a
+// group of players hands down, so that its files stay the group's too.
+bool OpenUpSharedFolder(const std::string& path) {
+    const Descriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat info {};
+    return folder.Valid() && ::fstat(folder.Get(), &info) == 0 &&
+           ::fchmod(folder.Get(), 0777 | (info.st_mode & S_ISGID)) == 0;
+}
+
 bool MakeOneFolder(const std::string& path, const FileSharing sharing) {
     if (::mkdir(path.c_str(), 0777) == 0)
-        return sharing == FileSharing::PerUser || SetFileMode(path, 0777);
+        return sharing == FileSharing::PerUser || OpenUpSharedFolder(path);
     return IsFolder(path);
 }
 
@@ -76,6 +85,30 @@ PathParts SplitPath(const std::string& path) {
     return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp";
+
+bool AllDigits(const std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](const char c) { return c >= '0' && c <= '9'; });
+}
+
+// ".<name>.tmp<process>-<number>", as CreateTemporary names them.
+bool IsTemporaryName(const std::string_view name) {
+    const std::size_t mark = name.rfind(kTemporaryMark);
+    if (name.size() < 2 || name.front() != '.' || mark == std::string_view::npos || mark < 2) {
+        return false;
+    }
+    const std::string_view numbers = name.substr(mark + kTemporaryMark.size());
+    const std::size_t dash = numbers.find('-');
+    return dash != std::string_view::npos && AllDigits(numbers.substr(0, dash)) &&
+           AllDigits(numbers.substr(dash + 1));
+}
+
+bool IsRegularFile(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 // A new, empty file beside the target that no one else can have prepared: never an existing file and
 // never a symbolic link. Its path goes to `tempPath`; -1 when none can be made.
 int CreateTemporary(const PathParts& parts, const FileSharing sharing, std::string& tempPath) {
@@ -83,7 +116,7 @@ int CreateTemporary(const PathParts& parts, const FileSharing sharing, std::stri
     constexpr int kAttempts = 100;
     constexpr std::size_t kNameRoom = 200;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        tempPath = parts.folder + "/." + parts.name.substr(0, kNameRoom) + ".tmp" +
+        tempPath = parts.folder + "/." + parts.name.substr(0, kNameRoom) + std::string(kTemporaryMark) +
                    std::to_string(::getpid()) + "-" + std::to_string(counter++);
         const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno == EEXIST)
@@ -214,9 +247,17 @@ bool WriteFileSafely(std::string_view path, std::span<const std::uint8_t> conten
     Descriptor temp(CreateTemporary(parts, sharing, tempPath));
     if (!temp.Valid())
         return false;
-    const bool written = WriteWhole(temp.Get(), content) && ::fsync(temp.Get()) == 0;
-    if (!temp.Close() || !written || ::rename(tempPath.c_str(), target.c_str()) != 0) {
+    // A full disk may show only at fsync or close; the first step that fails gives the reason.
+    int reason = 0;
+    if (!WriteWhole(temp.Get(), content) || ::fsync(temp.Get()) != 0)
+        reason = errno;
+    if (!temp.Close() && reason == 0)
+        reason = errno;
+    if (reason == 0 && ::rename(tempPath.c_str(), target.c_str()) != 0)
+        reason = errno;
+    if (reason != 0) {
         ::unlink(tempPath.c_str());
+        errno = reason;
         return false;
     }
     SyncFolder(parts.folder);
@@ -226,6 +267,15 @@ bool WriteFileSafely(std::string_view path, std::span<const std::uint8_t> conten
 bool WriteFileSafely(std::string_view path, std::string_view content, const FileSharing sharing) {
     return WriteFileSafely(path, {reinterpret_cast<const std::uint8_t*>(content.data()), content.size()},
                            sharing);
+}
+
+void RemoveStaleTemporaries(std::string_view folder) {
+    const std::string base = std::string(folder) + (folder.ends_with('/') ? "" : "/");
+    for (const std::string& name : ListFolder(folder).value_or(std::vector<std::string>())) {
+        if (IsTemporaryName(name) && IsRegularFile(base + name)) {
+            ::unlink((base + name).c_str());
+        }
+    }
 }
 
 } // namespace platform

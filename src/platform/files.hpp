@@ -50,11 +50,17 @@ std::optional<std::string> LoadText(std::string_view path);
 
 // Writes the whole content to a new file beside the target, flushes it to disk and renames it over the
 // target, so an interrupted write or a full disk never leaves half a file: on false the old file is whole
-// and no temporary file is left. A symbolic link at the target is replaced, never followed. A shared file
-// is made readable and writable by all; a per-user file keeps the user's umask.
+// and no temporary file is left, and errno holds the reason (see ErrorText). A symbolic link at the target
+// is replaced, never followed. A shared file is made readable and writable by all; a per-user file keeps
+// the user's umask.
 bool WriteFileSafely(std::string_view path, std::span<const std::uint8_t> content,
                      FileSharing sharing = FileSharing::PerUser);
 bool WriteFileSafely(std::string_view path, std::string_view content,
                      FileSharing sharing = FileSharing::PerUser);
+
+// Removes what WriteFileSafely leaves behind when the process is killed during a save: the regular files
+// of the folder named as its temporary files are (".<name>.tmp<process>-<number>"), and nothing else. Only
+// while no other process may be saving in the folder.
+void RemoveStaleTemporaries(std::string_view folder);
 
 } // namespace platform

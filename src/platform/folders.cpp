@@ -1,6 +1,7 @@
 #include "platform/folders.hpp"
 
 #include <dirent.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -65,8 +66,20 @@ bool CanList(const std::string& folder) {
     return true;
 }
 
+// Players replace each other's files there: a folder they can list but not write in is someone else's.
+bool CanWrite(const std::string& folder) {
+    return access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+// In a folder with the sticky bit only a file's owner may rename over it or remove it, so every player
+// but the first would fail to save the shared settings.
+bool IsSticky(const std::string& folder) {
+    struct stat info {};
+    return stat(folder.c_str(), &info) == 0 && (info.st_mode & S_ISVTX) != 0;
+}
+
 WritableFolder Failure(std::string message) {
-    return {"", false, std::move(message)};
+    return {"", false, std::move(message), ""};
 }
 
 WritableFolder PerUserFolder(const std::string& base, const std::string_view subPath) {
@@ -83,7 +96,7 @@ WritableFolder PerUserFolder(const std::string& base, const std::string_view sub
     if (!fs::is_directory(folder, error) || access(folder.c_str(), W_OK | X_OK) != 0) {
         return Failure("Cannot write in the data folder " + folder);
     }
-    return {WithSlash(folder), false, ""};
+    return {WithSlash(folder), false, "", ""};
 }
 
 } // namespace
@@ -134,13 +147,21 @@ WritableFolder ChooseWritableFolder(const FolderBases& bases, const std::string_
         return Failure("The data sub-folder must be a relative path inside its base: " +
                        std::string(subPath));
     }
+    std::string passedOver;
     if (IsAbsolute(bases.shared)) {
         const std::string folder = WithSlash(bases.shared) + std::string(subPath);
-        if (HasNoSymbolicLink(bases.shared, subPath) && CanList(folder)) {
-            return {WithSlash(folder), true, ""};
+        if (HasNoSymbolicLink(bases.shared, subPath) && CanList(folder) && CanWrite(folder)) {
+            if (!IsSticky(folder)) {
+                return {WithSlash(folder), true, "", ""};
+            }
+            passedOver = "The shared folder " + folder +
+                         " has the sticky bit, so players could not replace each other's files there; this "
+                         "player's files are kept in their own folder instead.";
         }
     }
-    return PerUserFolder(bases.perUser, subPath);
+    WritableFolder chosen = PerUserFolder(bases.perUser, subPath);
+    chosen.notice = std::move(passedOver);
+    return chosen;
 }
 
 } // namespace platform

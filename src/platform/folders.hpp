@@ -35,12 +35,14 @@ struct WritableFolder {
     std::string path;    // ends in "/"; empty when error is set
     bool shared = false; // in the shared folder, where the game's files are opened up to every user
     std::string error;   // empty on success
+    std::string notice;  // why a prepared shared folder was passed over, for the administrator; or empty
 
     explicit operator bool() const { return error.empty(); }
 };
 
-// The sub-folder subPath of the shared base when someone has already prepared it there and it can be
-// listed; otherwise the same sub-folder of the per-user base, created with every missing folder above it.
+// The sub-folder subPath of the shared base when someone has already prepared it there and this user can
+// list it and write in it, and it has no sticky bit; otherwise the same sub-folder of the per-user base,
+// created with every missing folder above it.
 // subPath is relative, like "Vantorel Games/Glassfall".
 WritableFolder ChooseWritableFolder(const FolderBases& bases, std::string_view subPath);
 

@@ -2,6 +2,7 @@
 
 #include "platform/file_sharing.hpp"
 
+#include <string>
 #include <string_view>
 
 namespace platform {
@@ -14,6 +15,7 @@ public:
     enum class Result {
         Taken,         // this lock holds the file now
         HeldElsewhere, // another lock, of this process or another, holds it
+        NotAFile,      // a folder, a symbolic link, a pipe or a device stands at the path
         Unavailable,   // the file cannot be opened or locked at all
     };
 
@@ -22,14 +24,19 @@ public:
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 
-    // Creates the file when it is missing (a shared one readable and writable by all, never through a
-    // symbolic link) and locks it without waiting. A lock already held by this object is let go first.
+    // Creates the file when it is missing (a shared one readable and writable by all) and locks it without
+    // waiting. Never through a symbolic link, and never waiting for a pipe's writer. A lock already held
+    // by this object is let go first.
     Result Take(std::string_view path, FileSharing sharing = FileSharing::PerUser);
     void Release();
     bool Held() const { return fd >= 0; }
+    // Why the last Take neither took the lock nor found it held elsewhere, to follow the path in a
+    // sentence ("is a folder", "cannot be opened: permission denied"); empty otherwise.
+    const std::string& Problem() const { return problem; }
 
 private:
     int fd = -1;
+    std::string problem;
 };
 
 } // namespace platform

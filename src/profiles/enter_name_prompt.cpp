@@ -52,6 +52,7 @@ std::shared_ptr<TDialogTextInput> EnterNamePrompt(const int withCancel) {
     prompt->SetupCaption(FontCalibri20, White(), TextShadow(), nullptr);
     prompt->SetupText(FontCalibri20, White(), TextShadow(), 0, nullptr);
     prompt->BoxBorderH = kBoxBorderH;
+    prompt->TrimSpaceAtEnds = 1;
     prompt->ErrorCheckFunc = CheckPlayerName;
     prompt->ErrorDialogFunc = vlErrorDialog;
     HostTiming()->ResetLogicScheduler();

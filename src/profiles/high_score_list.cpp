@@ -2,6 +2,7 @@
 
 #include "common/errors.hpp"
 #include "common/file_helpers.hpp"
+#include "platform/error_text.hpp"
 #include "platform/files.hpp"
 #include "platform/memory_stream.hpp"
 #include "platform/text.hpp"
@@ -79,7 +80,7 @@ int THighScoreList::Save() const {
         stream.WriteInt(row.level);
     }
     if (!platform::WriteFileSafely(filepath, stream.Bytes(), vlFileSharingFor(filepath))) {
-        ccRunTimeError("Failed to save file " + filepath, 1);
+        ccRunTimeError("Failed to save file " + filepath + ": " + platform::LastErrorText(), 1);
     }
     return 0;
 }

@@ -2,17 +2,29 @@
 
 #include "common/host_player.hpp"
 #include "platform/files.hpp"
+#include "platform/text.hpp"
 #include "profiles/player_files.hpp"
 #include "profiles/save_profile.hpp"
 #include "profiles/vl_profile.hpp"
 #include "resources/game_text.hpp"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
 bool IsBlank(const std::string& name) {
     return name.find_first_not_of(' ') == std::string::npos;
+}
+
+// On a case-blind file system, where a copied folder of players may end up, the two would be one file.
+bool DiffersOnlyInCaseFromAPlayer(const std::string& name) {
+    const std::string folded = platform::Utf8Lower(name);
+    const std::vector<std::string> players = vlListPlayerNames().value_or(std::vector<std::string>());
+    return std::ranges::any_of(players, [&](const std::string& player) {
+        return player != name && platform::Utf8Lower(player) == folded;
+    });
 }
 
 void RemovePlayerFile(const std::string& name, const std::string& ending) {
@@ -48,6 +60,10 @@ int CheckPlayerName(const std::string& name, std::string& message) {
     }
     if (vlPlayerFileExists(name)) {
         message = GameText->FindString("Name Error");
+        return -1;
+    }
+    if (DiffersOnlyInCaseFromAPlayer(name)) {
+        message = GameText->FindString("Name Case Error");
         return -1;
     }
     return 1;

@@ -17,9 +17,10 @@ std::shared_ptr<VLProfile> vlMakeCurrentProfile(const std::string& name);
 int CreateProfile(const std::string& name);
 
 // The check of a typed name: 1 and "" when it may be used; -1 and a message when a player of that name
-// exists (the text of "Name Error", asked only of whether the player's file exists) or when the name
-// breaks the name rule or holds a character the game's fonts cannot draw (the text of "Name Not Allowed"). A
-// blank name passes: the prompt refuses it itself, without a message.
+// exists (the text of "Name Error", asked only of whether the player's file exists), when a player's name
+// differs from it only in case (the text of "Name Case Error"), or when the name breaks the name rule or
+// holds a character the game's fonts cannot draw (the text of "Name Not Allowed"). A blank name passes:
+// the prompt refuses it itself, without a message.
 int CheckPlayerName(const std::string& name, std::string& message);
 
 // Makes a listed player current without a new profile: the settings name the player, and the current

@@ -2,6 +2,7 @@
 
 #include "common/errors.hpp"
 #include "common/host_timing.hpp"
+#include "platform/error_text.hpp"
 #include "platform/files.hpp"
 #include "profiles/player_files.hpp"
 #include "profiles/profile_file.hpp"
@@ -76,8 +77,9 @@ int SaveProfile() {
         return 1;
     }
     if (!vlWritePlayerFile(*path, vlProfileFileBytes(*profile.savedata))) {
+        const std::string reason = platform::LastErrorText();
         profile.savedata->hasUnsavedGameplay = 1;
-        TellPlayer(GameText->FindString("Save Failed") + *path + "'");
+        TellPlayer(GameText->FindString("Save Failed") + *path + "': " + reason + ".");
         return 1;
     }
     profile.savedata->hasUnsavedGameplay = 0;

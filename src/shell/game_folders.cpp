@@ -3,6 +3,7 @@
 #include "common/errors.hpp"
 #include "common/file_helpers.hpp"
 #include "platform/folders.hpp"
+#include "platform/system.hpp"
 
 namespace {
 
@@ -41,6 +42,9 @@ int TGameFolders::SetSubPathIn(const std::string& subPath, const int perUser, co
     const platform::WritableFolder folder = platform::ChooseWritableFolder(bases, subPath);
     if (!folder) {
         FolderFailure(folder.error);
+    }
+    if (!folder.notice.empty()) {
+        platform::PrintError("Glassfall: " + folder.notice);
     }
     SubPath = folder.path;
     ApplySubPath();

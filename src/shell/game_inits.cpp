@@ -74,19 +74,28 @@ void RequireDisplay() {
     }
 }
 
-// A second copy leaves the first one's files alone: it reads and writes nothing, and says why it goes.
-void EndIfAlreadyRunning(const TVantorelGame& game) {
-    if (!TakeRunLock(game.SubPath)) {
-        const std::string message = "Glassfall is already running.";
+// A second copy leaves the first one's files alone: it reads and writes nothing, and says why it goes. So
+// does a copy that cannot tell whether another one runs.
+void EndUnlessSoleCopy(const TVantorelGame& game) {
+    std::string message;
+    const TRunLock lock = TakeRunLock(game.SubPath, message);
+    if (lock != TRunLock::Taken) {
         platform::PrintError(message);
         ccShowAlert(message);
-        ccEndProgram(0);
+        ccEndProgram(lock == TRunLock::AlreadyRunning ? 0 : 1);
     }
+}
+
+// A save cut short by a kill leaves its temporary file; with the lock held no other copy is saving now.
+void RemoveStaleTemporaries(const TVantorelGame& game) {
+    platform::RemoveStaleTemporaries(game.SubPath);
+    platform::RemoveStaleTemporaries(game.ProfilePath);
 }
 
 void FoldersAndSettings(TVantorelGame& game) {
     game.SetSubPathWrapper(kWritableSubPath, 0);
-    EndIfAlreadyRunning(game);
+    EndUnlessSoleCopy(game);
+    RemoveStaleTemporaries(game);
     game.CheckGoodExit();
     game.Init(0, 0);
 }

@@ -5,6 +5,7 @@
 #include "common/game_values.hpp"
 #include "common/ini_line_file.hpp"
 #include "common/ini_lines.hpp"
+#include "platform/error_text.hpp"
 #include "platform/file_stream.hpp"
 #include "platform/files.hpp"
 #include "platform/memory_stream.hpp"
@@ -32,15 +33,18 @@ int TIniFile::Load() {
 
 int TIniFile::Save() const {
     const std::string path = FileName + ".ini";
+    std::string reason;
     try {
         if (!ccSaveIniLines(path, *this, DebugInt)) {
+            reason = ": " + platform::LastErrorText();
             // The file could not be created: the code says so, whichever step found it out.
             DebugInt = 5007;
-            ccRunTimeError("Failed to save file " + path, 1);
+            ccRunTimeError("Failed to save file " + path + reason, 1);
         }
     } catch (const std::exception&) {
-        // The log of the top-level handler gives the code of the step that failed; the player reads the path.
-        throw TRunTimeError("Failed to save the file: " + path);
+        // The log of the top-level handler gives the code of the step that failed; the player reads the path
+        // and, when the system gave one, the reason.
+        throw TRunTimeError("Failed to save the file: " + path + reason);
     }
     return 0;
 }

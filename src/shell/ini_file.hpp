@@ -17,8 +17,8 @@ public:
     // values; only the save can fail. Returns 0.
     int Load();
     // Writes FileName + ".ini" anew as UTF-8, one "NAME=Value" line each, written whole or not at all with
-    // the sharing of its folder. A failure throws TRunTimeError "Failed to save the file: " + the path,
-    // with DebugInt at the code of the step that failed. Returns 0.
+    // the sharing of its folder. A failure throws TRunTimeError "Failed to save the file: " + the path and
+    // the system's reason after ": ", with DebugInt at the code of the step that failed. Returns 0.
     int Save() const;
 
     std::string FileName; // the path without ".ini"

@@ -14,9 +14,20 @@ platform::InstanceLock& RunLock() {
 
 } // namespace
 
-bool TakeRunLock(const std::string& writableFolder) {
+TRunLock TakeRunLock(const std::string& writableFolder, std::string& message) {
+    using Result = platform::InstanceLock::Result;
     const std::string path = writableFolder + kLockName;
-    return RunLock().Take(path, vlFileSharingFor(path)) != platform::InstanceLock::Result::HeldElsewhere;
+    const Result result = RunLock().Take(path, vlFileSharingFor(path));
+    if (result == Result::Taken) {
+        message.clear();
+        return TRunLock::Taken;
+    }
+    if (result == Result::HeldElsewhere) {
+        message = "Glassfall is already running.";
+        return TRunLock::AlreadyRunning;
+    }
+    message = "Glassfall cannot start: its lock file \"" + path + "\" " + RunLock().Problem() + ".";
+    return TRunLock::Refused;
 }
 
 void ReleaseRunLock() {

@@ -7,6 +7,7 @@
 #include "common/shadow.hpp"
 #include "gfx/color.hpp"
 #include "platform/key_table.hpp"
+#include "platform/text.hpp"
 #include "ui/button.hpp"
 #include "ui/dialog_menu_layout.hpp"
 #include "ui/dialog_ok.hpp"
@@ -26,6 +27,15 @@ constexpr float kErrorDialogDim = 0.5f;
 bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(),
                        [](const char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
+void TrimSpaces(TTextInput& field) {
+    const std::size_t first = field.Text.find_first_not_of(' ');
+    if (first == std::string::npos) {
+        return; // a blank text is refused as it is
+    }
+    field.Text = field.Text.substr(first, field.Text.find_last_not_of(' ') - first + 1);
+    field.CurrentChar = int(platform::CodePointCount(field.Text)) + 1;
 }
 
 void UppercaseFirst(std::string& text) {
@@ -221,6 +231,9 @@ int TDialogTextInput::ProcessOKClickedFunc() {
 int TDialogTextInput::OKClickTest() {
     TTextInput& field = *TextInput;
     field.ForceDraw = 1;
+    if (TrimSpaceAtEnds != 0) {
+        TrimSpaces(field);
+    }
     if (UppercaseFirstChar != 0) {
         UppercaseFirst(field.Text);
     }

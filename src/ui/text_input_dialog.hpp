@@ -90,6 +90,7 @@ public:
     std::shared_ptr<TDialog> OKClickedDialog;
     int DrawDisabled = 0; // only the follow-up screen or dialog is drawn
     int UppercaseFirstChar = 1;
+    int TrimSpaceAtEnds = 0; // OK first drops spaces before and after the text, so the check sees it bare
     int DimWhenShowingDialogs = 0; // a half-dark veil under the error dialog
 
 private:

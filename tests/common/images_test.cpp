@@ -8,6 +8,7 @@
 #include "platform/image_file.hpp"
 #include "platform/image_samples.hpp"
 #include "platform/memory_stream.hpp"
+#include "platform/text.hpp"
 #include "support/fake_game_host.hpp"
 #include "support/temp_folder.hpp"
 
@@ -139,7 +140,7 @@ TEST_F(LoadBitmap, AnimStripTakesCellsRowByRowFromTheFirstCell) {
     }
 }
 
-TEST_F(LoadBitmap, FailedLoadsAreFatalWithThePathAsGiven) {
+TEST_F(LoadBitmap, FailedLoadsAreFatalNamingTheFileAsTheDataHasIt) {
     using Load = std::function<void(const std::string&)>;
     const Load bitmap = [](const std::string& path) { ccLoadBitmap(path, -1); };
     const Load anim = [](const std::string& path) { ccLoadAnimBitmap(path, 2, 2, 3, 4, -1); };
@@ -155,12 +156,13 @@ TEST_F(LoadBitmap, FailedLoadsAreFatalWithThePathAsGiven) {
     };
     for (const auto& c : cases) {
         const std::string path = Graphics(c.name);
+        const std::string named = gameHost->DataPrefix + "data/graphics/" + platform::AsciiLower(c.name);
         ccGraphicalErrors = 0;
-        EXPECT_EQ(FatalMessage([&] { c.load(path); }), c.message + path);
+        EXPECT_EQ(FatalMessage([&] { c.load(path); }), c.message + named);
         ccGraphicalErrors = 1;
         EXPECT_THROW(c.load(path), ProgramEnded) << path;
         ASSERT_FALSE(hooks.boxes.empty());
-        EXPECT_EQ(hooks.boxes.back(), c.message + path);
+        EXPECT_EQ(hooks.boxes.back(), c.message + named);
     }
 }
 

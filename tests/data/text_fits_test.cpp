@@ -263,6 +263,7 @@ TEST_F(TextFits, DialogCaptionsFitTheirPictures) {
     } captions[] = {
         {"Name Error", calibri20_.get(), input, true},
         {"Name Not Allowed", calibri20_.get(), input, true},
+        {"Name Case Error", calibri20_.get(), input, true},
         {"Player No More", calibri20_.get(), input, true},
         {"Player One Player", calibri20_.get(), input, true},
         {"Player Delete Player", calibri20_.get(), input, true},
@@ -308,9 +309,10 @@ TEST_F(TextFits, TheHelpTextStaysOnItsPanel) {
 }
 
 TEST_F(TextFits, EveryKeyOfTheTextTableIsPlacedOrNamedAsNotPlaced) {
-    std::set<std::string> placed = {
-        "NAME ERROR",     "NAME NOT ALLOWED", "PLAYER NO MORE", "PLAYER ONE PLAYER", "PLAYER DELETE PLAYER",
-        "EXIT MESSAGE 1", "RESTART GAME",     "LEVEL NOT READ", "ENTER NAME",        "CHOOSE PLAYER"};
+    std::set<std::string> placed = {"NAME ERROR",     "NAME NOT ALLOWED",  "NAME CASE ERROR",
+                                    "PLAYER NO MORE", "PLAYER ONE PLAYER", "PLAYER DELETE PLAYER",
+                                    "EXIT MESSAGE 1", "RESTART GAME",      "LEVEL NOT READ",
+                                    "ENTER NAME",     "CHOOSE PLAYER"};
     for (const Placement& place : Placements()) {
         for (const std::string& key : place.keys) {
             placed.insert(platform::AsciiUpper(key));

@@ -8,6 +8,9 @@
 - Started with no display at all, the game ends at once with status 1 and says why on standard error.
 - A second copy started on the home of a running one says "Glassfall is already running." on standard
   error and in an alert, ends with status 0 and touches no file; the first one's changed settings survive.
+- A start whose "Glassfall.lock" is a folder, a symbolic link to a file elsewhere or a pipe says why on
+  standard error and in an alert, ends with status 1 (a pipe does not hold it in its start) and leaves
+  every file of its folder, and the link's target, as they were.
 
 An orderly end leaves "goodexit.dat" in the writable folder, which each start takes away; a killed game
 leaves none. Screenshots and the
@@ -137,12 +140,17 @@ def glassfall_windows():
     return [int(found[1], 16) for found in re.finditer(r'^\s*(0x[0-9a-f]+) "Glassfall"', tree, re.MULTILINE)]
 
 
-def press_return_in_alert(first_window):
-    """The second copy's alert is the window called Glassfall that is not the first copy's."""
+def press_return_in_alert(first_window=None, shot=None):
+    """The alert is the window called Glassfall that is not the first copy's; SHOT keeps a grab of it."""
     deadline = time.monotonic() + END_WAIT
     while time.monotonic() < deadline:
-        alerts = [window for window in glassfall_windows() if window != int(first_window)]
+        alerts = [window for window in glassfall_windows()
+                  if first_window is None or window != int(first_window)]
         if alerts:
+            if shot:
+                time.sleep(0.5)  # the box draws its text after it maps
+                grab = subprocess.run(["xwd", "-silent", "-root"], capture_output=True, check=True)
+                shot.write_bytes(grab.stdout)
             subprocess.run(["xdotool", "windowfocus", "--sync", str(alerts[0])], check=False)
             subprocess.run(["xdotool", "key", "Return"], check=True)
             return
@@ -186,11 +194,57 @@ def two_starts(folder, work):
         raise StepFailed("the first copy's changed music volume was lost")
 
 
+def make_link(path, share):
+    target = share / "elsewhere.txt"
+    target.write_text("someone else's file\n")
+    path.symlink_to(target)
+
+
+LOCKS_NO_FILE = (
+    ("folder", lambda path, _: path.mkdir(), "is a folder, not a file."),
+    ("link", make_link, "is a symbolic link, not a file."),
+    ("pipe", lambda path, _: os.mkfifo(path), "is a pipe, not a file."),
+)
+
+
+def entries(share):
+    """Every entry below SHARE with its kind, bytes and modification time; a pipe is never opened."""
+    found = {}
+    for path in sorted(share.rglob("*")):
+        info = path.lstat()
+        content = path.read_bytes() if path.is_file() and not path.is_symlink() else b""
+        found[path] = (info.st_mode, content, info.st_mtime_ns)
+    return found
+
+
+def lock_is_no_file(folder, work):
+    for name, make, problem in LOCKS_NO_FILE:
+        home = work / f"lock-{name}"
+        lock = writable(home) / "Glassfall.lock"
+        lock.parent.mkdir(parents=True)
+        make(lock, home / "share")
+        before = entries(home / "share")
+        env = dict(os.environ, HOME=str(home), XDG_DATA_HOME=str(home / "share"), ALSOFT_DRIVERS="null")
+        game = subprocess.Popen(["./glassfall"], cwd=folder, env=env, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, text=True)
+        started.append(game)
+        press_return_in_alert(shot=home / "alert.xwd")
+        try:
+            _, err = game.communicate(timeout=END_WAIT)
+        except subprocess.TimeoutExpired:
+            raise StepFailed(f"a lock that is a {name}: the game still runs after its alert")
+        expected = f'Glassfall cannot start: its lock file "{lock}" {problem}\n'
+        if game.returncode != 1 or not err.startswith(expected):
+            raise StepFailed(f"a lock that is a {name}: status {game.returncode}, standard error {err!r}")
+        if entries(home / "share") != before:
+            raise StepFailed(f"a lock that is a {name}: the game changed a file of its folder")
+
+
 def main():
     folder = pathlib.Path(sys.argv[1])
     work = pathlib.Path(tempfile.mkdtemp(prefix="glassfall-quit-requests-"))
     try:
-        for case in (no_display, sigterm_during_splash, sighup_at_title, quick_taps, two_starts):
+        for case in (no_display, lock_is_no_file, sigterm_during_splash, sighup_at_title, quick_taps, two_starts):
             print(f"{case.__name__} ...", flush=True)
             case(folder, work)
     except (StepFailed, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
@@ -201,7 +255,8 @@ def main():
                 process.wait()
         return 1
     shutil.rmtree(work)
-    print("Every quit request ended the game in order, and a second copy left the first one's files alone.")
+    print("Every quit request ended the game in order; a second copy, and a start on a lock that is no file,"
+          " left the files alone.")
     return 0
 
 

@@ -1,5 +1,6 @@
 #include "platform/files.hpp"
 
+#include "platform/error_text.hpp"
 #include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,49 @@ TEST(Files, SharedFoldersMadeAreOpenToAllButNotTheOnesAbove) {
     EXPECT_EQ(ModeOf(folder.Path("own/game")), 0755u);
 }
 
+// An administrator's folder for the group of players hands its group down through the set-group-ID bit;
+// a folder the game makes there keeps handing it down.
+TEST(Files, ASharedFolderMadeInASetGroupIdFolderKeepsTheBit) {
+    TempFolder folder;
+    ASSERT_EQ(::chmod(folder.Root().c_str(), 02775), 0);
+    ASSERT_TRUE(platform::CreateFolders(folder.Path("profiles"), FileSharing::Shared));
+    struct stat info {};
+    ASSERT_EQ(::stat(folder.Path("profiles").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 02777u);
+}
+
+TEST(Files, RemovesStaleTemporariesOfSavesAndNothingElse) {
+    TempFolder folder;
+    const char* const removed[] = {".Glassfall.ini.tmp4242-0", ".Anna.dat.tmp7-12", ".a.tmp1-2.dat.tmp3-4"};
+    const char* const kept[] = {"Glassfall.ini",
+                                "Anna.dat.tmp7-12",
+                                ".Glassfall.ini.tmp",
+                                ".Glassfall.ini.tmp12-",
+                                ".Glassfall.ini.tmp-3",
+                                ".Glassfall.ini.tmpx-3",
+                                ".tmp1-2",
+                                ".notes.tmp1-2x"};
+    for (const char* name : removed) {
+        folder.Write(name, "x");
+    }
+    for (const char* name : kept) {
+        folder.Write(name, "x");
+    }
+    std::filesystem::create_directory(folder.Path(".folder.tmp1-2"));
+    std::filesystem::create_symlink(folder.Path("Glassfall.ini"), folder.Path(".link.tmp1-2"));
+
+    platform::RemoveStaleTemporaries(folder.Root());
+
+    for (const char* name : removed) {
+        EXPECT_FALSE(std::filesystem::exists(folder.Path(name))) << name;
+    }
+    for (const char* name : kept) {
+        EXPECT_TRUE(std::filesystem::exists(folder.Path(name))) << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path(".folder.tmp1-2")));
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.Path(".link.tmp1-2")));
+}
+
 TEST(Files, LoadTextHonoursByteOrderMarks) {
     TempFolder folder;
     folder.Write("utf8.txt", "\xEF\xBB\xBF\xC3\xA9\r\n");
@@ -125,9 +169,11 @@ TEST(SafeWrite, ReplacesTheFileAndLeavesNoTemporary) {
 TEST(SafeWrite, FailsWithoutTouchingAnythingWhenTheFolderIsMissingOrTheTargetAFolder) {
     TempFolder folder;
     EXPECT_FALSE(platform::WriteFileSafely(folder.Path("missing/config.ini"), "x"));
+    EXPECT_EQ(platform::LastErrorText(), "no such file or directory");
     EXPECT_FALSE(platform::FileExists(folder.Path("missing")));
     ASSERT_TRUE(platform::CreateFolders(folder.Path("profiles")));
     EXPECT_FALSE(platform::WriteFileSafely(folder.Path("profiles"), "x"));
+    EXPECT_EQ(platform::LastErrorText(), "is a directory");
     EXPECT_FALSE(platform::WriteFileSafely(folder.Path("profiles/"), "x"));
     EXPECT_EQ(platform::ListFolder(folder.Root()), (std::vector<std::string>{"profiles"}));
     EXPECT_EQ(platform::ListFolder(folder.Path("profiles")), (std::vector<std::string>{}));
@@ -143,8 +189,10 @@ TEST(SafeWrite, AWriteThatCannotCompleteLeavesTheOldFileWhole) {
     small.rlim_cur = 64; // as good as a full disk
     ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     const bool written = platform::WriteFileSafely(folder.Path("Bob.dat"), std::string(4096, 'x'));
+    const int reason = errno;
     ::setrlimit(RLIMIT_FSIZE, &old);
     EXPECT_FALSE(written);
+    EXPECT_EQ(platform::ErrorText(reason), "file too large") << "the write's own reason, not the clean-up's";
     EXPECT_EQ(folder.Read("Bob.dat"), "the old profile");
     EXPECT_EQ(platform::ListFolder(folder.Root()), (std::vector<std::string>{"Bob.dat"}));
 }

@@ -1,5 +1,6 @@
 #include "platform/folders.hpp"
 
+#include "support/as_another_user.hpp"
 #include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
@@ -99,6 +100,40 @@ TEST_F(WritableFolderChoice, SkipsASharedFolderThisUserCannotList) {
     const auto folder = ChooseWritableFolder(Bases(), subPath);
     ASSERT_TRUE(folder) << folder.error;
     EXPECT_EQ(folder.path, PerUserFolder());
+}
+
+// There only a file's owner may replace it, so every other player's saves would fail: the administrator
+// is told why the folder is not used.
+TEST_F(WritableFolderChoice, PassesOverAStickySharedFolderAndSaysWhy) {
+    fs::create_directories(shared_ / subPath);
+    fs::permissions(shared_ / subPath, fs::perms::all | fs::perms::sticky_bit);
+    const auto folder = ChooseWritableFolder(Bases(), subPath);
+    ASSERT_TRUE(folder) << folder.error;
+    EXPECT_EQ(folder.path, PerUserFolder());
+    EXPECT_FALSE(folder.shared);
+    EXPECT_NE(folder.notice.find("sticky bit"), std::string::npos) << folder.notice;
+
+    fs::permissions(shared_ / subPath, fs::perms::sticky_bit, fs::perm_options::remove);
+    EXPECT_TRUE(ChooseWritableFolder(Bases(), subPath).notice.empty());
+}
+
+// A group's folder (root:games, 2775) that a player outside the group can list but not write in.
+TEST_F(WritableFolderChoice, SkipsASharedFolderThisUserCannotWriteIn) {
+    fs::create_directories(shared_ / subPath);
+    fs::create_directories(perUser_);
+    for (const fs::path& open : {root_, root_ / "home", root_ / "home/.local", perUser_, shared_}) {
+        fs::permissions(open, fs::perms::all);
+    }
+    fs::permissions(shared_ / subPath, fs::perms::owner_all | fs::perms::group_all | fs::perms::others_read |
+                                           fs::perms::others_exec | fs::perms::set_gid);
+    if (::geteuid() != 0) {
+        fs::permissions(shared_ / subPath, fs::perms::owner_write, fs::perm_options::remove);
+    }
+    const int outcome = AsAnotherUser([&] {
+        const auto folder = ChooseWritableFolder(Bases(), subPath);
+        return folder && folder.path == PerUserFolder() && !folder.shared && folder.notice.empty() ? 0 : 1;
+    });
+    EXPECT_EQ(outcome, 0);
 }
 
 TEST_F(WritableFolderChoice, WithoutASharedBaseUsesThePerUserFolder) {

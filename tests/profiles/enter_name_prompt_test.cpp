@@ -94,6 +94,14 @@ TEST_F(NamePrompt, AcceptedNameIsUpperCasedAndCreatedAsTheCurrentPlayer) {
     EXPECT_EQ(game->LastSettingsSave().first, "Blue");
 }
 
+// Spaces at the ends would make a second row that reads exactly like another player's.
+TEST_F(NamePrompt, SpacesAtTheEndsAreDroppedBeforeTheNameIsCheckedAndUpperCased) {
+    const auto prompt = OpenPrompt(0);
+    Type(*prompt, U"  ann  bo \r");
+    EXPECT_EQ(prompt->CloseResult, 1);
+    EXPECT_EQ(prompt->TextInput->Text, "Ann  bo");
+}
+
 TEST_F(NamePrompt, RefusedNamesShowTheirMessageAndKeepThePromptOpen) {
     CreateProfile("Blue");
     const std::vector<std::string> before = Profiles();
@@ -104,6 +112,8 @@ TEST_F(NamePrompt, RefusedNamesShowTheirMessageAndKeepThePromptOpen) {
     };
     const Case cases[] = {
         {"the name of an existing player", U"blue\r", Text("Name Error")},
+        {"that name with spaces around it", U" blue \r", Text("Name Error")},
+        {"that name in other capitals", U"BLUE\r", Text("Name Case Error")},
         {"a name with a leading dot", U".x\r", Text("Name Not Allowed")},
     };
     for (const Case& c : cases) {

@@ -28,8 +28,9 @@ TEST_F(Players, CreatingAPlayerWritesItsFileAndNamesItInTheSettings) {
     EXPECT_EQ(gameHost->ProfileName, "Blue");
 }
 
-TEST_F(Players, ATypedNameIsCheckedAgainstTheRuleAndTheExistingFilesOnly) {
+TEST_F(Players, ATypedNameIsCheckedAgainstTheRuleAndTheExistingFilesInAnyCase) {
     folder.Write(ProfileFile("Blue.dat"), "not even a profile");
+    folder.Write(ProfileFile("\xC3\x89lan.dat"), "");
     struct Case {
         std::string name;
         int result;
@@ -38,7 +39,10 @@ TEST_F(Players, ATypedNameIsCheckedAgainstTheRuleAndTheExistingFilesOnly) {
     const Case cases[] = {
         {"Blue", -1, Text("Name Error")},
         {"Green", 1, ""},
-        {"blue", 1, ""}, // another file
+        {"blue", -1, Text("Name Case Error")},
+        {"BLUE", -1, Text("Name Case Error")},
+        {"\xC3\xA9LAN", -1, Text("Name Case Error")},
+        {"Bluer", 1, ""},
         {".Green", -1, Text("Name Not Allowed")},
         {"Gr\xC2\x85n", -1, Text("Name Not Allowed")},
         {"   ", 1, ""}, // the prompt refuses a blank name itself, without a message
@@ -50,6 +54,7 @@ TEST_F(Players, ATypedNameIsCheckedAgainstTheRuleAndTheExistingFilesOnly) {
         EXPECT_EQ(message, c.message);
     }
     EXPECT_NE(Text("Name Not Allowed"), "");
+    EXPECT_NE(Text("Name Case Error"), "");
 }
 
 TEST_F(Players, ANameTheFontsCannotDrawIsRefused) {

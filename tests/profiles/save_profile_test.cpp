@@ -113,8 +113,8 @@ TEST_F(SaveProfileFile, ASaveThatCannotCompleteKeepsTheOldFileAndTheResultsAndTe
     EXPECT_EQ(saved, 1);
     EXPECT_EQ(folder.Read(ProfileFile("Ann.dat")), freshFile);
     EXPECT_EQ(Listing(), std::vector<std::string>{"Ann.dat"});
-    EXPECT_EQ(hooks.alerts,
-              std::vector<std::string>{Text("Save Failed") + gameHost->ProfilePath + "Ann.dat'"});
+    EXPECT_EQ(hooks.alerts, std::vector<std::string>{Text("Save Failed") + gameHost->ProfilePath +
+                                                     "Ann.dat': file too large."});
     EXPECT_EQ(ann.savedata->FindLevelSaveData(2)->highscore, 4200);
     // Still unsaved, so the end of the game tries again.
     EXPECT_EQ(ann.savedata->hasUnsavedGameplay, 1);

@@ -135,7 +135,8 @@ TEST_F(GameEnd, AnErrorWhileEndingAfterAnErrorIsStillShownAndEndsWithStatusOne) 
     const int status = EndStatus([] { RunProtected([]() -> int { throw std::runtime_error("first"); }); });
     EXPECT_EQ(status, 1);
     EXPECT_EQ(hooks.alerts,
-              (std::vector<std::string>{"first", "Failed to save the file: " + folder.Path("config.ini")}));
+              (std::vector<std::string>{"first", "Failed to save the file: " + folder.Path("config.ini") +
+                                                     ": is a directory"}));
 }
 
 TEST_F(GameEnd, TheSameFailureMetAgainWhileEndingIsShownOnce) {
@@ -145,7 +146,7 @@ TEST_F(GameEnd, TheSameFailureMetAgainWhileEndingIsShownOnce) {
     ccGraphicalErrors = 0;
     const int status = EndStatus([] { RunProtected([] { return ConfigIniUpdate(); }); });
     EXPECT_EQ(status, 1);
-    const std::string failure = "Failed to save the file: " + folder.Path("config.ini");
+    const std::string failure = "Failed to save the file: " + folder.Path("config.ini") + ": is a directory";
     EXPECT_EQ(hooks.alerts, std::vector<std::string>{failure});
     EXPECT_EQ(ErrorLogMessage(), "(5007) " + failure);
 }

@@ -95,6 +95,26 @@ TEST_F(StartUp, AnErrorBeforeTheWindowOpensReachesTheSystemAlertThroughTheErrorB
     EXPECT_FALSE(DisplayOpened());
 }
 
+// Saves cut short by a kill leave their temporary files; the next start, once it holds the lock, takes them
+// away (the steps after it fail here for want of data).
+TEST_F(StartUp, RemovesTheTemporariesOfKilledSavesOnceItHoldsTheLock) {
+    RelocateGame(folder.Path("app-anywhere"));
+    const std::string profiles = WritableFolder() + "profiles/";
+    std::filesystem::create_directories(profiles);
+    for (const std::string& path :
+         {WritableFolder() + ".Glassfall.ini.tmp4242-0", profiles + ".Anna.dat.tmp77-3",
+          profiles + "Anna.dat", profiles + "notes.tmp"}) {
+        std::ofstream(path) << "x";
+    }
+
+    EndStatus([] { RunProtected(GameInits); });
+
+    EXPECT_FALSE(Exists(WritableFolder() + ".Glassfall.ini.tmp4242-0"));
+    EXPECT_FALSE(Exists(profiles + ".Anna.dat.tmp77-3"));
+    EXPECT_TRUE(Exists(profiles + "Anna.dat"));
+    EXPECT_TRUE(Exists(profiles + "notes.tmp"));
+}
+
 TEST_F(StartUp, WithoutTheScreensPartsItRunsEveryStepItCanAndStopsClearlyAtTheFirstOneMissing) {
     const std::string game = BuiltGameFolder();
     if (game.empty()) {
@@ -200,6 +220,7 @@ TEST_F(StartUp, ASecondCopySaysSoAndEndsTouchingNoFileOfTheFirst) {
     const std::string settings = "MUSIC VOLUME=70\r\n";
     std::ofstream(WritableFolder() + "Glassfall.ini") << settings;
     std::ofstream(WritableFolder() + "inichanged.dat");
+    std::ofstream(WritableFolder() + ".Glassfall.ini.tmp4242-0") << "the first copy's save under way";
     platform::InstanceLock first;
     ASSERT_EQ(first.Take(WritableFolder() + "Glassfall.lock"), platform::InstanceLock::Result::Taken);
     const auto before = std::filesystem::last_write_time(WritableFolder());
@@ -213,7 +234,31 @@ TEST_F(StartUp, ASecondCopySaysSoAndEndsTouchingNoFileOfTheFirst) {
     EXPECT_EQ(hooks.alerts, std::vector<std::string>{"Glassfall is already running."});
     EXPECT_EQ(ReadFile(WritableFolder() + "Glassfall.ini"), settings);
     EXPECT_TRUE(Exists(WritableFolder() + "inichanged.dat"));
+    EXPECT_TRUE(Exists(WritableFolder() + ".Glassfall.ini.tmp4242-0"));
     EXPECT_FALSE(Exists(WritableFolder() + "goodexit.dat"));
+    EXPECT_EQ(std::filesystem::last_write_time(WritableFolder()), before) << "nothing made or removed there";
+    EXPECT_FALSE(DisplayOpened());
+}
+
+// Without a lock no copy can know that another runs: a lock that is no file ends the start as a fault, with
+// its reason, before anything is read or written.
+TEST_F(StartUp, ALockThatIsNoFileEndsTheStartWithTheReasonTouchingNoFile) {
+    RelocateGame(folder.Path("app-anywhere"));
+    std::filesystem::create_directories(WritableFolder() + "Glassfall.lock");
+    std::ofstream(WritableFolder() + "inichanged.dat");
+    const auto before = std::filesystem::last_write_time(WritableFolder());
+
+    testing::internal::CaptureStderr();
+    const int status = EndStatus([] { RunProtected(GameInits); });
+    const std::string printed = testing::internal::GetCapturedStderr();
+
+    const std::string message = "Glassfall cannot start: its lock file \"" + WritableFolder() +
+                                "Glassfall.lock\" is a folder, not a file.";
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(printed, message + "\n");
+    EXPECT_EQ(hooks.alerts, std::vector<std::string>{message});
+    EXPECT_TRUE(Exists(WritableFolder() + "inichanged.dat"));
+    EXPECT_FALSE(Exists(WritableFolder() + "Glassfall.ini"));
     EXPECT_EQ(std::filesystem::last_write_time(WritableFolder()), before) << "nothing made or removed there";
     EXPECT_FALSE(DisplayOpened());
 }

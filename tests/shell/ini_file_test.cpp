@@ -131,7 +131,7 @@ TEST_F(ShellIniFile, SaveThatCannotCreateTheFileRaisesItsOwnErrorForTheHandlerAl
     file.Add("SOUND", "1");
     ccGraphicalErrors = 0;
     const std::string path = file.FileName + ".ini";
-    EXPECT_EQ(SaveError(), "(5007) Failed to save the file: " + path);
+    EXPECT_EQ(SaveError(), "(5007) Failed to save the file: " + path + ": no such file or directory");
     EXPECT_TRUE(hooks.alerts.empty());
     EXPECT_EQ(IniLineValuesOf(file), (Lines{{"SOUND", "1"}}));
 }

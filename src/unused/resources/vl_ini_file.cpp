@@ -5,6 +5,7 @@
 #include "common/game_values.hpp"
 #include "common/ini_line_file.hpp"
 #include "common/strings.hpp"
+#include "platform/error_text.hpp"
 #include "platform/stream.hpp"
 #include "platform/text.hpp"
 #include "resources/resource_opener.hpp"
@@ -20,7 +21,7 @@ int VLIniFile::Add(const std::string& key, const std::string& value) {
 int VLIniFile::Save() const {
     const std::string path = platform::ParseStreamName(vlUseUtf8() + FileName + ".ini").path;
     if (!ccSaveIniLines(path, *this, DebugInt)) {
-        ccRunTimeError("Failed to save file " + path, 1);
+        ccRunTimeError("Failed to save file " + path + ": " + platform::LastErrorText(), 1);
     }
     return 0;
 }

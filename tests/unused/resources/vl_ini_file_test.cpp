@@ -81,7 +81,8 @@ TEST_F(IniFile, SaveFlagWritesTheValuesReadBack) {
 TEST_F(IniFile, MissingOrUnwritableFilesAreFatal) {
     EXPECT_EQ(FatalMessage([&] { file.Load(0, 0); }), "Error loading file " + file.FileName + ".ini");
     file.FileName = folder.Path("no folder/extra");
-    EXPECT_EQ(FatalMessage([&] { file.Save(); }), "Failed to save file " + file.FileName + ".ini");
+    EXPECT_EQ(FatalMessage([&] { file.Save(); }),
+              "Failed to save file " + file.FileName + ".ini: no such file or directory");
     EXPECT_EQ(DebugInt, 5009);
 }
 
