@@ -7,13 +7,13 @@ A player's file is damaged, so the game starts with the alert "This player file 
 - kill -9 of the game while the alert is up leaves no alert process, and the next start runs.
 - With a home folder 300 characters long on an 800 x 600 screen, the alert (its lines wrapped) lies wholly
   inside the screen; the screenshot is kept and its box is looked for in it.
-The level's save fails as the level is won: Return held on the alert "... could not be saved", long enough
-for the keyboard's auto-repeat, closes it and leaves the results on screen.
+The level's save fails as the level is won: Return typed while the alert "... could not be saved" is up but
+the game's window has the keyboard, then OK clicked, leaves the results on screen.
 
 Screenshots and the game's output are kept in the test's folder, which is left in place (and named) when a
 step fails.
 
-Usage: alerts.py GAME_FOLDER
+Usage: alerts.py GAME_FOLDER [CASE ...]   (the cases by their function names; all when none is named)
 """
 
 import os
@@ -29,14 +29,13 @@ import time
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from game_driver import CHANGED, WAIT, Game, Picture, StepFailed, enter_as_new_player
-from whole_game import (CANNON_BOX, PARKED, RESULTS_MAIN_MENU_BOX, SELECT_PLAY, SHOTS, Files,
+from whole_game import (CANNON_BOX, PARKED, RESULTS_MAIN_MENU_BOX, RESULTS_TABLE_BOX, SELECT_PLAY, SHOTS, Files,
                         fixture_folder, press, shoot)
 
 NAME = "Anna"
 DAMAGED = "This player file is damaged"
 TITLE_PLAY, SELECT_BUTTONS_BOX = (400, 243), (260, 530, 540, 555)
-HOLD = 1.5  # seconds Return is held: beyond the X server's auto-repeat delay
-BOX_BACKGROUND = (56, 54, 53)  # SDL's box, drawn in its default colours
+BOX_BACKGROUND, BUTTON_BORDER = (56, 54, 53), (140, 135, 129)  # SDL's box, drawn in its default colours
 started = []  # every process this test starts, stopped when a step fails
 
 
@@ -244,7 +243,7 @@ class ScreenGrab(Picture):
             subprocess.run(["pnmtopng"], input=self.ppm, stdout=out, check=True)
 
 
-def return_held_on_save_alert(folder, work):
+def return_typed_for_save_alert(folder, work, _):
     server = XServer("1024x768")
     try:
         home = work / "save-fails"
@@ -265,31 +264,40 @@ def return_held_on_save_alert(folder, work):
         (first, cleared), (second, _) = SHOTS
         aimed = shoot(game, 1, first, lambda picture: picture.difference(selection, CANNON_BOX) > CHANGED)
         game.until_shown("the first shot clears its pair", "shot-1-cleared", unlike=[(aimed, cleared)])
-        shoot(game, 2, second, lambda picture: True)
+        aimed = shoot(game, 2, second, lambda picture: True)
         until("the alert that the save failed shows", alert_windows)
-        alert = [window for window in glassfall_window_ids() if window != int(game.window)][0]
-        subprocess.run(["xdotool", "windowfocus", "--sync", str(alert)], check=False)
-        subprocess.run(["xdotool", "keydown", "Return"], check=True)
-        time.sleep(HOLD)
-        subprocess.run(["xdotool", "keyup", "Return"], check=True)
+        # The box did not take the keyboard (as under a window manager that keeps the focus where it is):
+        # the player's Return goes to the game's window, does nothing there, and OK is clicked.
+        game.focus()
+        subprocess.run(["xdotool", "key", "Return"], check=True)
+        click_ok(alert_windows()[0])
         until("the alert closes", lambda: not alert_windows(), wait=5.0)
         game.point(PARKED)
+        results = game.until_shown("the results show with their menu", "results",
+                                   unlike=[(aimed, RESULTS_MAIN_MENU_BOX), (aimed, RESULTS_TABLE_BOX)])
         game.settle()
-        results = game.grab("after-the-alert")
-        if results.mean(RESULTS_MAIN_MENU_BOX) < 20:
-            raise StepFailed("the results are gone after Return closed the alert")
+        if game.grab("results-kept").difference(results, RESULTS_TABLE_BOX) > CHANGED:
+            raise StepFailed("the results went on to the next level after the alert")
         game.stop()
     finally:
         server.stop()
 
 
-def glassfall_window_ids():
-    tree = subprocess.run(["xwininfo", "-root", "-children"], capture_output=True, text=True).stdout
-    return [int(found, 16) for found in re.findall(r'^\s*(0x[0-9a-f]+) "Glassfall"', tree, re.MULTILINE)]
+def click_ok(box):
+    """A click on the box's OK button, found by its border colour below the middle of the box."""
+    width, height, x, y = box
+    middle = x + width // 2
+    grab = ScreenGrab()
+    border = [row for row in range(y + height // 2, y + height) if grab.pixel(middle, row) == BUTTON_BORDER]
+    if not border:
+        raise StepFailed("the alert shows no OK button")
+    subprocess.run(["xdotool", "mousemove", str(middle), str((border[0] + border[-1]) // 2)], check=True)
+    subprocess.run(["xdotool", "click", "1"], check=True)
 
 
 def main():
     folder = pathlib.Path(sys.argv[1]).resolve()
+    chosen = set(sys.argv[2:])
     work = pathlib.Path(tempfile.mkdtemp(prefix="glassfall-alerts-"))
     try:
         server = XServer("1024x768")
@@ -297,11 +305,12 @@ def main():
             player = player_home(folder, work / "player")
         finally:
             server.stop()
-        for case in (sigterm_with_alert_up, x_server_ends_with_alert_up, killed_with_alert_up, long_path_fits):
+        for case in (sigterm_with_alert_up, x_server_ends_with_alert_up, killed_with_alert_up, long_path_fits,
+                     return_typed_for_save_alert):
+            if chosen and case.__name__ not in chosen:
+                continue
             print(f"{case.__name__} ...", flush=True)
             case(folder, work, player)
-        print("return_held_on_save_alert ...", flush=True)
-        return_held_on_save_alert(folder, work)
     except (StepFailed, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
         print(f"FAILED: {failure}\nScreenshots and the game's output are kept in {work}")
         return 1
