@@ -33,7 +33,6 @@ from whole_game import (CANNON_BOX, PARKED, RESULTS_MAIN_MENU_BOX, RESULTS_TABLE
                         fixture_folder, press, shoot)
 
 NAME = "Anna"
-DAMAGED = "This player file is damaged"
 TITLE_PLAY, SELECT_BUTTONS_BOX = (400, 243), (260, 530, 540, 555)
 BOX_BACKGROUND, BUTTON_BORDER = (56, 54, 53), (140, 135, 129)  # SDL's box, drawn in its default colours
 started = []  # every process this test starts, stopped when a step fails
@@ -148,8 +147,10 @@ def player_home(folder, home):
 
 
 def damaged_copy(player, home):
+    """A copy of the player's home with the player's file cut short, as a killed save could leave it."""
     shutil.copytree(player, home, symlinks=True)
-    (Files(home).profile).write_bytes(b"\x00not a player file\x00" * 4)
+    profile = Files(home).profile
+    profile.write_bytes(profile.read_bytes()[:8])
     return home
 
 
