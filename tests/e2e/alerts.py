@@ -157,12 +157,13 @@ def damaged_copy(player, home):
 def sigterm_with_alert_up(folder, work, player):
     server = XServer("1024x768")
     try:
-        game = start_quietly(folder, damaged_copy(player, work / "sigterm"))
+        home = damaged_copy(player, work / "sigterm")
+        game = start_quietly(folder, home)
         below = alert_up(game)
         game.send_signal(signal.SIGTERM)
         status = ended_within(game, 2.0, "SIGTERM with the alert up")
-        if status != 0:
-            raise StepFailed(f"SIGTERM with the alert up ended the game with status {status}")
+        if status != 0 or not (Files(home).settings.parent / "goodexit.dat").exists():
+            raise StepFailed(f"SIGTERM with the alert up ended the game with status {status}, not in order")
         no_process_left(below, "SIGTERM with the alert up")
     finally:
         server.stop()
