@@ -36,7 +36,8 @@ void WrapLine(std::string_view line, const int width, const TextMeasure& measure
             out.push_back(current);
             current = std::string(word);
         }
-        while (measure(current) > width) {
+        // A single character wider than the limit stays on its line.
+        while (measure(current) > width && CodePointLength(current, 0) < current.size()) {
             const std::size_t fits = FittingStart(current, width, measure);
             out.push_back(current.substr(0, fits));
             current.erase(0, fits);
