@@ -80,7 +80,11 @@ void ForgetInputMeantForAlert() {
         return;
     }
     SDL_PumpEvents();
-    SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL);
+    // The let-go of a key or a button the game saw go down still counts: only what starts an action goes.
+    for (const Uint32 type :
+         {SDL_KEYDOWN, SDL_TEXTEDITING, SDL_TEXTINPUT, SDL_MOUSEBUTTONDOWN, SDL_MOUSEWHEEL}) {
+        SDL_FlushEvent(type);
+    }
     HoldAnsweringKeysDown(CurrentWindowLink().window);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/alert_keys.hpp"
 #include "platform/alert_process.hpp"
+#include "platform/events.hpp"
 #include "platform/window_link.hpp"
 
 #include <SDL2/SDL.h>
@@ -102,6 +103,9 @@ bool ShowAlertOverGame(const std::string& message) {
     const int pointerShown = withVideo ? SDL_ShowCursor(SDL_QUERY) : SDL_DISABLE;
     if (withVideo) {
         SDL_ShowCursor(SDL_ENABLE);
+        // The box takes the keyboard: the game would never see the keys held now go up.
+        SDL_ResetKeyboard();
+        CollectSystemEvents();
     }
     const bool answered = ShowAlertInOwnProcess(message);
     if (withVideo) {
