@@ -1,5 +1,6 @@
 #include "platform/events.hpp"
 
+#include "platform/alert_keys.hpp"
 #include "platform/draw.hpp"
 #include "platform/event_translation.hpp"
 #include "platform/polled_input.hpp"
@@ -72,6 +73,9 @@ void CollectSystemEvents() {
     const bool confine = InFullScreen();
     SDL_Event sdlEvent;
     while (SDL_PollEvent(&sdlEvent) != 0) {
+        if (!GameAlertKeys().Passes(sdlEvent)) {
+            continue;
+        }
         NoteWindowChange(sdlEvent);
         for (const Event& event : TranslateSdlEvent(sdlEvent, confine)) {
             Take(event);

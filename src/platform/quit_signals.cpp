@@ -38,4 +38,8 @@ bool TakeQuitSignal() {
     return true;
 }
 
+bool QuitSignalPending() {
+    return quitSignalled != 0;
+}
+
 } // namespace platform

@@ -10,5 +10,7 @@ namespace platform {
 void CatchQuitSignals();
 // Whether one of the signals has come since the last call.
 bool TakeQuitSignal();
+// Whether one of the signals waits to be taken, leaving it for the event pump.
+bool QuitSignalPending();
 
 } // namespace platform

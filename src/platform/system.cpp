@@ -1,6 +1,8 @@
 #include "platform/system.hpp"
 
-#include "platform/alert_box.hpp"
+#include "platform/alert_keys.hpp"
+#include "platform/alert_process.hpp"
+#include "platform/events.hpp"
 #include "platform/window_link.hpp"
 
 #include <SDL2/SDL.h>
@@ -93,14 +95,33 @@ void RunDetached(const std::string& program, const std::vector<std::string>& arg
     }
 }
 
+// The player needs the pointer to reach the box, even over the game's window, which hides it; what the
+// player typed or clicked for the box never reaches the game, and the game's window takes the keyboard back.
+bool ShowAlertOverGame(const std::string& message) {
+    const bool withVideo = SDL_WasInit(SDL_INIT_VIDEO) != 0;
+    SDL_Window* const focused = withVideo ? SDL_GetKeyboardFocus() : nullptr;
+    const int pointerShown = withVideo ? SDL_ShowCursor(SDL_QUERY) : SDL_DISABLE;
+    if (withVideo) {
+        SDL_ShowCursor(SDL_ENABLE);
+        // The box takes the keyboard: the game would never see the keys held now go up.
+        SDL_ResetKeyboard();
+        CollectSystemEvents();
+    }
+    const bool answered = ShowAlertInOwnProcess(message);
+    if (withVideo) {
+        SDL_ShowCursor(pointerShown);
+    }
+    ForgetInputMeantForAlert();
+    if (focused != nullptr) {
+        SDL_RaiseWindow(focused);
+    }
+    return answered;
+}
+
 } // namespace
 
 void ShowAlert(const std::string& message) {
-    const SDL_MessageBoxButtonData button = AlertOkButton();
-    const SDL_MessageBoxData box{
-        SDL_MESSAGEBOX_INFORMATION, CurrentWindowLink().window, kTitle, message.c_str(), 1, &button, nullptr};
-    int pressed = 0;
-    if (DisplayAvailable() && SDL_ShowMessageBox(&box, &pressed) == 0) {
+    if (DisplayAvailable() && ShowAlertOverGame(message)) {
         return;
     }
     std::fprintf(stderr, "%s: %s\n", kTitle, message.c_str());

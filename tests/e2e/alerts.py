@@ -1,0 +1,330 @@
+#!/usr/bin/env python3
+"""The game's system alerts under hostile moments, each case on an X server of its own (Xvfb).
+
+A player's file is damaged, so the game starts with the alert "This player file is damaged" up:
+- SIGTERM while the alert is up ends the game in order with status 0 within 2 s, the alert gone with it.
+- The X server ends while the alert is up: the game ends (any status) within 5 s and leaves no process.
+- kill -9 of the game while the alert is up leaves no alert process, and the next start runs.
+- With a home folder 300 characters long on an 800 x 600 screen, the alert (its lines wrapped) lies wholly
+  inside the screen; the screenshot is kept and its box is looked for in it.
+The level's save fails as the level is won: Return typed while the alert "... could not be saved" is up but
+the game's window has the keyboard, then OK clicked, leaves the results on screen.
+
+Screenshots and the game's output are kept in the test's folder, which is left in place (and named) when a
+step fails.
+
+Usage: alerts.py GAME_FOLDER [CASE ...]   (the cases by their function names; all when none is named)
+"""
+
+import os
+import pathlib
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from game_driver import CHANGED, WAIT, Game, Picture, StepFailed, enter_as_new_player
+from whole_game import (CANNON_BOX, PARKED, RESULTS_MAIN_MENU_BOX, RESULTS_TABLE_BOX, SELECT_PLAY, SHOTS, Files,
+                        fixture_folder, press, shoot)
+
+NAME = "Anna"
+TITLE_PLAY, SELECT_BUTTONS_BOX = (400, 243), (260, 530, 540, 555)
+BOX_BACKGROUND, BUTTON_BORDER = (56, 54, 53), (140, 135, 129)  # SDL's box, drawn in its default colours
+started = []  # every process this test starts, stopped when a step fails
+
+
+class XServer:
+    """An Xvfb of its own, on the first free display number."""
+
+    def __init__(self, size):
+        read, write = os.pipe()
+        self.process = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{size}x24", "-nolisten",
+                                         "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
+        started.append(self.process)
+        os.close(write)
+        with os.fdopen(read) as announced:
+            self.display = ":" + announced.readline().strip()
+        os.environ["DISPLAY"] = self.display
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            self.process.wait()
+
+
+def start(folder, home, run=None):
+    game = Game(folder, home, run)
+    started.append(game.process)
+    return game
+
+
+def start_quietly(folder, home):
+    """A start that may show an alert before any window of its own: the game's process only."""
+    env = dict(os.environ, HOME=str(home), XDG_DATA_HOME=str(home / "share"), ALSOFT_DRIVERS="null")
+    process = subprocess.Popen(["./glassfall"], cwd=folder, env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+    started.append(process)
+    return process
+
+
+def descendants(pid):
+    """The processes below PID, by walking the parent links of every process."""
+    parents = {}
+    for stat in pathlib.Path("/proc").glob("[0-9]*/stat"):
+        try:
+            fields = stat.read_text().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        parents[int(stat.parent.name)] = int(fields[1])
+    found, frontier = set(), {pid}
+    while frontier:
+        frontier = {child for child, parent in parents.items() if parent in frontier} - found
+        found |= frontier
+    return found
+
+
+def alive(pid):
+    try:
+        state = pathlib.Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()[0]
+    except OSError:
+        return False
+    return state != "Z"
+
+
+def alert_windows():
+    """The windows called Glassfall that are not the game's 800 x 600 window, with their geometry."""
+    tree = subprocess.run(["xwininfo", "-root", "-children"], capture_output=True, text=True).stdout
+    return [(int(width), int(height), int(x), int(y)) for width, height, x, y in
+            re.findall(r'^\s*0x[0-9a-f]+ "Glassfall":.*?(\d+)x(\d+)\+(-?\d+)\+(-?\d+)', tree, re.MULTILINE)
+            if (int(width), int(height)) != (800, 600)]
+
+
+def until(what, probe, wait=WAIT):
+    deadline = time.monotonic() + wait
+    while time.monotonic() < deadline:
+        result = probe()
+        if result:
+            return result
+        time.sleep(0.05)
+    raise StepFailed(f"timed out waiting until {what}")
+
+
+def alert_up(process):
+    """Waits for the alert and for the process that shows it, below the game; returns that process set."""
+    until("the alert shows", alert_windows)
+    if process.poll() is not None:
+        raise StepFailed(f"the game ended (status {process.returncode}) with its alert up")
+    return until("the alert's process runs below the game", lambda: descendants(process.pid))
+
+
+def ended_within(process, seconds, what):
+    try:
+        return process.wait(timeout=seconds)
+    except subprocess.TimeoutExpired:
+        raise StepFailed(f"{what}: the game still runs {seconds} s later")
+
+
+def no_process_left(processes, what):
+    # The alert's processes end at once with the game; a moment for the kernel to reap them.
+    try:
+        until("the alert's processes are gone", lambda: not any(alive(pid) for pid in processes), wait=2.0)
+    except StepFailed:
+        raise StepFailed(f"{what}: processes are left behind: {sorted(p for p in processes if alive(p))}")
+
+
+def player_home(folder, home):
+    """A home with one player, made by the real game."""
+    game = start(folder, home)
+    enter_as_new_player(game, NAME)
+    game.quit_in_order()
+    shutil.rmtree(game.shots)
+    return home
+
+
+def damaged_copy(player, home):
+    """A copy of the player's home with the player's file cut short, as a killed save could leave it."""
+    shutil.copytree(player, home, symlinks=True)
+    profile = Files(home).profile
+    profile.write_bytes(profile.read_bytes()[:8])
+    return home
+
+
+def sigterm_with_alert_up(folder, work, player):
+    server = XServer("1024x768")
+    try:
+        home = damaged_copy(player, work / "sigterm")
+        game = start_quietly(folder, home)
+        below = alert_up(game)
+        game.send_signal(signal.SIGTERM)
+        status = ended_within(game, 2.0, "SIGTERM with the alert up")
+        if status != 0 or not (Files(home).settings.parent / "goodexit.dat").exists():
+            raise StepFailed(f"SIGTERM with the alert up ended the game with status {status}, not in order")
+        no_process_left(below, "SIGTERM with the alert up")
+    finally:
+        server.stop()
+
+
+def x_server_ends_with_alert_up(folder, work, player):
+    server = XServer("1024x768")
+    try:
+        game = start_quietly(folder, damaged_copy(player, work / "x-server-ends"))
+        below = alert_up(game)
+        server.stop()
+        ended_within(game, 5.0, "the X server's end with the alert up")
+        no_process_left(below, "the X server's end with the alert up")
+    finally:
+        server.stop()
+
+
+def killed_with_alert_up(folder, work, player):
+    server = XServer("1024x768")
+    try:
+        home = damaged_copy(player, work / "killed")
+        game = start_quietly(folder, home)
+        below = alert_up(game)
+        game.kill()
+        game.wait()
+        no_process_left(below, "kill -9 of the game with the alert up")
+        if alert_windows():
+            raise StepFailed("the alert is still on the screen after the game was killed")
+        # The player set aside, the next start goes on to the title screen, with no alert.
+        again = start(folder, home, run="after-kill")
+        again.until("the next start's window opens", again.find_window)
+        if alert_windows():
+            raise StepFailed("the next start shows an alert")
+        again.grab("next-start")
+        again.quit_in_order()
+    finally:
+        server.stop()
+
+
+def long_path_fits(folder, work, player):
+    server = XServer("800x600")
+    try:
+        home = work / "long"
+        while len(str(home)) < 300:
+            home = home / ("folder-" * 10)[:min(70, 300 - len(str(home)))]
+        game = start_quietly(folder, damaged_copy(player, home))
+        alert_up(game)
+        width, height, x, y = alert_windows()[0]
+        if x < 0 or y < 0 or x + width > 800 or y + height > 600:
+            raise StepFailed(f"the alert {width}x{height}+{x}+{y} leaves the 800 x 600 screen")
+        corners = [(x + 4, y + 4), (x + width - 5, y + height - 5)]
+        screen = until("the screenshot shows the alert's box in its corners", lambda: box_drawn(corners))
+        screen.save(work / "long-path-alert.png")
+        game.send_signal(signal.SIGTERM)
+        ended_within(game, 2.0, "SIGTERM after the long path's alert")
+    finally:
+        server.stop()
+
+
+def box_drawn(corners):
+    """A grab of the screen where SDL's box colour lies at each of CORNERS, or None."""
+    grab = ScreenGrab()
+    return grab if all(grab.pixel(*at) == BOX_BACKGROUND for at in corners) else None
+
+
+class ScreenGrab(Picture):
+    """The whole screen, not a window of it."""
+
+    def __init__(self):
+        xwd = subprocess.run(["xwd", "-silent", "-root"], capture_output=True, check=True).stdout
+        pnm = subprocess.run(["xwdtopnm"], input=xwd, capture_output=True, check=True).stdout
+        self.ppm = subprocess.run(["pamdepth", "255"], input=pnm, capture_output=True, check=True).stdout
+        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", self.ppm)
+        self.width, self.height = int(header[1]), int(header[2])
+        self.data = self.ppm[header.end():]
+
+    def save(self, path):
+        with open(path, "wb") as out:
+            subprocess.run(["pnmtopng"], input=self.ppm, stdout=out, check=True)
+
+
+def return_typed_for_save_alert(folder, work, _):
+    server = XServer("1024x768")
+    try:
+        home = work / "save-fails"
+        home.mkdir()
+        files = Files(home)
+        game = start(fixture_folder(folder, work / "fixture"), home)
+        enter_as_new_player(game, NAME)
+        game.point(PARKED)
+        title = game.grab("title")
+        press(game, TITLE_PLAY)
+        game.until("the level selection writes the player's completed levels", files.completed.exists)
+        selection = game.until_shown("the level selection shows", "level-selection",
+                                     unlike=[(title, SELECT_BUTTONS_BOX)])
+        # A folder where the player's file lies: the save at the level's end cannot replace it.
+        files.profile.unlink()
+        files.profile.mkdir()
+        press(game, SELECT_PLAY)
+        (first, cleared), (second, _) = SHOTS
+        aimed = shoot(game, 1, first, lambda picture: picture.difference(selection, CANNON_BOX) > CHANGED)
+        game.until_shown("the first shot clears its pair", "shot-1-cleared", unlike=[(aimed, cleared)])
+        aimed = shoot(game, 2, second, lambda picture: True)
+        until("the alert that the save failed shows", alert_windows)
+        # The box did not take the keyboard (as under a window manager that keeps the focus where it is):
+        # the player's Return goes to the game's window, does nothing there, and OK is clicked.
+        game.focus()
+        subprocess.run(["xdotool", "key", "Return"], check=True)
+        click_ok(alert_windows()[0])
+        until("the alert closes", lambda: not alert_windows(), wait=5.0)
+        game.point(PARKED)
+        results = game.until_shown("the results show with their menu", "results",
+                                   unlike=[(aimed, RESULTS_MAIN_MENU_BOX), (aimed, RESULTS_TABLE_BOX)])
+        game.settle()
+        if game.grab("results-kept").difference(results, RESULTS_TABLE_BOX) > CHANGED:
+            raise StepFailed("the results went on to the next level after the alert")
+        game.stop()
+    finally:
+        server.stop()
+
+
+def click_ok(box):
+    """A click on the box's OK button, found by its border colour below the middle of the box."""
+    width, height, x, y = box
+    middle = x + width // 2
+    grab = ScreenGrab()
+    border = [row for row in range(y + height // 2, y + height) if grab.pixel(middle, row) == BUTTON_BORDER]
+    if not border:
+        raise StepFailed("the alert shows no OK button")
+    subprocess.run(["xdotool", "mousemove", str(middle), str((border[0] + border[-1]) // 2)], check=True)
+    subprocess.run(["xdotool", "click", "1"], check=True)
+
+
+def main():
+    folder = pathlib.Path(sys.argv[1]).resolve()
+    chosen = set(sys.argv[2:])
+    work = pathlib.Path(tempfile.mkdtemp(prefix="glassfall-alerts-"))
+    try:
+        server = XServer("1024x768")
+        try:
+            player = player_home(folder, work / "player")
+        finally:
+            server.stop()
+        for case in (sigterm_with_alert_up, x_server_ends_with_alert_up, killed_with_alert_up, long_path_fits,
+                     return_typed_for_save_alert):
+            if chosen and case.__name__ not in chosen:
+                continue
+            print(f"{case.__name__} ...", flush=True)
+            case(folder, work, player)
+    except (StepFailed, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
+        print(f"FAILED: {failure}\nScreenshots and the game's output are kept in {work}")
+        return 1
+    finally:
+        for process in reversed(started):
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+    shutil.rmtree(work)
+    print("Every alert ended with the game, kept to the screen, and kept its keys from the game.")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
