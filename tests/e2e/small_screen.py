@@ -19,7 +19,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
-from game_driver import StepFailed, enter_as_new_player
+from game_driver import CHANGED, StepFailed, enter_as_new_player
 from full_screen import (NAME, PARKED, SIDE_SCREEN_OK, SLIDERS_BOX, TITLE_OPTIONS, TITLE_PLAY_BOX,
                          LetterboxedGame, press, screen_size, window_geometry)
 
@@ -47,9 +47,16 @@ def play(game, home):
     if options.brightness() < 20 or options.mean(OPTIONS_OK_BOX) < 20:
         raise StepFailed("the options' OK is not in view")
     press(game, OPTIONS_FULL_SCREEN)
-    game.until_shown("the options show full screen taken", "options-full-screen", like=[(options, SLIDERS_BOX)],
-                     unlike=[(options, FULL_SCREEN_BOX)])
-    game.window = game.find_window() or game.window
+
+    def box_ticked():
+        # The switch puts the pointer back over the box, where it would hide the tick.
+        game.window = game.find_window() or game.window
+        game.point(PARKED)
+        picture = game.picture()
+        return picture is not None and picture.difference(options, FULL_SCREEN_BOX) > CHANGED
+
+    game.until("the options' full-screen box is ticked", box_ticked)
+    game.until_shown("the options show in full screen", "options-full-screen", like=[(options, SLIDERS_BOX)])
     game.until("the full screen covers the screen", lambda: game.size() == SCREEN)
     require_on_screen(game, "in full screen")
     press(game, SIDE_SCREEN_OK)
