@@ -182,7 +182,7 @@ TEST_F(DisplayAndFocus, ToggleSwitchesModesKeepingNoInputAndNoTimeAndSavesTheSet
 }
 
 TEST_F(DisplayAndFocus, WithoutAFullScreenModeTheWindowIsFinal) {
-    display.modes = {{640, 480, 32, 60}};
+    display.modes = {{640, 480, 8, 60}};
     Game->GraphicsCreate();
     display.log.clear();
 
