@@ -26,13 +26,16 @@ struct DisplayState {
     SDL_Window* window = nullptr;
     SDL_GLContext context = nullptr;
     bool videoStarted = false;
-    std::string driver; // the video driver that served first, kept for every later start
     bool open = false;
     bool fullScreen = false;
     bool screenSaverHeldOff = false;
+    std::string failure; // why the last opening failed
 };
 
 DisplayState display;
+
+// Fewer bits a pixel than this the drawing backends cannot show.
+constexpr int kLeastDepth = 16;
 
 bool Named(const char* value) {
     return value != nullptr && value[0] != '\0';
@@ -46,25 +49,50 @@ bool ShowsWindows(const char* driver) {
     return driver != nullptr && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
 }
 
+// Says on standard error why the display could not be opened, keeps it for DisplayFailure and fails.
+bool Fail(const std::string& why) {
+    display.failure = why;
+    std::fprintf(stderr, "Glassfall: %s\n", why.c_str());
+    return false;
+}
+
+std::string SdlError() {
+    const char* const error = SDL_GetError();
+    return Named(error) ? error : "SDL gave no reason";
+}
+
+// Video starts once and stays until the process ends: an X server whose last client leaves resets itself
+// and drops every connection that reaches it meanwhile, so a game that let its connection go between two
+// openings would now and then find no display at all.
 bool StartVideo() {
     if (display.videoStarted)
         return true;
-    // Started again after a shutdown, SDL's own search for a driver now and then passes over X11 and lands
-    // on one that shows nothing; the driver that served the first time is asked for by name.
-    if (!display.driver.empty() && !Named(std::getenv("SDL_VIDEODRIVER")))
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, display.driver.c_str());
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        return false;
-    if (!ShowsWindows(SDL_GetCurrentVideoDriver())) {
+        return Fail("video could not be started: " + SdlError());
+    const char* const driver = SDL_GetCurrentVideoDriver();
+    if (!ShowsWindows(driver)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return false;
+        return Fail(std::string("video started only on SDL's \"") + (driver ? driver : "") +
+                    "\" driver, which shows nothing");
     }
-    if (!Named(std::getenv("SDL_VIDEODRIVER")))
-        display.driver = SDL_GetCurrentVideoDriver();
     display.videoStarted = true;
     // Starting video holds the screensaver off of itself; the game decides when.
     HoldOffScreenSaver(display.screenSaverHeldOff);
     return true;
+}
+
+// The drawing backends need the desktop at 16 bits a pixel or more; SDL knows no pixel format at all for
+// a display of indexed colours.
+std::string DepthProblem() {
+    SDL_DisplayMode mode{};
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0)
+        return {};
+    const int depth = int(SDL_BITSPERPIXEL(mode.format));
+    if (mode.format != SDL_PIXELFORMAT_UNKNOWN && depth >= kLeastDepth)
+        return {};
+    const std::string named = depth > 0 ? " (" + std::to_string(depth) + " bits a pixel)" : "";
+    return "the display's colour depth" + named + " is not supported; the game needs " +
+           std::to_string(kLeastDepth) + " bits a pixel or more";
 }
 
 std::string DisplayVariable(const char* name) {
@@ -111,10 +139,8 @@ bool CreateCpuWindow(int width, int height) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     display.window = SDL_CreateWindow("Glassfall", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                       height, SDL_WINDOW_HIDDEN | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!display.window) {
-        std::fprintf(stderr, "Glassfall: no window: %s\n", SDL_GetError());
-        return false;
-    }
+    if (!display.window)
+        return Fail("no window could be made: " + SdlError());
     SetDrawBackend(std::make_unique<CpuBackend>(display.window));
     return true;
 }
@@ -138,13 +164,23 @@ Letterbox FitLogicalScreen(int width, int height) {
             (float(height) - float(kLogicalHeight) * scale) * 0.5f, scale};
 }
 
+WindowSize FitWindow(int width, int height, int roomWidth, int roomHeight) {
+    if (roomWidth <= 0 || roomHeight <= 0 || (width <= roomWidth && height <= roomHeight))
+        return {width, height};
+    const double scale = std::min(double(roomWidth) / width, double(roomHeight) / height);
+    return {std::max(1, int(width * scale)), std::max(1, int(height * scale))};
+}
+
 std::string DisplayProblem() {
     if (StartVideo())
-        return {};
+        return DepthProblem();
     std::string variable = DisplayVariable("DISPLAY");
     if (variable.empty())
         variable = DisplayVariable("WAYLAND_DISPLAY");
-    return "no display could be opened (" + (variable.empty() ? "DISPLAY is not set" : variable) + ")";
+    // Without a display named the reason is plain; with one, what SDL met there tells it.
+    if (variable.empty())
+        return "no display could be opened (DISPLAY is not set)";
+    return "no display could be opened (" + variable + "): " + display.failure;
 }
 
 std::vector<GraphicsMode> GraphicsModes() {
@@ -160,17 +196,21 @@ std::vector<GraphicsMode> GraphicsModes() {
     return modes;
 }
 
-bool GraphicsModeExists(int width, int height, int depth) {
+bool GraphicsModeExists(int, int, int depth) {
     const std::vector<GraphicsMode> modes = GraphicsModes();
-    return std::any_of(modes.begin(), modes.end(), [&](const GraphicsMode& mode) {
-        return mode.width >= width && mode.height >= height && mode.depth == depth;
-    });
+    return std::any_of(modes.begin(), modes.end(),
+                       [&](const GraphicsMode& mode) { return mode.depth == depth; });
 }
 
 bool OpenDisplay(int width, int height, int depth, int) {
     CloseDisplay();
-    if (!StartVideo() || width < 1 || height < 1)
+    display.failure.clear();
+    if (width < 1 || height < 1)
+        return Fail("no display of " + std::to_string(width) + " x " + std::to_string(height) + " pixels");
+    if (!StartVideo())
         return false;
+    if (const std::string problem = DepthProblem(); !problem.empty())
+        return Fail(problem);
     if (!display.window) {
         if (!CreateWindow(width, height))
             return false;
@@ -178,9 +218,14 @@ bool OpenDisplay(int width, int height, int depth, int) {
     }
     const bool fullScreen = depth != 0;
     if (SDL_SetWindowFullscreen(display.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
-        return false;
+        return Fail(std::string("the window could not be switched to ") +
+                    (fullScreen ? "full screen: " : "a window: ") + SdlError());
     if (!fullScreen) {
-        SDL_SetWindowSize(display.window, width, height);
+        // On a desktop smaller than the window the picture is scaled down, never cut off.
+        SDL_Rect room{};
+        SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(display.window)), &room);
+        const WindowSize size = FitWindow(width, height, room.w, room.h);
+        SDL_SetWindowSize(display.window, size.width, size.height);
         SDL_SetWindowPosition(display.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
     SDL_ShowWindow(display.window);
@@ -231,9 +276,10 @@ void ShutdownDisplay() {
     // The backend's textures and target belong to the context, which must still be current.
     SetDrawBackend(nullptr);
     DestroyWindow();
-    if (display.videoStarted)
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    display.videoStarted = false;
+}
+
+std::string DisplayFailure() {
+    return display.failure;
 }
 
 void RefreshWindowLink() {

@@ -28,6 +28,6 @@ std::string BallsGoalText(const TStats& stats, const TLevelSaveData& best) {
 }
 
 std::string TimeGoalText(const TStats& stats, const TLevelSaveData& best) {
-    return vlGameText("Time") + stats.timeString + vlGameText("Time Goal") +
+    return vlGameText("Time") + stats.timeString + vlGameText("Goal") +
            vlTimeGetString(TimeGoal(stats, best)) + ")";
 }

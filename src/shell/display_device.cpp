@@ -21,6 +21,7 @@ public:
     bool OpenDisplay(const int width, const int height, const int depth, const int hertz) override {
         return platform::OpenDisplay(width, height, depth, hertz);
     }
+    std::string DisplayFailure() const override { return platform::DisplayFailure(); }
     void CloseDisplay() override { platform::CloseDisplay(); }
     void ProcessEvents() override { platform::CollectSystemEvents(); }
     int KeyWindow() const override { return platform::KeyWindow(); }

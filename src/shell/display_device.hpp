@@ -24,6 +24,8 @@ public:
     // Depth 0 opens a window, any other depth full screen; an open display is closed first. False when
     // nothing opened.
     virtual bool OpenDisplay(int width, int height, int depth, int hertz) = 0;
+    // Why the last opening failed; empty after one that served.
+    virtual std::string DisplayFailure() const = 0;
     virtual void CloseDisplay() = 0;
     // Lets the system deliver what it has pending, so a closed display is really gone before the next.
     virtual void ProcessEvents() = 0;

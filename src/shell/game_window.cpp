@@ -31,7 +31,9 @@ constexpr std::array<std::pair<int, int>, 3> kFullScreenDepths{{{32, 114}, {24, 
     ccEndProgram();
 }
 
+// A full screen that cannot be had leaves the game in a window; the error log keeps why.
 bool OpenFullScreen(TGameWindow& window, TDisplayDevice& display) {
+    std::string failure;
     for (const auto& [depth, code] : kFullScreenDepths) {
         DebugInt = code;
         if (!display.GraphicsModeExists(ScreenWidth, ScreenHeight, depth)) {
@@ -42,6 +44,10 @@ bool OpenFullScreen(TGameWindow& window, TDisplayDevice& display) {
         if (opened) {
             return true;
         }
+        failure = display.DisplayFailure();
+    }
+    if (!failure.empty()) {
+        ccErrorLog("Cannot open full screen: " + failure);
     }
     return false;
 }
@@ -52,8 +58,10 @@ void OpenWindow(TGame& game, TGameWindow& window, TDisplayDevice& display) {
     window.Depth = 0;
     if (!opened) {
         DebugInt = 11801;
+        const std::string failure = display.DisplayFailure();
         Fatal("Cannot create Windowed Mode at " + std::to_string(ScreenWidth) + "x" +
-              std::to_string(ScreenHeight) + " " + std::to_string(window.DesktopRefreshRate) + "Hz");
+              std::to_string(ScreenHeight) + " " + std::to_string(window.DesktopRefreshRate) + "Hz" +
+              (failure.empty() ? "" : ": " + failure));
     }
     DebugInt = 119;
     window.WindowHandle = display.KeyWindow();

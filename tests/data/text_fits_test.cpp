@@ -174,13 +174,11 @@ std::vector<Placement> TextFits::Placements() const {
             {{key}, "(" + Text(key) + kScore + ")", &font16, Anchor::Right, 602.0, trophyEnd, 602.0});
     }
 
-    // The in-game screen's goals at 105, 350 and 600, each ending before the next begins; the time's slot
-    // is the narrowest and has its own shorter bracket text.
+    // The in-game screen's goals at 105, 350 and 600, each ending before the next begins.
     const std::string goal = Text("Goal");
     leftOf({"Score", "Goal"}, Text("Score") + kScore + goal + kScore + ")", font20, 105.0, 350.0);
     leftOf({"Balls Shot", "Goal"}, Text("Balls Shot") + kCount + goal + kCount + ")", font20, 350.0, 600.0);
-    leftOf({"Time", "Time Goal"}, Text("Time") + kTime + Text("Time Goal") + kTime + ")", font20, 600.0,
-           kScreenWidth);
+    leftOf({"Time", "Goal"}, Text("Time") + kTime + goal + kTime + ")", font20, 600.0, kScreenWidth);
 
     // The quit question's second line, centred inside the dialog picture.
     centred({"Exit Message 2"}, Text("Exit Message 2"), font20,

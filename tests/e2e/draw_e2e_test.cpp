@@ -543,6 +543,34 @@ TEST_F(DrawOnScreen, ImagesOutliveTheirDisplayAndDrawAgainInTheNext) {
     EXPECT_EQ(PixelAt(15, 15), Argb(255, 255, 255, 0));
 }
 
+// The connection to the X server outlives each display: a server left without clients resets and drops
+// whoever connects meanwhile, which failed every few re-openings.
+TEST_F(DrawOnScreen, TheDisplayOpensAgainEveryTimeAfterAShutdownAndAfterSwitches) {
+    const auto image = Solid(16, 16, Argb(255, 255, 255, 0));
+    for (int round = 0; round < 5; ++round) {
+        ShutdownDisplay();
+        ASSERT_TRUE(OpenDisplay(800, 600, 0, 60)) << round << ": " << DisplayFailure();
+    }
+    for (int round = 0; round < 50; ++round) {
+        ASSERT_TRUE(OpenDisplay(800, 600, 32, 60)) << round << ": " << DisplayFailure();
+        ASSERT_TRUE(DisplayFullScreen()) << round;
+        ASSERT_TRUE(OpenDisplay(800, 600, 0, 60)) << round << ": " << DisplayFailure();
+        ASSERT_FALSE(DisplayFullScreen()) << round;
+    }
+    Cls();
+    DrawImage(*image, 100, 100);
+    EXPECT_EQ(PixelAt(101, 101), Argb(255, 255, 255, 0));
+    EXPECT_EQ(DisplayFailure(), "");
+}
+
+TEST_F(DrawOnScreen, AFailedOpeningSaysWhy) {
+    EXPECT_FALSE(OpenDisplay(0, 600, 0, 60));
+    EXPECT_EQ(DisplayFailure(), "no display of 0 x 600 pixels");
+    EXPECT_FALSE(DisplayOpen());
+    ASSERT_TRUE(OpenDisplay(800, 600, 0, 60));
+    EXPECT_EQ(DisplayFailure(), "");
+}
+
 TEST_F(DrawOnScreen, FullScreenKeepsImagesAndReadBackGivesTheLogicalPicture) {
     const auto image = Solid(16, 16, Argb(255, 255, 255, 0));
     DrawImage(*image, 10, 10);

@@ -31,3 +31,26 @@ TEST(FitLogicalScreen, AnEmptyAreaGivesTheIdentity) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(FitWindow, KeepsThePictureWhereItFitsAndScalesItDownWholeWhereNot) {
+    const struct {
+        int roomWidth, roomHeight;
+        int width, height;
+    } cases[] = {
+        {1280, 1024, 800, 600}, // room to spare
+        {800, 600, 800, 600},   // exactly the room
+        {640, 480, 640, 480},   // a small screen: scaled by 0.8
+        {640, 400, 533, 400},   // the height decides
+        {700, 600, 700, 525},   // the width decides
+        {0, 0, 800, 600},       // a room not known
+    };
+    for (const auto& c : cases) {
+        const platform::WindowSize size = platform::FitWindow(800, 600, c.roomWidth, c.roomHeight);
+        EXPECT_EQ(size.width, c.width) << c.roomWidth << "x" << c.roomHeight;
+        EXPECT_EQ(size.height, c.height) << c.roomWidth << "x" << c.roomHeight;
+    }
+}
+
+} // namespace

@@ -130,7 +130,7 @@ protected:
         images->Load("inputlong", "", -1, 0);
         folder.Write("data/text/gametext.txt",
                      "[TEXT]\nScore\nScore: \n[TEXT]\nBalls Shot\nShots: \n[TEXT]\nTime\nTime: \n"
-                     "[TEXT]\nGoal\n (Goal: \n[TEXT]\nTime Goal\n (\n[TEXT]\nExit Message 1\nLeave?\n"
+                     "[TEXT]\nGoal\n (Goal: \n[TEXT]\nExit Message 1\nLeave?\n"
                      "[TEXT]\nExit Message 2\nProgress is lost.\n[TEXT]\nRestart Game\nAgain?\n"
                      "[TEXT]\nLevel Not Read\nThis level could not be opened.\n");
         GameText = VLGameText::Create("gametext.txt", 0);

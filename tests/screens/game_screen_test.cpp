@@ -317,7 +317,7 @@ TEST_F(GameScreen, TheTopBarShowsTheGoalsAndKeepsThemWhileTheLevelIsWon) {
     recorder->Clear();
     screen->Draw();
     EXPECT_EQ(TextsDrawn(), (std::vector<std::string>{"Score: 1234 (Goal: 10000)", "Shots: 5 (Goal: 38)",
-                                                      "Time: 1:05 (02:30)"}));
+                                                      "Time: 1:05 (Goal: 02:30)"}));
     std::vector<float> xs;
     for (const platform::DrawCall& call : recorder->Calls()) {
         if (call.op == platform::DrawOp::Text) {

@@ -15,18 +15,19 @@ public:
     std::string DisplayProblem() const override { return problem; }
     std::vector<platform::GraphicsMode> GraphicsModes() const override { return modes; }
     bool OpenGLAvailable() const override { return openGL; }
-    bool GraphicsModeExists(const int width, const int height, const int depth) const override {
-        return std::any_of(modes.begin(), modes.end(), [&](const platform::GraphicsMode& mode) {
-            return mode.width >= width && mode.height >= height && mode.depth == depth;
-        });
+    bool GraphicsModeExists(int, int, const int depth) const override {
+        return std::any_of(modes.begin(), modes.end(),
+                           [&](const platform::GraphicsMode& mode) { return mode.depth == depth; });
     }
     bool OpenDisplay(const int width, const int height, const int depth, const int hertz) override {
         log.push_back("open " + std::to_string(width) + "x" + std::to_string(height) + "x" +
                       std::to_string(depth) + "@" + std::to_string(hertz));
         open = !failingDepths.contains(depth);
         fullScreen = open && depth != 0;
+        failure = open ? "" : "no window at depth " + std::to_string(depth);
         return open;
     }
+    std::string DisplayFailure() const override { return failure; }
     void CloseDisplay() override {
         log.push_back("close");
         open = false;
@@ -46,6 +47,7 @@ public:
     std::vector<platform::GraphicsMode> modes{{1920, 1080, 32, 60}, {1920, 1080, 16, 60}};
     bool openGL = true;
     std::set<int> failingDepths; // openings at these depths fail; 0 is the window
+    std::string failure;         // why the last opening failed
     platform::DesktopPoint desktop{1920, 1080};
     platform::DesktopPoint origin; // bottom-left of the logical screen, y upwards
     int keyWindow = 7;

@@ -4,6 +4,7 @@
 #include "platform/image.hpp"
 #include "resources/game_image.hpp"
 #include "shell/shell_fixture.hpp"
+#include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
 
@@ -62,15 +63,15 @@ TEST_F(DisplayAndFocus, OpeningTriesFullScreenDepthsInTurnAndFallsBackToTheWindo
          0,
          24,
          0},
-        {"desktop too small",
+        {"desktop smaller than the picture",
          1,
          {{640, 480, 32, 60}},
          {},
-         {"open 10x10x0@60", "close", "open 800x600x0@60"},
-         0,
+         {"open 10x10x0@60", "close", "open 800x600x32@60"},
          1,
          0,
-         7},
+         32,
+         0},
         {"every depth fails",
          1,
          all,
@@ -107,6 +108,19 @@ TEST_F(DisplayAndFocus, OpeningTriesFullScreenDepthsInTurnAndFallsBackToTheWindo
     }
 }
 
+// The window the game falls back to hides that full screen failed; the error log keeps the reason.
+TEST_F(DisplayAndFocus, AFullScreenThatCannotOpenLeavesItsReasonInTheErrorLog) {
+    const TempFolder folder;
+    const ErrorHooks hooks;
+    ccErrorPath = folder.Root() + "/";
+    display.failingDepths = {32, 24, 16};
+    Game->FullScreen = 1;
+    Game->GraphicsCreate();
+    EXPECT_EQ(Game->FullScreen, 0);
+    EXPECT_NE(folder.Read("ErrorLog.txt").find("Cannot open full screen: no window at depth 16"),
+              std::string::npos);
+}
+
 TEST_F(DisplayAndFocus, FailuresWithoutADisplayAreFatalBehindTheirStepCode) {
     const struct Case {
         const char* what;
@@ -121,7 +135,7 @@ TEST_F(DisplayAndFocus, FailuresWithoutADisplayAreFatalBehindTheirStepCode) {
          {{1920, 1080, 32, 60}},
          true,
          {0, 32},
-         "(11801) Cannot create Windowed Mode at 800x600 60Hz"},
+         "(11801) Cannot create Windowed Mode at 800x600 60Hz: no window at depth 0"},
     };
     for (const Case& c : cases) {
         ErrorHooks hooks;
@@ -168,7 +182,7 @@ TEST_F(DisplayAndFocus, ToggleSwitchesModesKeepingNoInputAndNoTimeAndSavesTheSet
 }
 
 TEST_F(DisplayAndFocus, WithoutAFullScreenModeTheWindowIsFinal) {
-    display.modes = {{640, 480, 32, 60}};
+    display.modes = {{640, 480, 8, 60}};
     Game->GraphicsCreate();
     display.log.clear();
 

@@ -31,6 +31,7 @@ public:
     bool OpenGLAvailable() const override { return true; }
     bool GraphicsModeExists(int, int, int) const override { return true; }
     bool OpenDisplay(int, int, int, int) override { return true; }
+    std::string DisplayFailure() const override { return {}; }
     void CloseDisplay() override {}
     void ProcessEvents() override {}
     int KeyWindow() const override { return kWindowHandle; }
