@@ -7,6 +7,8 @@
 #include "platform/renderer_choice.hpp"
 #include "platform/unmanaged_full_screen.hpp"
 #include "platform/window_link.hpp"
+#include "platform/window_manager.hpp"
+#include "platform/x_handlers.hpp"
 
 #include <SDL.h>
 
@@ -28,7 +30,15 @@ struct DisplayState {
     std::string driver; // the video driver that served first, kept for every later start
     bool open = false;
     bool fullScreen = false;
+    bool shown = false;                // the window manager showed the window of the last opening in time
+    Uint64 nextWindowManagerCheck = 0; // when the window manager's own full-screen state is read again
 };
+
+// How long a switch may wait for the window manager before it is given up: many times what a window
+// manager at work takes, and still short for a player.
+constexpr int kWindowManagerWaitMs = 2000;
+// How often the window manager's own full-screen state is read: a round trip to the X server.
+constexpr Uint64 kWindowManagerCheckMs = 250;
 
 DisplayState display;
 
@@ -47,6 +57,7 @@ bool ShowsWindows(const char* driver) {
 bool StartVideo() {
     if (display.videoStarted)
         return true;
+    InstallXHandlers();
     // Started again after a shutdown, SDL's own search for a driver now and then passes over X11 and lands
     // on one that shows nothing; the driver that served the first time is asked for by name.
     if (!display.driver.empty() && !Named(std::getenv("SDL_VIDEODRIVER")))
@@ -176,7 +187,10 @@ bool OpenDisplay(int width, int height, int depth, int) {
         SDL_SetWindowSize(display.window, width, height);
         SDL_SetWindowPosition(display.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
-    SDL_ShowWindow(display.window);
+    display.shown = ShowWindowWithin(display.window, fullScreen, kWindowManagerWaitMs);
+    if (!display.shown)
+        std::fprintf(stderr, "Glassfall: the window manager did not show the window %s within %d ms\n",
+                     fullScreen ? "in full screen" : "in a window", kWindowManagerWaitMs);
     if (fullScreen)
         CoverDisplayWhereUnmanaged(display.window);
     display.open = true;
@@ -203,6 +217,18 @@ bool DisplayOpen() {
 }
 bool DisplayFullScreen() {
     return display.fullScreen;
+}
+bool DisplayShown() {
+    return display.open && display.shown;
+}
+
+std::optional<bool> FullScreenAskedByWindowManager() {
+    const Uint64 now = SDL_GetTicks64();
+    if (!DisplayShown() || now < display.nextWindowManagerCheck)
+        return std::nullopt;
+    display.nextWindowManagerCheck = now + kWindowManagerCheckMs;
+    const std::optional<bool> held = FullScreenByWindowManager(display.window);
+    return held && *held != display.fullScreen ? held : std::nullopt;
 }
 
 void ShutdownDisplay() {

@@ -22,6 +22,10 @@ public:
         return platform::OpenDisplay(width, height, depth, hertz);
     }
     void CloseDisplay() override { platform::CloseDisplay(); }
+    bool DisplayShown() const override { return platform::DisplayShown(); }
+    std::optional<bool> FullScreenAskedByWindowManager() override {
+        return platform::FullScreenAskedByWindowManager();
+    }
     void ProcessEvents() override { platform::CollectSystemEvents(); }
     int KeyWindow() const override { return platform::KeyWindow(); }
     platform::DesktopPoint DesktopSize() const override { return platform::DesktopSize(); }
