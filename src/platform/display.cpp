@@ -8,6 +8,8 @@
 #include "platform/unmanaged_full_screen.hpp"
 #include "platform/window_icon.hpp"
 #include "platform/window_link.hpp"
+#include "platform/window_manager.hpp"
+#include "platform/x_handlers.hpp"
 
 #include <SDL.h>
 
@@ -29,8 +31,16 @@ struct DisplayState {
     bool open = false;
     bool fullScreen = false;
     bool screenSaverHeldOff = false;
-    std::string failure; // why the last opening failed
+    std::string failure;               // why the last opening failed
+    bool shown = false;                // the window manager showed the window of the last opening in time
+    Uint64 nextWindowManagerCheck = 0; // when the window manager's own full-screen state is read again
 };
+
+// How long a switch may wait for the window manager before it is given up: many times what a window
+// manager at work takes, and still short for a player.
+constexpr int kWindowManagerWaitMs = 2000;
+// How often the window manager's own full-screen state is read: a round trip to the X server.
+constexpr Uint64 kWindowManagerCheckMs = 250;
 
 DisplayState display;
 
@@ -67,6 +77,7 @@ std::string SdlError() {
 bool StartVideo() {
     if (display.videoStarted)
         return true;
+    InstallXHandlers();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return Fail("video could not be started: " + SdlError());
     const char* const driver = SDL_GetCurrentVideoDriver();
@@ -228,7 +239,10 @@ bool OpenDisplay(int width, int height, int depth, int) {
         SDL_SetWindowSize(display.window, size.width, size.height);
         SDL_SetWindowPosition(display.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
     }
-    SDL_ShowWindow(display.window);
+    display.shown = ShowWindowWithin(display.window, fullScreen, kWindowManagerWaitMs);
+    if (!display.shown)
+        std::fprintf(stderr, "Glassfall: the window manager did not show the window %s within %d ms\n",
+                     fullScreen ? "in full screen" : "in a window", kWindowManagerWaitMs);
     if (fullScreen)
         CoverDisplayWhereUnmanaged(display.window);
     display.open = true;
@@ -269,6 +283,18 @@ bool DisplayOpen() {
 }
 bool DisplayFullScreen() {
     return display.fullScreen;
+}
+bool DisplayShown() {
+    return display.open && display.shown;
+}
+
+std::optional<bool> FullScreenAskedByWindowManager() {
+    const Uint64 now = SDL_GetTicks64();
+    if (!DisplayShown() || now < display.nextWindowManagerCheck)
+        return std::nullopt;
+    display.nextWindowManagerCheck = now + kWindowManagerCheckMs;
+    const std::optional<bool> held = FullScreenByWindowManager(display.window);
+    return held && *held != display.fullScreen ? held : std::nullopt;
 }
 
 void ShutdownDisplay() {

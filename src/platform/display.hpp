@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,12 @@ std::string DisplayFailure();
 void CloseDisplay();
 bool DisplayOpen();
 bool DisplayFullScreen();
+// Whether the window of the open display is on the screen in its mode; an opening gives up waiting for a
+// window manager that does not show it, and the window may come later or never.
+bool DisplayShown();
+// The mode a window manager put the shown window in on its own (its key binding, a pager), when it is not
+// the display's; read a few times a second at most, empty in between.
+std::optional<bool> FullScreenAskedByWindowManager();
 // The end of the run: the headless backend returns and the window and its context go. Video itself
 // stays, so a display opened after this one needs no new connection.
 void ShutdownDisplay();

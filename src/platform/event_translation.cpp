@@ -51,8 +51,10 @@ void AddKey(const SDL_KeyboardEvent& key, std::vector<Event>& out) {
                                                      : EventKind::KeyDown;
         // SDL's modifier state of the event is the keyboard as it stood when this key went down. Command is
         // the Super key here; Control counts too, as Control+Q quits other programs on this desktop.
-        const bool withCommand = kind == EventKind::KeyDown && (key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
-        out.push_back({kind, code, 0, 0, withCommand});
+        const bool press = kind == EventKind::KeyDown;
+        const bool withCommand = press && (key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0;
+        const bool withAlt = press && (key.keysym.mod & KMOD_ALT) != 0;
+        out.push_back({kind, code, 0, 0, withCommand, withAlt});
     }
     // The system's auto-repeat types no editing character: a text field repeats a held Backspace itself.
     const int character =

@@ -25,6 +25,8 @@ struct Event {
     // KeyDown: a Control or Super key was held as this key went down, as the system saw the keys in their
     // order; what the game's own tables hold by the time it reads them may already be later.
     bool withCommand = false;
+    // KeyDown: an Alt key was held as this key went down, judged the same way.
+    bool withAlt = false;
 };
 
 // Takes the oldest pending event; false when none is pending. Collects the system's events when the

@@ -1,5 +1,7 @@
 #include "platform/glx_sub_buffer.hpp"
 
+#include "platform/x_handlers.hpp"
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 
@@ -7,6 +9,7 @@
 #include <GL/glx.h>
 #include <X11/Xlib.h>
 
+#include <cstdint>
 #include <string_view>
 #endif
 
@@ -33,36 +36,6 @@ bool Lists(const char* extensions, std::string_view name) {
     return false;
 }
 
-// The X errors caused while a trap is set. Xlib's own handler would end the program.
-int trappedErrors = 0;
-
-int TrapError(Display*, XErrorEvent*) {
-    ++trappedErrors;
-    return 0;
-}
-
-// Catches the X errors of the requests made while it lives, and only theirs: the requests before it
-// must have been answered already.
-class XErrorTrap {
-public:
-    explicit XErrorTrap(Display* display) : display_(display), previous_(XSetErrorHandler(TrapError)) {
-        trappedErrors = 0;
-    }
-    ~XErrorTrap() { XSetErrorHandler(previous_); }
-    XErrorTrap(const XErrorTrap&) = delete;
-    XErrorTrap& operator=(const XErrorTrap&) = delete;
-
-    // Waits for the server to answer every request made so far.
-    bool Failed() const {
-        XSync(display_, False);
-        return trappedErrors != 0;
-    }
-
-private:
-    Display* display_;
-    XErrorHandler previous_;
-};
-
 // The copy on the X11 window the context draws to.
 class X11SubBuffer : public GlxSubBuffer {
 public:
@@ -82,12 +55,13 @@ public:
     }
 
     bool Show(const std::vector<PixelBox>& parts) const override {
-        // Earlier requests' errors go to the handler that was in force when they were made.
+        // The answers to earlier requests come in first, so that only the copies' own refusals count.
         XSync(display_, False);
-        const XErrorTrap trap(display_);
+        const std::uint64_t refusedBefore = RefusedXRequests();
         for (const PixelBox& part : parts)
             copy_(display_, drawable_, part.left, part.top, part.Width(), part.Height());
-        return !trap.Failed();
+        XSync(display_, False);
+        return RefusedXRequests() == refusedBefore;
     }
 
 private:

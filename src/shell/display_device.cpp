@@ -23,6 +23,10 @@ public:
     }
     std::string DisplayFailure() const override { return platform::DisplayFailure(); }
     void CloseDisplay() override { platform::CloseDisplay(); }
+    bool DisplayShown() const override { return platform::DisplayShown(); }
+    std::optional<bool> FullScreenAskedByWindowManager() override {
+        return platform::FullScreenAskedByWindowManager();
+    }
     void ProcessEvents() override { platform::CollectSystemEvents(); }
     int KeyWindow() const override { return platform::KeyWindow(); }
     platform::DesktopPoint DesktopSize() const override { return platform::DesktopSize(); }

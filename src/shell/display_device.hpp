@@ -4,6 +4,7 @@
 #include "platform/window_queries.hpp"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ public:
     // Why the last opening failed; empty after one that served.
     virtual std::string DisplayFailure() const = 0;
     virtual void CloseDisplay() = 0;
+    // Whether the open display's window is on the screen in its mode: an opening does not wait for ever
+    // for a window manager that does not show it.
+    virtual bool DisplayShown() const = 0;
+    // The mode a window manager put the window in on its own, when it is not the display's; else empty.
+    virtual std::optional<bool> FullScreenAskedByWindowManager() = 0;
     // Lets the system deliver what it has pending, so a closed display is really gone before the next.
     virtual void ProcessEvents() = 0;
     // The game's window while it has the input focus, else 0.

@@ -36,6 +36,13 @@ void Shutdown(const int flag) {
     ccEndProgram(flag != 0 ? 0 : 1);
 }
 
+void ShutdownWithoutDisplay() {
+    vlSaveUnsavedPlay();
+    GameMakeGoodExit();
+    GameKill();
+    ccEndProgram(1);
+}
+
 int HandleGeneralError(const std::exception& error) {
     GameDisplay().CloseDisplay();
     GameDisplay().ShowPointer();

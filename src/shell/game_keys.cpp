@@ -14,6 +14,8 @@
 #include "shell/mouse_pointer.hpp"
 #include "shell/screen.hpp"
 
+#include <utility>
+
 namespace {
 
 // A fade-out during which the screen goes on animating; a fade that already runs ignores it.
@@ -63,11 +65,6 @@ void Escape(TGame& game) {
         // Handed on: the screen or dialog that handles Escape itself reads it later in this tick.
         Keys[platform::key::Escape] = 1;
     }
-}
-
-bool FullScreenKeysHeld() {
-    return (KeyDown(platform::key::LeftAlt) != 0 || KeyDown(platform::key::RightAlt) != 0) &&
-           KeyDown(platform::key::Return) != 0;
 }
 
 void Run(const TGame::UserFunction& function) {
@@ -161,7 +158,7 @@ int TGameKeys::ReadKeys() {
     if (KeyHit(platform::key::Escape) != 0) {
         Escape(game_);
     }
-    if (FullScreenKeysHeld()) {
+    if (std::exchange(fullScreenChordPressed, false)) {
         game_.ToggleFullScreen();
         // Clears the held state too, so keys still held do not switch back.
         FlushKeys();
@@ -215,6 +212,7 @@ int TGameKeys::CheckWindow() {
     if (game_.GameTerminated() == -1) {
         return -1;
     }
+    game_.Window.FollowWindowManager();
     if (SuspendedEvent != 0) {
         if (Suspended == 0) {
             BecomeInactive(game_);

@@ -53,6 +53,9 @@ public:
     // next poll, so that the ticks in between see them held.
     std::array<bool, ccKeyCount> keyPressedThisPoll{};
     std::array<bool, ccKeyCount> keyReleaseDue{};
+    // The last poll of the events held Return going down with Alt held: the full-screen switch is due. The
+    // chord is judged as the keys went down, since a quick tap lets Alt go before the tick reads the tables.
+    bool fullScreenChordPressed = false;
 
 private:
     TGame& game_;

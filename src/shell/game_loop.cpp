@@ -144,6 +144,9 @@ void Take(TGame& game, const platform::Event& event) {
         if (event.data == platform::key::Q && event.withCommand) {
             commandQPressed = true;
         }
+        if (event.data == platform::key::Return && event.withAlt) {
+            game.Keys.fullScreenChordPressed = true;
+        }
         break;
     case platform::EventKind::KeyUp:
         ReleaseKey(game.Keys, event.data);
@@ -249,6 +252,7 @@ int TGame::DoPeekEvent() {
     ReleaseDue(*Mouse);
     ReleaseDueKeys(Keys);
     commandQPressed = false;
+    Keys.fullScreenChordPressed = false;
     platform::Event event;
     while (GameEventSource(event)) {
         Take(*this, event);

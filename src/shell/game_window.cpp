@@ -13,6 +13,7 @@
 #include "shell/mouse_pointer.hpp"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -149,6 +150,7 @@ int TGameWindow::SetPriority() const {
 
 int TGameWindow::ToggleFullScreen() {
     TDisplayDevice& display = GameDisplay();
+    const int before = FullScreen;
     if (FullScreen != 0) {
         FullScreen = 0;
     } else {
@@ -158,15 +160,35 @@ int TGameWindow::ToggleFullScreen() {
         FullScreen = 1;
         display.HidePointer();
     }
-    if (FullScreen == 0) {
-        display.CloseDisplay();
-        display.ProcessEvents();
-    }
     game_.Mouse->ClearButtons();
-    game_.GraphicsCreate();
+    SwitchMode();
+    if (!display.DisplayShown()) {
+        // A window manager that does not answer in time leaves the game in the mode it had; it may show
+        // that again, or the window may come later.
+        ccErrorLog(std::string("The switch to ") + (FullScreen != 0 ? "full screen" : "a window") +
+                   " was given up: the window manager did not show the window in time.");
+        FullScreen = before;
+        SwitchMode();
+    }
     game_.RestoreMouseCoords();
     game_.IniUpdate(1);
     ResetScheduler(game_);
+    return 0;
+}
+
+void TGameWindow::SwitchMode() {
+    if (FullScreen == 0) {
+        GameDisplay().CloseDisplay();
+        GameDisplay().ProcessEvents();
+    }
+    game_.GraphicsCreate();
+}
+
+int TGameWindow::FollowWindowManager() {
+    const std::optional<bool> asked = GameDisplay().FullScreenAskedByWindowManager();
+    if (asked && *asked != (FullScreen != 0)) {
+        game_.ToggleFullScreen();
+    }
     return 0;
 }
 

@@ -20,7 +20,11 @@ public:
     // Asks for the priorities of the mode in force; this system has none to give.
     int SetPriority() const;
     // Between window and full screen; nothing while ForceWindowedMode holds the window. Saves the setting.
+    // A switch that the window manager does not show in time is given up: the mode before comes back.
     int ToggleFullScreen();
+    // Takes up the mode a window manager put the window in on its own (its key binding) as the player's
+    // switch, so that the picture, the setting and the Options follow it.
+    int FollowWindowManager();
     int ToggleVSync();
     // Reopens the display when the driver choice changes: 1 then, else 0.
     int SetDriver(int driver);
@@ -54,6 +58,9 @@ public:
     int FirstTime = 1; // the display has not been opened yet
 
 private:
+    // Opens the display in the mode FullScreen names, the window's closing first.
+    void SwitchMode();
+
     TGame& game_;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/key_table.hpp"
 #include "platform/quit_signals.hpp"
 #include "platform/random.hpp"
+#include "platform/x_handlers.hpp"
 #include "resources/game_image.hpp"
 #include "resources/globals.hpp"
 #include "resources/image_bank.hpp"
@@ -129,6 +130,8 @@ int DebugStuff() {
 void RunGame() {
     // From the first moment on, a logout or a closed terminal ends the game in order instead of killing it.
     platform::CatchQuitSignals();
+    // A logout often takes the X server away before it asks the game to end.
+    platform::SetXConnectionLostHook([] { ShutdownWithoutDisplay(); });
     StaticSetUp();
     RunProtected(GameInits);
 }

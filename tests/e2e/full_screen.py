@@ -30,10 +30,10 @@ SLIDERS_BOX = (356, 195, 556, 270)  # the options' volume sliders
 
 
 def window_geometry(window):
-    shown = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], capture_output=True, text=True,
-                           check=True).stdout
-    values = dict(line.split("=", 1) for line in shown.split())
-    return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+    # xwininfo, as xdotool counts a window manager's frame twice in the place of a window it holds.
+    shown = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True, check=True).stdout
+    values = dict(line.strip().split(":", 1) for line in shown.splitlines() if line.count(":") == 1)
+    return tuple(int(values[name]) for name in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
 
 
 def letterbox(width, height):

@@ -98,32 +98,32 @@ TEST(EventTranslation, KeysGiveDownUpAndRepeatWithTheGameCode) {
 }
 
 // SDL gives each key event the modifiers held as it happened; a press carries Command (Control or Super)
-// on, so the quit chord is judged in the order the keys went down.
-TEST(EventTranslation, APressCarriesWhetherControlOrSuperWasHeldAsItWentDown) {
+// and Alt on, so the quit and full-screen chords are judged in the order the keys went down.
+TEST(EventTranslation, APressCarriesWhetherCommandOrAltWasHeldAsItWentDown) {
     const struct {
         Uint32 type;
         Uint16 mod;
         bool withCommand;
+        bool withAlt;
     } cases[] = {
-        {SDL_KEYDOWN, KMOD_NONE, false},
-        {SDL_KEYDOWN, KMOD_LCTRL, true},
-        {SDL_KEYDOWN, KMOD_RCTRL, true},
-        {SDL_KEYDOWN, KMOD_LGUI, true},
-        {SDL_KEYDOWN, KMOD_RGUI, true},
-        {SDL_KEYDOWN, KMOD_LSHIFT | KMOD_LALT, false},
-        {SDL_KEYDOWN, KMOD_LCTRL | KMOD_NUM, true},
-        {SDL_KEYUP, KMOD_LCTRL, false},
+        {SDL_KEYDOWN, KMOD_NONE, false, false}, {SDL_KEYDOWN, KMOD_LCTRL, true, false},
+        {SDL_KEYDOWN, KMOD_RCTRL, true, false}, {SDL_KEYDOWN, KMOD_LGUI, true, false},
+        {SDL_KEYDOWN, KMOD_RGUI, true, false},  {SDL_KEYDOWN, KMOD_LSHIFT | KMOD_LALT, false, true},
+        {SDL_KEYDOWN, KMOD_RALT, false, true},  {SDL_KEYDOWN, KMOD_LCTRL | KMOD_NUM, true, false},
+        {SDL_KEYUP, KMOD_LCTRL, false, false},  {SDL_KEYUP, KMOD_LALT, false, false},
     };
     for (const auto& c : cases) {
-        SDL_Event key = Key(c.type, SDL_SCANCODE_Q);
+        SDL_Event key = Key(c.type, SDL_SCANCODE_RETURN);
         key.key.keysym.mod = c.mod;
         const std::vector<Event> events = TranslateSdlEvent(key, false);
-        ASSERT_EQ(events.size(), 1u);
+        ASSERT_FALSE(events.empty());
         EXPECT_EQ(events[0].withCommand, c.withCommand) << "type " << c.type << ", mod " << c.mod;
+        EXPECT_EQ(events[0].withAlt, c.withAlt) << "type " << c.type << ", mod " << c.mod;
     }
-    SDL_Event repeat = Key(SDL_KEYDOWN, SDL_SCANCODE_Q, 1);
-    repeat.key.keysym.mod = KMOD_LCTRL;
+    SDL_Event repeat = Key(SDL_KEYDOWN, SDL_SCANCODE_RETURN, 1);
+    repeat.key.keysym.mod = KMOD_LCTRL | KMOD_LALT;
     EXPECT_FALSE(TranslateSdlEvent(repeat, false)[0].withCommand) << "a held key is no new press";
+    EXPECT_FALSE(TranslateSdlEvent(repeat, false)[0].withAlt) << "a held key is no new press";
 }
 
 TEST(EventTranslation, EditingKeysAlsoTypeTheirCharacterOncePerPress) {

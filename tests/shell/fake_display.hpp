@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A display whose modes, failures and window place the test sets; it logs every call that changes
@@ -23,6 +25,7 @@ public:
         log.push_back("open " + std::to_string(width) + "x" + std::to_string(height) + "x" +
                       std::to_string(depth) + "@" + std::to_string(hertz));
         open = !failingDepths.contains(depth);
+        shownDepth = depth;
         fullScreen = open && depth != 0;
         failure = open ? "" : "no window at depth " + std::to_string(depth);
         return open;
@@ -32,6 +35,10 @@ public:
         log.push_back("close");
         open = false;
         fullScreen = false;
+    }
+    bool DisplayShown() const override { return open && !unshownDepths.contains(shownDepth); }
+    std::optional<bool> FullScreenAskedByWindowManager() override {
+        return std::exchange(askedByWindowManager, std::nullopt);
     }
     void ProcessEvents() override { log.push_back("events"); }
     int KeyWindow() const override { return open ? keyWindow : 0; }
@@ -48,6 +55,9 @@ public:
     bool openGL = true;
     std::set<int> failingDepths; // openings at these depths fail; 0 is the window
     std::string failure;         // why the last opening failed
+    std::set<int> unshownDepths; // openings at these depths open, but no window manager shows them in time
+    int shownDepth = 0;
+    std::optional<bool> askedByWindowManager; // the next answer of FullScreenAskedByWindowManager
     platform::DesktopPoint desktop{1920, 1080};
     platform::DesktopPoint origin; // bottom-left of the logical screen, y upwards
     int keyWindow = 7;

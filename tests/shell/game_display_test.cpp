@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -178,6 +179,53 @@ TEST_F(DisplayAndFocus, ToggleSwitchesModesKeepingNoInputAndNoTimeAndSavesTheSet
         EXPECT_TRUE(SchedulerReset());
         EXPECT_EQ(Game->Mouse->mh, 0);
         EXPECT_EQ(Game->Mouse->b1, 0);
+    }
+}
+
+// A window manager that does not show the window in its new mode in time leaves the game in the mode it
+// had, and the setting says that mode.
+TEST_F(DisplayAndFocus, ASwitchNotShownInTimeIsGivenUpForTheModeBefore) {
+    const struct Case {
+        int from;
+        int unshownDepth;
+        Log log;
+    } cases[] = {
+        {0, 32, {"hide pointer", "open 800x600x32@60", "close", "events", "open 800x600x0@60"}},
+        {1, 0, {"close", "events", "open 800x600x0@60", "open 800x600x32@60"}},
+    };
+    for (const Case& c : cases) {
+        Game->FullScreen = c.from;
+        Game->GraphicsCreate();
+        display.unshownDepths = {c.unshownDepth};
+        display.log.clear();
+        saves.clear();
+
+        EXPECT_EQ(Game->ToggleFullScreen(), 0);
+        EXPECT_EQ(display.log, c.log) << c.from;
+        EXPECT_EQ(Game->FullScreen, c.from);
+        EXPECT_TRUE(display.DisplayShown()) << c.from;
+        EXPECT_EQ(saves.back(), 1) << "the mode kept is saved";
+        display.unshownDepths.clear();
+    }
+}
+
+// A window manager's own full-screen request (its key binding) is taken as the player's switch.
+TEST_F(DisplayAndFocus, TheModeAWindowManagerGivesTheWindowIsTakenUp) {
+    const struct Case {
+        int from;
+        std::optional<bool> asked;
+        int to;
+    } cases[] = {{0, true, 1}, {1, false, 0}, {0, std::nullopt, 0}, {1, true, 1}};
+    for (const Case& c : cases) {
+        Game->FullScreen = c.from;
+        Game->GraphicsCreate();
+        display.askedByWindowManager = c.asked;
+        saves.clear();
+
+        Game->CheckWindow();
+        EXPECT_EQ(Game->FullScreen, c.to) << c.from;
+        EXPECT_EQ(display.fullScreen, c.to == 1) << c.from;
+        EXPECT_EQ(!saves.empty() && saves.back() == 1, c.from != c.to) << c.from;
     }
 }
 

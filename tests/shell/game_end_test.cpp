@@ -85,6 +85,18 @@ TEST_F(GameEnd, AnEndBeforeTheConfigFileIsReadLeavesTheFirstRunAndTheFileAlone) 
     EXPECT_TRUE(Marked());
 }
 
+// With the X server gone nothing may be shown and no page opened, but the player's play and the marker
+// are saved as in an orderly end, so that the next start keeps the session's settings.
+TEST_F(GameEnd, AnEndWithoutTheDisplaySavesPlayAndMarksButShowsAndOpensNothing) {
+    PlayerWithUnsavedPlay();
+
+    EXPECT_EQ(EndStatus([] { ShutdownWithoutDisplay(); }), 1);
+    EXPECT_EQ(record, std::vector<std::string>{"profile"});
+    EXPECT_TRUE(Marked());
+    EXPECT_TRUE(AudioStopped());
+    EXPECT_TRUE(display.log.empty());
+}
+
 TEST_F(GameEnd, TheHandlerClosesTheDisplayShowsThePointerThenAlertsAndLogs) {
     struct Case {
         const char* name;

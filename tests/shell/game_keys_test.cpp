@@ -1,9 +1,12 @@
+#include "platform/events.hpp"
 #include "shell/framework_keys.hpp"
 #include "shell/game_fade.hpp"
+#include "shell/game_loop.hpp"
 #include "shell/shell_fixture.hpp"
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -14,7 +17,6 @@ using Log = std::vector<std::string>;
 constexpr int kEscape = 27;
 constexpr int kReturn = 13;
 constexpr int kLeftAlt = 164;
-constexpr int kRightAlt = 165;
 
 class GlobalKeys : public ShellFixture {
 protected:
@@ -146,26 +148,51 @@ TEST_F(GlobalKeys, EscapeThatEndsThePauseBringsBackWhatThePauseSilenced) {
     EXPECT_TRUE(SchedulerReset()) << "the paused time is not caught up";
 }
 
-TEST_F(GlobalKeys, AltReturnSwitchesOnceWhileHeld) {
+// Recorded key sequences, one list of events per poll of the pump: only a Return that went down while Alt
+// was held switches, once, and the Return never reaches the screen. A quick tap can let Alt go in the same
+// poll as Return, before the tick reads the tables.
+TEST_F(GlobalKeys, AltReturnSwitchesByTheKeysAsTheyWentDown) {
+    using platform::EventKind;
+    const platform::Event altDown{EventKind::KeyDown, kLeftAlt};
+    const platform::Event altUp{EventKind::KeyUp, kLeftAlt};
+    const platform::Event altReturnDown{EventKind::KeyDown, kReturn, 0, 0, false, true};
+    const platform::Event returnDown{EventKind::KeyDown, kReturn};
+    const platform::Event returnUp{EventKind::KeyUp, kReturn};
     const struct Case {
-        std::vector<int> keys;
+        const char* name;
+        std::vector<std::vector<platform::Event>> polls;
         int switches;
     } cases[] = {
-        {{kLeftAlt, kReturn}, 1},
-        {{kRightAlt, kReturn}, 1},
-        {{kReturn}, 0},
-        {{kLeftAlt}, 0},
+        {"held", {{altDown, altReturnDown}, {}, {returnUp, altUp}}, 1},
+        {"tapped in one poll", {{altDown, altReturnDown, returnUp, altUp}, {}}, 1},
+        {"tapped over two polls", {{altDown}, {altReturnDown, returnUp, altUp}, {}}, 1},
+        {"Alt after Return", {{returnDown, altDown}, {}}, 0},
+        {"Alt alone", {{altDown, altUp}}, 0},
+    };
+    const TEventSource savedSource = GameEventSource;
+    std::deque<platform::Event> poll;
+    GameEventSource = [&poll](platform::Event& event) {
+        if (poll.empty()) {
+            return false;
+        }
+        event = poll.front();
+        poll.pop_front();
+        return true;
     };
     for (const Case& c : cases) {
         display.log.clear();
         FlushKeys();
-        for (const int key : c.keys) {
-            Press(key);
+        for (const std::vector<platform::Event>& events : c.polls) {
+            poll.assign(events.begin(), events.end());
+            Game->DoPeekEvent();
+            Game->ReadKeys();
         }
-        Game->ReadKeys();
-        Game->ReadKeys();
-        EXPECT_EQ(FullScreenSwitches(), c.switches) << c.keys.size();
+        EXPECT_EQ(FullScreenSwitches(), c.switches) << c.name;
+        if (c.switches != 0) {
+            EXPECT_EQ(Keys[kReturn], 0) << c.name << ": the Return reached the screen";
+        }
     }
+    GameEventSource = savedSource;
 }
 
 TEST_F(GlobalKeys, BlockedKeysLeavePEscapeAndAltReturnToTheTextField) {

@@ -1,0 +1,161 @@
+#include "platform/window_manager.hpp"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#endif
+
+namespace platform {
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+
+namespace {
+
+// How often a request the window manager has not answered yet is made again.
+constexpr Uint64 kAskAgainMs = 250;
+constexpr Uint64 kPollMs = 5;
+
+struct XWindow {
+    Display* display = nullptr;
+    Window window = 0;
+};
+
+std::optional<XWindow> XWindowOf(SDL_Window* window) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return std::nullopt;
+    return XWindow{info.info.x11.display, info.info.x11.window};
+}
+
+Atom AtomNamed(Display* display, const char* name) {
+    return XInternAtom(display, name, False);
+}
+
+bool Managed(Display* display) {
+    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
+    if (check == None)
+        return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* value = nullptr;
+    const bool named = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
+                                          &type, &format, &count, &after, &value) == Success &&
+                       type == XA_WINDOW && count == 1;
+    if (value)
+        XFree(value);
+    return named;
+}
+
+bool HeldFullScreen(const XWindow& x) {
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* value = nullptr;
+    const Atom fullScreen = AtomNamed(x.display, "_NET_WM_STATE_FULLSCREEN");
+    bool held = false;
+    if (XGetWindowProperty(x.display, x.window, AtomNamed(x.display, "_NET_WM_STATE"), 0, 64, False, XA_ATOM,
+                           &type, &format, &count, &after, &value) == Success &&
+        type == XA_ATOM && format == 32) {
+        const Atom* const states = reinterpret_cast<const Atom*>(value);
+        for (unsigned long i = 0; i < count && !held; ++i)
+            held = states[i] == fullScreen;
+    }
+    if (value)
+        XFree(value);
+    return held;
+}
+
+bool Mapped(const XWindow& x) {
+    XWindowAttributes attributes{};
+    return XGetWindowAttributes(x.display, x.window, &attributes) && attributes.map_state != IsUnmapped;
+}
+
+// The desktop conventions' request to a window manager to put a shown window in or out of full screen.
+void AskFullScreen(const XWindow& x, const bool fullScreen) {
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = x.window;
+    request.xclient.message_type = AtomNamed(x.display, "_NET_WM_STATE");
+    request.xclient.format = 32;
+    request.xclient.data.l[0] = fullScreen ? 1 : 0; // add, remove
+    request.xclient.data.l[1] = long(AtomNamed(x.display, "_NET_WM_STATE_FULLSCREEN"));
+    request.xclient.data.l[3] = 1; // from an application
+    XSendEvent(x.display, DefaultRootWindow(x.display), False,
+               SubstructureRedirectMask | SubstructureNotifyMask, &request);
+}
+
+// Makes the request again and again until its answer is there, or the time is up.
+template <typename Answered, typename Request>
+bool Await(const XWindow& x, const Uint64 deadline, Uint64 nextRequest, Answered answered, Request request) {
+    while (!answered()) {
+        const Uint64 now = SDL_GetTicks64();
+        if (now >= deadline)
+            return false;
+        if (now >= nextRequest) {
+            request();
+            nextRequest = now + kAskAgainMs;
+        }
+        XFlush(x.display);
+        SDL_Delay(Uint32(kPollMs));
+    }
+    return true;
+}
+
+} // namespace
+
+bool WindowManagerRuns(SDL_Window* window) {
+    const std::optional<XWindow> x = XWindowOf(window);
+    return x && Managed(x->display);
+}
+
+bool ShowWindowWithin(SDL_Window* window, const bool fullScreen, const int ms) {
+    const std::optional<XWindow> x = XWindowOf(window);
+    if (!x || !Managed(x->display)) {
+        SDL_ShowWindow(window);
+        return true;
+    }
+    const Uint64 start = SDL_GetTicks64();
+    const Uint64 deadline = start + Uint64(ms);
+    if (!Await(
+            *x, deadline, start, [&] { return Mapped(*x); }, [&] { XMapRaised(x->display, x->window); }))
+        return false;
+    // Mapped already, so SDL does not wait; for full screen it makes the window resizable and asks the
+    // window manager, which is asked again only when it does not answer.
+    SDL_ShowWindow(window);
+    return Await(
+        *x, deadline, start + kAskAgainMs, [&] { return HeldFullScreen(*x) == fullScreen; },
+        [&] { AskFullScreen(*x, fullScreen); });
+}
+
+std::optional<bool> FullScreenByWindowManager(SDL_Window* window) {
+    const std::optional<XWindow> x = XWindowOf(window);
+    if (!x || !Managed(x->display) || !Mapped(*x))
+        return std::nullopt;
+    return HeldFullScreen(*x);
+}
+
+#else
+
+bool WindowManagerRuns(SDL_Window*) {
+    return false;
+}
+
+bool ShowWindowWithin(SDL_Window* window, bool, int) {
+    SDL_ShowWindow(window);
+    return true;
+}
+
+std::optional<bool> FullScreenByWindowManager(SDL_Window*) {
+    return std::nullopt;
+}
+
+#endif
+
+} // namespace platform

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+
+struct SDL_Window;
+
+namespace platform {
+
+// The game's window under a window manager, which answers a request to show a window or to fill the
+// screen when it likes, or not at all; SDL waits for the answer without end.
+
+// Whether a window manager that follows the desktop conventions runs on the window's X server.
+bool WindowManagerRuns(SDL_Window* window);
+
+// Shows the window in the given mode and waits until it is on the screen and a window manager holds it in
+// that mode, asking again now and then (a request that crosses the window's last withdrawal is lost to
+// some window managers), no longer than `ms`. False when that did not come in time; the window may
+// still come later. Without a window manager, or off X11, SDL alone shows the window.
+bool ShowWindowWithin(SDL_Window* window, bool fullScreen, int ms);
+
+// Whether the window manager holds the window in full screen, as it records on the window; empty where
+// no window manager runs.
+std::optional<bool> FullScreenByWindowManager(SDL_Window* window);
+
+} // namespace platform

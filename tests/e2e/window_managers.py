@@ -1,0 +1,165 @@
+#!/usr/bin/env python3
+"""The real game under a real window manager, switched between a window and full screen every way a
+player can.
+
+On an X server of the test's own, 1280 x 720 (wider than the logical screen, so full screen has bars),
+with the window manager named on the command line: a new player; on the title, quick Alt+Return taps
+(0 ms, as `xdotool key` types them) switch the mode and never leave the title; on the Options, Alt+Return
+held as a person holds it, the window manager's own full-screen request (as its key binding makes it)
+and the Options' full-screen box, SWITCHES times in all. After each switch the game still runs, its
+window has the size of its mode, its picture (in full screen letterboxed between black bars) is the
+Options screen with the box ticked as the mode is, and the settings say the mode; Control+Q then ends the
+game with status 0. Every settled screenshot is kept in the test's folder, which is left in place (and
+named) when a step fails.
+
+Usage: window_managers.py GAME_FOLDER WINDOW_MANAGER
+"""
+
+import pathlib
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+from full_screen import (LOGICAL_H, LOGICAL_W, OPTIONS_FULL_SCREEN, PARKED, TITLE_OPTIONS, TITLE_PLAY_BOX,
+                         LetterboxedGame, letterbox, screen_size)
+from full_screen_switches import settled, unlike_cells
+from game_driver import CHANGED, StepFailed, enter_as_new_player
+from x_server import XServer
+
+SCREEN = (1280, 720)
+NAME = "Anna"
+TAPS = 4  # quick Alt+Return taps on the title
+# The Options' switches, in turn: Alt+Return held five times for each request of the window manager and
+# each click on the box, 50 + 10 + 10 in all.
+ROUND = ("keys",) * 5 + ("window manager", "box")
+ROUNDS = 10
+HOLD = "0.1"  # seconds a person holds Alt+Return
+BLACK = 8.0  # mean brightness of a bar beside the letterboxed screen
+
+
+def hold_alt_return(game):
+    game.focus()
+    subprocess.run(["xdotool", "keydown", "alt", "keydown", "Return", "sleep", HOLD, "keyup", "Return",
+                    "keyup", "alt"], check=True)
+
+
+def ask_window_manager(game, full_screen):
+    subprocess.run(["wmctrl", "-i", "-r", game.window, "-b", ("add" if full_screen else "remove") + ",fullscreen"],
+                   check=True)
+
+
+def ppm_mean(ppm):
+    header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
+    data = ppm[header.end():]
+    return sum(data) / max(len(data), 1)
+
+
+def bar_brightness(width, height):
+    """The mean brightness of the bars on either side of the letterboxed logical screen."""
+    x, _, _ = letterbox(width, height)
+    xwd = subprocess.run(["xwd", "-silent", "-root"], capture_output=True, check=True).stdout
+    screen = subprocess.run(["xwdtopnm"], input=xwd, capture_output=True, check=True).stdout
+    bars = []
+    for left in (0, width - int(x) + 1):
+        cut = subprocess.run(["pnmcut", str(left), "0", str(int(x) - 1), str(height)], input=screen,
+                             capture_output=True, check=True).stdout
+        bars.append(ppm_mean(subprocess.run(["pamdepth", "255"], input=cut, capture_output=True,
+                                            check=True).stdout))
+    return max(bars)
+
+
+def settings_say(home, full_screen):
+    settings = home / "share" / "Vantorel Games" / "Glassfall" / "Glassfall.ini"
+    return f"FULL SCREEN={1 if full_screen else 0}" in settings.read_text(encoding="latin-1").upper()
+
+
+def check_mode(game, home, full_screen, what, name, expected=None):
+    """Waits until the window and the settings have taken the mode; returns the settled picture, which must
+    match EXPECTED when given."""
+    size = screen_size() if full_screen else (LOGICAL_W, LOGICAL_H)
+    game.until_sized(f"{what} gives the size {size}", size)
+    game.until(f"the settings say the mode after {what}", lambda: settings_say(home, full_screen))
+    game.point(PARKED)
+    picture = settled(game, f"{what} comes to rest", name)
+    if expected is not None:
+        unlike = unlike_cells(picture, expected)
+        if unlike:
+            raise StepFailed(f"after {what} the picture is not the Options of its mode in {len(unlike)} cells: "
+                             f"{', '.join(unlike[:6])}")
+    if full_screen:
+        brightness = bar_brightness(*size)
+        if brightness > BLACK:
+            raise StepFailed(f"after {what} the bars beside the logical screen are not black ({brightness:.1f})")
+    return picture
+
+
+def taps_on_the_title(game, home):
+    title = settled(game, "the title screen is at rest", "title")
+    for tap in range(1, TAPS + 1):
+        full_screen = tap % 2 == 1
+        game.focus()
+        subprocess.run(["xdotool", "key", "alt+Return"], check=True)
+        picture = check_mode(game, home, full_screen, f"quick tap {tap}", f"tap-{tap:02d}")
+        if picture.difference(title, TITLE_PLAY_BOX) > CHANGED:
+            raise StepFailed(f"quick tap {tap} of Alt+Return left the title screen")
+
+
+def switches_in_the_options(game, home):
+    game.click(TITLE_OPTIONS)
+    game.point(PARKED)
+    time.sleep(2.0)  # the fade to the Options
+    expected = {False: check_mode(game, home, False, "the Options' opening", "options-window")}
+    full_screen = False
+    switch = 0
+    for _ in range(ROUNDS):
+        for way in ROUND:
+            switch += 1
+            full_screen = not full_screen
+            if way == "keys":
+                hold_alt_return(game)
+            elif way == "window manager":
+                ask_window_manager(game, full_screen)
+            else:
+                game.click(OPTIONS_FULL_SCREEN)
+            where = "full-screen" if full_screen else "window"
+            picture = check_mode(game, home, full_screen, f"switch {switch} by {way} to {where}",
+                                 f"switch-{switch:02d}-{where}", expected.get(full_screen))
+            expected.setdefault(full_screen, picture)
+    return switch
+
+
+def main():
+    folder = pathlib.Path(sys.argv[1]).resolve()
+    manager = sys.argv[2]
+    home = pathlib.Path(tempfile.mkdtemp(prefix=f"glassfall-{manager}-"))
+    game = None
+    try:
+        with XServer(*SCREEN, window_manager=manager):
+            try:
+                game = LetterboxedGame(folder, home)
+                # The pointer starts in the middle of the screen, over the name prompt's field.
+                game.point(PARKED)
+                enter_as_new_player(game, NAME)
+                game.point(PARKED)
+                taps_on_the_title(game, home)
+                switches = switches_in_the_options(game, home)
+                game.quit_in_order()
+            finally:
+                if game:
+                    game.stop()
+    except (StepFailed, subprocess.CalledProcessError, subprocess.TimeoutExpired, RuntimeError) as failure:
+        print(f"FAILED under {manager}: {failure}\nScreenshots and the game's output are kept in {home}")
+        return 1
+    shutil.rmtree(home)
+    print(f"Under {manager} the game took {TAPS} quick taps on the title and {switches} switches in the Options "
+          f"by keys, the window manager and the box, each letterboxed, and ended in order.")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
