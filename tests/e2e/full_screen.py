@@ -20,7 +20,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
-from game_driver import Game, Picture, StepFailed, enter_as_new_player, name_prompt_shown
+from game_driver import OWN_X_SERVER, Game, Picture, StepFailed, enter_as_new_player, name_prompt_shown
 
 SCREENS = ((1024, 768), (1664, 720))
 NAME = "Anna"
@@ -175,7 +175,7 @@ def main():
         return run_on_this_screen(folder)
     failed = 0
     for width, height in SCREENS:
-        failed |= subprocess.run(["xvfb-run", "-a", "-s", f"-screen 0 {width}x{height}x24", sys.executable,
+        failed |= subprocess.run([sys.executable, OWN_X_SERVER, "--screen", f"{width}x{height}x24", sys.executable,
                                   __file__, str(folder), "--this-screen"]).returncode
     return 1 if failed else 0
 
