@@ -28,15 +28,12 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-bool SoftwareAsked() {
-    const char* value = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+bool SoftwareAsked(const char* value) {
     if (!value || !*value)
         return false;
     const std::string lower = Lower(value);
     return lower != "0" && lower != "false" && lower != "no";
 }
-
-enum class ServerGraphics { Missing, SoftwareOnly, Undecided };
 
 // What the X server tells without loading a driver: no GLX, no OpenGL at all; no direct-rendering
 // extension (a virtual or remote display), OpenGL only in software.
@@ -140,22 +137,27 @@ std::optional<std::string> ProbeOpenGlRenderer() {
 }
 
 Renderer ChooseRenderer() {
-    if (const std::optional<Renderer> asked = RequestedRenderer(std::getenv("GLASSFALL_RENDERER")))
+    return ChooseRenderer({std::getenv("GLASSFALL_RENDERER"), std::getenv("LIBGL_ALWAYS_SOFTWARE"),
+                           std::getenv("DISPLAY"), AskServer, ProbeOpenGlRenderer});
+}
+
+Renderer ChooseRenderer(const RendererFacts& facts) {
+    if (const std::optional<Renderer> asked = RequestedRenderer(facts.requested))
         return *asked;
-    if (SoftwareAsked())
+    if (SoftwareAsked(facts.softwareAsked))
         return Renderer::Cpu;
     // Without an X display the window system alone knows; OpenGL is tried, and the CPU backend follows
     // where it fails.
-    if (!std::getenv("DISPLAY"))
+    if (!facts.display)
         return Renderer::OpenGl;
-    switch (AskServer()) {
+    switch (facts.askServer()) {
     case ServerGraphics::Missing:
     case ServerGraphics::SoftwareOnly:
         return Renderer::Cpu;
     case ServerGraphics::Undecided:
         break;
     }
-    const std::optional<std::string> name = ProbeOpenGlRenderer();
+    const std::optional<std::string> name = facts.probeRenderer();
     return name && !SoftwareRenderer(*name) ? Renderer::OpenGl : Renderer::Cpu;
 }
 

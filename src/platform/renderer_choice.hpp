@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,8 +17,23 @@ bool SoftwareRenderer(std::string_view name);
 // The name of the OpenGL renderer the display gives, learnt in a short-lived child process so that this
 // process never loads the driver; nothing when no OpenGL can be had there.
 std::optional<std::string> ProbeOpenGlRenderer();
+// What the X server tells of its OpenGL without a driver loaded: none at all, only drawn in software, or
+// not known until a renderer is made.
+enum class ServerGraphics { Missing, SoftwareOnly, Undecided };
+
+// What the choice of backend reads: the run's environment, and the display, which is asked only when the
+// rules before it left the choice open (a probe of the renderer takes a child process).
+struct RendererFacts {
+    const char* requested;     // GLASSFALL_RENDERER
+    const char* softwareAsked; // LIBGL_ALWAYS_SOFTWARE
+    const char* display;       // DISPLAY
+    std::function<ServerGraphics()> askServer;
+    std::function<std::optional<std::string>()> probeRenderer;
+};
+
 // The backend of this run: the one asked for, else OpenGL where it is drawn by graphics hardware and the
 // CPU backend where it would be drawn on the processor or cannot be had.
 Renderer ChooseRenderer();
+Renderer ChooseRenderer(const RendererFacts& facts);
 
 } // namespace platform
