@@ -56,15 +56,6 @@ bool HasNoSymbolicLink(const fs::path& base, const std::string_view subPath) {
     return true;
 }
 
-bool CanList(const std::string& folder) {
-    DIR* const listing = opendir(folder.c_str());
-    if (!listing) {
-        return false;
-    }
-    closedir(listing);
-    return true;
-}
-
 WritableFolder Failure(std::string message) {
     return {"", false, std::move(message)};
 }
@@ -116,14 +107,24 @@ FolderBases SystemFolderBases() {
     return {SharedDataFolder(), UserDataFolder()};
 }
 
-WritableFolder ChooseWritableFolder(const FolderBases& bases, const std::string_view subPath) {
+bool CanListFolder(const std::string& folder) {
+    DIR* const listing = opendir(folder.c_str());
+    if (!listing) {
+        return false;
+    }
+    closedir(listing);
+    return true;
+}
+
+WritableFolder ChooseWritableFolder(const FolderBases& bases, const std::string_view subPath,
+                                    const ListCheck& canList) {
     if (!IsPlainSubPath(subPath)) {
         return Failure("The data sub-folder must be a relative path inside its base: " +
                        std::string(subPath));
     }
     if (IsAbsolute(bases.shared)) {
         const std::string folder = WithSlash(bases.shared) + std::string(subPath);
-        if (HasNoSymbolicLink(bases.shared, subPath) && CanList(folder)) {
+        if (HasNoSymbolicLink(bases.shared, subPath) && canList(folder)) {
             return {WithSlash(folder), true, ""};
         }
     }
