@@ -19,8 +19,6 @@ namespace platform {
 
 namespace {
 
-constexpr int kProbeTimeoutMs = 5000;
-
 std::string Lower(std::string_view text) {
     std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(),
@@ -76,12 +74,12 @@ std::string RendererHere() {
     return name ? name : "";
 }
 
-std::string ReadAll(int fd) {
+std::string ReadAll(int fd, const int waitMs) {
     std::string text;
     std::array<char, 256> buffer{};
     for (;;) {
         pollfd ready{fd, POLLIN, 0};
-        if (poll(&ready, 1, kProbeTimeoutMs) <= 0)
+        if (poll(&ready, 1, waitMs) <= 0)
             return {};
         const ssize_t got = read(fd, buffer.data(), buffer.size());
         if (got <= 0)
@@ -109,7 +107,7 @@ bool SoftwareRenderer(std::string_view name) {
            lower.find("swrast") != std::string::npos || lower.find("software") != std::string::npos;
 }
 
-std::optional<std::string> ProbeOpenGlRenderer() {
+std::optional<std::string> ProbeOpenGlRenderer(const int waitMs) {
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0)
         return std::nullopt;
@@ -126,7 +124,7 @@ std::optional<std::string> ProbeOpenGlRenderer() {
         close(pipeEnds[0]);
         return std::nullopt;
     }
-    const std::string name = ReadAll(pipeEnds[0]);
+    const std::string name = ReadAll(pipeEnds[0], waitMs);
     close(pipeEnds[0]);
     // A child that hangs in its driver is not waited for.
     kill(child, SIGKILL);
@@ -138,7 +136,7 @@ std::optional<std::string> ProbeOpenGlRenderer() {
 
 Renderer ChooseRenderer() {
     return ChooseRenderer({std::getenv("GLASSFALL_RENDERER"), std::getenv("LIBGL_ALWAYS_SOFTWARE"),
-                           std::getenv("DISPLAY"), AskServer, ProbeOpenGlRenderer});
+                           std::getenv("DISPLAY"), AskServer, [] { return ProbeOpenGlRenderer(); }});
 }
 
 Renderer ChooseRenderer(const RendererFacts& facts) {

@@ -14,9 +14,11 @@ enum class Renderer { OpenGl, Cpu };
 std::optional<Renderer> RequestedRenderer(const char* value);
 // Whether an OpenGL renderer of this name draws on the processor.
 bool SoftwareRenderer(std::string_view name);
+// How long the game waits for the probe's answer before it takes the CPU backend.
+inline constexpr int kProbeWaitMs = 5000;
 // The name of the OpenGL renderer the display gives, learnt in a short-lived child process so that this
-// process never loads the driver; nothing when no OpenGL can be had there.
-std::optional<std::string> ProbeOpenGlRenderer();
+// process never loads the driver; nothing when no OpenGL can be had there or no answer came within waitMs.
+std::optional<std::string> ProbeOpenGlRenderer(int waitMs = kProbeWaitMs);
 // What the X server tells of its OpenGL without a driver loaded: none at all, only drawn in software, or
 // not known until a renderer is made.
 enum class ServerGraphics { Missing, SoftwareOnly, Undecided };
