@@ -8,6 +8,7 @@ at once can race for one number. The home folder is new and empty, removed after
 Usage: own_x_server.py [--screen WIDTHxHEIGHTxDEPTH] COMMAND [ARGUMENT...]
 """
 
+import ctypes
 import os
 import select
 import shutil
@@ -21,12 +22,18 @@ DEFAULT_SCREEN = "1280x1024x24"
 START_WAIT = 60.0  # seconds the server may take to start, generous for a loaded machine
 
 
+def end_with_this_process():
+    """Runs in the server's process before it starts: a wrapper killed outright takes its server along."""
+    pr_set_pdeathsig = 1
+    ctypes.CDLL(None).prctl(pr_set_pdeathsig, signal.SIGTERM)
+
+
 def start_server(screen):
     """The server's process and its display name."""
     read_end, write_end = os.pipe()
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp",
                                "-noreset"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL)
+                              stderr=subprocess.DEVNULL, preexec_fn=end_with_this_process)
     os.close(write_end)
     told = b""
     deadline = time.monotonic() + START_WAIT
