@@ -44,9 +44,9 @@ contact-sheet: game
 	GLASSFALL_RENDERER=cpu xvfb-run -a -s "-screen 0 1280x1024x24" python3 tools/screen_tour.py $(BUILD)/game $(BUILD)/contact-sheet/cpu
 	python3 tools/compare_screens.py $(BUILD)/contact-sheet/opengl/screens $(BUILD)/contact-sheet/cpu/screens
 
-# After ctest (one process a test) the unit test program runs once more in one process, twice over in a
-# shuffled order, so that a test leaning on what another left behind fails. The seed is printed; give it
-# as UNIT_SEED to replay that order.
+# After ctest (the unit test program in shards, each a process of its own) it runs once more in one
+# process, twice over in a shuffled order, so that a test leaning on what another left behind fails. The
+# seed is printed; give it as UNIT_SEED to replay that order.
 ifndef UNIT_SEED
 UNIT_SEED := $(shell shuf -i 1-99999 -n 1)
 endif
@@ -67,9 +67,9 @@ levels:
 level-report: game
 	python3 tools/level_report.py --solver $(BUILD)/glassfall_solver --game $(BUILD)/game levels
 
+# Side by side: each end-to-end test starts an X server of its own (tools/own_x_server.py).
 e2e:
-	mkdir -p $(BUILD)/test-home
-	xvfb-run -a -s "-screen 0 1280x1024x24" ctest --test-dir $(BUILD) -L e2e --output-on-failure
+	ctest --test-dir $(BUILD) -L e2e -j $(JOBS) --output-on-failure
 
 # Every unit and end-to-end test once more under AddressSanitizer and UndefinedBehaviorSanitizer, in a
 # build folder of its own; the data tests and the game run on a copy of the normal build's data. Leaks are
@@ -98,8 +98,7 @@ test-asan: game
 	mkdir -p $(ASAN_BUILD)/test-home
 	env $(ASAN_ENV) ASAN_OPTIONS=$(ASAN_CHECKS) ctest --test-dir $(ASAN_BUILD) -L unit -j 4 --output-on-failure
 	tools/run_fuzz.sh $(ASAN_BUILD) $(BUILD)/game 0 $(FUZZ_CI_SECONDS) $(JOBS)
-	env $(ASAN_ENV) $(E2E_ASAN_ENV) xvfb-run -a -s "-screen 0 1280x1024x24" \
-	    ctest --test-dir $(ASAN_BUILD) -L e2e -LE kill --output-on-failure
+	env $(ASAN_ENV) $(E2E_ASAN_ENV) ctest --test-dir $(ASAN_BUILD) -L e2e -LE kill -j $(JOBS) --output-on-failure
 
 # Every reader of outside data fuzzed for FUZZ_INPUTS inputs or FUZZ_SECONDS (0: no limit) each, FUZZ_JOBS
 # targets at a time (FUZZ_TARGETS: only those), by the in-process fuzzer of fuzz/driver/ in a build folder

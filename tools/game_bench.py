@@ -120,12 +120,12 @@ def prepare(folder, home, pixels):
         enter_as_new_player(game, NAME)
         title = pixels.strip(int(game.window), OPTIONS_BOX)
         game.click(TITLE_OPTIONS)
-        game.settle()
+        game.pause(1.5)
         options = pixels.strip(int(game.window), OPTIONS_BOX)
         if title is None or options is None or difference(title, options) < 20:
             raise StepFailed("the title's Options button did not open the options screen")
         game.click(SIDE_SCREEN_OK)
-        game.settle()
+        game.pause(1.5)
         game.keys("ctrl+q")
         if game.end() != 0:
             raise StepFailed("the first start did not end in order")
@@ -247,10 +247,10 @@ def process_memory(pid):
 
 def into_first_level(game):
     game.click(TITLE_PLAY)
-    game.settle(2.0)
+    game.pause(2.0)
     selection = game.grab("level-selection")
     game.click(SELECT_PLAY)
-    game.settle(3.0)
+    game.pause(3.0)
     game.point(CORNER)
     if game.grab("level").difference(selection, (0, 0, WINDOW_W, WINDOW_H)) < 20:
         raise StepFailed("the first level did not start: the screen still shows the level selection")
@@ -270,12 +270,12 @@ def timed_run(folder, home, options, cpu_seconds):
         figures = {"window": mapped - started, "frame": shown - started, "clicks": taking_clicks - started}
         game.click(SIDE_SCREEN_OK)
         game.point(CORNER)
-        game.settle()
+        game.pause(1.5)
         figures["title_cpu"] = cpu_percent(game, cpu_seconds)
         figures["title_moving_cpu"] = cpu_percent_while(
             game.process.pid, moving_pointer(game.window, TITLE_PATH, cpu_seconds), cpu_seconds)
         game.point(CORNER)
-        game.settle()
+        game.pause(1.5)
         into_first_level(game)
         figures["level_cpu"] = cpu_percent(game, cpu_seconds)
         figures["aiming_cpu"] = cpu_percent_while(

@@ -12,14 +12,22 @@ import subprocess
 import time
 
 WAIT = 90.0  # seconds a step may take, generous for the sanitizer build
+# Runs a command under an X server and in a home folder of its own (for a screen of another size).
+OWN_X_SERVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "own_x_server.py")
 WINDOW_W, WINDOW_H = 800, 600
 # Mean differences a channel sample (0..255) between two grabs of one region: below STEADY the region is at
 # rest (a fade or a slide has ended); above CHANGED it shows something else than before.
 STEADY = 3.0
 CHANGED = 20.0
 LIT = 20.0  # mean brightness of a region that a fade has not darkened
+WHOLE = (0, 0, WINDOW_W, WINDOW_H)
+# The window in cells of 100 pixels: a screen is at rest when nearly all of them hold still over two grabs
+# (a glowing heading or a sparkle may go on moving in a few; a fade moves them all).
+CELLS = [(x, y, x + 100, y + 100) for y in range(0, WINDOW_H, 100) for x in range(0, WINDOW_W, 100)]
+MOVING_CELLS = 4
 NAME_FIELD_ROW = 282  # a row through the name prompt's text field
 NAME_PANEL_ROW = 312  # a row through the prompt's lit panel, between the field and its button
+NAME_PROMPT_BOX = (300, 270, 500, 330)  # the prompt's field and panel over the darkened title screen
 
 # Window positions of the 800 x 600 game.
 TITLE_PLAY, TITLE_HELP, TITLE_OPTIONS, TITLE_EXIT = (400, 243), (400, 301), (400, 359), (400, 417)
@@ -160,7 +168,7 @@ class Game:
 
     def watch(self, what, name, probe, wait=WAIT):
         """Grabs the window until PROBE takes a grab (and the grab before it); keeps that grab as step NAME
-        and returns it. When the wait fails, the last grab is kept as NAME-failed."""
+        (unless NAME is None) and returns it. When the wait fails, the last grab is kept as NAME-failed."""
         last = None
 
         def taken():
@@ -175,9 +183,9 @@ class Game:
             picture = self.until(what, taken, wait)
         except StepFailed:
             if last is not None:
-                self.keep(last, f"{name}-failed")
+                self.keep(last, f"{name or 'settle'}-failed")
             raise
-        return self.keep(picture, name)
+        return self.keep(picture, name) if name else picture
 
     def until_shown(self, what, name, like=(), unlike=()):
         """Waits until the screen asked for has come and its fade has ended: each (picture, box) pair of
@@ -218,8 +226,24 @@ class Game:
         self.window = self.until("the window is there", self.find_window)
         subprocess.run(["xdotool", "windowfocus", "--sync", self.window], check=False)
 
-    def settle(self, seconds=1.5):
-        # Lets the screen fade of the change just asked for run to its end.
+    def settle(self, what, since=None, box=WHOLE, grabs=2):
+        """Waits until the change just asked for has come and its fade has ended: the picture is lit and
+        at rest over GRABS grabs in a row and, when SINCE (a grab from before the change) is given, it
+        differs from SINCE in BOX, so that a grab from before the game took the input is never taken for
+        the result. Returns the last grab."""
+        resting = 0
+
+        def settled(picture, previous):
+            nonlocal resting
+            resting = resting + 1 if previous is not None and at_rest(picture, previous) else 0
+            if resting < grabs - 1:
+                return False
+            return since is None or picture.difference(since, box) > CHANGED
+
+        return self.watch(what, None, settled)
+
+    def pause(self, seconds):
+        """A fixed wait, for the tools that measure the game over time; the tests wait for what it shows."""
         time.sleep(seconds)
 
     def stop(self):
@@ -244,6 +268,11 @@ class Game:
             raise StepFailed(f"Control+Q ended the game with status {status}")
 
 
+def at_rest(picture, previous):
+    moving = sum(1 for cell in CELLS if picture.difference(previous, cell) > STEADY)
+    return moving <= MOVING_CELLS and picture.brightness() > LIT
+
+
 def name_prompt_shown(game):
     picture = game.picture()
     return picture is not None and name_prompt_in(picture)
@@ -266,8 +295,8 @@ def enter_as_new_player(game, name):
     game.grab("name-prompt")
     game.focus()
     game.type(name)
-    game.grab("name-typed")
+    typed = game.grab("name-typed")
     game.keys("Return")
     game.until("the new player's profile is written", profile.exists)
-    game.settle()
+    game.settle("the name prompt has closed", since=typed, box=NAME_PROMPT_BOX)
     return profile

@@ -73,7 +73,7 @@ class Shots:
     def take(self, name, label, pointer=CORNER):
         """The window with the pointer at POINTER: by default out of the way, so that no button is lit."""
         self.game.point(pointer)
-        self.game.settle(0.5)
+        self.game.pause(0.5)
         self.game.grab(name)
         self.taken.append((name, label))
 
@@ -81,27 +81,27 @@ class Shots:
 def play_level(game, number):
     """From the level selection into level NUMBER."""
     game.click(SELECT_LEVEL_FRAMES[number])
-    game.settle(0.5)
+    game.pause(0.5)
     selection = game.grab(f"level-selection-{number}")
     game.click(SELECT_PLAY)
-    game.settle(3.0)
+    game.pause(3.0)
     if game.grab(f"level-{number}").difference(selection, (0, 0, WINDOW_W, WINDOW_H)) < 20:
         raise StepFailed(f"level {number} did not start: the screen still shows the level selection")
 
 
 def from_title_play_level(game, number):
     game.click(TITLE_PLAY)
-    game.settle()
+    game.pause(1.5)
     play_level(game, number)
 
 
 def leave_level(game):
     game.click(MENU_BUTTON)
-    game.settle()
+    game.pause(1.5)
     game.click(MENU_MAIN_MENU)
-    game.settle()
+    game.pause(1.5)
     game.click(LEAVE_LEVEL_YES)
-    game.settle(3.0)
+    game.pause(3.0)
 
 
 def tour(game):
@@ -111,47 +111,47 @@ def tour(game):
     shots.take("title", "title")
     for button, name in ((TITLE_OPTIONS, "options"), (TITLE_HELP, "help")):
         game.click(button)
-        game.settle()
+        game.pause(1.5)
         shots.take(name, name)
         game.click(SIDE_SCREEN_OK)
-        game.settle()
+        game.pause(1.5)
 
     game.click(TITLE_PLAY)
-    game.settle()
+    game.pause(1.5)
     shots.take("level-selection", "level selection")
     play_level(game, 1)
     for background in range(1, BACKGROUNDS + 1):
         game.click(MENU_BUTTON)
-        game.settle()
+        game.pause(1.5)
         # Each press of the background button shows the next background: random first, then 1 to 5.
         game.click(MENU_BACKGROUND)
-        game.settle()
+        game.pause(1.5)
         if background == 1:
             shots.take("in-game-menu", "in-game menu")
         game.click(MENU_RESUME)
-        game.settle()
+        game.pause(1.5)
         shots.take(f"background-{background}", f"level on background {background}", AIM_UP)
     leave_level(game)
 
     game.click(TITLE_OPTIONS)
-    game.settle()
+    game.pause(1.5)
     game.click(OPTIONS_COLOUR_BLIND)
-    game.settle(0.5)
+    game.pause(0.5)
     game.click(SIDE_SCREEN_OK)
-    game.settle()
+    game.pause(1.5)
     from_title_play_level(game, 1)
     shots.take("colour-blind", "colour-blind marbles", AIM_UP)
     leave_level(game)
 
     from_title_play_level(game, 2)
     game.click(WIN_SHOT)
-    game.settle(9.0)
+    game.pause(9.0)
     shots.take("results", "results panel")
     leave_level(game)
 
     from_title_play_level(game, 3)
     game.click(DEADLOCK_SHOT)
-    game.settle(3.0)
+    game.pause(3.0)
     shots.take("deadlock", "deadlock panel")
     return shots.taken
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/draw.hpp"
+#include "platform/logical_screen.hpp"
 
 #include <string>
 #include <string_view>

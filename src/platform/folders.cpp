@@ -57,15 +57,6 @@ bool HasNoSymbolicLink(const fs::path& base, const std::string_view subPath) {
     return true;
 }
 
-bool CanList(const std::string& folder) {
-    DIR* const listing = opendir(folder.c_str());
-    if (!listing) {
-        return false;
-    }
-    closedir(listing);
-    return true;
-}
-
 // Players replace each other's files there: a folder they can list but not write in is someone else's.
 bool CanWrite(const std::string& folder) {
     return access(folder.c_str(), W_OK | X_OK) == 0;
@@ -142,7 +133,17 @@ FolderBases SystemFolderBases() {
     return {SharedDataFolder(), UserDataFolder()};
 }
 
-WritableFolder ChooseWritableFolder(const FolderBases& bases, const std::string_view subPath) {
+bool CanListFolder(const std::string& folder) {
+    DIR* const listing = opendir(folder.c_str());
+    if (!listing) {
+        return false;
+    }
+    closedir(listing);
+    return true;
+}
+
+WritableFolder ChooseWritableFolder(const FolderBases& bases, const std::string_view subPath,
+                                    const ListCheck& canList) {
     if (!IsPlainSubPath(subPath)) {
         return Failure("The data sub-folder must be a relative path inside its base: " +
                        std::string(subPath));
@@ -150,7 +151,7 @@ WritableFolder ChooseWritableFolder(const FolderBases& bases, const std::string_
     std::string passedOver;
     if (IsAbsolute(bases.shared)) {
         const std::string folder = WithSlash(bases.shared) + std::string(subPath);
-        if (HasNoSymbolicLink(bases.shared, subPath) && CanList(folder) && CanWrite(folder)) {
+        if (HasNoSymbolicLink(bases.shared, subPath) && canList(folder) && CanWrite(folder)) {
             if (!IsSticky(folder)) {
                 return {WithSlash(folder), true, "", ""};
             }

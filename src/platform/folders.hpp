@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -40,10 +41,14 @@ struct WritableFolder {
     explicit operator bool() const { return error.empty(); }
 };
 
+// Whether this user may list the folder's entries.
+bool CanListFolder(const std::string& folder);
+using ListCheck = std::function<bool(const std::string& folder)>;
+
 // The sub-folder subPath of the shared base when someone has already prepared it there and this user can
-// list it and write in it, and it has no sticky bit; otherwise the same sub-folder of the per-user base,
-// created with every missing folder above it.
-// subPath is relative, like "Vantorel Games/Glassfall".
-WritableFolder ChooseWritableFolder(const FolderBases& bases, std::string_view subPath);
+// list it (as canList tells) and write in it, and it has no sticky bit; otherwise the same sub-folder of the
+// per-user base, created with every missing folder above it. subPath is relative, like "Vantorel Games/Glassfall".
+WritableFolder ChooseWritableFolder(const FolderBases& bases, std::string_view subPath,
+                                    const ListCheck& canList = CanListFolder);
 
 } // namespace platform

@@ -19,8 +19,6 @@ namespace platform {
 
 namespace {
 
-constexpr int kProbeTimeoutMs = 5000;
-
 std::string Lower(std::string_view text) {
     std::string lower(text);
     std::transform(lower.begin(), lower.end(), lower.begin(),
@@ -28,15 +26,12 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-bool SoftwareAsked() {
-    const char* value = std::getenv("LIBGL_ALWAYS_SOFTWARE");
+bool SoftwareAsked(const char* value) {
     if (!value || !*value)
         return false;
     const std::string lower = Lower(value);
     return lower != "0" && lower != "false" && lower != "no";
 }
-
-enum class ServerGraphics { Missing, SoftwareOnly, Undecided };
 
 // What the X server tells without loading a driver: no GLX, no OpenGL at all; no direct-rendering
 // extension (a virtual or remote display), OpenGL only in software.
@@ -79,12 +74,12 @@ std::string RendererHere() {
     return name ? name : "";
 }
 
-std::string ReadAll(int fd) {
+std::string ReadAll(int fd, const int waitMs) {
     std::string text;
     std::array<char, 256> buffer{};
     for (;;) {
         pollfd ready{fd, POLLIN, 0};
-        if (poll(&ready, 1, kProbeTimeoutMs) <= 0)
+        if (poll(&ready, 1, waitMs) <= 0)
             return {};
         const ssize_t got = read(fd, buffer.data(), buffer.size());
         if (got <= 0)
@@ -112,7 +107,7 @@ bool SoftwareRenderer(std::string_view name) {
            lower.find("swrast") != std::string::npos || lower.find("software") != std::string::npos;
 }
 
-std::optional<std::string> ProbeOpenGlRenderer() {
+std::optional<std::string> ProbeOpenGlRenderer(const int waitMs) {
     int pipeEnds[2];
     if (pipe2(pipeEnds, O_CLOEXEC) != 0)
         return std::nullopt;
@@ -129,7 +124,7 @@ std::optional<std::string> ProbeOpenGlRenderer() {
         close(pipeEnds[0]);
         return std::nullopt;
     }
-    const std::string name = ReadAll(pipeEnds[0]);
+    const std::string name = ReadAll(pipeEnds[0], waitMs);
     close(pipeEnds[0]);
     // A child that hangs in its driver is not waited for.
     kill(child, SIGKILL);
@@ -140,22 +135,27 @@ std::optional<std::string> ProbeOpenGlRenderer() {
 }
 
 Renderer ChooseRenderer() {
-    if (const std::optional<Renderer> asked = RequestedRenderer(std::getenv("GLASSFALL_RENDERER")))
+    return ChooseRenderer({std::getenv("GLASSFALL_RENDERER"), std::getenv("LIBGL_ALWAYS_SOFTWARE"),
+                           std::getenv("DISPLAY"), AskServer, [] { return ProbeOpenGlRenderer(); }});
+}
+
+Renderer ChooseRenderer(const RendererFacts& facts) {
+    if (const std::optional<Renderer> asked = RequestedRenderer(facts.requested))
         return *asked;
-    if (SoftwareAsked())
+    if (SoftwareAsked(facts.softwareAsked))
         return Renderer::Cpu;
     // Without an X display the window system alone knows; OpenGL is tried, and the CPU backend follows
     // where it fails.
-    if (!std::getenv("DISPLAY"))
+    if (!facts.display)
         return Renderer::OpenGl;
-    switch (AskServer()) {
+    switch (facts.askServer()) {
     case ServerGraphics::Missing:
     case ServerGraphics::SoftwareOnly:
         return Renderer::Cpu;
     case ServerGraphics::Undecided:
         break;
     }
-    const std::optional<std::string> name = ProbeOpenGlRenderer();
+    const std::optional<std::string> name = facts.probeRenderer();
     return name && !SoftwareRenderer(*name) ? Renderer::OpenGl : Renderer::Cpu;
 }
 

@@ -372,13 +372,19 @@ TEST_F(DataManifestTest, TheResourceFolderHoldsOnlyListedFiles) {
     }
 }
 
+// A file still to come that the data build now makes belongs under [files], where its checks run; what is
+// truly still to come is reported as a skip.
 TEST_F(DataManifestTest, ReportsWhatIsStillToCome) {
     std::vector<std::string> toCome;
     for (const ManifestEntry& entry : manifest_.files) {
-        if (entry.status == EntryStatus::StillToCome && !Present(entry))
+        if (entry.status != EntryStatus::StillToCome)
+            continue;
+        EXPECT_FALSE(Present(entry)) << entry.path << " (manifest line " << entry.line
+                                     << ") is made now: list it under [files] so that it is checked";
+        if (!Present(entry))
             toCome.push_back(entry.path);
     }
-    if (toCome.empty())
+    if (toCome.empty() || HasFailure())
         return;
     std::string list;
     for (const std::string& path : toCome)

@@ -26,7 +26,9 @@ NAME = "Anna"
 LEVEL_ERROR_OK = (400, 352)
 
 LEVEL_ERROR_BOX = (180, 240, 620, 330)  # the message's text on its red-lettered picture
-SETTLE_SECONDS = 3.0  # time for a fade and a crash that would follow it
+# Grabs in a row over which a screen must hold still, with the game running: room for a fade and a crash
+# that would follow it. Counted in grabs, each made while the game runs on, not in seconds.
+HELD_GRABS = 8
 
 
 def fixture_folder(game_folder, at):
@@ -55,8 +57,7 @@ def play(game, home):
     completed = home / "share" / "Vantorel Games" / "Glassfall" / "profiles" / f"{NAME}lv.ini"
     enter_as_new_player(game, NAME)
     game.point(PARKED)
-    game.settle()
-    title = game.grab("title")
+    title = game.keep(game.settle("the title screen is at rest"), "title")
 
     press(game, TITLE_PLAY)
     game.until("the level selection writes the player's completed levels", completed.exists)
@@ -66,16 +67,14 @@ def play(game, home):
     press(game, SELECT_PLAY)
     message = game.until_shown("the broken level's message shows", "level-not-opened",
                                unlike=[(selection, LEVEL_ERROR_BOX)])
-    game.settle(SETTLE_SECONDS)
-    if game.process.poll() is not None:
-        raise StepFailed(f"the game ended (status {game.process.returncode}) under the message")
+    game.settle("the message holds still", grabs=HELD_GRABS)
     game.until_shown("the message waits for the player", "level-not-opened-waits",
                      like=[(message, LEVEL_ERROR_BOX)])
 
     press(game, LEVEL_ERROR_OK)
     back = game.until_shown("the message's OK leads back to the level selection", "back-at-selection",
                             like=[(selection, SELECT_BUTTONS_BOX), (selection, LEVEL_ERROR_BOX)])
-    game.settle(SETTLE_SECONDS)
+    game.settle("the level selection holds still", grabs=HELD_GRABS)
     game.until_shown("the game runs on at the level selection", "still-at-selection",
                      like=[(back, SELECT_BUTTONS_BOX), (back, LEVEL_ERROR_BOX)])
 

@@ -20,8 +20,8 @@ import sys
 import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
-from game_driver import (OPTIONS_FULL_SCREEN, PARKED, SIDE_SCREEN_OK, TITLE_OPTIONS, TITLE_PLAY_BOX, Game, Picture,
-                         StepFailed, enter_as_new_player, name_prompt_shown)
+from game_driver import (OPTIONS_FULL_SCREEN, OWN_X_SERVER, PARKED, SIDE_SCREEN_OK, TITLE_OPTIONS, TITLE_PLAY_BOX, Game,
+                         Picture, StepFailed, enter_as_new_player, name_prompt_shown)
 
 SCREENS = ((1024, 768), (1664, 720))
 NAME = "Anna"
@@ -170,7 +170,7 @@ def main():
         return run_on_this_screen(folder)
     failed = 0
     for width, height in SCREENS:
-        failed |= subprocess.run(["xvfb-run", "-a", "-s", f"-screen 0 {width}x{height}x24", sys.executable,
+        failed |= subprocess.run([sys.executable, OWN_X_SERVER, "--screen", f"{width}x{height}x24", sys.executable,
                                   __file__, str(folder), "--this-screen"]).returncode
     return 1 if failed else 0
 

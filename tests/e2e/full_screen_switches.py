@@ -22,7 +22,7 @@ import tempfile
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from full_screen import LOGICAL_H, LOGICAL_W, LetterboxedGame, screen_size
-from game_driver import PARKED, STEADY, TITLE_OPTIONS, TITLE_PLAY_BOX, StepFailed, enter_as_new_player
+from game_driver import OWN_X_SERVER, PARKED, STEADY, TITLE_OPTIONS, TITLE_PLAY_BOX, StepFailed, enter_as_new_player
 
 SCREEN = (1024, 768)
 SWITCHES = 20
@@ -96,8 +96,8 @@ def main():
     # would otherwise get the CPU backend.
     env = dict(os.environ, GLASSFALL_RENDERER="gl")
     width, height = SCREEN
-    return subprocess.run(["xvfb-run", "-a", "-s", f"-screen 0 {width}x{height}x24", sys.executable, __file__,
-                           str(folder), "--this-screen"], env=env).returncode
+    return subprocess.run([sys.executable, OWN_X_SERVER, "--screen", f"{width}x{height}x24", sys.executable,
+                           __file__, str(folder), "--this-screen"], env=env).returncode
 
 
 if __name__ == "__main__":

@@ -20,6 +20,8 @@ from game_driver import (LEAVE_LEVEL_YES, MENU_MAIN_MENU, SELECT_PLAY, TITLE_PLA
                          enter_as_new_player, name_prompt_shown)
 
 NAME = "Anna"
+MENU_BOX = (300, 480, 500, 560)  # the in-game menu's lower buttons
+QUESTION_BOX = (250, 300, 550, 370)  # the question's Yes and No
 
 
 def play(game, home):
@@ -33,24 +35,20 @@ def play(game, home):
 
     game.click(TITLE_PLAY)
     game.until("the level selection writes the player's completed levels", completed.exists)
-    game.settle()
-    selection = game.grab("level-selection")
+    selection = game.keep(game.settle("the level selection shows", since=title, box=TITLE_PLAY_BOX),
+                          "level-selection")
 
     game.click(SELECT_PLAY)
-    game.settle(3.0)
-    level = game.grab("level")
-    if level.difference(selection, (0, 0, 800, 600)) < 20:
-        raise StepFailed("the level did not start: the screen still shows the level selection")
+    level = game.keep(game.settle("the level shows", since=selection), "level")
 
     game.keys("Escape")
-    game.settle()
-    game.grab("in-game-menu")
+    menu = game.keep(game.settle("the in-game menu opens over the level", since=level, box=MENU_BOX),
+                     "in-game-menu")
     game.click(MENU_MAIN_MENU)
-    game.settle()
-    game.grab("leave-question")
+    game.keep(game.settle("the question to leave the level opens", since=menu, box=QUESTION_BOX),
+              "leave-question")
     game.click(LEAVE_LEVEL_YES)
-    game.settle(3.0)
-    back = game.grab("back-at-title")
+    back = game.keep(game.settle("the title screen shows again", since=level), "back-at-title")
     if back.difference(title, TITLE_PLAY_BOX) > 25:
         raise StepFailed("the in-game menu's main menu did not lead back to the title screen")
 

@@ -162,10 +162,13 @@ def two_starts(folder, work):
     home = work / "two-starts"
     first = start(folder, home)
     new_player_at_title(first)
+    shown = first.grab("title")
     for point in (TITLE_OPTIONS, OPTIONS_MUSIC, SIDE_SCREEN_OK):
         first.click(point)
         first.point(PARKED)
-        first.settle()
+        # The music slider's click changes little: a rest is enough there; a screen change must show first.
+        since = None if point == OPTIONS_MUSIC else shown
+        shown = first.settle(f"the click at {point} has its effect", since=since)
     settings = writable(home) / "Glassfall.ini"
     if "MUSIC VOLUME=80" not in settings.read_text(encoding="latin-1"):
         raise StepFailed("the first copy's Options did not change the music volume")

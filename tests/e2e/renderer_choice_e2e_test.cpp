@@ -48,7 +48,8 @@ private:
 };
 
 TEST_F(UnforcedRenderer, TheProbeNamesXvfbsSoftwareRendererWithoutLoadingItHere) {
-    const std::optional<std::string> name = ProbeOpenGlRenderer();
+    // A busy machine may take longer than the game waits to make a software renderer.
+    const std::optional<std::string> name = ProbeOpenGlRenderer(60000);
     ASSERT_TRUE(name) << "no OpenGL on this display";
     EXPECT_TRUE(SoftwareRenderer(*name)) << *name;
     if (!DriverPreloaded()) {

@@ -3,7 +3,7 @@
 started again. Needs a running X server (xvfb-run).
 
 After every kill the settings and config files are whole, as the start before left them or as a whole start
-leaves them, and the next start opens its window and keeps running.
+leaves them, and the next start runs through to the name prompt.
 
 Usage: killed_start.py GAME_FOLDER
 """
@@ -15,14 +15,12 @@ import signal
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
-from game_driver import Game, StepFailed
+from game_driver import Game, StepFailed, name_prompt_shown
 
 FILES = ["Glassfall.ini", "config.ini"]
 KILLED_START_LIMIT = 60  # seconds; a start killed at a rename ends well before
-RUNNING = 1.5  # seconds the next start must keep running after its window opens
 TRACED = ["-f", "-qq"]
 
 
@@ -47,16 +45,16 @@ def whole_start(folder, home, run):
     except StepFailed as failure:
         raise StepFailed(f"{run}: {failure}") from failure
     try:
-        game.settle(RUNNING)
-        if game.process.poll() is not None:
-            raise StepFailed(f"{run}: the game ended (status {game.process.returncode}) after opening")
+        game.until("the name prompt shows", lambda: name_prompt_shown(game))
+    except StepFailed as failure:
+        raise StepFailed(f"{run}: {failure}") from failure
     finally:
         game.stop()
         game.process.wait()
 
 
 def renames_at_start(folder, home, log):
-    """How many renames the game makes before its window opens and a moment after."""
+    """How many renames the game makes from its start until it shows the name prompt."""
     game = Game.__new__(Game)
     traced = ["strace", *TRACED, "-o", str(log), "-e", "trace=rename", "./glassfall"]
     # A session of its own: a tracer killed alone lets its game run on, with a window of the same name as
@@ -64,8 +62,8 @@ def renames_at_start(folder, home, log):
     game.process = subprocess.Popen(traced, cwd=folder, env=environment(home), stdout=subprocess.DEVNULL,
                                     stderr=subprocess.DEVNULL, start_new_session=True)
     try:
-        game.until("the traced start's window opens", game.find_window)
-        time.sleep(RUNNING)
+        game.window = game.until("the traced start's window opens", game.find_window)
+        game.until("the traced start shows the name prompt", lambda: name_prompt_shown(game))
     finally:
         os.killpg(game.process.pid, signal.SIGKILL)
         game.process.wait()

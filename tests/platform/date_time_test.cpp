@@ -56,9 +56,8 @@ TEST(DateTime, MonthStaysEnglishUnderAnotherLocale) {
             break;
         }
     }
-    if (!found) {
-        GTEST_SKIP() << "no non-English locale is installed";
-    }
+    // The set-up (tools/install-deps) generates de_DE.UTF-8.
+    ASSERT_NE(found, nullptr) << "no non-English locale is installed: run tools/install-deps";
     const std::string date = platform::CurrentDate();
     const std::string mayDate = platform::DateText(Moment(2027, 5, 1, 0, 0, 0));
     std::setlocale(LC_ALL, previous.c_str());

@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -92,14 +90,16 @@ TEST_F(WritableFolderChoice, FallsBackToThePerUserFolderAndCreatesIt) {
 }
 
 TEST_F(WritableFolderChoice, SkipsASharedFolderThisUserCannotList) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "every folder can be listed by root";
-    }
     fs::create_directories(shared_ / subPath);
-    fs::permissions(shared_ / subPath, fs::perms::none);
-    const auto folder = ChooseWritableFolder(Bases(), subPath);
+    std::vector<std::string> asked;
+    const auto refused = [&](const std::string& folder) {
+        asked.push_back(folder);
+        return false;
+    };
+    const auto folder = ChooseWritableFolder(Bases(), subPath, refused);
     ASSERT_TRUE(folder) << folder.error;
     EXPECT_EQ(folder.path, PerUserFolder());
+    EXPECT_EQ(asked, std::vector<std::string>{(shared_ / subPath).string()});
 }
 
 // There only a file's owner may replace it, so every other player's saves would fail: the administrator

@@ -261,6 +261,20 @@ TEST_F(LevelEnd, AWinKeepsTheBestResultsCountingTheAdderInWithoutChangingTheScor
     EXPECT_EQ(Record(4), (std::vector<int>{0, 0, 0, 0, 0}));
 }
 
+TEST_F(LevelEnd, AWinOnTheFirstOrTheLastLevelIsSaved) {
+    board.stats->score = 1000.0f;
+    board.stats->timeMillisecs = 30000;
+    board.stats->numBallsShot = 10;
+    int expectedWrites = 0;
+    for (const int level : {1, 12}) {
+        SCOPED_TRACE(level);
+        HostPlayer()->CurrentLevelPath() = LevelPath(level == 1 ? "001.ini" : "012.ini");
+        board.SaveAfterLevelComplete();
+        EXPECT_EQ(Record(level), (std::vector<int>{1000, 30000, 10, 1, 1}));
+        EXPECT_EQ(writes, ++expectedWrites);
+    }
+}
+
 TEST_F(LevelEnd, AWinOutsideTheLevelsOrWithoutARecordSavesNothingAndStaysUnsaved) {
     board.stats->score = 1000.0f;
     board.stats->timeMillisecs = 30000;

@@ -2,11 +2,10 @@
 
 #include "common/error_hooks.hpp"
 #include "common/ini_line_values.hpp"
+#include "support/refused_writes.hpp"
 #include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
-
-#include <unistd.h>
 
 #include <filesystem>
 #include <iterator>
@@ -143,17 +142,15 @@ TEST_F(ShellIniFile, SaveFailureBeforeTheGameIsReadyEndsTheProgram) {
 }
 
 TEST_F(ShellIniFile, LoadOfAFileThatCannotBeWrittenEndsInTheSaveError) {
-    if (geteuid() == 0) {
-        GTEST_SKIP() << "root writes in every folder";
-    }
     folder.Write("settings.ini", "SOUND=3\r\n");
-    std::filesystem::permissions(folder.Root(),
-                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     file.Add("SOUND", "1");
     ccGraphicalErrors = 0;
-    EXPECT_THROW(file.Load(), std::runtime_error);
+    {
+        const RefusedWrites refused;
+        EXPECT_THROW(file.Load(), std::runtime_error);
+    }
     EXPECT_EQ(IniLineValuesOf(file), (Lines{{"SOUND", "3"}}));
-    std::filesystem::permissions(folder.Root(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(folder.Read("settings.ini"), "SOUND=3\r\n");
 }
 
 TEST_F(ShellIniFile, SaveReplacesAnOldFileWhole) {
