@@ -12,6 +12,7 @@
 #include <csignal>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 
 namespace platform {
 
@@ -99,7 +100,20 @@ std::optional<std::string> FittedMessage(const std::string& message) {
                          [&font](const std::string_view text) { return int(font.Extents(text).width); });
 }
 
+bool switchUnderstood = false;
+
 } // namespace
+
+void RunAlertBoxWhenAsked(const int argc, char** const argv) {
+    if (argc == 3 && std::string_view(argv[1]) == kAlertBoxSwitch) {
+        RunAlertBox(argv[2]);
+    }
+    switchUnderstood = true;
+}
+
+bool ShowsAlertsInOwnProcess() {
+    return switchUnderstood;
+}
 
 void RunAlertBox(const std::string& message) {
     XSetErrorHandler(EndOnXError);

@@ -65,6 +65,9 @@ bool AnsweredBeforeQuit(const pid_t child) {
 } // namespace
 
 bool ShowAlertInOwnProcess(const std::string& message) {
+    if (!ShowsAlertsInOwnProcess()) {
+        return false;
+    }
     const char* const argv[] = {"glassfall", kAlertBoxSwitch, message.c_str(), nullptr};
     const pid_t game = getpid();
     const pid_t child = fork();

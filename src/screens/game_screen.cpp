@@ -339,7 +339,9 @@ void TGameScreen::DrawGoals() const {
     const TStats& stats = *playing->stats;
     vlDrawBitmapText(ScoreGoalText(stats, tmpSD), SCORE_GOAL_X, GOALS_TOP, *BitMapFont20, 0, 0, 1, 0);
     vlDrawBitmapText(BallsGoalText(stats, tmpSD), BALLS_GOAL_X, GOALS_TOP, *BitMapFont20, 0, 0, 1, 0);
-    vlDrawBitmapText(TimeGoalText(stats, tmpSD), TIME_GOAL_X, GOALS_TOP, *BitMapFont20, 0, 0, 1, 0);
+    const std::string time = TimeGoalText(stats, tmpSD);
+    vlDrawBitmapText(time, WithinScreenLeft(TIME_GOAL_X, BitMapFont20->StringWidth(time)), GOALS_TOP,
+                     *BitMapFont20, 0, 0, 1, 0);
 }
 
 int TGameScreen::DrawDialogs() {

@@ -1,9 +1,12 @@
 #include "screens/goal_texts.hpp"
 
 #include "common/dates.hpp"
+#include "platform/logical_screen.hpp"
 #include "play/stats.hpp"
 #include "profiles/level_save_data.hpp"
 #include "resources/game_text.hpp"
+
+#include <algorithm>
 
 int ScoreGoal(const TStats& stats, const TLevelSaveData& best) {
     return best.highscore > stats.reqScore ? stats.reqScore2 : stats.reqScore;
@@ -30,4 +33,8 @@ std::string BallsGoalText(const TStats& stats, const TLevelSaveData& best) {
 std::string TimeGoalText(const TStats& stats, const TLevelSaveData& best) {
     return vlGameText("Time") + stats.timeString + vlGameText("Goal") +
            vlTimeGetString(TimeGoal(stats, best)) + ")";
+}
+
+float WithinScreenLeft(const float x, const double width) {
+    return std::min(x, float(platform::kLogicalWidth - width));
 }

@@ -11,8 +11,11 @@ int ScoreGoal(const TStats& stats, const TLevelSaveData& best);
 int BallsGoal(const TStats& stats, const TLevelSaveData& best);
 int TimeGoal(const TStats& stats, const TLevelSaveData& best);
 
-// The three texts of the top bar, the running value followed by its goal in brackets. The time's slot is
-// too narrow for the word the other two carry, so it has a shorter bracket text of its own.
+// The three texts of the top bar, the running value followed by its goal in brackets.
 std::string ScoreGoalText(const TStats& stats, const TLevelSaveData& best);
 std::string BallsGoalText(const TStats& stats, const TLevelSaveData& best);
 std::string TimeGoalText(const TStats& stats, const TLevelSaveData& best);
+
+// Where a text of this width that belongs at x starts: the time of a level played for long makes the last
+// goal wider than the room left before the screen's edge, and it moves left rather than be cut off.
+float WithinScreenLeft(float x, double width);

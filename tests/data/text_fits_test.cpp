@@ -13,6 +13,7 @@
 #include "resources/game_text.hpp"
 #include "resources/globals.hpp"
 #include "resources/pak_file_manager.hpp"
+#include "screens/goal_texts.hpp"
 
 #include <algorithm>
 #include <functional>
@@ -177,8 +178,13 @@ std::vector<Placement> TextFits::Placements() const {
     // The in-game screen's goals at 105, 350 and 600, each ending before the next begins.
     const std::string goal = Text("Goal");
     leftOf({"Score", "Goal"}, Text("Score") + kScore + goal + kScore + ")", font20, 105.0, 350.0);
-    leftOf({"Balls Shot", "Goal"}, Text("Balls Shot") + kCount + goal + kCount + ")", font20, 350.0, 600.0);
-    leftOf({"Time", "Goal"}, Text("Time") + kTime + goal + kTime + ")", font20, 600.0, kScreenWidth);
+    const std::string shots = Text("Balls Shot") + kCount + goal + kCount + ")";
+    leftOf({"Balls Shot", "Goal"}, shots, font20, 350.0, 600.0);
+    // The time's goal moves left from 600 when it would pass the screen's edge, never into the shots' goal.
+    const std::string time = Text("Time") + kTime + goal + kTime + ")";
+    leftOf({"Time", "Goal"}, time, font20, WithinScreenLeft(600.0f, font20.width(time)),
+           kScreenWidth);
+    EXPECT_GT(WithinScreenLeft(600.0f, font20.width(time)), 350.0 + font20.width(shots));
 
     // The quit question's second line, centred inside the dialog picture.
     centred({"Exit Message 2"}, Text("Exit Message 2"), font20,

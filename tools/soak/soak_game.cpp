@@ -13,6 +13,7 @@
 #include "shell/vantorel_game.hpp"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 namespace soak {
@@ -33,6 +34,8 @@ public:
     bool OpenDisplay(int, int, int, int) override { return true; }
     std::string DisplayFailure() const override { return {}; }
     void CloseDisplay() override {}
+    bool DisplayShown() const override { return true; }
+    std::optional<bool> FullScreenAskedByWindowManager() override { return std::nullopt; }
     void ProcessEvents() override {}
     int KeyWindow() const override { return kWindowHandle; }
     platform::DesktopPoint DesktopSize() const override { return {1920, 1080}; }
