@@ -325,7 +325,10 @@ TEST_F(GameScreen, TheTopBarShowsTheGoalsAndKeepsThemWhileTheLevelIsWon) {
             EXPECT_EQ(call.y, 8.0f);
         }
     }
-    EXPECT_EQ(xs, (std::vector<float>{105.0f, 350.0f, 600.0f}));
+    // In the test's font the time's goal is wider than the room from 600 to the screen's edge: it ends there.
+    const double timeWidth = BitMapFont20->StringWidth("Time: 1:05 (Goal: 02:30)");
+    ASSERT_GT(600.0 + timeWidth, 800.0);
+    EXPECT_EQ(xs, (std::vector<float>{105.0f, 350.0f, float(800.0 - timeWidth)}));
 
     // The play field records the win; the goals stay those from before it until the next play field.
     screen->playing->state = TPlaying::GAME_STATE_LEVEL_FINISH;
