@@ -24,7 +24,7 @@ WHOLE = (0, 0, WINDOW_W, WINDOW_H)
 # The window in cells of 100 pixels: a screen is at rest when nearly all of them hold still over two grabs
 # (a glowing heading or a sparkle may go on moving in a few; a fade moves them all).
 CELLS = [(x, y, x + 100, y + 100) for y in range(0, WINDOW_H, 100) for x in range(0, WINDOW_W, 100)]
-MOVING_CELLS = 4
+MOVING_CELLS = 8
 NAME_FIELD_ROW = 282  # a row through the name prompt's text field
 NAME_PANEL_ROW = 312  # a row through the prompt's lit panel, between the field and its button
 NAME_PROMPT_BOX = (300, 270, 500, 330)  # the prompt's field and panel over the darkened title screen

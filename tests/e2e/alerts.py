@@ -33,6 +33,7 @@ from whole_game import (CANNON_BOX, PARKED, RESULTS_MAIN_MENU_BOX, RESULTS_TABLE
                         fixture_folder, press, shoot)
 
 NAME = "Anna"
+KEPT_GRABS = 8  # grabs that must all still show the results after the alert
 TITLE_PLAY, SELECT_BUTTONS_BOX = (400, 243), (260, 530, 540, 555)
 BOX_BACKGROUND, BUTTON_BORDER = (56, 54, 53), (140, 135, 129)  # SDL's box, drawn in its default colours
 started = []  # every process this test starts, stopped when a step fails
@@ -277,9 +278,10 @@ def return_typed_for_save_alert(folder, work, _):
         game.point(PARKED)
         results = game.until_shown("the results show with their menu", "results",
                                    unlike=[(aimed, RESULTS_MAIN_MENU_BOX), (aimed, RESULTS_TABLE_BOX)])
-        game.settle()
-        if game.grab("results-kept").difference(results, RESULTS_TABLE_BOX) > CHANGED:
-            raise StepFailed("the results went on to the next level after the alert")
+        # Had the Return reached the game, the results would go on at once: a run of grabs must all show them.
+        for _ in range(KEPT_GRABS):
+            if game.grab("results-kept").difference(results, RESULTS_TABLE_BOX) > CHANGED:
+                raise StepFailed("the results went on to the next level after the alert")
         game.stop()
     finally:
         server.stop()

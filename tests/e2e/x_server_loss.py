@@ -52,15 +52,14 @@ def lose_the_server_in_a_level(folder, home):
             for point in (TITLE_OPTIONS, OPTIONS_MUSIC, SIDE_SCREEN_OK):
                 game.click(point)
                 game.point(PARKED)
-                game.settle()
+                game.settle("the screen comes to rest after the click")
             if CHANGED_SETTING not in settings_text(home):
                 raise StepFailed("the Options did not change the music volume")
             game.until_shown("the title shows again", "title-again", like=[(title, TITLE_PLAY_BOX)])
             game.click(TITLE_PLAY)
-            game.settle()
+            selection = game.settle("the level selection shows", since=title, box=TITLE_PLAY_BOX)
             game.click(SELECT_PLAY)
-            game.settle(3.0)
-            game.grab("level")
+            game.keep(game.settle("the level shows", since=selection), "level")
             saved_before = profile.stat().st_mtime_ns
             server.take_away()
             try:
