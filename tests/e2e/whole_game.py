@@ -146,9 +146,20 @@ def press(game, point):
     game.point(PARKED)
 
 
-def splash_in(picture):
-    """The logo lit in the middle of a black screen."""
-    return max(picture.pixel(10, 10)) < 8 and picture.mean((350, 215, 450, 300)) > 40
+SPLASH_CORNER = (5, 5, 15, 15)  # black around the splash's logo
+SPLASH_LOGO = (350, 215, 450, 300)  # the middle of the logo
+
+
+def splash_in(pixels, window):
+    """The logo lit in the middle of a black screen, read from two small boxes: quickly enough to catch the
+    splash also on a loaded machine, where it may come and go between two grabs of the whole window."""
+    corner = pixels.strip(window, SPLASH_CORNER)
+    logo = pixels.strip(window, SPLASH_LOGO)
+    if corner is None or logo is None:
+        return False
+    colours = [channel for at, channel in enumerate(logo) if at % 4 != 3]
+    return max(channel for at, channel in enumerate(corner) if at % 4 != 3) < 8 and \
+        sum(colours) / len(colours) > 40
 
 
 LOADING_BAR_END = (182, 512, 200, 513)  # the loading bar's left end, which fills first
@@ -163,11 +174,11 @@ def loading_bar_lit(strip):
 def watch_start(game, started):
     """The splash and the loading pass go by, in that order, until a grab that STARTED takes shows; returns
     that grab."""
-    game.watch("the splash shows", "splash", lambda picture, _: splash_in(picture))
-    # On a quick machine the loading pass is over between two grabs of the whole window: a strip of the bar
-    # is watched instead.
+    # On a quick machine the loading pass is over between two grabs of the whole window, and on a loaded one
+    # the splash may be: small boxes of each are watched instead.
     pixels = Pixels()
     try:
+        game.until("the splash shows", lambda: splash_in(pixels, int(game.window)), pause=0.005)
         game.until("the loading screen shows after the splash",
                    lambda: loading_bar_lit(pixels.strip(int(game.window), LOADING_BAR_END)), pause=0.005)
     finally:
