@@ -6,6 +6,7 @@
 - SIGTERM (a logout) during the start-up splash ends the game in order with status 0 within 5 s.
 - SIGHUP (a closed terminal) at the title screen ends it in order with status 0, as SIGTERM and SIGINT do.
 - Started with no display at all, the game ends at once with status 1 and says why on standard error.
+- Started on a display of 256 colours, it says in an alert that it cannot draw there and ends with status 1.
 - A second copy started on the home of a running one says "Glassfall is already running." on standard
   error and in an alert, ends with status 0 and touches no file; the first one's changed settings survive.
 - A start whose "Glassfall.lock" is a folder, a symbolic link to a file elsewhere or a pipe says why on
@@ -30,12 +31,14 @@ import tempfile
 import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
+from own_x_server import start_server
 from game_driver import (OPTIONS_MUSIC, PARKED, SIDE_SCREEN_OK, TITLE_OPTIONS, TITLE_PLAY_BOX, Game, StepFailed,
                          enter_as_new_player, name_prompt_shown)
 
 TAPS = 5  # starts, each ended by one quick tap
 TAP_DELAY = "12"  # ms of xdotool's delay for the chord
 END_WAIT = 5.0  # seconds in which a quit request ends the game
+STARTUP_WAIT = 60.0  # seconds a start may take to its first alert, generous for the sanitizer build
 ALREADY_RUNNING = "Glassfall is already running."
 started = []  # every game process this test starts, stopped when a step fails
 
@@ -140,9 +143,9 @@ def glassfall_windows():
     return [int(found[1], 16) for found in re.finditer(r'^\s*(0x[0-9a-f]+) "Glassfall"', tree, re.MULTILINE)]
 
 
-def press_return_in_alert(first_window=None, shot=None):
+def press_return_in_alert(first_window=None, shot=None, wait=END_WAIT):
     """The alert is the window called Glassfall that is not the first copy's; SHOT keeps a grab of it."""
-    deadline = time.monotonic() + END_WAIT
+    deadline = time.monotonic() + wait
     while time.monotonic() < deadline:
         alerts = [window for window in glassfall_windows()
                   if first_window is None or window != int(first_window)]
@@ -243,11 +246,39 @@ def lock_is_no_file(folder, work):
             raise StepFailed(f"a lock that is a {name}: the game changed a file of its folder")
 
 
+def eight_bit_display(folder, work):
+    """A display of 256 colours, which neither backend can draw on: an alert says so, and the game ends with
+    status 1 before it makes its writable folder."""
+    home = work / "eight-bit"
+    home.mkdir()
+    server, display = start_server("1024x768x8")
+    shown = os.environ["DISPLAY"]
+    os.environ["DISPLAY"] = display
+    try:
+        env = dict(os.environ, HOME=str(home), XDG_DATA_HOME=str(home / "share"), ALSOFT_DRIVERS="null")
+        game = subprocess.Popen(["./glassfall"], cwd=folder, env=env, stdout=subprocess.DEVNULL,
+                                stderr=subprocess.DEVNULL)
+        started.append(game)
+        press_return_in_alert(shot=home / "alert.xwd", wait=STARTUP_WAIT)
+        try:
+            status = game.wait(timeout=STARTUP_WAIT)
+        except subprocess.TimeoutExpired:
+            raise StepFailed("on an 8-bit display the game still runs after its alert")
+    finally:
+        os.environ["DISPLAY"] = shown
+        server.kill()
+        server.wait()
+    if status != 1:
+        raise StepFailed(f"on an 8-bit display the game ended with status {status}, not 1")
+    if (home / "share").exists():
+        raise StepFailed("on an 8-bit display the game still made its writable folder")
+
+
 def main():
     folder = pathlib.Path(sys.argv[1])
     work = pathlib.Path(tempfile.mkdtemp(prefix="glassfall-quit-requests-"))
     try:
-        for case in (no_display, lock_is_no_file, sigterm_during_splash, sighup_at_title, quick_taps, two_starts):
+        for case in (no_display, eight_bit_display, lock_is_no_file, sigterm_during_splash, sighup_at_title, quick_taps, two_starts):
             print(f"{case.__name__} ...", flush=True)
             case(folder, work)
     except (StepFailed, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
