@@ -72,8 +72,8 @@ e2e:
 	ctest --test-dir $(BUILD) -L e2e -j $(JOBS) --output-on-failure
 
 # Every unit and end-to-end test once more under AddressSanitizer and UndefinedBehaviorSanitizer, in a
-# build folder of its own; the data tests and the game run on a copy of the normal build's data. Leaks are
-# suppressed only inside the system's libraries (tools/lsan.supp).
+# build folder of its own; the data tests, the install test and the game run on a copy of the normal build's
+# data and icons. Leaks are suppressed only inside the system's libraries (tools/lsan.supp).
 ASAN_BUILD   := build-asan
 SANITIZE     := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 ASAN_CHECKS  := detect_leaks=1:detect_stack_use_after_return=1
@@ -93,8 +93,9 @@ test-asan: game
 	cmake -S . -B $(ASAN_BUILD) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	    "-DCMAKE_CXX_FLAGS=$(SANITIZE)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE)"
 	env $(ASAN_ENV) ASAN_OPTIONS=$(ASAN_CHECKS) cmake --build $(ASAN_BUILD) -j $(JOBS)
-	rm -rf $(ASAN_BUILD)/game/data $(ASAN_BUILD)/game/levels
+	rm -rf $(ASAN_BUILD)/game/data $(ASAN_BUILD)/game/levels $(ASAN_BUILD)/icons
 	cp -a $(BUILD)/game/data $(BUILD)/game/levels $(ASAN_BUILD)/game/
+	cp -a $(BUILD)/icons $(ASAN_BUILD)/
 	mkdir -p $(ASAN_BUILD)/test-home
 	env $(ASAN_ENV) ASAN_OPTIONS=$(ASAN_CHECKS) ctest --test-dir $(ASAN_BUILD) -L unit -j 4 --output-on-failure
 	tools/run_fuzz.sh $(ASAN_BUILD) $(BUILD)/game 0 $(FUZZ_CI_SECONDS) $(JOBS)
