@@ -84,7 +84,11 @@ ASAN_ENV     := UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$(CUR
 # comes after them, which it is told to accept.
 GL_PINNED    := $(foreach lib,dri/swrast_dri.so libEGL.so.1 libEGL_mesa.so.0,\
                   $(firstword $(wildcard /usr/lib/*/$(lib) /usr/lib*/$(lib))))
-E2E_ASAN_ENV := ASAN_OPTIONS=$(ASAN_CHECKS):verify_asan_link_order=0 "LD_PRELOAD=$(strip $(GL_PINNED))"
+# The game runs several times slower there: the end-to-end tests stretch the times it promises a player by
+# GLASSFALL_TEST_SLOWNESS. The window-manager stress runs only in the normal build: its hundreds of switches
+# go through the same code as the full-screen tests, which do run here, and would double this phase.
+E2E_ASAN_ENV := ASAN_OPTIONS=$(ASAN_CHECKS):verify_asan_link_order=0 "LD_PRELOAD=$(strip $(GL_PINNED))" \
+                GLASSFALL_TEST_SLOWNESS=5
 
 # Each reader is also fuzzed for FUZZ_CI_SECONDS, blind: this build has no coverage hooks (`make fuzz`).
 FUZZ_CI_SECONDS ?= 5
@@ -99,7 +103,8 @@ test-asan: game
 	mkdir -p $(ASAN_BUILD)/test-home
 	env $(ASAN_ENV) ASAN_OPTIONS=$(ASAN_CHECKS) ctest --test-dir $(ASAN_BUILD) -L unit -j 4 --output-on-failure
 	tools/run_fuzz.sh $(ASAN_BUILD) $(BUILD)/game 0 $(FUZZ_CI_SECONDS) $(JOBS)
-	env $(ASAN_ENV) $(E2E_ASAN_ENV) ctest --test-dir $(ASAN_BUILD) -L e2e -LE kill -j $(JOBS) --output-on-failure
+	env $(ASAN_ENV) $(E2E_ASAN_ENV) ctest --test-dir $(ASAN_BUILD) -L e2e -LE 'kill|window-manager' -j $(JOBS) \
+	    --output-on-failure
 
 # Every reader of outside data fuzzed for FUZZ_INPUTS inputs or FUZZ_SECONDS (0: no limit) each, FUZZ_JOBS
 # targets at a time (FUZZ_TARGETS: only those), by the in-process fuzzer of fuzz/driver/ in a build folder

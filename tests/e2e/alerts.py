@@ -28,7 +28,7 @@ import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from game_driver import CHANGED, WAIT, Game, Picture, StepFailed, enter_as_new_player
+from game_driver import CHANGED, SLOWNESS, WAIT, Game, Picture, StepFailed, enter_as_new_player
 from whole_game import (CANNON_BOX, PARKED, RESULTS_MAIN_MENU_BOX, RESULTS_TABLE_BOX, SELECT_PLAY, SHOTS, Files,
                         fixture_folder, press, shoot)
 
@@ -124,6 +124,7 @@ def alert_up(process):
 
 
 def ended_within(process, seconds, what):
+    seconds *= SLOWNESS
     try:
         return process.wait(timeout=seconds)
     except subprocess.TimeoutExpired:
@@ -133,7 +134,7 @@ def ended_within(process, seconds, what):
 def no_process_left(processes, what):
     # The alert's processes end at once with the game; a moment for the kernel to reap them.
     try:
-        until("the alert's processes are gone", lambda: not any(alive(pid) for pid in processes), wait=2.0)
+        until("the alert's processes are gone", lambda: not any(alive(pid) for pid in processes), wait=2.0 * SLOWNESS)
     except StepFailed:
         raise StepFailed(f"{what}: processes are left behind: {sorted(p for p in processes if alive(p))}")
 
@@ -274,7 +275,7 @@ def return_typed_for_save_alert(folder, work, _):
         game.focus()
         subprocess.run(["xdotool", "key", "Return"], check=True)
         click_ok(alert_windows()[0])
-        until("the alert closes", lambda: not alert_windows(), wait=5.0)
+        until("the alert closes", lambda: not alert_windows(), wait=5.0 * SLOWNESS)
         game.point(PARKED)
         results = game.until_shown("the results show with their menu", "results",
                                    unlike=[(aimed, RESULTS_MAIN_MENU_BOX), (aimed, RESULTS_TABLE_BOX)])

@@ -32,12 +32,12 @@ import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 from own_x_server import start_server
-from game_driver import (OPTIONS_MUSIC, PARKED, SIDE_SCREEN_OK, TITLE_OPTIONS, TITLE_PLAY_BOX, Game, StepFailed,
-                         enter_as_new_player, name_prompt_shown)
+from game_driver import (OPTIONS_MUSIC, PARKED, SIDE_SCREEN_OK, SLOWNESS, TITLE_OPTIONS, TITLE_PLAY_BOX, Game,
+                         StepFailed, enter_as_new_player, name_prompt_shown)
 
 TAPS = 5  # starts, each ended by one quick tap
 TAP_DELAY = "12"  # ms of xdotool's delay for the chord
-END_WAIT = 5.0  # seconds in which a quit request ends the game
+END_WAIT = 5.0 * SLOWNESS  # seconds in which a quit request ends the game
 STARTUP_WAIT = 60.0  # seconds a start may take to its first alert, generous for the sanitizer build
 ALREADY_RUNNING = "Glassfall is already running."
 started = []  # every game process this test starts, stopped when a step fails

@@ -21,7 +21,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
@@ -107,12 +106,14 @@ def taps_on_the_title(game, home):
         picture = check_mode(game, home, full_screen, f"quick tap {tap}", f"tap-{tap:02d}")
         if picture.difference(title, TITLE_PLAY_BOX) > CHANGED:
             raise StepFailed(f"quick tap {tap} of Alt+Return left the title screen")
+    return title
 
 
-def switches_in_the_options(game, home):
+def switches_in_the_options(game, home, title):
     game.click(TITLE_OPTIONS)
     game.point(PARKED)
-    time.sleep(2.0)  # the fade to the Options
+    game.watch("the Options show", "options-coming",
+               lambda picture, _: picture.difference(title, TITLE_PLAY_BOX) > CHANGED)
     expected = {False: check_mode(game, home, False, "the Options' opening", "options-window")}
     full_screen = False
     switch = 0
@@ -146,8 +147,8 @@ def main():
                 game.point(PARKED)
                 enter_as_new_player(game, NAME)
                 game.point(PARKED)
-                taps_on_the_title(game, home)
-                switches = switches_in_the_options(game, home)
+                title = taps_on_the_title(game, home)
+                switches = switches_in_the_options(game, home, title)
                 game.quit_in_order()
             finally:
                 if game:

@@ -18,12 +18,12 @@ import sys
 import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
-from game_driver import Game, StepFailed, enter_as_new_player
+from game_driver import SLOWNESS, Game, StepFailed, enter_as_new_player
 from x_server import XServer
 
 SCREEN = (1024, 768)
 NAME = "Anna"
-END_WAIT = 5.0
+END_WAIT = 5.0 * SLOWNESS
 TITLE_PLAY = (400, 243)
 TITLE_OPTIONS = (400, 359)
 TITLE_PLAY_BOX = (300, 228, 500, 258)
