@@ -259,6 +259,11 @@ void OpenALBackend::Close() {
     alcCloseDevice(device_->device);
 }
 
+std::uint64_t OpenALBackend::Refilled() const {
+    const std::lock_guard lock(mutex_);
+    return refilled_;
+}
+
 OpenALBackend::Slot* OpenALBackend::Find(const VoiceHandle voice) {
     return const_cast<Slot*>(std::as_const(*this).Find(voice));
 }
@@ -338,7 +343,7 @@ void OpenALBackend::Feed(const std::stop_token stop) {
     while (!stop.stop_requested()) {
         for (Slot& slot : slots_) {
             if (slot.feed) {
-                slot.feed->Refill();
+                refilled_ += std::uint64_t(slot.feed->Refill());
             }
         }
         wake_.wait_for(lock, stop, FEED_PERIOD, [] { return false; });

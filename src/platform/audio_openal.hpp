@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -44,6 +45,10 @@ public:
     void SetPitch(VoiceHandle voice, float pitch) override;
     void Close() override;
 
+    // Buffers the feeder has queued again once played, over every streamed voice since the output opened:
+    // how tests see a stream play on past its queue.
+    std::uint64_t Refilled() const;
+
 private:
     struct Slot {
         unsigned source = 0;
@@ -67,6 +72,7 @@ private:
     // Guards the slots and every OpenAL call on them against the feeder thread.
     mutable std::mutex mutex_;
     std::condition_variable_any wake_;
+    std::uint64_t refilled_ = 0;
     std::jthread feeder_;
 };
 

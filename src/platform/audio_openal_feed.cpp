@@ -57,16 +57,18 @@ void OpenALFeed::Pause() {
     alSourcePause(source_);
 }
 
-void OpenALFeed::Refill() {
+int OpenALFeed::Refill() {
+    int refilled = 0;
     for (ALint played = SourceInt(source_, AL_BUFFERS_PROCESSED); played > 0; --played) {
         ALuint buffer = 0;
         alSourceUnqueueBuffers(source_, 1, &buffer);
-        Queue(buffer);
+        refilled += Queue(buffer) ? 1 : 0;
     }
     if (wanted_ && SourceInt(source_, AL_SOURCE_STATE) == AL_STOPPED &&
         SourceInt(source_, AL_BUFFERS_QUEUED) > 0) {
         alSourcePlay(source_);
     }
+    return refilled;
 }
 
 bool OpenALFeed::RanDry() const {

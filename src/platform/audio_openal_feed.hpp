@@ -28,9 +28,9 @@ public:
 
     void Play();
     void Pause();
-    // Decodes into the buffers the source has played and queues them again; starts the source again when
-    // it ran dry while it was meant to play.
-    void Refill();
+    // Decodes into the buffers the source has played and queues them again, and returns how many; starts
+    // the source again when it ran dry while it was meant to play.
+    int Refill();
     // True while the source has stopped only for want of samples, and more are coming.
     bool RanDry() const;
 

@@ -2,6 +2,7 @@
 
 #include "platform/audio_decode.hpp"
 #include "platform/audio_openal.hpp"
+#include "platform/audio_openal_feed.hpp"
 #include "platform/audio_test_long_tone.hpp"
 #include "platform/audio_test_tones.hpp"
 #include "platform/audio_test_wav.hpp"
@@ -44,6 +45,13 @@ std::vector<std::uint8_t> ShortWav() {
 std::vector<std::uint8_t> BlipWav() {
     return MakeWav({.frames = 8});
 } // 1 ms
+
+// True once the feeder has refilled as many buffers as `queues` whole queues hold: between them, the
+// output's streamed voices have played that far and been fed on from their sounds.
+bool RefillsQueues(const platform::OpenALBackend& output, const int queues) {
+    const auto buffers = std::uint64_t(queues) * platform::OpenALFeed::BUFFERS;
+    return Eventually([&] { return output.Refilled() >= buffers; });
+}
 
 std::vector<std::uint8_t> MonoOgg() {
     return {std::begin(audio_test::kMonoToneOgg), std::end(audio_test::kMonoToneOgg)};
@@ -99,6 +107,12 @@ protected:
     static void StartOpenAL() {
         platform::EnableOpenALDrivers();
         ASSERT_TRUE(platform::SetAudioDriver("OpenAL"));
+    }
+    // The OpenAL output as the driver starts it, held so that a test can watch its feeder.
+    static std::shared_ptr<platform::OpenALBackend> StartOpenALOutput() {
+        auto output = platform::OpenALBackend::Open();
+        platform::SetAudioBackend(output);
+        return output;
     }
 };
 
@@ -186,11 +200,16 @@ TEST_F(Audio, PauseHoldsAndResumeContinuesALoopingSound) {
     StartOpenAL();
     const auto sound = LoadSoundFromMemory(ShortWav(), SOUND_LOOP);
     ASSERT_TRUE(sound);
+    // Twice as long and started after it: once this has ended, the looping sound has played past its end.
+    const auto longer = LoadSoundFromMemory(MakeWav({.frames = 800}), 0);
+    ASSERT_TRUE(longer);
     const auto channel = AllocChannel();
     CueSound(*sound, channel);
     channel->SetVolume(0.0f);
     channel->Resume();
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    const auto measure = CueSound(*longer);
+    measure->Resume();
+    EXPECT_TRUE(Eventually([&] { return !measure->Playing(); }));
     EXPECT_TRUE(channel->Playing()) << "a looping sound outlasts its length, also at volume 0";
     channel->Pause();
     EXPECT_FALSE(channel->Playing());
@@ -309,20 +328,22 @@ TEST_F(Audio, ALongSoundFileIsStreamedFromTheFile) {
     EXPECT_EQ(output->streamedFrom, folder.Path("long.ogg"));
     EXPECT_FALSE(output->streamedHeldBytes);
 
-    StartOpenAL();
+    const auto openAL = StartOpenALOutput();
+    ASSERT_TRUE(openAL);
     const auto sound = LoadSound(folder.Path("long.ogg"), 0);
     ASSERT_TRUE(sound);
     const auto channel = CueSound(*sound);
     channel->SetVolume(0.0f);
     channel->Resume();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1300));
-    EXPECT_TRUE(channel->Playing()) << "the feeder refills the queue from the file";
+    EXPECT_TRUE(RefillsQueues(*openAL, 1)) << "the feeder refills the queue from the file";
+    EXPECT_TRUE(channel->Playing());
 }
 
-// The queue holds a second of samples: playing on well past it shows the feeder refilling it. Two
-// channels play the same streamed sound, each through its own decoder.
+// The queue holds a second of samples: playing on past it shows the feeder refilling it. Two channels
+// play the same streamed sound, each through its own decoder.
 TEST_F(Audio, LongSoundPlaysOnPastItsQueuePausesAndStops) {
-    StartOpenAL();
+    const auto output = StartOpenALOutput();
+    ASSERT_TRUE(output);
     const auto sound = LoadSoundFromMemory(LongOgg(), 0);
     ASSERT_TRUE(sound);
     const auto first = CueSound(*sound);
@@ -331,11 +352,13 @@ TEST_F(Audio, LongSoundPlaysOnPastItsQueuePausesAndStops) {
     first->SetVolume(0.0f);
     first->Resume();
     second->Resume();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1600));
+    EXPECT_TRUE(RefillsQueues(*output, 2));
     EXPECT_TRUE(first->Playing());
     EXPECT_TRUE(second->Playing());
     first->Pause();
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // The second stream's next refill comes from a pass of the feeder over both after the pause.
+    const std::uint64_t refilledAtPause = output->Refilled();
+    EXPECT_TRUE(Eventually([&] { return output->Refilled() > refilledAtPause; }));
     EXPECT_FALSE(first->Playing()) << "the feeder does not restart a paused stream";
     first->Resume();
     EXPECT_TRUE(first->Playing());
@@ -344,8 +367,8 @@ TEST_F(Audio, LongSoundPlaysOnPastItsQueuePausesAndStops) {
     EXPECT_TRUE(second->Playing());
 }
 
-// Streamed through the output directly, a sound shorter than one buffer ends, or loops past several
-// queue lengths without a stop.
+// Streamed through the output directly, a sound shorter than one buffer ends, or loops on past its queue
+// without a stop.
 TEST_F(Audio, StreamedSoundEndsOrLoops) {
     const auto output = platform::OpenALBackend::Open();
     ASSERT_TRUE(output);
@@ -362,7 +385,7 @@ TEST_F(Audio, StreamedSoundEndsOrLoops) {
 
     const auto looped = output->Claim(sound, true);
     output->Play(looped);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1600));
+    EXPECT_TRUE(RefillsQueues(*output, 1));
     EXPECT_EQ(output->State(looped), platform::VoiceState::Playing);
     // Only a source that still has samples queued can be paused; one that ran dry has stopped.
     output->Pause(looped);
