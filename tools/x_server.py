@@ -11,6 +11,8 @@ import os
 import subprocess
 import time
 
+from own_x_server import start_server
+
 WAIT = 30.0
 
 
@@ -23,17 +25,10 @@ class XServer:
         self.saved_display = None
 
     def __enter__(self):
-        read, write = os.pipe()
         width, height = self.size
-        self.server = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{width}x{height}x24",
-                                        "-nolisten", "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
-        os.close(write)
-        with os.fdopen(read) as numbers:
-            number = numbers.readline().strip()
-        if not number:
-            raise RuntimeError("Xvfb did not start")
+        self.server, display = start_server(f"{width}x{height}x24")
         self.saved_display = os.environ.get("DISPLAY")
-        os.environ["DISPLAY"] = f":{number}"
+        os.environ["DISPLAY"] = display
         if self.window_manager:
             self.manager = subprocess.Popen([self.window_manager], stdout=subprocess.DEVNULL,
                                             stderr=subprocess.DEVNULL)

@@ -29,6 +29,7 @@ import time
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from game_driver import CHANGED, SLOWNESS, WAIT, Game, Picture, StepFailed, enter_as_new_player
+from x_server import XServer
 from whole_game import (CANNON_BOX, PARKED, RESULTS_MAIN_MENU_BOX, RESULTS_TABLE_BOX, SELECT_PLAY, SHOTS, Files,
                         fixture_folder, press, shoot)
 
@@ -36,26 +37,9 @@ NAME = "Anna"
 KEPT_GRABS = 8  # grabs that must all still show the results after the alert
 TITLE_PLAY, SELECT_BUTTONS_BOX = (400, 243), (260, 530, 540, 555)
 BOX_BACKGROUND, BUTTON_BORDER = (56, 54, 53), (140, 135, 129)  # SDL's box, drawn in its default colours
+BUTTON_HALF_WIDTH = 20  # half of the OK button's label, at least
+LIT_LABEL = 1.0  # mean difference in the button when its label is lit
 started = []  # every process this test starts, stopped when a step fails
-
-
-class XServer:
-    """An Xvfb of its own, on the first free display number."""
-
-    def __init__(self, size):
-        read, write = os.pipe()
-        self.process = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", f"{size}x24", "-nolisten",
-                                         "tcp"], pass_fds=(write,), stderr=subprocess.DEVNULL)
-        started.append(self.process)
-        os.close(write)
-        with os.fdopen(read) as announced:
-            self.display = ":" + announced.readline().strip()
-        os.environ["DISPLAY"] = self.display
-
-    def stop(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            self.process.wait()
 
 
 def start(folder, home, run=None):
@@ -157,8 +141,7 @@ def damaged_copy(player, home):
 
 
 def sigterm_with_alert_up(folder, work, player):
-    server = XServer("1024x768")
-    try:
+    with XServer(1024, 768):
         home = damaged_copy(player, work / "sigterm")
         game = start_quietly(folder, home)
         below = alert_up(game)
@@ -167,25 +150,19 @@ def sigterm_with_alert_up(folder, work, player):
         if status != 0 or not (Files(home).settings.parent / "goodexit.dat").exists():
             raise StepFailed(f"SIGTERM with the alert up ended the game with status {status}, not in order")
         no_process_left(below, "SIGTERM with the alert up")
-    finally:
-        server.stop()
 
 
 def x_server_ends_with_alert_up(folder, work, player):
-    server = XServer("1024x768")
-    try:
+    with XServer(1024, 768) as server:
         game = start_quietly(folder, damaged_copy(player, work / "x-server-ends"))
         below = alert_up(game)
-        server.stop()
+        server.take_away()
         ended_within(game, 5.0, "the X server's end with the alert up")
         no_process_left(below, "the X server's end with the alert up")
-    finally:
-        server.stop()
 
 
 def killed_with_alert_up(folder, work, player):
-    server = XServer("1024x768")
-    try:
+    with XServer(1024, 768):
         home = damaged_copy(player, work / "killed")
         game = start_quietly(folder, home)
         below = alert_up(game)
@@ -201,13 +178,10 @@ def killed_with_alert_up(folder, work, player):
             raise StepFailed("the next start shows an alert")
         again.grab("next-start")
         again.quit_in_order()
-    finally:
-        server.stop()
 
 
 def long_path_fits(folder, work, player):
-    server = XServer("800x600")
-    try:
+    with XServer(800, 600):
         home = work / "long"
         while len(str(home)) < 300:
             home = home / ("folder-" * 10)[:min(70, 300 - len(str(home)))]
@@ -221,8 +195,6 @@ def long_path_fits(folder, work, player):
         screen.save(work / "long-path-alert.png")
         game.send_signal(signal.SIGTERM)
         ended_within(game, 2.0, "SIGTERM after the long path's alert")
-    finally:
-        server.stop()
 
 
 def box_drawn(corners):
@@ -248,8 +220,7 @@ class ScreenGrab(Picture):
 
 
 def return_typed_for_save_alert(folder, work, _):
-    server = XServer("1024x768")
-    try:
+    with XServer(1024, 768):
         home = work / "save-fails"
         home.mkdir()
         files = Files(home)
@@ -275,7 +246,11 @@ def return_typed_for_save_alert(folder, work, _):
         game.focus()
         subprocess.run(["xdotool", "key", "Return"], check=True)
         click_ok(alert_windows()[0])
-        until("the alert closes", lambda: not alert_windows(), wait=5.0 * SLOWNESS)
+        try:
+            until("the alert closes", lambda: not alert_windows(), wait=5.0 * SLOWNESS)
+        except StepFailed:
+            ScreenGrab().save(home / "alert-left-open.png")
+            raise
         game.point(PARKED)
         results = game.until_shown("the results show with their menu", "results",
                                    unlike=[(aimed, RESULTS_MAIN_MENU_BOX), (aimed, RESULTS_TABLE_BOX)])
@@ -284,8 +259,6 @@ def return_typed_for_save_alert(folder, work, _):
             if game.grab("results-kept").difference(results, RESULTS_TABLE_BOX) > CHANGED:
                 raise StepFailed("the results went on to the next level after the alert")
         game.stop()
-    finally:
-        server.stop()
 
 
 def click_ok(box):
@@ -296,7 +269,11 @@ def click_ok(box):
     border = [row for row in range(y + height // 2, y + height) if grab.pixel(middle, row) == BUTTON_BORDER]
     if not border:
         raise StepFailed("the alert shows no OK button")
+    # The box takes a click only on the button it has lit under the pointer (its label turns yellow): the
+    # click waits for that light.
+    button = (middle - BUTTON_HALF_WIDTH, border[0], middle + BUTTON_HALF_WIDTH, border[-1])
     subprocess.run(["xdotool", "mousemove", str(middle), str((border[0] + border[-1]) // 2)], check=True)
+    until("the OK button lights under the pointer", lambda: ScreenGrab().difference(grab, button) > LIT_LABEL)
     subprocess.run(["xdotool", "click", "1"], check=True)
 
 
@@ -305,11 +282,8 @@ def main():
     chosen = set(sys.argv[2:])
     work = pathlib.Path(tempfile.mkdtemp(prefix="glassfall-alerts-"))
     try:
-        server = XServer("1024x768")
-        try:
+        with XServer(1024, 768):
             player = player_home(folder, work / "player")
-        finally:
-            server.stop()
         for case in (sigterm_with_alert_up, x_server_ends_with_alert_up, killed_with_alert_up, long_path_fits,
                      return_typed_for_save_alert):
             if chosen and case.__name__ not in chosen:

@@ -90,12 +90,11 @@ def main():
     if len(sys.argv) > 2 and sys.argv[2] == "--this-screen":
         return run_on_this_screen(folder)
     failed = 0
-    # A server that resets whenever its last client (a probe of the driver) leaves would drop the game's
-    # connection if it came in the middle of that.
-    server = f"-screen 0 {SCREEN[0]}x{SCREEN[1]}x24 -noreset"
+    own_server = pathlib.Path(__file__).resolve().parents[2] / "tools" / "own_x_server.py"
     for renderer in ("gl", "cpu"):
-        failed |= subprocess.run(["xvfb-run", "-a", "-s", server, sys.executable, __file__, str(folder),
-                                  "--this-screen"], env=dict(os.environ, GLASSFALL_RENDERER=renderer)).returncode
+        failed |= subprocess.run([sys.executable, str(own_server), "--screen", f"{SCREEN[0]}x{SCREEN[1]}x24",
+                                  sys.executable, __file__, str(folder), "--this-screen"],
+                                 env=dict(os.environ, GLASSFALL_RENDERER=renderer)).returncode
     return 1 if failed else 0
 
 
