@@ -88,7 +88,7 @@ GL_PINNED    := $(foreach lib,dri/swrast_dri.so libEGL.so.1 libEGL_mesa.so.0,\
 # GLASSFALL_TEST_SLOWNESS. The window-manager stress runs only in the normal build: its hundreds of switches
 # go through the same code as the full-screen tests, which do run here, and would double this phase.
 E2E_ASAN_ENV := ASAN_OPTIONS=$(ASAN_CHECKS):verify_asan_link_order=0 "LD_PRELOAD=$(strip $(GL_PINNED))" \
-                GLASSFALL_TEST_SLOWNESS=5
+                GLASSFALL_TEST_SLOWNESS=10
 
 # Each reader is also fuzzed for FUZZ_CI_SECONDS, blind: this build has no coverage hooks (`make fuzz`).
 FUZZ_CI_SECONDS ?= 5

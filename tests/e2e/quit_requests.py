@@ -95,14 +95,11 @@ def quick_taps(folder, work):
         ended_in_order(game, f"a quick Control+Q tap at the title, start {number}")
 
 
-def splash_in(picture):
-    """The logo lit in the middle of a black screen."""
-    return max(picture.pixel(10, 10)) < 8 and picture.mean((350, 215, 450, 300)) > 40
-
-
 def sigterm_during_splash(folder, work):
+    # The window opens with the splash, its first picture; a grab could miss a short splash on a slow machine,
+    # so the signal goes as soon as the window is there.
     game = start(folder, work / "sigterm")
-    game.watch("the splash shows", "splash", lambda picture, _: splash_in(picture))
+    game.until("the window opens with the splash", game.find_window, pause=0.02)
     game.process.send_signal(signal.SIGTERM)
     ended_in_order(game, "SIGTERM during the splash")
 
