@@ -22,7 +22,8 @@ import tempfile
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from full_screen import LOGICAL_H, LOGICAL_W, LetterboxedGame, screen_size
-from game_driver import OWN_X_SERVER, PARKED, STEADY, TITLE_OPTIONS, TITLE_PLAY_BOX, StepFailed, enter_as_new_player
+from game_driver import (MOVING_CELLS, OWN_X_SERVER, PARKED, STEADY, TITLE_OPTIONS, TITLE_PLAY_BOX, StepFailed,
+                         enter_as_new_player)
 
 SCREEN = (1024, 768)
 SWITCHES = 20
@@ -37,9 +38,10 @@ ALIKE = 8.0
 
 
 def settled(game, what, name):
-    """The window's picture once every cell is at rest over two grabs."""
-    return game.watch(what, name, lambda picture, previous: previous is not None and all(
-        picture.difference(previous, cell) <= STEADY for cell in CELLS))
+    """The window's picture once its cells are at rest over two grabs, but for a few where a sparkle of the
+    logo or the pointer's trail may twinkle (slow grabs on a busy machine always catch one)."""
+    return game.watch(what, name, lambda picture, previous: previous is not None and sum(
+        1 for cell in CELLS if picture.difference(previous, cell) > STEADY) <= MOVING_CELLS)
 
 
 def unlike_cells(picture, expected):

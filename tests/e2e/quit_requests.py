@@ -140,9 +140,10 @@ def glassfall_windows():
     return [int(found[1], 16) for found in re.finditer(r'^\s*(0x[0-9a-f]+) "Glassfall"', tree, re.MULTILINE)]
 
 
-def press_return_in_alert(first_window=None, shot=None, wait=END_WAIT):
-    """The alert is the window called Glassfall that is not the first copy's; SHOT keeps a grab of it."""
-    deadline = time.monotonic() + wait
+def press_return_in_alert(first_window=None, shot=None):
+    """The alert is the window called Glassfall that is not the first copy's; SHOT keeps a grab of it. It comes
+    within a start's time."""
+    deadline = time.monotonic() + STARTUP_WAIT
     while time.monotonic() < deadline:
         alerts = [window for window in glassfall_windows()
                   if first_window is None or window != int(first_window)]
@@ -155,7 +156,7 @@ def press_return_in_alert(first_window=None, shot=None, wait=END_WAIT):
             subprocess.run(["xdotool", "key", "Return"], check=True)
             return
         time.sleep(0.1)
-    raise StepFailed("the second copy shows no alert")
+    raise StepFailed(f"no alert shows within {STARTUP_WAIT} s")
 
 
 def two_starts(folder, work):
@@ -256,7 +257,7 @@ def eight_bit_display(folder, work):
         game = subprocess.Popen(["./glassfall"], cwd=folder, env=env, stdout=subprocess.DEVNULL,
                                 stderr=subprocess.DEVNULL)
         started.append(game)
-        press_return_in_alert(shot=home / "alert.xwd", wait=STARTUP_WAIT)
+        press_return_in_alert(shot=home / "alert.xwd")
         try:
             status = game.wait(timeout=STARTUP_WAIT)
         except subprocess.TimeoutExpired:
