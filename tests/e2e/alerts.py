@@ -245,8 +245,8 @@ def return_typed_for_save_alert(folder, work, _):
         # the player's Return goes to the game's window, does nothing there, and OK is clicked.
         game.focus()
         subprocess.run(["xdotool", "key", "Return"], check=True)
-        click_ok(alert_windows()[0])
         try:
+            click_ok(alert_windows()[0])
             until("the alert closes", lambda: not alert_windows(), wait=5.0 * SLOWNESS)
         except StepFailed:
             ScreenGrab().save(home / "alert-left-open.png")
