@@ -36,9 +36,9 @@ class Sound;
 } // namespace platform
 
 // Everything global to one run of the game. Most of it lies in parts it owns (settings, display and window,
-// data folders, screens, pause and keys, music, sound and speech, debug); its names reach their fields and
-// its calls forward to them, so that a subclass may still replace any call. Speed, timing, the main loop
-// and the mouse record are its own.
+// data folders, screens, pause and keys, music, sound and speech, debug), and their fields are reached
+// through the part: Game->Audio.SoundVolume. Its calls forward to them, so that a subclass may still
+// replace a call. Speed, timing, the main loop and the mouse record are its own.
 class TGame : public TGameHost {
 public:
     // A hook of the game object: no arguments, an int status; empty means no hook, and callers test it.
@@ -294,47 +294,14 @@ public:
     virtual int SetEscapeSound(const std::string& name);
     virtual int EscapeSoundPlay();
 
-    // Settings file; the part owns it and the names reach it
+    // Settings file
     TGameSettings Settings{*this};
-    std::shared_ptr<TIniFile>& Ini = Settings.Ini;
-    std::string& VersionNumber = Settings.VersionNumber;
-    std::string& ProfileName = Settings.ProfileName;
 
-    // Display mode and window; the part owns them and the names reach them
+    // Display mode and window
     TGameWindow Window{*this};
-    int& FullScreen = Window.FullScreen;
-    int& ForceWindowedMode = Window.ForceWindowedMode;
-    int& Hertz = Window.Hertz;
-    int& Depth = Window.Depth;
-    int& DesktopRefreshRate = Window.DesktopRefreshRate;
-    int& GameRefreshRate = Window.GameRefreshRate;
-    int& LastFlipSync = Window.LastFlipSync;
-    int& WindowHandle = Window.WindowHandle;
-    int& WindowX = Window.WindowX;
-    int& WindowY = Window.WindowY;
-    int& ClientX = Window.ClientX;
-    int& ClientY = Window.ClientY;
-    int& VSync = Window.VSync;
-    int& Driver = Window.Driver;
-    std::string& DirectXVersion = Window.DirectXVersion;
-    int& DesktopWidth = Window.DesktopWidth;
-    int& DesktopHeight = Window.DesktopHeight;
-    int& FullScreenProcess = Window.FullScreenProcess;
-    int& FullScreenThread = Window.FullScreenThread;
-    int& WindowedProcess = Window.WindowedProcess;
-    int& WindowedThread = Window.WindowedThread;
-    int& FirstTime = Window.FirstTime;
 
-    // Screens, the fade, the pointer and the scheduler; the part owns them and the names reach them
+    // Screens, the fade, the pointer and the scheduler
     TGameScreens Screens;
-    std::shared_ptr<TScreen>& CurrentTScreen = Screens.CurrentTScreen;
-    std::shared_ptr<TScreen>& DestinationTScreen = Screens.DestinationTScreen;
-    std::shared_ptr<TScreen>& LastTScreen = Screens.LastTScreen;
-    std::shared_ptr<TFixedRateLogic>& FixedRateLogic = Screens.FixedRateLogic;
-    std::shared_ptr<TScreen>& ExitScreen = Screens.ExitScreen;
-    std::shared_ptr<TGameFade>& GameFade = Screens.GameFade;
-    std::shared_ptr<TMousePointer>& Mouse = Screens.Mouse;
-    int& FadeMouse = Screens.FadeMouse;
 
     // Game speed and scrolling
     int Fast = 0;
@@ -350,57 +317,14 @@ public:
     int NoTiming = 0;   // debug: every pass runs NoTimingTicks ticks instead of the timed number
     int NoTimingTicks = 1;
 
-    // Data folders, each path ending in "/"; the part owns them and the names reach them
+    // Data folders, each path ending in "/"
     TGameFolders Folders;
-    int& DataInAppBundle = Folders.DataInAppBundle;
-    int& UseCorrectPath = Folders.UseCorrectPath;
-    std::string& SubPath = Folders.SubPath;
-    std::string& DataPrefix = Folders.DataPrefix;
-    std::string& ImagePath = Folders.ImagePath;
-    std::string& SoundPath = Folders.SoundPath;
-    std::string& MusicPath = Folders.MusicPath;
-    std::string& SpeechPath = Folders.SpeechPath;
-    std::string& MenuPath = Folders.MenuPath;
-    std::string& ProfilePath = Folders.ProfilePath;
-    std::string& TextPath = Folders.TextPath;
-    std::string& LevelsPath = Folders.LevelsPath;
 
-    // Sound effects and speech: switches and volumes 0..100, the driver and the channels; the part owns
-    // them and the names reach them
+    // Sound effects and speech: switches and volumes 0..100, the driver and the channels
     TGameAudio Audio{*this};
-    int& Sound = Audio.Sound;
-    int& Speech = Audio.Speech;
-    int& SoundVolume = Audio.SoundVolume;
-    int& SpeechVolume = Audio.SpeechVolume;
-    std::shared_ptr<TGameSound>& EscapeSound = Audio.EscapeSound;
-    std::shared_ptr<platform::Channel>& EscapeChannel = Audio.EscapeChannel;
-    std::string& SoundDriver = Audio.SoundDriver;
-    std::shared_ptr<TChannelArray>& Channels = Audio.Channels;
-    std::shared_ptr<platform::Channel>& SpeechChannel = Audio.SpeechChannel;
-    int& SpeechStopped = Audio.SpeechStopped;
 
-    // The music, its track and its fades; the part owns them and the names reach them
+    // The music, its track and its fades
     TGameMusic MusicPart{*this};
-    int& Music = MusicPart.Music;
-    int& MusicVolume = MusicPart.MusicVolume;
-    int& CustomMusicVolume = MusicPart.CustomMusicVolume;
-    std::shared_ptr<platform::Sound>& MusicSample = MusicPart.MusicSample;
-    std::shared_ptr<platform::Channel>& MusicChannel = MusicPart.MusicChannel;
-    std::string& MusicFileName = MusicPart.MusicFileName;
-    std::string& MusicName = MusicPart.MusicName;
-    int& MusicLooped = MusicPart.MusicLooped;
-    int& MusicRestart = MusicPart.MusicRestart;
-    int& MusicStopped = MusicPart.MusicStopped;
-    float& MusicFadeIn = MusicPart.MusicFadeIn;
-    float& MusicFadeInCounter = MusicPart.MusicFadeInCounter;
-    float& MusicFadeInDelay = MusicPart.MusicFadeInDelay;
-    float& MusicFadeOut = MusicPart.MusicFadeOut;
-    float& MusicFadeOutCounter = MusicPart.MusicFadeOutCounter;
-    float& PauseFadeLength = MusicPart.PauseFadeLength;
-    float& PauseFadeCounter = MusicPart.PauseFadeCounter;
-    int& PauseFadeDirection = MusicPart.PauseFadeDirection;
-    std::shared_ptr<platform::Channel>& SpecialChannel = MusicPart.SpecialChannel;
-    int& FadeMusic = MusicPart.FadeMusic;
 
     // Screen state and the switches to restore after a pause
     std::shared_ptr<TSprite> SpritePaused; // drawn while the game is paused
@@ -412,51 +336,16 @@ public:
     int PortalSplash = 0;
     int PortalSplash2 = 0;
     int IntroShow = 0;
-    int PausedMusicState = Music; // the switches to restore after a pause or suspend
-    int PausedSpeechState = Speech;
+    int PausedMusicState = MusicPart.Music; // the switches to restore after a pause or suspend
+    int PausedSpeechState = Audio.Speech;
     int MaxLevels = 10;
     std::string OSVersion = "Mac OSX";
 
-    // Pause, focus and global keys; the part owns them and the names reach them
+    // Pause, focus and global keys
     TGameKeys Keys{*this};
-    int& Paused = Keys.Paused;
-    int& DimWhenPaused = Keys.DimWhenPaused;
-    int& PauseOnLossOfFocus = Keys.PauseOnLossOfFocus;
-    int& PauseOnLossOfFullScreenFocus = Keys.PauseOnLossOfFullScreenFocus;
-    int& Suspended = Keys.Suspended;
-    int& BlockKeys = Keys.BlockKeys;
-    int& TerminatedEvent = Keys.TerminatedEvent;
-    UserFunction& TerminatedUserFunction = Keys.TerminatedUserFunction;
-    int& SuspendedEvent = Keys.SuspendedEvent;
-    int& IgnoreEscapeKey = Keys.IgnoreEscapeKey;
-    int& IgnoreFrameworkKeys = Keys.IgnoreFrameworkKeys;
-    int& IgnorePauseKey = Keys.IgnorePauseKey;
-    int& IgnoreDebugKey = Keys.IgnoreDebugKey;
-    UserFunction& PausedUserFunction = Keys.PausedUserFunction;
-    UserFunction& UserSuspendFunction = Keys.UserSuspendFunction;
-    UserFunction& UserResumeFunction = Keys.UserResumeFunction;
 
-    // Debug panel and probes; the part owns them and the names reach them
+    // Debug panel and probes
     TGameDebug Debugging;
-    int& Debug = Debugging.Debug;
-    std::shared_ptr<platform::Font>& DebugImageFont = Debugging.DebugImageFont;
-    int& DebugImageFontGap = Debugging.DebugImageFontGap;
-    int& DebugShadow = Debugging.DebugShadow;
-    int& DebugShowFPSOnly = Debugging.DebugShowFPSOnly;
-    float& DebugPanel = Debugging.DebugPanel;
-    int& Debug1 = Debugging.Debug1;
-    int& Debug2 = Debugging.Debug2;
-    float& Debug3 = Debugging.Debug3;
-    float& Debug4 = Debugging.Debug4;
-    int& DebugDisplayX = Debugging.DebugDisplayX;
-    int& DebugDisplayY = Debugging.DebugDisplayY;
-    std::shared_ptr<TDebugVar>& LogicTime = Debugging.LogicTime;
-    std::shared_ptr<TDebugVar>& DrawTime = Debugging.DrawTime;
-    std::shared_ptr<TDebugVar>& CodeTime = Debugging.CodeTime;
-    std::shared_ptr<TFPSCounter>& FPS = Debugging.FPS;
-    int& GraphicPlacement = Debugging.GraphicPlacement;
-    int& gpX = Debugging.gpX;
-    int& gpY = Debugging.gpY;
 
     // Shared objects and the player
     std::shared_ptr<TLoadingScreen> LoadingScreen; // made with the game object; only MoveBar uses it

@@ -62,11 +62,11 @@ int TGame::SpritePausedCreate(const std::shared_ptr<TGameImage>& image) {
 }
 
 int TGame::ShowPaused() {
-    if ((Paused == 0 && Suspended == 0) || !SpritePaused) {
+    if ((Keys.Paused == 0 && Keys.Suspended == 0) || !SpritePaused) {
         return 0;
     }
     platform::SetBlend(platform::BlendMode::Alpha);
-    if (DimWhenPaused != 0) {
+    if (Keys.DimWhenPaused != 0) {
         platform::SetColor(0, 0, 0);
         platform::SetAlpha(kPauseDim);
         platform::DrawRect(0.0f, 0.0f, float(ScreenWidth), float(ScreenHeight));

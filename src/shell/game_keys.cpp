@@ -20,7 +20,7 @@ namespace {
 
 // A fade-out during which the screen goes on animating; a fade that already runs ignores it.
 void StartFadeOut(TGame& game, const int ms, const std::shared_ptr<platform::Channel>& channel) {
-    game.GameFade->Init(float(ms), FADE_OUT, channel, FADE_RUNS_LOGIC, FADE_FROM_START, nullptr);
+    game.Screens.GameFade->Init(float(ms), FADE_OUT, channel, FADE_RUNS_LOGIC, FADE_FROM_START, nullptr);
 }
 
 // The fade-in is marked as cut short by Escape before it ends, so the screen knows why.
@@ -34,32 +34,32 @@ void EndFadeByEscape(TGameFade& fade) {
 
 void QuitWithFade(TGame& game) {
     game.InstantExit = 0;
-    StartFadeOut(game, FADE_SPEED, game.MusicChannel);
-    game.DestinationTScreen = game.ExitScreen;
+    StartFadeOut(game, FADE_SPEED, game.MusicPart.MusicChannel);
+    game.Screens.DestinationTScreen = game.Screens.ExitScreen;
 }
 
 void LeaveScreenByEscape(TGame& game) {
     game.EscapeSoundPlay();
-    int ms = game.CurrentTScreen->SetEscDestination();
+    int ms = game.Screens.CurrentTScreen->SetEscDestination();
     if (ms == 0) {
         ms = FADE_SPEED;
     }
-    if (game.FadeMusic != 0) {
-        StartFadeOut(game, ms, game.MusicChannel);
+    if (game.MusicPart.FadeMusic != 0) {
+        StartFadeOut(game, ms, game.MusicPart.MusicChannel);
     } else {
         StartFadeOut(game, ms, nullptr);
-        game.FadeMusic = 1;
+        game.MusicPart.FadeMusic = 1;
     }
 }
 
 void Escape(TGame& game) {
     if (game.Fading() != 0) {
-        EndFadeByEscape(*game.GameFade);
-    } else if (game.Paused == 1) {
-        game.Paused = 0;
+        EndFadeByEscape(*game.Screens.GameFade);
+    } else if (game.Keys.Paused == 1) {
+        game.Keys.Paused = 0;
         game.UnPause();
         ccFlushAll();
-    } else if (game.IgnoreEscapeKey == 0) {
+    } else if (game.Keys.IgnoreEscapeKey == 0) {
         LeaveScreenByEscape(game);
     } else {
         // Handed on: the screen or dialog that handles Escape itself reads it later in this tick.
@@ -74,35 +74,35 @@ void Run(const TGame::UserFunction& function) {
 }
 
 void SilenceForInactivity(TGame& game) {
-    game.PausedMusicState = game.Music;
-    game.PausedSpeechState = game.Speech;
-    if (game.Music != 0) {
+    game.PausedMusicState = game.MusicPart.Music;
+    game.PausedSpeechState = game.Audio.Speech;
+    if (game.MusicPart.Music != 0) {
         game.MusicOff();
     }
-    if (game.Speech != 0) {
+    if (game.Audio.Speech != 0) {
         game.SpeechOff();
     }
-    Run(game.PausedUserFunction);
+    Run(game.Keys.PausedUserFunction);
     ccSetPriority(0, 0);
 }
 
 void BecomeInactive(TGame& game) {
-    const bool pauses =
-        game.PauseOnLossOfFocus != 0 || (game.PauseOnLossOfFullScreenFocus != 0 && game.FullScreen != 0);
-    if (pauses && game.Paused == 0) {
-        game.Paused = 1;
+    const bool pauses = game.Keys.PauseOnLossOfFocus != 0 ||
+                        (game.Keys.PauseOnLossOfFullScreenFocus != 0 && game.Window.FullScreen != 0);
+    if (pauses && game.Keys.Paused == 0) {
+        game.Keys.Paused = 1;
         game.Pause();
     }
-    if (game.Paused == 0) {
+    if (game.Keys.Paused == 0) {
         SilenceForInactivity(game);
     }
-    game.Suspended = 1;
+    game.Keys.Suspended = 1;
     GameDisplay().ShowPointer();
-    Run(game.UserSuspendFunction);
+    Run(game.Keys.UserSuspendFunction);
 }
 
 void BecomeActive(TGame& game) {
-    if (game.Paused == 0) {
+    if (game.Keys.Paused == 0) {
         if (game.PausedMusicState == 1) {
             game.MusicOn();
         }
@@ -111,10 +111,10 @@ void BecomeActive(TGame& game) {
         }
         game.SetPriority();
     }
-    game.FixedRateLogic->Init();
-    game.Suspended = 0;
+    game.Screens.FixedRateLogic->Init();
+    game.Keys.Suspended = 0;
     GameDisplay().HidePointer();
-    Run(game.UserResumeFunction);
+    Run(game.Keys.UserResumeFunction);
     // The click that brought the window forward is not the game's.
     ccFlushAll();
 }
@@ -124,11 +124,12 @@ bool Sounding(const std::shared_ptr<platform::Channel>& channel) {
 }
 
 void WatchTracksAndFades(TGame& game) {
-    if (game.Music == 1 && game.MusicLooped == 0 && game.MusicChannel && !Sounding(game.MusicChannel)) {
-        game.MusicStopped = 1;
+    if (game.MusicPart.Music == 1 && game.MusicPart.MusicLooped == 0 && game.MusicPart.MusicChannel &&
+        !Sounding(game.MusicPart.MusicChannel)) {
+        game.MusicPart.MusicStopped = 1;
     }
-    if (game.Speech == 1 && game.SpeechChannel && !Sounding(game.SpeechChannel)) {
-        game.SpeechStopped = 1;
+    if (game.Audio.Speech == 1 && game.Audio.SpeechChannel && !Sounding(game.Audio.SpeechChannel)) {
+        game.Audio.SpeechStopped = 1;
     }
     game.MusicFadeInManage();
     game.MusicFadeOutManage();
@@ -146,7 +147,7 @@ int TGameKeys::ReadKeys() {
         }
         QuitWithFade(game_);
     }
-    if (Paused == 1 && game_.Mouse->GetMh(1) != 0) {
+    if (Paused == 1 && game_.Screens.Mouse->GetMh(1) != 0) {
         game_.TogglePause();
     }
     if (BlockKeys == 1) {
@@ -164,7 +165,7 @@ int TGameKeys::ReadKeys() {
         FlushKeys();
     }
     if (Paused == 0 && Suspended == 0) {
-        game_.CurrentTScreen->SpecificKeys();
+        game_.Screens.CurrentTScreen->SpecificKeys();
     }
     return 1;
 }
@@ -181,12 +182,12 @@ int TGameKeys::TogglePause() {
 }
 
 int TGameKeys::Pause() {
-    game_.PausedMusicState = game_.Music;
-    game_.PausedSpeechState = game_.Speech;
-    if (game_.Music == 1) {
+    game_.PausedMusicState = game_.MusicPart.Music;
+    game_.PausedSpeechState = game_.Audio.Speech;
+    if (game_.MusicPart.Music == 1) {
         game_.MusicOff();
     }
-    if (game_.Speech == 1) {
+    if (game_.Audio.Speech == 1) {
         game_.SpeechOff();
     }
     if (PausedUserFunction) {
@@ -204,7 +205,7 @@ int TGameKeys::UnPause() {
         game_.SpeechOn();
     }
     game_.SetPriority();
-    game_.FixedRateLogic->Init();
+    game_.Screens.FixedRateLogic->Init();
     return 0;
 }
 

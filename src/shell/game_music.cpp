@@ -44,7 +44,7 @@ TGameMusic::TGameMusic(TGame& game) : game_(game) {}
 int TGameMusic::MusicLoad(const std::string& fileName, const int looped) {
     if (Music != 0) {
         game_.MusicStop();
-        MusicSample = ccLoadSample(game_.MusicPath + fileName, looped);
+        MusicSample = ccLoadSample(game_.Folders.MusicPath + fileName, looped);
     }
     MusicLooped = looped;
     MusicRestart = 1;
@@ -169,7 +169,7 @@ int TGameMusic::MusicSetVolume(int volume, const int save) {
     }
     if (save == 1) {
         game_.IniUpdate(1);
-        game_.FixedRateLogic->Init();
+        game_.Screens.FixedRateLogic->Init();
     }
     return 0;
 }
@@ -181,7 +181,7 @@ int TGameMusic::MusicChangeVolume(const int delta) {
 }
 
 int TGameMusic::ToggleMusic() {
-    if (game_.Paused != 0) {
+    if (game_.Keys.Paused != 0) {
         return 0;
     }
     if (Music != 0) {
@@ -190,7 +190,7 @@ int TGameMusic::ToggleMusic() {
         game_.MusicOn();
     }
     game_.IniUpdate(1);
-    game_.FixedRateLogic->Init();
+    game_.Screens.FixedRateLogic->Init();
     return 0;
 }
 

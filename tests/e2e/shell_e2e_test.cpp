@@ -97,12 +97,12 @@ TEST(ShellWindow, OpensTogglesFullScreenAndBackAndEndsOnAQuitKeyFromX) {
     const int status = EndStatus([&] {
         RunProtected([&] {
             SetGame(std::make_shared<TVantorelGame>());
-            Game->SubPath = folder.Root() + "/";
-            ccErrorPath = Game->SubPath;
-            Game->Ini->FileName = folder.Path("Glassfall");
-            Game->FixedRateLogic->Create();
-            Game->FullScreen = 0;
-            Game->TerminatedUserFunction = WindowCloseClicked;
+            Game->Folders.SubPath = folder.Root() + "/";
+            ccErrorPath = Game->Folders.SubPath;
+            Game->Settings.Ini->FileName = folder.Path("Glassfall");
+            Game->Screens.FixedRateLogic->Create();
+            Game->Window.FullScreen = 0;
+            Game->Keys.TerminatedUserFunction = WindowCloseClicked;
             Game->GraphicsCreate();
             screen->CoreStart();
             return 0;

@@ -90,7 +90,7 @@ SoakGame::SoakGame(const std::string& gameFolder, const std::string& userFolder)
         throw GameEnded{1, error.what()};
     }
     starting_ = false;
-    Game->FixedRateLogic->Init();
+    Game->Screens.FixedRateLogic->Init();
 }
 
 SoakGame::~SoakGame() {
