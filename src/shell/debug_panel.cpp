@@ -144,7 +144,3 @@ int TGame::DebugPrint() {
     }
     return 0;
 }
-
-int TGame::SetGP(const int x, const int y) {
-    return Debugging.SetGP(x, y);
-}

@@ -37,8 +37,9 @@ class Sound;
 
 // Everything global to one run of the game. Most of it lies in parts it owns (settings, display and window,
 // data folders, screens, pause and keys, music, sound and speech, debug), and their fields are reached
-// through the part: Game->Audio.SoundVolume. Its calls forward to them, so that a subclass may still
-// replace a call. Speed, timing, the main loop and the mouse record are its own.
+// through the part: Game->Audio.SoundVolume, Game->MusicPart.MusicPlay(). A call of the game object
+// forwards to a part only where a subclass or a test replaces it; the parts make those calls through the
+// game object. Speed, timing, the main loop and the mouse record are its own.
 class TGame : public TGameHost {
 public:
     // A hook of the game object: no arguments, an int status; empty means no hook, and callers test it.
@@ -107,26 +108,10 @@ public:
     // fatal.
     virtual int ProfileFolderInUse();
 
-    // Display mode, window and focus; global keys, pause and game speed; music
-    // Opens the display: full screen when FullScreen is set and a mode serves (else the window, and full
-    // screen is refused from then on), or the 800 x 600 window. Failures that leave no display are fatal.
-    virtual int GraphicsCreate();
-    virtual int GetActiveWindowSafe();
-    // Asks for the priorities of the mode in force; this system has none to give.
-    virtual int SetPriority();
-    // Between window and full screen; nothing while ForceWindowedMode holds the window. Saves the setting.
-    virtual int ToggleFullScreen();
-    virtual int ToggleVSync();
-    // Reopens the display when the driver choice changes: 1 then, else 0.
-    virtual int SetDriver(int driver);
-    // Once per logic tick: a quit request first (-1 when accepted), then the loss or return of the focus,
-    // the end of a play-once track and the music fades. 1 unless quitting.
-    virtual int CheckWindow();
+    // Display mode and window, pause and global keys, game speed, music
     virtual int SetWindowCoords();
     // ClientX and ClientY: where the logical screen's top-left lies on the desktop.
     virtual int SetClientCoords();
-    // Takes a quit request up: -1 when accepted (InstantExit is then set), else 1.
-    virtual int GameTerminated();
     // SpritePaused becomes the image, centred on the logical screen.
     int SpritePausedCreate(const std::shared_ptr<TGameImage>& image) override;
     // While paused or inactive: the dimmed screen and the pause picture.
@@ -134,46 +119,18 @@ public:
     // Once per logic tick: the focus check, resume by click, P, Escape, Alt+Return and the screen's own
     // keys. 1 normally, 0 when BlockKeys stopped it, -1 when a quit ends the game at once.
     virtual int ReadKeys();
-    virtual int TogglePause();
     virtual int FastOn();
     virtual int FastOff();
     virtual int SlowMotionOn();
     virtual int SlowMotionOff();
     // The page flip waits for the vertical blank exactly when VSync is set.
     virtual int SetFlipSync();
-    // Silence music and speech, remembering what was on; neither changes Paused.
-    virtual int Pause();
-    // Restore what Pause silenced; the paused time is not caught up.
-    virtual int UnPause();
-    // With music on, loads MusicPath + fileName (fatal when missing); always makes it the track to start.
-    virtual int MusicLoad(const std::string& fileName, int looped);
-    virtual int MusicSet(const std::shared_ptr<platform::Sound>& sample, const std::string& fileName,
-                         int looped);
-    virtual int MusicStop();
-    // Starts MusicSample on the music channel while music is on; silent starts it at volume 0.
-    virtual int MusicPlay(int fadeIn, int customVolume, int silent);
-    virtual int MusicNone();
-    // MusicVolume scaled by the track's own percentage, 0..100.
-    virtual int GetMusicVolume();
-    virtual float MusicFadeInCalc();
-    virtual float MusicFadeOutCalc();
-    virtual int MusicFadeInApply();
-    virtual int MusicFadeOutApply();
-    virtual int MusicFadeInManage();
-    virtual int MusicFadeOutManage();
     // Fades the music out to silence over ms milliseconds.
     virtual int MusicFadeOutSet(int ms);
-    // Clamps to 0..100 and applies at once; save 1 writes the settings and the changed marker.
-    virtual int MusicSetVolume(int volume, int save);
-    virtual int MusicChangeVolume(int delta);
-    virtual int ToggleMusic();
     // Music off and its channel paused: 1. Always leaves Music at 0.
     virtual int MusicOff();
     // 0 when music was on already; else 1, the track resumed or started anew.
     virtual int MusicOn();
-    virtual float PauseFadeCalc();
-    virtual int PauseFadeApply();
-    virtual int PauseFadeManage();
 
     // Main loop pass, logic tick and screen switching
     // Runs the logic ticks that are due in this pass: 1, or -1 as soon as a tick asks to end the game.
@@ -211,8 +168,6 @@ public:
     virtual int DebugReset();
     // Draws the debug panel while Debug is on: 1 after the frame-rate-only panel, else 0.
     virtual int DebugPrint();
-    // Sets the placement tool's values.
-    virtual int SetGP(int x, int y);
 
     // Data folders, settings file and crash markers
     // Makes the writable folders, reads the settings, selects the audio driver, sets up the scheduler and
@@ -220,79 +175,29 @@ public:
     virtual int Init(int soundDriverChoice, int unused);
     // Init's steps set the progress code DebugInt through this, so that a test can follow them.
     virtual int SetProgress(int code);
-    // Registers the settings keys in Ini with the current field values.
-    virtual int IniFill();
-    // Copies the values of Ini into the fields; unknown keys change nothing.
-    virtual int IniExtract();
     // Saves the settings file; with markChanged not 0 also writes the settings-changed marker.
     virtual int IniUpdate(int markChanged);
     // Writes the clean-exit marker of the global Game.
     static int MakeGoodExit();
-    // After a run that saved a changed setting and then did not end in order, puts the shipped template in
-    // place of the settings file, keeping the player's name; deletes both markers.
-    virtual int CheckGoodExit();
     // DataPrefix (the executable's folder when DataInAppBundle is 1) and the data paths below it.
     virtual int SetDefaultPaths();
-    // The same for a given executable folder; an empty or relative one is fatal.
-    int SetDefaultPathsFor(const std::string& executableFolder);
     // Chooses the writable folder SubPath, puts the profiles folder inside it and points the error log at
     // it. No usable folder is fatal.
     virtual int SetSubPath(const std::string& subPath, int perUser);
-    // The same against the given shared and per-user base folders.
-    int SetSubPathIn(const std::string& subPath, int perUser, const std::string& sharedBase,
-                     const std::string& perUserBase);
     virtual int SetSubPathWrapper(const std::string& subPath, int perUser);
-    virtual int ApplySubPath();
-    // Each stores the path with a trailing "/" (unless it ends in "/" or "\" already).
-    virtual int SetImagePath(const std::string& path);
-    virtual int SetSoundPath(const std::string& path);
-    virtual int SetMusicPath(const std::string& path);
-    virtual int SetSpeechPath(const std::string& path);
-    virtual int SetMenuPath(const std::string& path);
-    virtual int SetProfilePath(const std::string& path);
-    virtual int SetTextPath(const std::string& path);
-    virtual int SetLevelsPath(const std::string& path);
 
-    // Sound effects, speech and their channels
-    // A pool of `count` channels whose MaxVol is `count`, so it never turns a sound down while one is free.
-    virtual int ChannelsCreate(int count);
-    // Stops and drops the pool; nothing without one.
-    virtual int ChannelsKill();
+    // Sound effects and speech
     // Starts the named audio driver; SoundDriver becomes the name, or "None" when it could not start and
     // the game runs silent. Writes the settings file, the settings-changed marker only with markChanged.
     virtual int ChangeSoundDriver(const std::string& name, int markChanged);
-    // A one-shot effect at the sound-effects volume on a channel of its own that nothing keeps.
-    virtual int SoundPlay(const std::shared_ptr<platform::Sound>& sound);
-    virtual int SoundPlaySameChannel(const std::shared_ptr<platform::Channel>& channel,
-                                     const std::shared_ptr<platform::Sound>& sound);
-    // Plays on a new channel put into `channel` at the rate; an old channel still sounding is turned down.
-    virtual int SoundPlayReturnChannel(std::shared_ptr<platform::Channel>& channel,
-                                       const std::shared_ptr<platform::Sound>& sound, float rate);
     // The one road of every named sound to a channel: under the sound switch, the sound-effects volume, the
     // sound's own volume and pitch and the screen fade. The channel is never replaced; none plays nothing.
     int GameSoundPlay(const std::shared_ptr<platform::Channel>& channel, const TGameSound& sound,
                       float pan) override;
     // The share of a sound's volume that the screen fade leaves: its ratio while it runs, else 1.0.
     virtual float ScreenFadeVolume() const;
-    // Volumes are clamped to 0..100; save 1 writes the settings and the changed marker.
-    virtual int SoundSetVolume(int volume, int save);
-    virtual int SoundChangeVolume(int delta);
-    virtual int ToggleSound();
     virtual int SoundOff();
     virtual int SoundOn();
-    virtual int SpeechStop();
-    // Plays unless speech is off or still talking; interrupt cuts the speech that plays.
-    virtual int SpeechPlay(const TGameSound& sound, int interrupt);
-    virtual int SpeechSetVolume(int volume, int save);
-    virtual int SpeechChangeVolume(int delta);
-    virtual int SpeechOff();
-    // 1 when speech was off and is now on, else 0.
-    virtual int SpeechOn();
-    // Fresh music and speech channels in place of the old ones, which are stopped.
-    virtual int StopChannels();
-    // Loads the click of the Escape key from the sound folder; a missing file is fatal.
-    virtual int SetEscapeSound(const std::string& name);
-    virtual int EscapeSoundPlay();
 
     // Settings file
     TGameSettings Settings{*this};

@@ -132,7 +132,7 @@ int TGameAudio::SoundSetVolume(const int volume, const int save) {
 }
 
 int TGameAudio::SoundChangeVolume(const int delta) {
-    return game_.SoundSetVolume(Clamped100(SoundVolume + delta), 1);
+    return SoundSetVolume(Clamped100(SoundVolume + delta), 1);
 }
 
 int TGameAudio::ToggleSound() {
@@ -190,7 +190,7 @@ int TGameAudio::SpeechSetVolume(const int volume, const int save) {
 }
 
 int TGameAudio::SpeechChangeVolume(const int delta) {
-    return game_.SpeechSetVolume(Clamped100(SpeechVolume + delta), 1);
+    return SpeechSetVolume(Clamped100(SpeechVolume + delta), 1);
 }
 
 int TGameAudio::SpeechOff() {

@@ -11,44 +11,12 @@ constexpr float kPauseDim = 0.5f;
 
 } // namespace
 
-int TGame::GraphicsCreate() {
-    return Window.GraphicsCreate();
-}
-
-int TGame::GetActiveWindowSafe() {
-    return Window.GetActiveWindowSafe();
-}
-
-int TGame::SetPriority() {
-    return Window.SetPriority();
-}
-
-int TGame::ToggleFullScreen() {
-    return Window.ToggleFullScreen();
-}
-
-int TGame::ToggleVSync() {
-    return Window.ToggleVSync();
-}
-
-int TGame::SetDriver(const int driver) {
-    return Window.SetDriver(driver);
-}
-
-int TGame::CheckWindow() {
-    return Keys.CheckWindow();
-}
-
 int TGame::SetWindowCoords() {
     return Window.SetWindowCoords();
 }
 
 int TGame::SetClientCoords() {
     return Window.SetClientCoords();
-}
-
-int TGame::GameTerminated() {
-    return Keys.GameTerminated();
 }
 
 int TGame::SetFlipSync() {

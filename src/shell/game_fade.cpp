@@ -93,7 +93,7 @@ int TGameFade::Finish() {
     const std::shared_ptr<TScreen> screen = Game->Screens.CurrentTScreen;
     if (Out != 0) {
         StopGameChannel(*this);
-        Game->SpeechStop();
+        Game->Audio.SpeechStop();
         if (FadesOn() == 1) {
             ShowBlackFrame();
         }
@@ -152,7 +152,7 @@ int TGameFade::CalcRatio() {
 
 int TGameFade::FadeChannels() {
     if (Channel) {
-        Channel->SetVolume(Share(Ratio, Game->GetMusicVolume()));
+        Channel->SetVolume(Share(Ratio, Game->MusicPart.GetMusicVolume()));
     }
     if (Channel2 && Channel2->Channel) {
         Channel2->Channel->SetVolume(Share(Ratio, Game->Audio.SoundVolume));

@@ -110,5 +110,5 @@ int TGame::ColorBlindMarbles() const {
 }
 
 int TGame::SoundPlayEffect(const TGameSound& sound) {
-    return SoundPlay(sound.sound);
+    return Audio.SoundPlay(sound.sound);
 }

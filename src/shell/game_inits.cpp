@@ -58,9 +58,9 @@ std::shared_ptr<TVantorelGame> NewGame() {
 void StartUpValues(TVantorelGame& game) {
     game.Window.FullScreen = 1;
     // The volumes that stand where the settings file does not give its own.
-    game.MusicSetVolume(25, 0);
-    game.SoundSetVolume(60, 0);
-    game.SpeechSetVolume(80, 0);
+    game.MusicPart.MusicSetVolume(25, 0);
+    game.Audio.SoundSetVolume(60, 0);
+    game.Audio.SpeechSetVolume(80, 0);
     game.Keys.TerminatedUserFunction = WindowCloseClicked;
     game.Folders.DataInAppBundle = 1;
 }
@@ -96,14 +96,14 @@ void FoldersAndSettings(TVantorelGame& game) {
     game.SetSubPathWrapper(kWritableSubPath, 0);
     EndUnlessSoleCopy(game);
     RemoveStaleTemporaries(game);
-    game.CheckGoodExit();
+    game.Settings.CheckGoodExit();
     game.Init(0, 0);
 }
 
 void SoundAndSwitches(TVantorelGame& game) {
-    game.ChannelsCreate(kEffectChannels);
+    game.Audio.ChannelsCreate(kEffectChannels);
     game.Audio.Channels->MaxVol = float(kEffectChannels);
-    game.SetEscapeSound("buttonclick");
+    game.Audio.SetEscapeSound("buttonclick");
     game.Keys.IgnoreDebugKey = 1;
     game.Keys.IgnoreFrameworkKeys = 1;
     StartTime = static_cast<int>(GameMillisecs());
@@ -159,7 +159,7 @@ void ConfigFile() {
 
 // The splash pictures keep their handle at the top-left corner; everything loaded after is centred.
 void DisplayAndSplash(TVantorelGame& game) {
-    game.GraphicsCreate();
+    game.Window.GraphicsCreate();
     GameDisplay().HidePointer();
     game.PortalSplash = 0;
     platform::SetAutoMidHandle(false);

@@ -61,7 +61,7 @@ int GameMusicOff() {
 }
 
 int GameMusicNone() {
-    return Game->MusicNone();
+    return Game->MusicPart.MusicNone();
 }
 
 int GameMusicFadeOutSet(const int ms) {
@@ -69,7 +69,7 @@ int GameMusicFadeOutSet(const int ms) {
 }
 
 int GameMusicSetVolume(const int volume, const int save) {
-    return Game->MusicSetVolume(volume, save);
+    return Game->MusicPart.MusicSetVolume(volume, save);
 }
 
 int GameSoundOn() {
@@ -81,7 +81,7 @@ int GameSoundOff() {
 }
 
 int GameSoundSetVolume(const int volume, const int save) {
-    return Game->SoundSetVolume(volume, save);
+    return Game->Audio.SoundSetVolume(volume, save);
 }
 
 int GameSoundStop() {
@@ -89,15 +89,15 @@ int GameSoundStop() {
 }
 
 int GameToggleFullScreen() {
-    return Game->ToggleFullScreen();
+    return Game->Window.ToggleFullScreen();
 }
 
 int GameMusicStop() {
-    return Game->MusicStop();
+    return Game->MusicPart.MusicStop();
 }
 
 int GameMusicPlay(const int fadeIn, const int customVolume, const int silent) {
-    return Game->MusicPlay(fadeIn, customVolume, silent);
+    return Game->MusicPart.MusicPlay(fadeIn, customVolume, silent);
 }
 
 int GameSetClientCoords() {

@@ -39,7 +39,7 @@ void QuitWithFade(TGame& game) {
 }
 
 void LeaveScreenByEscape(TGame& game) {
-    game.EscapeSoundPlay();
+    game.Audio.EscapeSoundPlay();
     int ms = game.Screens.CurrentTScreen->SetEscDestination();
     if (ms == 0) {
         ms = FADE_SPEED;
@@ -57,7 +57,7 @@ void Escape(TGame& game) {
         EndFadeByEscape(*game.Screens.GameFade);
     } else if (game.Keys.Paused == 1) {
         game.Keys.Paused = 0;
-        game.UnPause();
+        game.Keys.UnPause();
         ccFlushAll();
     } else if (game.Keys.IgnoreEscapeKey == 0) {
         LeaveScreenByEscape(game);
@@ -80,7 +80,7 @@ void SilenceForInactivity(TGame& game) {
         game.MusicOff();
     }
     if (game.Audio.Speech != 0) {
-        game.SpeechOff();
+        game.Audio.SpeechOff();
     }
     Run(game.Keys.PausedUserFunction);
     ccSetPriority(0, 0);
@@ -91,7 +91,7 @@ void BecomeInactive(TGame& game) {
                         (game.Keys.PauseOnLossOfFullScreenFocus != 0 && game.Window.FullScreen != 0);
     if (pauses && game.Keys.Paused == 0) {
         game.Keys.Paused = 1;
-        game.Pause();
+        game.Keys.Pause();
     }
     if (game.Keys.Paused == 0) {
         SilenceForInactivity(game);
@@ -107,9 +107,9 @@ void BecomeActive(TGame& game) {
             game.MusicOn();
         }
         if (game.PausedSpeechState == 1) {
-            game.SpeechOn();
+            game.Audio.SpeechOn();
         }
-        game.SetPriority();
+        game.Window.SetPriority();
     }
     game.Screens.FixedRateLogic->Init();
     game.Keys.Suspended = 0;
@@ -131,8 +131,8 @@ void WatchTracksAndFades(TGame& game) {
     if (game.Audio.Speech == 1 && game.Audio.SpeechChannel && !Sounding(game.Audio.SpeechChannel)) {
         game.Audio.SpeechStopped = 1;
     }
-    game.MusicFadeInManage();
-    game.MusicFadeOutManage();
+    game.MusicPart.MusicFadeInManage();
+    game.MusicPart.MusicFadeOutManage();
 }
 
 } // namespace
@@ -140,7 +140,7 @@ void WatchTracksAndFades(TGame& game) {
 TGameKeys::TGameKeys(TGame& game) : game_(game) {}
 
 int TGameKeys::ReadKeys() {
-    if (game_.CheckWindow() == -1) {
+    if (CheckWindow() == -1) {
         // Paused or inactive, the logic tick never runs the fade, so the exit could not come after one.
         if (game_.FadeOnExit == 0 || Paused != 0 || Suspended != 0) {
             return -1;
@@ -148,19 +148,19 @@ int TGameKeys::ReadKeys() {
         QuitWithFade(game_);
     }
     if (Paused == 1 && game_.Screens.Mouse->GetMh(1) != 0) {
-        game_.TogglePause();
+        TogglePause();
     }
     if (BlockKeys == 1) {
         return 0;
     }
     if (IgnorePauseKey == 0 && KeyHit(FRAMEWORK_PAUSE_KEY) != 0) {
-        game_.TogglePause();
+        TogglePause();
     }
     if (KeyHit(platform::key::Escape) != 0) {
         Escape(game_);
     }
     if (std::exchange(fullScreenChordPressed, false)) {
-        game_.ToggleFullScreen();
+        game_.Window.ToggleFullScreen();
         // Clears the held state too, so keys still held do not switch back.
         FlushKeys();
     }
@@ -173,9 +173,9 @@ int TGameKeys::ReadKeys() {
 int TGameKeys::TogglePause() {
     Paused = 1 - Paused;
     if (Paused == 1) {
-        game_.Pause();
+        Pause();
     } else {
-        game_.UnPause();
+        UnPause();
     }
     ccFlushAll();
     return 0;
@@ -188,7 +188,7 @@ int TGameKeys::Pause() {
         game_.MusicOff();
     }
     if (game_.Audio.Speech == 1) {
-        game_.SpeechOff();
+        game_.Audio.SpeechOff();
     }
     if (PausedUserFunction) {
         PausedUserFunction();
@@ -202,15 +202,15 @@ int TGameKeys::UnPause() {
         game_.MusicOn();
     }
     if (game_.PausedSpeechState == 1) {
-        game_.SpeechOn();
+        game_.Audio.SpeechOn();
     }
-    game_.SetPriority();
+    game_.Window.SetPriority();
     game_.Screens.FixedRateLogic->Init();
     return 0;
 }
 
 int TGameKeys::CheckWindow() {
-    if (game_.GameTerminated() == -1) {
+    if (GameTerminated() == -1) {
         return -1;
     }
     game_.Window.FollowWindowManager();

@@ -124,7 +124,7 @@ int TGameSettings::ReadSettingsFile() {
     game_.SetProgress(3);
     Ini->FileName = game_.Folders.SubPath + kSettingsName;
     game_.SetProgress(4);
-    game_.IniFill();
+    IniFill();
     game_.SetProgress(5);
     const std::string settingsFile = Ini->FileName + ".ini";
     const std::string templateFile = game_.Folders.DataPrefix + kTemplate;
@@ -135,7 +135,7 @@ int TGameSettings::ReadSettingsFile() {
     game_.SetProgress(5002);
     Ini->Load();
     game_.SetProgress(6);
-    game_.IniExtract();
+    IniExtract();
     return 0;
 }
 
@@ -161,7 +161,7 @@ int TGameSettings::IniExtract() {
 }
 
 int TGameSettings::IniUpdate(const int markChanged) {
-    game_.IniFill();
+    IniFill();
     Ini->Save();
     if (markChanged != 0) {
         CreateMarker(game_.Folders.SubPath + kIniChangedMarker);

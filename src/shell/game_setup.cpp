@@ -81,22 +81,10 @@ int TGame::SetProgress(const int code) {
     return 0;
 }
 
-int TGame::IniFill() {
-    return Settings.IniFill();
-}
-
-int TGame::IniExtract() {
-    return Settings.IniExtract();
-}
-
 int TGame::IniUpdate(const int markChanged) {
     return Settings.IniUpdate(markChanged);
 }
 
 int TGame::MakeGoodExit() {
     return Game ? Game->Settings.MakeGoodExit() : 0;
-}
-
-int TGame::CheckGoodExit() {
-    return Settings.CheckGoodExit();
 }

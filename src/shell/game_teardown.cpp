@@ -52,7 +52,7 @@ int TGame::Kill() {
     StopAndDrop(MusicPart.MusicChannel);
     StopAndDrop(Audio.SpeechChannel);
     StopAndDrop(Audio.EscapeChannel);
-    return ChannelsKill();
+    return Audio.ChannelsKill();
 }
 
 int TGame::RestoreMouseCoords() {

@@ -126,7 +126,7 @@ int TGameWindow::GraphicsCreate() {
     DebugInt = 134;
     ccDisablePolledInput();
     DebugInt = 135;
-    game_.SetPriority();
+    SetPriority();
     GameRefreshRate = -1;
     DebugInt = 136;
     DebugInt = 138;
@@ -181,13 +181,13 @@ void TGameWindow::SwitchMode() {
         GameDisplay().CloseDisplay();
         GameDisplay().ProcessEvents();
     }
-    game_.GraphicsCreate();
+    GraphicsCreate();
 }
 
 int TGameWindow::FollowWindowManager() {
     const std::optional<bool> asked = GameDisplay().FullScreenAskedByWindowManager();
     if (asked && *asked != (FullScreen != 0)) {
-        game_.ToggleFullScreen();
+        ToggleFullScreen();
     }
     return 0;
 }
@@ -206,7 +206,7 @@ int TGameWindow::SetDriver(const int driver) {
     }
     Driver = driver;
     GameDisplay().CloseDisplay();
-    game_.GraphicsCreate();
+    GraphicsCreate();
     game_.RestoreMouseCoords();
     game_.IniUpdate(1);
     game_.Screens.FixedRateLogic->Init();

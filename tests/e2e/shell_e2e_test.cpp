@@ -41,7 +41,7 @@ public:
         if (ticks_ == 1) {
             Note();
         } else if (ticks_ == kFullScreenTick || ticks_ == kWindowTick) {
-            Game->ToggleFullScreen();
+            Game->Window.ToggleFullScreen();
             Note();
         } else if (ticks_ >= kQuitTick && (ticks_ - kQuitTick) % kQuitAgainTicks == 0) {
             SendQuitKey(ticks_ == kQuitTick);
@@ -103,7 +103,7 @@ TEST(ShellWindow, OpensTogglesFullScreenAndBackAndEndsOnAQuitKeyFromX) {
             Game->Screens.FixedRateLogic->Create();
             Game->Window.FullScreen = 0;
             Game->Keys.TerminatedUserFunction = WindowCloseClicked;
-            Game->GraphicsCreate();
+            Game->Window.GraphicsCreate();
             screen->CoreStart();
             return 0;
         });

@@ -53,9 +53,9 @@ void WriteSettings(const int generation) {
 }
 
 int ReadSettings() {
-    Game->IniFill();
+    Game->Settings.IniFill();
     Game->Settings.Ini->Load();
-    Game->IniExtract();
+    Game->Settings.IniExtract();
     for (const int generation : {0, 1}) {
         if (Game->Audio.SoundVolume == SettingsVolume(generation) &&
             Game->MusicPart.MusicVolume == SettingsVolume(generation) + 1 &&

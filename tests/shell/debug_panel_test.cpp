@@ -83,7 +83,7 @@ TEST(GameProbes, TheGameMakesItsFourProbesWithoutReadingTheClock) {
 
 TEST(GameProbes, SetGPSetsThePlacementValues) {
     TGame game;
-    game.SetGP(12, -7);
+    game.Debugging.SetGP(12, -7);
     EXPECT_EQ(game.Debugging.gpX, 12);
     EXPECT_EQ(game.Debugging.gpY, -7);
 }
@@ -234,7 +234,7 @@ TEST_F(DebugPanelTest, BackingCoversTheLinesOfEachPanelKind) {
 
 TEST_F(DebugPanelTest, PlacementValuesCloseTheFullPanel) {
     game.Debugging.GraphicPlacement = 1;
-    game.SetGP(310, 220);
+    game.Debugging.SetGP(310, 220);
     game.DebugPrint();
     const std::vector<std::string> texts = LineTexts();
     ASSERT_EQ(texts.size(), 29u);

@@ -97,8 +97,8 @@ TEST_F(GameAudio, SoundPlayUsesANewChannelAtTheSoundVolumeEachTime) {
         Game->Audio.Sound = c.sound;
         Game->Audio.SoundVolume = c.soundVolume;
         const auto sound = c.withSound ? Sound() : nullptr;
-        Game->SoundPlay(sound);
-        Game->SoundPlay(sound);
+        Game->Audio.SoundPlay(sound);
+        Game->Audio.SoundPlay(sound);
         ASSERT_EQ(voices->states.size(), c.voices) << c.sound << " " << c.withSound;
         for (int slot = 0; slot < int(c.voices); ++slot) {
             EXPECT_EQ(voices->states[std::size_t(slot)], platform::VoiceState::Playing);
@@ -136,16 +136,16 @@ TEST_F(GameAudio, GameSoundPlayMultipliesSettingSoundAndFadeAndSetsPanAndRate) {
 TEST_F(GameAudio, EscapeClickPlaysOnItsChannelCentredAtTheSoundVolume) {
     Game->Audio.SoundVolume = 60;
     Game->Audio.EscapeChannel = platform::AllocChannel();
-    Game->EscapeSoundPlay();
+    Game->Audio.EscapeSoundPlay();
     EXPECT_TRUE(voices->states.empty()) << "no click loaded yet";
 
     Game->Audio.EscapeSound = Named();
     Game->Audio.Sound = 0;
-    Game->EscapeSoundPlay();
+    Game->Audio.EscapeSoundPlay();
     EXPECT_TRUE(voices->states.empty()) << "sound off";
 
     Game->Audio.Sound = 1;
-    Game->EscapeSoundPlay();
+    Game->Audio.EscapeSoundPlay();
     EXPECT_TRUE(Game->Audio.EscapeChannel->Playing());
     EXPECT_FLOAT_EQ(Game->Audio.EscapeChannel->Volume(), 0.6f);
     EXPECT_EQ(Game->Audio.EscapeChannel->Pan(), 0.0f);
@@ -160,20 +160,20 @@ TEST_F(GameAudio, SetEscapeSoundLoadsTheClickFromTheSoundFolder) {
     Game->Folders.DataPrefix = folder.Root() + "/";
     Game->Folders.SoundPath = Game->Folders.DataPrefix + "data/sound/";
     ccErrorPath = Game->Folders.DataPrefix;
-    Game->SetEscapeSound("buttonclick");
+    Game->Audio.SetEscapeSound("buttonclick");
     ASSERT_TRUE(Game->Audio.EscapeSound);
     EXPECT_EQ(Game->Audio.EscapeSound->name, "BUTTONCLICK");
     EXPECT_TRUE(Game->Audio.EscapeSound->sound);
 
     ccGraphicalErrors = 0;
-    EXPECT_THROW(Game->SetEscapeSound("missing"), TRunTimeError);
+    EXPECT_THROW(Game->Audio.SetEscapeSound("missing"), TRunTimeError);
 }
 
 TEST_F(GameAudio, SoundPlayReturnChannelTurnsTheOldDownAndPutsANewOneInItsPlace) {
     Game->Audio.SoundVolume = 80;
     std::shared_ptr<platform::Channel> channel = FakeVoices::Sounding(voices);
     const std::shared_ptr<platform::Channel> old = channel;
-    Game->SoundPlayReturnChannel(channel, Sound(), 1.5f);
+    Game->Audio.SoundPlayReturnChannel(channel, Sound(), 1.5f);
     ASSERT_NE(channel, old);
     EXPECT_EQ(old->Volume(), 0.1f);
     EXPECT_TRUE(channel->Playing());
@@ -190,14 +190,14 @@ TEST_F(GameAudio, VolumesAreClampedAndSavedOnlyWhenAsked) {
         int speechVolume;
         std::vector<int> saves;
     } cases[] = {
-        {"SoundSetVolume(250, 0)", [] { return Game->SoundSetVolume(250, 0); }, 100, 50, {}},
-        {"SoundSetVolume(-1, 0)", [] { return Game->SoundSetVolume(-1, 0); }, 0, 50, {}},
-        {"SoundSetVolume(40, 2)", [] { return Game->SoundSetVolume(40, 2); }, 40, 50, {}},
-        {"SoundSetVolume(50, 1)", [] { return Game->SoundSetVolume(50, 1); }, 50, 50, {1}},
-        {"SoundChangeVolume(70)", [] { return Game->SoundChangeVolume(70); }, 100, 50, {1}},
-        {"SpeechSetVolume(-5, 0)", [] { return Game->SpeechSetVolume(-5, 0); }, 50, 0, {}},
-        {"SpeechSetVolume(80, 1)", [] { return Game->SpeechSetVolume(80, 1); }, 50, 80, {1}},
-        {"SpeechChangeVolume(-90)", [] { return Game->SpeechChangeVolume(-90); }, 50, 0, {1}},
+        {"SoundSetVolume(250, 0)", [] { return Game->Audio.SoundSetVolume(250, 0); }, 100, 50, {}},
+        {"SoundSetVolume(-1, 0)", [] { return Game->Audio.SoundSetVolume(-1, 0); }, 0, 50, {}},
+        {"SoundSetVolume(40, 2)", [] { return Game->Audio.SoundSetVolume(40, 2); }, 40, 50, {}},
+        {"SoundSetVolume(50, 1)", [] { return Game->Audio.SoundSetVolume(50, 1); }, 50, 50, {1}},
+        {"SoundChangeVolume(70)", [] { return Game->Audio.SoundChangeVolume(70); }, 100, 50, {1}},
+        {"SpeechSetVolume(-5, 0)", [] { return Game->Audio.SpeechSetVolume(-5, 0); }, 50, 0, {}},
+        {"SpeechSetVolume(80, 1)", [] { return Game->Audio.SpeechSetVolume(80, 1); }, 50, 80, {1}},
+        {"SpeechChangeVolume(-90)", [] { return Game->Audio.SpeechChangeVolume(-90); }, 50, 0, {1}},
     };
     for (const auto& c : cases) {
         Game->Audio.SoundVolume = 50;
@@ -220,9 +220,9 @@ TEST_F(GameAudio, SoundSwitchLeavesPlayingSoundsAloneAndToggleSaves) {
     EXPECT_EQ(Game->Audio.Sound, 0);
     EXPECT_TRUE(channel->Playing());
     EXPECT_TRUE(saves.empty());
-    Game->ToggleSound();
+    Game->Audio.ToggleSound();
     EXPECT_EQ(Game->Audio.Sound, 1);
-    Game->ToggleSound();
+    Game->Audio.ToggleSound();
     EXPECT_EQ(Game->Audio.Sound, 0);
     EXPECT_EQ(saves, std::vector<int>({1, 1}));
     EXPECT_TRUE(SchedulerReset());
@@ -230,22 +230,22 @@ TEST_F(GameAudio, SoundSwitchLeavesPlayingSoundsAloneAndToggleSaves) {
 
 TEST_F(GameAudio, SpeechSwitchPausesAndResumesItsChannel) {
     Game->Audio.SpeechChannel = FakeVoices::Sounding(voices);
-    EXPECT_EQ(Game->SpeechOn(), 0) << "already on";
-    EXPECT_EQ(Game->SpeechOff(), 1);
-    EXPECT_EQ(Game->SpeechOff(), 1);
+    EXPECT_EQ(Game->Audio.SpeechOn(), 0) << "already on";
+    EXPECT_EQ(Game->Audio.SpeechOff(), 1);
+    EXPECT_EQ(Game->Audio.SpeechOff(), 1);
     EXPECT_FALSE(Game->Audio.SpeechChannel->Playing());
-    EXPECT_EQ(Game->SpeechOn(), 1);
+    EXPECT_EQ(Game->Audio.SpeechOn(), 1);
     EXPECT_TRUE(Game->Audio.SpeechChannel->Playing());
 
-    Game->SpeechOff();
+    Game->Audio.SpeechOff();
     Game->Audio.SpeechStopped = 1;
-    EXPECT_EQ(Game->SpeechOn(), 1);
+    EXPECT_EQ(Game->Audio.SpeechOn(), 1);
     EXPECT_EQ(Game->Audio.Speech, 1);
     EXPECT_FALSE(Game->Audio.SpeechChannel->Playing()) << "ended speech is not resumed";
 
     Game->Audio.SpeechChannel = nullptr;
-    EXPECT_EQ(Game->SpeechOff(), 1);
-    EXPECT_EQ(Game->SpeechOn(), 1);
+    EXPECT_EQ(Game->Audio.SpeechOff(), 1);
+    EXPECT_EQ(Game->Audio.SpeechOn(), 1);
 }
 
 TEST_F(GameAudio, SpeechPlaysOnlyWhenOnAndSilentOrInterrupting) {
@@ -253,18 +253,18 @@ TEST_F(GameAudio, SpeechPlaysOnlyWhenOnAndSilentOrInterrupting) {
     Game->Audio.SpeechChannel = platform::AllocChannel();
     Game->Audio.SpeechStopped = 1;
     Game->Audio.Speech = 0;
-    Game->SpeechPlay(*Named(), 0);
+    Game->Audio.SpeechPlay(*Named(), 0);
     EXPECT_TRUE(voices->states.empty()) << "speech off";
 
     Game->Audio.Speech = 1;
-    Game->SpeechPlay(*Named(), 0);
+    Game->Audio.SpeechPlay(*Named(), 0);
     EXPECT_TRUE(Game->Audio.SpeechChannel->Playing());
     EXPECT_EQ(Game->Audio.SpeechChannel->Volume(), 0.4f);
     EXPECT_EQ(Game->Audio.SpeechStopped, 0);
 
-    Game->SpeechPlay(*Named(), 0);
+    Game->Audio.SpeechPlay(*Named(), 0);
     EXPECT_EQ(voices->states.size(), 1u) << "still talking";
-    Game->SpeechPlay(*Named(), 1);
+    Game->Audio.SpeechPlay(*Named(), 1);
     EXPECT_EQ(voices->states.size(), 2u);
     EXPECT_TRUE(Game->Audio.SpeechChannel->Playing());
 }
@@ -277,9 +277,9 @@ TEST_F(GameAudio, StoppedChannelsAreReplacedByFreshOnes) {
         bool speechRenewed;
         bool musicRenewed;
     } cases[] = {
-        {"SpeechStop", [] { return Game->SpeechStop(); }, 1, true, false},
-        {"SpeechStop with speech off", [] { return Game->SpeechStop(); }, 0, false, false},
-        {"StopChannels", [] { return Game->StopChannels(); }, 1, true, true},
+        {"SpeechStop", [] { return Game->Audio.SpeechStop(); }, 1, true, false},
+        {"SpeechStop with speech off", [] { return Game->Audio.SpeechStop(); }, 0, false, false},
+        {"StopChannels", [] { return Game->Audio.StopChannels(); }, 1, true, true},
     };
     for (const auto& c : cases) {
         Game->Audio.Speech = c.speech;
@@ -300,7 +300,7 @@ TEST_F(GameAudio, StoppedChannelsAreReplacedByFreshOnes) {
 }
 
 TEST_F(GameAudio, ThePoolSharesOutItsChannelsAndIsKilledOnce) {
-    Game->ChannelsCreate(16);
+    Game->Audio.ChannelsCreate(16);
     ASSERT_TRUE(Game->Audio.Channels);
     EXPECT_EQ(Game->Audio.Channels->Count(), 16u);
     EXPECT_EQ(Game->Audio.Channels->MaxVol, 16.0f);
@@ -309,14 +309,14 @@ TEST_F(GameAudio, ThePoolSharesOutItsChannelsAndIsKilledOnce) {
     Game->Audio.Channels->PlayGameSound(*sound, nullptr, 0.7f, 0.0f);
     EXPECT_FLOAT_EQ(sound->volume, 0.7f) << "no balancing while a channel is free";
 
-    Game->ChannelsKill();
+    Game->Audio.ChannelsKill();
     EXPECT_FALSE(Game->Audio.Channels);
-    Game->ChannelsKill();
+    Game->Audio.ChannelsKill();
     EXPECT_FALSE(Game->Audio.Channels);
 }
 
 TEST_F(GameAudio, SoundStopSilencesThePoolKeepingItsEntriesInOrder) {
-    Game->ChannelsCreate(16);
+    Game->Audio.ChannelsCreate(16);
     std::vector<std::shared_ptr<TGameChannel>> entries;
     std::vector<std::shared_ptr<platform::Channel>> sounding;
     for (const auto& entry : Game->Audio.Channels->Elements()) {
@@ -369,15 +369,15 @@ TEST_F(SoundDriver, FailedDriverLeavesTheGameSilentButWorking) {
 
     const auto tone = Tone();
     ASSERT_TRUE(tone);
-    Game->ChannelsCreate(16);
+    Game->Audio.ChannelsCreate(16);
     Game->Audio.SpeechChannel = platform::AllocChannel();
-    Game->SoundPlay(tone);
+    Game->Audio.SoundPlay(tone);
     const auto played = Game->Audio.Channels->PlayGameSound(
         *std::make_shared<TGameSound>(TGameSound{"TONE", tone}), nullptr, 1.0f, 0.0f);
     ASSERT_TRUE(played);
     EXPECT_FALSE(played->Channel->Playing());
-    Game->SpeechPlay(TGameSound{"TONE", tone}, 1);
+    Game->Audio.SpeechPlay(TGameSound{"TONE", tone}, 1);
     EXPECT_FALSE(Game->Audio.SpeechChannel->Playing());
     Game->SoundStop();
-    Game->ChannelsKill();
+    Game->Audio.ChannelsKill();
 }

@@ -94,7 +94,7 @@ TEST_F(DisplayAndFocus, OpeningTriesFullScreenDepthsInTurnAndFallsBackToTheWindo
         display.failingDepths = c.failing;
         Game->Window.FullScreen = c.fullScreen;
 
-        EXPECT_EQ(Game->GraphicsCreate(), 0) << c.what;
+        EXPECT_EQ(Game->Window.GraphicsCreate(), 0) << c.what;
         EXPECT_EQ(display.log, c.log) << c.what;
         EXPECT_EQ(Game->Window.FullScreen, c.fullScreenAfter) << c.what;
         EXPECT_EQ(Game->Window.ForceWindowedMode, c.forceWindowed) << c.what;
@@ -117,7 +117,7 @@ TEST_F(DisplayAndFocus, AFullScreenThatCannotOpenLeavesItsReasonInTheErrorLog) {
     ccErrorPath = folder.Root() + "/";
     display.failingDepths = {32, 24, 16};
     Game->Window.FullScreen = 1;
-    Game->GraphicsCreate();
+    Game->Window.GraphicsCreate();
     EXPECT_EQ(Game->Window.FullScreen, 0);
     EXPECT_NE(folder.Read("ErrorLog.txt").find("Cannot open full screen: no window at depth 16"),
               std::string::npos);
@@ -147,7 +147,7 @@ TEST_F(DisplayAndFocus, FailuresWithoutADisplayAreFatalBehindTheirStepCode) {
         display.openGL = c.openGL;
         display.failingDepths = c.failing;
         try {
-            Game->GraphicsCreate();
+            Game->Window.GraphicsCreate();
             ADD_FAILURE() << c.what << ": no error";
         } catch (const TRunTimeError& error) {
             EXPECT_EQ(ccFatalErrorText(error), c.shown) << c.what;
@@ -157,7 +157,7 @@ TEST_F(DisplayAndFocus, FailuresWithoutADisplayAreFatalBehindTheirStepCode) {
 
 TEST_F(DisplayAndFocus, ToggleSwitchesModesKeepingNoInputAndNoTimeAndSavesTheSetting) {
     Game->Window.FullScreen = 0;
-    Game->GraphicsCreate();
+    Game->Window.GraphicsCreate();
     const struct Step {
         Log log;
         int fullScreen;
@@ -172,7 +172,7 @@ TEST_F(DisplayAndFocus, ToggleSwitchesModesKeepingNoInputAndNoTimeAndSavesTheSet
         Game->Screens.FixedRateLogic->First = 0;
         HoldInput();
 
-        EXPECT_EQ(Game->ToggleFullScreen(), 0);
+        EXPECT_EQ(Game->Window.ToggleFullScreen(), 0);
         EXPECT_EQ(display.log, step.log);
         EXPECT_EQ(Game->Window.FullScreen, step.fullScreen);
         EXPECT_EQ(calls, Log{"restore pointer"});
@@ -196,12 +196,12 @@ TEST_F(DisplayAndFocus, ASwitchNotShownInTimeIsGivenUpForTheModeBefore) {
     };
     for (const Case& c : cases) {
         Game->Window.FullScreen = c.from;
-        Game->GraphicsCreate();
+        Game->Window.GraphicsCreate();
         display.unshownDepths = {c.unshownDepth};
         display.log.clear();
         saves.clear();
 
-        EXPECT_EQ(Game->ToggleFullScreen(), 0);
+        EXPECT_EQ(Game->Window.ToggleFullScreen(), 0);
         EXPECT_EQ(display.log, c.log) << c.from;
         EXPECT_EQ(Game->Window.FullScreen, c.from);
         EXPECT_TRUE(display.DisplayShown()) << c.from;
@@ -219,11 +219,11 @@ TEST_F(DisplayAndFocus, TheModeAWindowManagerGivesTheWindowIsTakenUp) {
     } cases[] = {{0, true, 1}, {1, false, 0}, {0, std::nullopt, 0}, {1, true, 1}};
     for (const Case& c : cases) {
         Game->Window.FullScreen = c.from;
-        Game->GraphicsCreate();
+        Game->Window.GraphicsCreate();
         display.askedByWindowManager = c.asked;
         saves.clear();
 
-        Game->CheckWindow();
+        Game->Keys.CheckWindow();
         EXPECT_EQ(Game->Window.FullScreen, c.to) << c.from;
         EXPECT_EQ(display.fullScreen, c.to == 1) << c.from;
         EXPECT_EQ(!saves.empty() && saves.back() == 1, c.from != c.to) << c.from;
@@ -232,10 +232,10 @@ TEST_F(DisplayAndFocus, TheModeAWindowManagerGivesTheWindowIsTakenUp) {
 
 TEST_F(DisplayAndFocus, WithoutAFullScreenModeTheWindowIsFinal) {
     display.modes = {{640, 480, 8, 60}};
-    Game->GraphicsCreate();
+    Game->Window.GraphicsCreate();
     display.log.clear();
 
-    EXPECT_EQ(Game->ToggleFullScreen(), 0);
+    EXPECT_EQ(Game->Window.ToggleFullScreen(), 0);
     EXPECT_EQ(Game->Window.FullScreen, 0);
     EXPECT_TRUE(display.log.empty());
     EXPECT_TRUE(saves.size() == 1 && calls.empty());
@@ -288,13 +288,13 @@ TEST_F(DisplayAndFocus, FocusLossSilencesOrPausesAndItsReturnRestoresWhatWasOn) 
         Game->MusicPart.Music = c.music;
         Game->Audio.Speech = c.speech;
         if (c.pausedByPlayer != 0) {
-            Game->TogglePause();
+            Game->Keys.TogglePause();
         }
         const int savedMusicState = Game->PausedMusicState;
         display.log.clear();
 
         Game->Keys.SuspendedEvent = 1;
-        EXPECT_EQ(Game->CheckWindow(), 1) << c.what;
+        EXPECT_EQ(Game->Keys.CheckWindow(), 1) << c.what;
         EXPECT_EQ(Game->Keys.Suspended, 1) << c.what;
         EXPECT_EQ(Game->Keys.Paused, c.pausedWhileAway) << c.what;
         EXPECT_EQ(Game->MusicPart.Music, 0) << c.what;
@@ -307,7 +307,7 @@ TEST_F(DisplayAndFocus, FocusLossSilencesOrPausesAndItsReturnRestoresWhatWasOn) 
         Game->Screens.FixedRateLogic->First = 0;
         HoldInput();
         Game->Keys.SuspendedEvent = 0;
-        EXPECT_EQ(Game->CheckWindow(), 1) << c.what;
+        EXPECT_EQ(Game->Keys.CheckWindow(), 1) << c.what;
         EXPECT_EQ(Game->Keys.Suspended, 0) << c.what;
         EXPECT_EQ(Game->Keys.Paused, c.pausedWhileAway) << c.what;
         EXPECT_EQ(Game->MusicPart.Music, c.musicBack) << c.what;
@@ -330,7 +330,7 @@ TEST_F(DisplayAndFocus, QuitRequestComesFirstAndTheHookMayRefuseIt) {
         Game->Keys.TerminatedUserFunction = [&c] { return c.refuse; };
         Game->Keys.TerminatedEvent = 1;
         Game->Keys.SuspendedEvent = 1;
-        EXPECT_EQ(Game->CheckWindow(), c.result);
+        EXPECT_EQ(Game->Keys.CheckWindow(), c.result);
         EXPECT_EQ(Game->InstantExit, c.instantExit);
         EXPECT_EQ(Game->Keys.TerminatedEvent, 0);
         EXPECT_EQ(Game->Keys.Suspended, c.refuse) << "the focus is handled only when the game goes on";
@@ -351,7 +351,7 @@ TEST_F(DisplayAndFocus, PlayOnceTrackEndIsSeenOnlyWhileActiveAndUnpaused) {
         if (c.ended) {
             voices->states.back() = platform::VoiceState::Ended;
         }
-        Game->CheckWindow();
+        Game->Keys.CheckWindow();
         EXPECT_EQ(Game->MusicPart.MusicStopped, c.stopped) << c.looped << c.paused << c.ended;
     }
 }

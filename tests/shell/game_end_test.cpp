@@ -27,7 +27,7 @@ protected:
         Game->MusicPart.MusicChannel = platform::AllocChannel();
         Game->Audio.SpeechChannel = platform::AllocChannel();
         Game->Audio.EscapeChannel = platform::AllocChannel();
-        Game->ChannelsCreate(4);
+        Game->Audio.ChannelsCreate(4);
         ConfigIni.FileName = folder.Path("config");
         ConfigFileRead = 1;
     }

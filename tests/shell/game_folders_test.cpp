@@ -18,7 +18,7 @@ protected:
         // The folders are chosen before any display exists: a fatal error shows a system alert.
         ccErrorBoxHook = nullptr;
         game.Folders.DataInAppBundle = 1;
-        game.SetDefaultPathsFor("/opt/Glassfall Game");
+        game.Folders.SetDefaultPathsFor("/opt/Glassfall Game");
     }
 
     std::string Shared() const { return folder.Path("var/games"); }
@@ -44,7 +44,7 @@ TEST_F(GameFolders, DataPathsLieBelowTheExecutablesFolder) {
 TEST_F(GameFolders, DataPrefixIsKeptOutsideTheApplicationFolder) {
     game.Folders.DataInAppBundle = 0;
     game.Folders.DataPrefix = "/srv/data/";
-    game.SetDefaultPathsFor("/opt/elsewhere");
+    game.Folders.SetDefaultPathsFor("/opt/elsewhere");
     EXPECT_EQ(game.Folders.DataPrefix, "/srv/data/");
     EXPECT_EQ(game.Folders.ImagePath, "/srv/data/data/graphics/");
 }
@@ -53,7 +53,7 @@ TEST_F(GameFolders, UnknownExecutableFolderIsFatalAndNeverTheRoot) {
     for (const char* executableFolder : {"", "relative/bin"}) {
         SCOPED_TRACE(executableFolder);
         hooks.alerts.clear();
-        EXPECT_THROW(game.SetDefaultPathsFor(executableFolder), ProgramEnded);
+        EXPECT_THROW(game.Folders.SetDefaultPathsFor(executableFolder), ProgramEnded);
         EXPECT_EQ(hooks.alerts,
                   std::vector<std::string>{"Cannot find the folder that holds the game's program"});
         EXPECT_EQ(game.Folders.DataPrefix, "/opt/Glassfall Game/");
@@ -66,7 +66,7 @@ TEST_F(GameFolders, PathSettersEndEveryPathInOneSlash) {
         const char* stored;
     } cases[] = {{"", "/"}, {"a/b", "a/b/"}, {"a/b/", "a/b/"}, {"a\\", "a\\"}};
     for (const auto& c : cases) {
-        game.SetTextPath(c.given);
+        game.Folders.SetTextPath(c.given);
         EXPECT_EQ(game.Folders.TextPath, c.stored) << c.given;
     }
 }
@@ -91,8 +91,8 @@ TEST_F(GameFolders, WritableFolderIsTheSharedOneWhenPreparedElseThePerUserOne) {
             std::filesystem::create_directories(Shared() + "/" + kSubPath);
         }
         TGame chosen;
-        chosen.SetProfilePath("profiles");
-        chosen.SetSubPathIn(kSubPath, c.perUserFlag, Shared(), PerUser());
+        chosen.Folders.SetProfilePath("profiles");
+        chosen.Folders.SetSubPathIn(kSubPath, c.perUserFlag, Shared(), PerUser());
         const std::string expected = (c.expectShared ? Shared() : PerUser()) + "/" + kSubPath + "/";
         EXPECT_EQ(chosen.Folders.SubPath, expected);
         EXPECT_EQ(chosen.Folders.ProfilePath, expected + "profiles/");
@@ -105,7 +105,7 @@ TEST_F(GameFolders, WritableFolderIsTheSharedOneWhenPreparedElseThePerUserOne) {
 
 TEST_F(GameFolders, NoUsableWritableFolderIsAClearFatalErrorNeverTheRoot) {
     ccErrorPath.clear();
-    EXPECT_THROW(game.SetSubPathIn(kSubPath, 0, "", ""), ProgramEnded);
+    EXPECT_THROW(game.Folders.SetSubPathIn(kSubPath, 0, "", ""), ProgramEnded);
     ASSERT_EQ(hooks.alerts.size(), 1u);
     EXPECT_NE(hooks.alerts[0].find("No folder to keep the game's files in"), std::string::npos);
     EXPECT_EQ(game.Folders.SubPath, "Duskfield/My Game/");
@@ -113,7 +113,7 @@ TEST_F(GameFolders, NoUsableWritableFolderIsAClearFatalErrorNeverTheRoot) {
 }
 
 TEST_F(GameFolders, SubPathWithATrailingSlashGetsNoSecondOne) {
-    game.SetSubPathIn("Vantorel Games/Glassfall/", 1, "", PerUser());
+    game.Folders.SetSubPathIn("Vantorel Games/Glassfall/", 1, "", PerUser());
     EXPECT_EQ(game.Folders.SubPath, PerUser() + "/Vantorel Games/Glassfall/");
     EXPECT_EQ(game.Folders.ProfilePath, game.Folders.SubPath + "profiles/");
 }

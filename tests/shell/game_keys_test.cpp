@@ -22,7 +22,7 @@ class GlobalKeys : public ShellFixture {
 protected:
     GlobalKeys() {
         Game->Window.FullScreen = 0;
-        Game->GraphicsCreate();
+        Game->Window.GraphicsCreate();
         display.log.clear();
         saves.clear();
     }
@@ -55,7 +55,7 @@ TEST_F(GlobalKeys, PTogglesThePauseOncePerTickHoweverOftenPressed) {
 
 TEST_F(GlobalKeys, AClickResumesEvenWithKeysBlockedAndIsConsumed) {
     for (const int blocked : {0, 1}) {
-        Game->TogglePause();
+        Game->Keys.TogglePause();
         Game->Keys.BlockKeys = blocked;
         Click(2);
         EXPECT_EQ(Game->ReadKeys(), blocked == 1 ? 0 : 1);
@@ -137,7 +137,7 @@ TEST_F(GlobalKeys, EscapeThatEndsThePauseBringsBackWhatThePauseSilenced) {
     Game->MusicPart.Music = 1;
     Game->Audio.Speech = 1;
     Game->Screens.GameFade->Active = 0;
-    Game->TogglePause();
+    Game->Keys.TogglePause();
     ASSERT_EQ(Game->MusicPart.Music + Game->Audio.Speech, 0);
     Game->Screens.FixedRateLogic->First = 0;
     Press(kEscape);
@@ -262,9 +262,9 @@ TEST_F(GlobalKeys, ResumingRestoresOnlyWhatThePauseSilenced) {
     for (const Case& c : cases) {
         Game->MusicPart.Music = c.music;
         Game->Audio.Speech = c.speech;
-        Game->TogglePause();
+        Game->Keys.TogglePause();
         EXPECT_EQ(Game->MusicPart.Music + Game->Audio.Speech, 0);
-        Game->TogglePause();
+        Game->Keys.TogglePause();
         EXPECT_EQ(Game->MusicPart.Music, c.music);
         EXPECT_EQ(Game->Audio.Speech, c.speech);
     }

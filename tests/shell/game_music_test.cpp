@@ -43,7 +43,7 @@ protected:
     void EndTrack() { voices->states.back() = VoiceState::Ended; }
     // One logic tick's music work and one pass of the rotation.
     void TickAndPass() {
-        Game->CheckWindow();
+        Game->Keys.CheckWindow();
         CheckPlayNextSong(0);
     }
 
@@ -60,7 +60,7 @@ TEST_F(GameMusic, EffectiveVolumeScalesByTheTracksOwnPercentTruncated) {
     for (const Case& c : cases) {
         Game->MusicPart.MusicVolume = c.volume;
         Game->MusicPart.CustomMusicVolume = c.custom;
-        EXPECT_EQ(Game->GetMusicVolume(), c.effective) << c.volume << " " << c.custom;
+        EXPECT_EQ(Game->MusicPart.GetMusicVolume(), c.effective) << c.volume << " " << c.custom;
     }
 }
 
@@ -74,7 +74,7 @@ TEST_F(GameMusic, VolumeIsClampedAppliedAtOnceAndSavedOnlyWhenAsked) {
     for (const Case& c : cases) {
         saves.clear();
         Game->Screens.FixedRateLogic->First = 0;
-        Game->MusicSetVolume(c.volume, c.save);
+        Game->MusicPart.MusicSetVolume(c.volume, c.save);
         EXPECT_EQ(Game->MusicPart.MusicVolume, c.stored);
         EXPECT_FLOAT_EQ(Volume(), float(c.stored) / 100.0f);
         EXPECT_EQ(saves, c.saves) << c.volume << " " << c.save;
@@ -85,25 +85,25 @@ TEST_F(GameMusic, VolumeIsClampedAppliedAtOnceAndSavedOnlyWhenAsked) {
 TEST_F(GameMusic, FadeInStartsJustAboveSilenceAndReachesTheSetting) {
     Game->MusicPart.MusicFadeIn = 50.0f;
     Game->MusicPart.MusicSample = Track(1);
-    Game->MusicPlay(1, 0, 0);
+    Game->MusicPart.MusicPlay(1, 0, 0);
     EXPECT_FLOAT_EQ(Game->MusicPart.MusicFadeInCounter, 9.8f);
     EXPECT_NEAR(Volume(), 0.4f * 0.02f, 1e-6f);
     for (int tick = 0; tick < 10; ++tick) {
-        Game->MusicFadeInManage();
+        Game->MusicPart.MusicFadeInManage();
     }
     EXPECT_FLOAT_EQ(Volume(), 0.4f);
 
     Game->MusicPart.MusicFadeIn = 0.0f;
-    Game->MusicPlay(1, 0, 0);
+    Game->MusicPart.MusicPlay(1, 0, 0);
     EXPECT_FLOAT_EQ(Volume(), 0.4f) << "no ramp: full volume at once";
-    Game->MusicPlay(1, 0, 1);
+    Game->MusicPart.MusicPlay(1, 0, 1);
     EXPECT_FLOAT_EQ(Volume(), 0.0f) << "silent start";
     EXPECT_EQ(MusicVoice(), VoiceState::Playing);
 }
 
 TEST_F(GameMusic, FadeOutFallsLinearlyToSilenceAndStaysThere) {
     Game->MusicPart.MusicSample = Track(1);
-    Game->MusicPlay(0, 0, 0);
+    Game->MusicPart.MusicPlay(0, 0, 0);
     Game->MusicFadeOutSet(500);
     const struct Step {
         int ticks;
@@ -111,7 +111,7 @@ TEST_F(GameMusic, FadeOutFallsLinearlyToSilenceAndStaysThere) {
     } steps[] = {{40, 40.0f * 60.0f / 10000.0f}, {60, 0.0f}, {50, 0.0f}};
     for (const Step& step : steps) {
         for (int tick = 0; tick < step.ticks; ++tick) {
-            Game->MusicFadeOutManage();
+            Game->MusicPart.MusicFadeOutManage();
         }
         EXPECT_NEAR(Volume(), step.volume, 1e-6f) << step.ticks;
     }
@@ -123,7 +123,7 @@ TEST_F(GameMusic, OffAlwaysLeavesMusicOffAndOnResumesTheSameTrack) {
         Game->MusicPart.Music = 1;
         Game->MusicPart.MusicSample = Track(1);
         Game->MusicPart.MusicFileName = "music1.ogg";
-        Game->MusicPlay(0, 0, 0);
+        Game->MusicPart.MusicPlay(0, 0, 0);
         Game->MusicPart.MusicRestart = restartPending;
         const std::size_t voicesBefore = voices->states.size();
 
@@ -142,7 +142,7 @@ TEST_F(GameMusic, OffAlwaysLeavesMusicOffAndOnResumesTheSameTrack) {
 TEST_F(GameMusic, OnNeverLoadsATrackNamedNone) {
     ErrorHooks hooks;
     Game->MusicPart.Music = 0;
-    Game->MusicNone();
+    Game->MusicPart.MusicNone();
     EXPECT_EQ(Game->MusicOn(), 1);
     EXPECT_EQ(Game->MusicPart.Music, 1);
     EXPECT_TRUE(hooks.alerts.empty() && hooks.boxes.empty());
@@ -162,14 +162,14 @@ TEST_F(GameMusic, StopRenewsAPlayingChannelButLeavesAPausedOne) {
     PlayTrack();
     const auto playing = Game->MusicPart.MusicChannel;
     Game->MusicPart.MusicRestart = 0;
-    Game->MusicStop();
+    Game->MusicPart.MusicStop();
     EXPECT_NE(Game->MusicPart.MusicChannel, playing);
     EXPECT_EQ(Game->MusicPart.MusicRestart, 1);
 
     PlayTrack();
     Game->MusicOff();
     const auto paused = Game->MusicPart.MusicChannel;
-    Game->MusicStop();
+    Game->MusicPart.MusicStop();
     EXPECT_EQ(Game->MusicPart.MusicChannel, paused);
     EXPECT_EQ(MusicVoice(), VoiceState::Paused);
 }
@@ -208,7 +208,7 @@ TEST_F(GameMusic, RotationStartsNothingWhileMusicIsOffOrPaused) {
 
     Game->MusicPart.Music = 1;
     CheckPlayNextSong(1);
-    Game->TogglePause();
+    Game->Keys.TogglePause();
     EndTrack();
     TickAndPass();
     EXPECT_EQ(CurrentMusicSong, 2) << "no track change while paused";
@@ -218,7 +218,7 @@ TEST_F(GameMusic, SwitchingOnAfterStartingOffLoadsTheSelectionAndTheRotationPlay
     TempFolder folder;
     const auto wav = audio_test::MakeWav({.frames = 100});
     folder.Write("music1.ogg", {reinterpret_cast<const char*>(wav.data()), wav.size()});
-    Game->SetMusicPath(folder.Root());
+    Game->Folders.SetMusicPath(folder.Root());
     Game->MusicPart.Music = 0;
     HasMusicStarted = 1;
     CheckPlayNextSong(1);

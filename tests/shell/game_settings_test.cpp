@@ -57,9 +57,9 @@ protected:
         fs::create_directories(folder.Path("install/data"));
         SetGame(std::make_shared<DriverRecordingGame>(drivers, flipSyncs, codes));
         Game->Folders.DataPrefix = folder.Path("install/");
-        Game->SetProfilePath("profiles");
+        Game->Folders.SetProfilePath("profiles");
         Game->Folders.SubPath = folder.Path("save/Vantorel Games/Glassfall/");
-        Game->ApplySubPath();
+        Game->Folders.ApplySubPath();
         ccErrorPath = Game->Folders.SubPath;
         ccErrorBoxHook = nullptr;
         WireGameClock([] { return 4321u; });
@@ -119,7 +119,7 @@ TEST_F(GameSettings, CrashMarkersDecideWhetherTheTemplateReplacesTheSettings) {
         }
         hooks.alerts.clear();
 
-        EXPECT_EQ(Game->CheckGoodExit(), 0);
+        EXPECT_EQ(Game->Settings.CheckGoodExit(), 0);
         EXPECT_EQ(Settings(), c.settingsAfter);
         EXPECT_EQ(hooks.alerts, c.notice ? std::vector<std::string>{"Default ini file restored!"}
                                          : std::vector<std::string>{});

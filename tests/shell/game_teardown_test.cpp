@@ -44,7 +44,7 @@ TEST_F(GameTeardown, KillStopsTheChannelsThatExistAndDropsThePool) {
     const std::shared_ptr<platform::Channel> music = platform::AllocChannel();
     Game->MusicPart.MusicChannel = music;
     Game->Audio.EscapeChannel = platform::AllocChannel();
-    Game->ChannelsCreate(3);
+    Game->Audio.ChannelsCreate(3);
     EXPECT_EQ(Game->Kill(), 0);
     EXPECT_FALSE(Game->MusicPart.MusicChannel);
     EXPECT_FALSE(Game->Audio.SpeechChannel);

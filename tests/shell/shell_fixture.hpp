@@ -132,7 +132,7 @@ protected:
         Game->MusicPart.MusicSample =
             std::make_shared<platform::Sound>(std::make_shared<platform::AudioBuffer>(), false);
         Game->MusicPart.MusicLooped = 0;
-        Game->MusicPlay(0, 0, 0);
+        Game->MusicPart.MusicPlay(0, 0, 0);
     }
 
     std::shared_ptr<FakeVoices> voices = std::make_shared<FakeVoices>();

@@ -34,7 +34,7 @@ public:
 void UseFolder(TVantorelGame& game, const std::string& folder) {
     // An empty folder is the working folder: the data paths stay relative.
     game.Folders.DataPrefix = folder.empty() ? folder : ccAddSlash(folder);
-    game.SetDefaultPathsFor(folder);
+    game.Folders.SetDefaultPathsFor(folder);
     ResourcesPath = game.Folders.DataPrefix + "data/resources/";
 }
 
