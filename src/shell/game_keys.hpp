@@ -60,6 +60,3 @@ public:
 private:
     TGame& game_;
 };
-
-// The pause and keys of the one game object, for code that needs nothing else of it.
-TGameKeys& GameKeys();
