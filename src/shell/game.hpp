@@ -59,40 +59,6 @@ public:
     // Milliseconds that a number of logic ticks lasts at the current speed, truncated.
     virtual int CalcMilliSecsFromFrames(int frames) const;
 
-    // The running game as the lower layers see it: the fields and operations below under other names.
-    TChannelArray* EffectChannels() override;
-    int EffectsVolume() const override;
-    int ParticleAmount() const override;
-    TMouseRecord* MouseRecord() override;
-    // Mouse->Active.
-    int PointerShown() const override;
-    // GameFade->Active.
-    int ScreenFadeRunning() const override;
-    // Mouse->Load.
-    int LoadPointer(const std::string& name) override;
-    float ScrollOffsetX() const override;
-    float ScrollOffsetY() const override;
-    std::string DataFolder() const override;
-    std::string ImageFolder() const override;
-    std::string MenuFolder() const override;
-    std::string SoundFolder() const override;
-    std::string TextFolder() const override;
-    std::string WritableFolder() const override;
-    int IsFullScreen() const override;
-    // IgnoreEscapeKey, BlockKeys and FixedRateLogic->Init.
-    int& EscapeKeyIgnored() override;
-    int& GlobalKeysBlocked() override;
-    void ResetLogicScheduler() override;
-    // ProfilePath, ProfileName and IniUpdate.
-    std::string ProfileFolder() const override;
-    std::string& PlayerName() override;
-    int SaveSettings(int markChanged) override;
-    // CurrentProfile.
-    std::shared_ptr<TProfile>& FrameworkProfile() override;
-    std::string& CurrentLevelPath() override;
-    int ColorBlindMarbles() const override;
-    int SoundPlayEffect(const TGameSound& sound) override;
-
     // Tear-down and side tools
     // Stops and drops the music, speech and Escape channels and the pool of effect channels.
     virtual int Kill();
@@ -157,6 +123,41 @@ public:
     virtual int ParticlesChange(int step);
 
 protected:
+    // The running game as the lower layers see it, through TGameHost: the fields and operations of the game
+    // and its parts under other names. The shell reaches those on the game and its parts themselves.
+    TChannelArray* EffectChannels() override;
+    int EffectsVolume() const override;
+    int ParticleAmount() const override;
+    TMouseRecord* MouseRecord() override;
+    // Mouse->Active.
+    int PointerShown() const override;
+    // GameFade->Active.
+    int ScreenFadeRunning() const override;
+    // Mouse->Load.
+    int LoadPointer(const std::string& name) override;
+    float ScrollOffsetX() const override;
+    float ScrollOffsetY() const override;
+    std::string DataFolder() const override;
+    std::string ImageFolder() const override;
+    std::string MenuFolder() const override;
+    std::string SoundFolder() const override;
+    std::string TextFolder() const override;
+    std::string WritableFolder() const override;
+    int IsFullScreen() const override;
+    // IgnoreEscapeKey, BlockKeys and FixedRateLogic->Init.
+    int& EscapeKeyIgnored() override;
+    int& GlobalKeysBlocked() override;
+    void ResetLogicScheduler() override;
+    // ProfilePath, ProfileName and IniUpdate.
+    std::string ProfileFolder() const override;
+    std::string& PlayerName() override;
+    int SaveSettings(int markChanged) override;
+    // CurrentProfile.
+    std::shared_ptr<TProfile>& FrameworkProfile() override;
+    std::string& CurrentLevelPath() override;
+    int ColorBlindMarbles() const override;
+    int SoundPlayEffect(const TGameSound& sound) override;
+
     // Steps of one logic tick shared by the base tick and the game's own: the mouse record, the event
     // pump and the global keys; then, after the caller's own checks, the fade, the change and the logic.
     int TickInput();
