@@ -18,6 +18,7 @@
 #include "resources/sound_bank.hpp"
 #include "shell/game_folders.hpp"
 #include "shell/game_instance.hpp"
+#include "shell/vantorel_game.hpp"
 #include "ui/bitmap_fonts.hpp"
 
 #include <benchmark/benchmark.h>
@@ -46,7 +47,7 @@ bool LoadGameData() {
         return false;
     }
     SetPlainGame();
-    TGameFolders& folders = GameFolders();
+    TGameFolders& folders = Game->Folders;
     folders.DataInAppBundle = 1;
     folders.SetDefaultPathsFor(kGameFolder);
     ResourcesPath = folders.DataPrefix + "data/resources/";

@@ -4,6 +4,7 @@
 #include "common/game_values.hpp"
 #include "shell/game_folders.hpp"
 #include "shell/game_instance.hpp"
+#include "shell/vantorel_game.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -46,8 +47,8 @@ private:
         }
         root_ = base.string() + "/";
         SetPlainGame();
-        GameFolders().DataPrefix = root_;
-        GameFolders().SetDefaultPathsFor(root_);
+        Game->Folders.DataPrefix = root_;
+        Game->Folders.SetDefaultPathsFor(root_);
         ResourcesPath = root_ + "data/resources/";
         ccErrorPath = "";
         ccGraphicalErrors = 0;

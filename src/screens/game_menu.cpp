@@ -19,6 +19,7 @@
 #include "shell/game_screens.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/option_values.hpp"
+#include "shell/vantorel_game.hpp"
 #include "ui/button.hpp"
 #include "ui/menu.hpp"
 
@@ -42,7 +43,7 @@ std::string BackgroundButtonPicture(const int type) {
 // Writing the settings takes a while, which the logic is not to catch up.
 void SaveConfig() {
     ConfigIniUpdate();
-    GameScreens().FixedRateLogic->Init();
+    Game->Screens.FixedRateLogic->Init();
 }
 
 } // namespace
@@ -71,10 +72,10 @@ void TGameMenu::ShowSettings() {
     if (OptionValues.BackgroundType > 0) {
         ShowPictures(BACKGROUND, BackgroundButtonPicture(OptionValues.BackgroundType));
     }
-    if (GameMusic().Music == 0) {
+    if (Game->MusicPart.Music == 0) {
         ShowPictures(MUSIC, "musicoff");
     }
-    if (GameAudioPart().Sound == 0) {
+    if (Game->Audio.Sound == 0) {
         ShowPictures(SOUND, "soundoff");
     }
 }
@@ -173,26 +174,26 @@ void TGameMenu::StepBackground() {
 }
 
 void TGameMenu::SwitchMusic() {
-    if (GameMusic().Music == 1) {
+    if (Game->MusicPart.Music == 1) {
         ShowPictures(MUSIC, "musicoff");
-        GameMusicOff();
+        Game->MusicOff();
     } else {
         ShowPictures(MUSIC, "musicon");
-        GameMusicOn();
+        Game->MusicOn();
     }
-    GameIniUpdate(1);
+    Game->IniUpdate(1);
     SaveConfig();
 }
 
 void TGameMenu::SwitchSound() {
-    if (GameAudioPart().Sound == 1) {
+    if (Game->Audio.Sound == 1) {
         ShowPictures(SOUND, "soundoff");
-        GameSoundOff();
+        Game->SoundOff();
     } else {
         ShowPictures(SOUND, "soundon");
-        GameSoundOn();
+        Game->SoundOn();
     }
-    GameIniUpdate(1);
+    Game->IniUpdate(1);
     SaveConfig();
 }
 
@@ -209,16 +210,16 @@ int TGameMenu::EscapePressed() {
 }
 
 void TGameMenu::PlayOnPool(const std::shared_ptr<TGameSound>& sound) const {
-    if (sound && GameAudioPart().Channels) {
-        GameAudioPart().Channels->PlayGameSound(*sound, nullptr, 1.0f, 0.0f);
+    if (sound && Game->Audio.Channels) {
+        Game->Audio.Channels->PlayGameSound(*sound, nullptr, 1.0f, 0.0f);
     }
 }
 
 int TGameMenu::Show(const int playSound) {
     Active = 1;
     Menu->ManageNoSound(0.0f, 0.0f);
-    MouseState = GameScreens().Mouse->Active;
-    GameScreens().Mouse->On();
+    MouseState = Game->Screens.Mouse->Active;
+    Game->Screens.Mouse->On();
     if (playSound != 0) {
         PlayOnPool(ActivateSound);
     }
@@ -230,7 +231,7 @@ int TGameMenu::Show(const int playSound) {
 
 int TGameMenu::Hide() {
     if (MouseState == 0) {
-        GameScreens().Mouse->Off();
+        Game->Screens.Mouse->Off();
     }
     PlayOnPool(DeactivateSound);
     FadeOut->Reset();

@@ -38,6 +38,7 @@
 #include "shell/mouse_pointer.hpp"
 #include "shell/option_values.hpp"
 #include "shell/screen_change.hpp"
+#include "shell/vantorel_game.hpp"
 #include "ui/bitmap_font.hpp"
 #include "ui/bitmap_fonts.hpp"
 #include "ui/button.hpp"
@@ -107,9 +108,9 @@ int TGameScreen::Load() {
     const int type = OptionValues.BackgroundType;
     LastImage = type != 0 ? type : platform::GameRandom().Int(1, NUM_BACKGROUNDS);
     Image = BackgroundPicture(LastImage);
-    GameScreens().Mouse->ParticleList->Clear();
-    GameScreens().Mouse->ParticleFunc = nullptr;
-    GameMusic().FadeMusic = 0;
+    Game->Screens.Mouse->ParticleList->Clear();
+    Game->Screens.Mouse->ParticleFunc = nullptr;
+    Game->MusicPart.FadeMusic = 0;
     Menu = TMenu::Create("buttonMO", "buttonclick", 0.0f, 0.0f, 10);
     Menu->AddNew("menu", "menumo", "", 0, 0, 1)->ScaleOnMOMax = MENU_BUTTON_GROWTH;
     Menu->SetX(MENU_BUTTON_CORNER);
@@ -127,14 +128,14 @@ int TGameScreen::Load() {
 
 int TGameScreen::Start() {
     TScreen::Start();
-    GameScreens().GameFade->Init(float(FADE_SPEED), FADE_IN, nullptr, FADE_HOLDS_LOGIC, FADE_FROM_START,
+    Game->Screens.GameFade->Init(float(FADE_SPEED), FADE_IN, nullptr, FADE_HOLDS_LOGIC, FADE_FROM_START,
                                  nullptr);
     ShouldGoToMenuFlag = 0;
-    GameKeys().IgnoreEscapeKey = 1;
+    Game->Keys.IgnoreEscapeKey = 1;
     ccFlushAll();
     NewPlayField();
     // Reading the level takes a while, which the logic is not to catch up.
-    GameScreens().FixedRateLogic->Init();
+    Game->Screens.FixedRateLogic->Init();
     return 0;
 }
 
@@ -281,9 +282,9 @@ void TGameScreen::AnswerRestartInput() {
 }
 
 int TGameScreen::GoMainMenu() {
-    GameMusicFadeOutSet(FADE_SPEED);
+    Game->MusicFadeOutSet(FADE_SPEED);
     FadeOutTo(TitleScreen);
-    GameSoundStop();
+    Game->SoundStop();
     return 0;
 }
 

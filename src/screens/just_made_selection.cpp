@@ -2,10 +2,12 @@
 
 #include "screens/screens.hpp"
 #include "screens/state.hpp"
+#include "shell/game_instance.hpp"
 #include "shell/game_keys.hpp"
+#include "shell/vantorel_game.hpp"
 
 int DoJustMadeSelectionCode() {
-    GameKeys().IgnoreEscapeKey = 1;
+    Game->Keys.IgnoreEscapeKey = 1;
     if (states) {
         states->disableButtons = 0;
         states->hasJustMadeSelection = 1;

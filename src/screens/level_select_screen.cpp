@@ -28,12 +28,14 @@
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/game_fade.hpp"
 #include "shell/game_folders.hpp"
+#include "shell/game_instance.hpp"
 #include "shell/game_keys.hpp"
 #include "shell/game_screens.hpp"
 #include "shell/game_settings.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/option_values.hpp"
 #include "shell/screen_change.hpp"
+#include "shell/vantorel_game.hpp"
 #include "ui/bitmap_font.hpp"
 #include "ui/bitmap_fonts.hpp"
 #include "ui/button.hpp"
@@ -45,7 +47,7 @@ constexpr float kButtonGrowth = 1.15f;
 constexpr float kPanelBackY = 445.0f;
 
 std::string LevelFolder() {
-    return GameFolders().DataPrefix + "levels/";
+    return Game->Folders.DataPrefix + "levels/";
 }
 
 VLLevelList::Settings ListSettings() {
@@ -57,8 +59,8 @@ VLLevelList::Settings ListSettings() {
     settings.TrimLevelTextZeros = 1;
     settings.DrawOffsetX = 0;
     settings.DrawOffsetY = 6;
-    settings.LevelCompletedFile = GameSettingsPart().ProfileName + "lv";
-    settings.LevelCompletedPath = GameFolders().ProfilePath;
+    settings.LevelCompletedFile = Game->Settings.ProfileName + "lv";
+    settings.LevelCompletedPath = Game->Folders.ProfilePath;
     settings.DrawStartX = 0;
     settings.DrawStartY = -60;
     settings.DrawLevelInfo = 0;
@@ -99,15 +101,15 @@ int TLevelSelectScreen::Load() {
 
 int TLevelSelectScreen::Start() {
     TScreen::Start();
-    GameScreens().GameFade->Init(float(FADE_SPEED), FADE_IN, nullptr, FADE_HOLDS_LOGIC, FADE_FROM_START,
+    Game->Screens.GameFade->Init(float(FADE_SPEED), FADE_IN, nullptr, FADE_HOLDS_LOGIC, FADE_FROM_START,
                                  nullptr);
-    GameScreens().Mouse->On();
-    GameKeys().IgnoreEscapeKey = 0;
+    Game->Screens.Mouse->On();
+    Game->Keys.IgnoreEscapeKey = 0;
     ShowStandardLevelList();
     // Without a level there is nothing to play.
     MainMenu->FindButton("playsmall")->Active = StandardLevelList->LevelList.empty() ? 0 : 1;
     // Making the thumbnails takes a while; the fade-in starts from here, without catching up.
-    GameScreens().FixedRateLogic->Init();
+    Game->Screens.FixedRateLogic->Init();
     return 0;
 }
 
@@ -145,16 +147,16 @@ int TLevelSelectScreen::StartLevel() {
         return 0;
     }
     OptionValues.CurrentLevel = LevelFolder() + StandardLevelList->CurrentLevel + ".ini";
-    if (GameScreens().GameFade->Active != 0) {
+    if (Game->Screens.GameFade->Active != 0) {
         return 0;
     }
-    GameScreens().Mouse->Off();
+    Game->Screens.Mouse->Off();
     FadeOutTo(GameScreen);
     return 0;
 }
 
 int TLevelSelectScreen::SetEscDestination() {
-    GameScreens().DestinationTScreen = TitleScreen;
+    Game->Screens.DestinationTScreen = TitleScreen;
     return 0;
 }
 

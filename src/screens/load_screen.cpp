@@ -7,7 +7,9 @@
 #include "screens/screens.hpp"
 #include "screens/vl_loading_screen.hpp"
 #include "shell/game_fade.hpp"
+#include "shell/game_instance.hpp"
 #include "shell/game_screens.hpp"
+#include "shell/vantorel_game.hpp"
 #include "ui/loading_bar.hpp"
 
 #include <stdexcept>
@@ -58,14 +60,14 @@ int TLoadScreen::Draw() {
     LoadingScreen->MoveBar();
     title->Load();
     title->Start();
-    GameScreens().CurrentTScreen = title;
+    Game->Screens.CurrentTScreen = title;
     LoadingScreen->MoveBar();
     LoadingScreen->MoveBar();
     // The title screen shows at full brightness from the next frame on, without the fade its Start began. A
     // quit taken up before the loading has its fade-out running instead: that fade goes on to the exit.
-    if (GameScreens().GameFade->Out == 0) {
-        GameScreens().GameFade->Active = 0;
-        GameScreens().GameFade->Counter = 0.0f;
+    if (Game->Screens.GameFade->Out == 0) {
+        Game->Screens.GameFade->Active = 0;
+        Game->Screens.GameFade->Counter = 0.0f;
     }
     return 0;
 }

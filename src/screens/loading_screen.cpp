@@ -2,10 +2,12 @@
 
 #include "common/input.hpp"
 #include "shell/game_fade.hpp"
+#include "shell/game_instance.hpp"
 #include "shell/game_keys.hpp"
 #include "shell/game_music.hpp"
 #include "shell/game_screens.hpp"
 #include "shell/mouse_pointer.hpp"
+#include "shell/vantorel_game.hpp"
 #include "ui/button.hpp"
 
 namespace {
@@ -17,7 +19,7 @@ constexpr int kEscape = 27;
 int TLoadingScreen::Start() {
     TScreen::Start();
     if (EscapeCloses == 0) {
-        GameKeys().IgnoreEscapeKey = 1;
+        Game->Keys.IgnoreEscapeKey = 1;
     }
     return 0;
 }
@@ -26,7 +28,7 @@ int TLoadingScreen::Logic() {
     if (ClickHereButton && !ClickedThrough()) {
         return 0;
     }
-    return GoToDestination(FadeMusic == 1 ? GameMusic().MusicChannel : nullptr, FADE_HOLDS_LOGIC);
+    return GoToDestination(FadeMusic == 1 ? Game->MusicPart.MusicChannel : nullptr, FADE_HOLDS_LOGIC);
 }
 
 int TLoadingScreen::SpecialLoad(const std::string& background, const std::string& bar,
@@ -41,7 +43,7 @@ int TLoadingScreen::SpecialLoad(const std::string& background, const std::string
 }
 
 bool TLoadingScreen::ClickedThrough() {
-    const int pressed = GameScreens().Mouse->GetMh(0);
+    const int pressed = Game->Screens.Mouse->GetMh(0);
     ClickHereButton->Manage();
     const bool goOn =
         ClickHereButton->Clicked != 0 || pressed != 0 || (EscapeCloses == 0 && KeyHit(kEscape) != 0);

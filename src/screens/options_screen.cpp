@@ -26,6 +26,7 @@
 #include "shell/game_window.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/option_values.hpp"
+#include "shell/vantorel_game.hpp"
 #include "ui/bitmap_font.hpp"
 #include "ui/bitmap_fonts.hpp"
 #include "ui/button.hpp"
@@ -64,7 +65,7 @@ int TOptionsScreen::Load() {
     Menu->SetY(Menu->y + 260.0f);
 
     OptionsMenu = TMenu::Create("buttonMO", "buttonclick", 0.0f, 0.0f, 22);
-    ShownFullScreen = GameWindowPart().FullScreen;
+    ShownFullScreen = Game->Window.FullScreen;
     vlAddCheckButtonV2(*OptionsMenu, ShownFullScreen, "fullscreen");
     vlAddCheckButtonV2(*OptionsMenu, OptionValues.ColorBlind, "colorblind");
     OptionsMenu->CentreHoriz();
@@ -75,8 +76,8 @@ int TOptionsScreen::Load() {
         TSlider::CreateSpecial("slider", "marker", kSliderLeft, 205, kSliderBorder, "musicslider", 0);
     SoundSlider =
         TSlider::CreateSpecial("slider", "marker", kSliderLeft, 253, kSliderBorder, "soundslider", 0);
-    MusicSlider->SetValue(GameMusic().MusicVolume);
-    SoundSlider->SetValue(GameAudioPart().SoundVolume);
+    MusicSlider->SetValue(Game->MusicPart.MusicVolume);
+    SoundSlider->SetValue(Game->Audio.SoundVolume);
 
     vlSideScreenLoaded(*Header);
     if (ReturnType == RETURN_TO_GAME) {
@@ -98,22 +99,22 @@ int TOptionsScreen::Logic() {
     OptionsMenu->Manage(0.0f, 0.0f);
     if (Menu->Clicked("ok") != 0) {
         ConfigIniUpdate();
-        GameIniUpdate(1);
+        Game->IniUpdate(1);
         GoBack();
     }
     if (MusicSlider->Manage() != 0) {
         // Only the volume: music switched off stays off.
-        GameMusicSetVolume(MusicSlider->Value, 0);
+        Game->MusicPart.MusicSetVolume(MusicSlider->Value, 0);
     }
     if (SoundSlider->Manage() != 0) {
         SoundSliderMoved();
     }
     if (OptionsMenu->Clicked("fullscreen") != 0) {
-        GameToggleFullScreen();
+        Game->Window.ToggleFullScreen();
     }
     // Alt+Return switches the display behind the screen's back, so the box follows the mode, not the clicks.
-    if (ShownFullScreen != GameWindowPart().FullScreen) {
-        ShownFullScreen = GameWindowPart().FullScreen;
+    if (ShownFullScreen != Game->Window.FullScreen) {
+        ShownFullScreen = Game->Window.FullScreen;
         ShowCheckButton("fullscreen", ShownFullScreen);
     }
     if (OptionsMenu->Clicked("colorblind") != 0) {
@@ -155,9 +156,9 @@ int TOptionsScreen::ClickSound() {
 }
 
 void TOptionsScreen::SoundSliderMoved() {
-    GameSoundSetVolume(SoundSlider->Value, 0);
-    if (GameAudioPart().SoundVolume != 0 && GameAudioPart().Sound == 0) {
-        GameSoundOn();
+    Game->Audio.SoundSetVolume(SoundSlider->Value, 0);
+    if (Game->Audio.SoundVolume != 0 && Game->Audio.Sound == 0) {
+        Game->SoundOn();
     }
     const std::uint32_t now = GameMillisecs();
     if (!LastClickTime || MillisecsBetween(*LastClickTime, now) >= ClickInterval) {

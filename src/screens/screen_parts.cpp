@@ -13,8 +13,10 @@
 #include "screens/title_screen.hpp"
 #include "screens/vl_loading_screen.hpp"
 #include "shell/game_inits.hpp"
+#include "shell/game_instance.hpp"
 #include "shell/game_screens.hpp"
 #include "shell/screen_part_hooks.hpp"
+#include "shell/vantorel_game.hpp"
 #include "ui/loading_bar.hpp"
 
 #include <memory>
@@ -52,5 +54,5 @@ void MakeStates() {
 void EnterLoadScreen() {
     LoadScreen->Load();
     LoadScreen->Start();
-    GameScreens().CurrentTScreen = LoadScreen;
+    Game->Screens.CurrentTScreen = LoadScreen;
 }

@@ -9,25 +9,27 @@
 #include "screens/title_screen.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/game_fade.hpp"
+#include "shell/game_instance.hpp"
 #include "shell/game_keys.hpp"
 #include "shell/game_music.hpp"
 #include "shell/game_screens.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/screen_change.hpp"
+#include "shell/vantorel_game.hpp"
 
 void vlSideScreenLoaded(TSprite& header) {
-    GameScreens().Mouse->ParticleFunc = PointerParticles;
+    Game->Screens.Mouse->ParticleFunc = PointerParticles;
     PointerParticle = images->Find("particle1");
-    GameMusic().FadeMusic = 0;
+    Game->MusicPart.FadeMusic = 0;
     header.SetGlow(3, 0.0f, 0.25f, 0.0f, 0.5f);
 }
 
 void vlSideScreenStarted() {
-    GameScreens().GameFade->Init(float(FADE_SPEED), FADE_IN, nullptr, FADE_HOLDS_LOGIC, FADE_FROM_START,
+    Game->Screens.GameFade->Init(float(FADE_SPEED), FADE_IN, nullptr, FADE_HOLDS_LOGIC, FADE_FROM_START,
                                  nullptr);
-    GameScreens().Mouse->On();
-    GameScreens().FixedRateLogic->Init();
-    GameKeys().IgnoreEscapeKey = 0;
+    Game->Screens.Mouse->On();
+    Game->Screens.FixedRateLogic->Init();
+    Game->Keys.IgnoreEscapeKey = 0;
 }
 
 void vlFadeBack(const int returnType) {

@@ -4,6 +4,8 @@
 #include "common/images.hpp"
 #include "screens/splash_screen.hpp"
 #include "shell/game_folders.hpp"
+#include "shell/game_instance.hpp"
+#include "shell/vantorel_game.hpp"
 
 namespace {
 
@@ -21,7 +23,7 @@ std::shared_ptr<platform::Image> SplashBackground(const std::string& path) {
 
 std::string PortalLogo(const int number) {
     const std::string stem =
-        GameFolders().DataPrefix + "data/portallogo" + (number != 0 ? std::to_string(number) : "");
+        Game->Folders.DataPrefix + "data/portallogo" + (number != 0 ? std::to_string(number) : "");
     return ccFileExists(stem + ".png") != 0 ? stem + ".png" : stem + ".jpg";
 }
 
@@ -29,10 +31,10 @@ std::string PortalLogo(const int number) {
 
 int VantorelSplash(const int soundOn, const int background) {
     TSplashScreen splash;
-    splash.Init(GameFolders().DataPrefix + "data/graphics/vantorellogo.png",
-                GameFolders().DataPrefix + "data/sound/splash.wav", soundOn, 1);
+    splash.Init(Game->Folders.DataPrefix + "data/graphics/vantorellogo.png",
+                Game->Folders.DataPrefix + "data/sound/splash.wav", soundOn, 1);
     if (background != 0) {
-        splash.background = SplashBackground(GameFolders().DataPrefix + "data/graphics/splashbg.jpg");
+        splash.background = SplashBackground(Game->Folders.DataPrefix + "data/graphics/splashbg.jpg");
     }
     splash.BackgroundXSpeed = 20.0f;
     splash.BackgroundYSpeed = 10.0f;

@@ -25,12 +25,14 @@
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/game_fade.hpp"
 #include "shell/game_folders.hpp"
+#include "shell/game_instance.hpp"
 #include "shell/game_keys.hpp"
 #include "shell/game_music.hpp"
 #include "shell/game_screens.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/music_rotation.hpp"
 #include "shell/screen_change.hpp"
+#include "shell/vantorel_game.hpp"
 #include "ui/bitmap_font.hpp"
 #include "ui/bitmap_fonts.hpp"
 #include "ui/button.hpp"
@@ -58,7 +60,7 @@ template <typename A, typename B> bool SameScreen(const std::shared_ptr<A>& a, c
 // The start-up loading pass hands over straight to this screen; every later arrival comes from a screen of
 // the game.
 bool FirstArrival() {
-    const std::shared_ptr<TScreen>& current = GameScreens().CurrentTScreen;
+    const std::shared_ptr<TScreen>& current = Game->Screens.CurrentTScreen;
     return !current || SameScreen(current, LoadingScreen) || SameScreen(current, LoadScreen);
 }
 
@@ -72,9 +74,9 @@ bool DialogOpen(const std::shared_ptr<TDialogTextInput>& prompt,
 int TTitleScreen::Load() {
     const bool first = FirstArrival();
     HeaderLoad("logo", float(ScreenWidth) / 2.0f, 90.0f, 1);
-    GameMusic().FadeMusic = 1;
+    Game->MusicPart.FadeMusic = 1;
     ccShadowTextSet(2.0f, 2.0f, 0.8f);
-    GameScreens().Mouse->ParticleFunc = PointerParticles;
+    Game->Screens.Mouse->ParticleFunc = PointerParticles;
     PointerParticle = images->Find("particle1");
 
     Menu = TMenu::Create("buttonMO", "buttonclick", 0.0f, 0.0f, 10);
@@ -101,7 +103,7 @@ int TTitleScreen::Load() {
 
     Image = images->Find("titlescreen")->image;
     Image->MidHandle(true);
-    GameKeys().IgnoreEscapeKey = 0;
+    Game->Keys.IgnoreEscapeKey = 0;
     Header->SetGlow(3, 0.0f, 0.25f, 0.0f, 0.5f);
     if (first) {
         PromptForName();
@@ -114,13 +116,13 @@ int TTitleScreen::Load() {
 int TTitleScreen::Start() {
     TScreen::Start();
     platform::SetOrigin(0.0f, 0.0f);
-    GameScreens().GameFade->Init(float(FADE_SPEED), FADE_IN, nullptr, FADE_HOLDS_LOGIC, FADE_FROM_START,
+    Game->Screens.GameFade->Init(float(FADE_SPEED), FADE_IN, nullptr, FADE_HOLDS_LOGIC, FADE_FROM_START,
                                  nullptr);
-    GameScreens().Mouse->On();
+    Game->Screens.Mouse->On();
     if (EnterName) {
         EnterName->Start();
     }
-    GameScreens().FixedRateLogic->Init();
+    Game->Screens.FixedRateLogic->Init();
     return 0;
 }
 
@@ -175,14 +177,14 @@ int TTitleScreen::Draw() {
 }
 
 int TTitleScreen::SetEscDestination() {
-    GameScreens().DestinationTScreen = GameScreens().ExitScreen;
+    Game->Screens.DestinationTScreen = Game->Screens.ExitScreen;
     return 0;
 }
 
 int TTitleScreen::PromptForName() {
     const std::optional<std::vector<std::string>> players = vlListPlayerNames();
     if (!players) {
-        ccRunTimeError(GameText->FindString("Failed Read Directory") + GameFolders().ProfilePath + "'", 1);
+        ccRunTimeError(GameText->FindString("Failed Read Directory") + Game->Folders.ProfilePath + "'", 1);
         return 0;
     }
     if (players->empty()) {
@@ -215,7 +217,7 @@ int TTitleScreen::ProcessButtons() {
         OptionsScreen->ReturnType = RETURN_TO_TITLE;
         FadeOutTo(OptionsScreen);
     } else if (Menu->Clicked("exit") != 0) {
-        FadeOutTo(GameScreens().ExitScreen);
+        FadeOutTo(Game->Screens.ExitScreen);
     } else if (Menu->Clicked("changeplayer") != 0) {
         ShowPlayerManager();
     }

@@ -13,6 +13,7 @@
 #include "shell/game_music.hpp"
 #include "shell/game_screens.hpp"
 #include "shell/mouse_pointer.hpp"
+#include "shell/vantorel_game.hpp"
 #include "ui/button.hpp"
 #include "ui/loading_bar.hpp"
 
@@ -23,7 +24,7 @@ std::shared_ptr<platform::Image> OptionalBarPicture(const std::string& bar, cons
     const size_t dot = bar.find_last_of('.');
     const std::string stem = bar.substr(0, dot);
     const std::string ext = dot == std::string::npos ? std::string() : bar.substr(dot + 1);
-    const std::string path = GameFolders().ImagePath + stem + part + "." + ext;
+    const std::string path = Game->Folders.ImagePath + stem + part + "." + ext;
     return ccFileExists(path) != 0 ? ccLoadBitmap(path, -1) : nullptr;
 }
 
@@ -47,7 +48,7 @@ int VLLoadingScreen::Kill() {
 
 int VLLoadingScreen::Logic() {
     if (ClickHereButton) {
-        const int pressed = GameScreens().Mouse->GetMh(0);
+        const int pressed = Game->Screens.Mouse->GetMh(0);
         ClickHereButton->Manage();
         if (ClickHereButton->Clicked == 0 && pressed == 0) {
             return 0;
@@ -113,12 +114,12 @@ int VLLoadingScreen::DrawLoading(const int flip) {
         platform::Cls();
     }
     const std::shared_ptr<platform::Image> picture = ShownLoadingPicture();
-    if (picture && (flip == 0 || GameMusic().Music == 1)) {
+    if (picture && (flip == 0 || Game->MusicPart.Music == 1)) {
         platform::DrawImage(*picture, float(LoadingX), float(LoadingY), 0);
     }
     if (flip != 0) {
-        if (GameScreens().FadeMouse != 1) {
-            GameScreens().Mouse->Draw();
+        if (Game->Screens.FadeMouse != 1) {
+            Game->Screens.Mouse->Draw();
         }
         platform::Flip(platform::FlipSync::VerticalBlank);
     }
@@ -130,7 +131,7 @@ int VLLoadingScreen::Progress() {
     Finished = LoadingBar->Finished;
     if (Finished == 1) {
         ccFlushAll();
-        GameScreens().Mouse->UpdateCoords();
+        Game->Screens.Mouse->UpdateCoords();
     }
     return 0;
 }
@@ -142,7 +143,7 @@ int VLLoadingScreen::MoveBar() {
 }
 
 std::shared_ptr<platform::Image> VLLoadingScreen::LoadCentredPicture(const std::string& name) {
-    std::shared_ptr<platform::Image> picture = ccLoadBitmap(GameFolders().ImagePath + name, -1);
+    std::shared_ptr<platform::Image> picture = ccLoadBitmap(Game->Folders.ImagePath + name, -1);
     ccMidhandle(picture, 1);
     return picture;
 }
@@ -150,14 +151,14 @@ std::shared_ptr<platform::Image> VLLoadingScreen::LoadCentredPicture(const std::
 int VLLoadingScreen::LoadBar(const std::string& bar) {
     const std::shared_ptr<platform::Image> empty = OptionalBarPicture(bar, "empty");
     const std::shared_ptr<platform::Image> finalPicture = OptionalBarPicture(bar, "final");
-    return LoadingBar->Init(ccLoadBitmap(GameFolders().ImagePath + bar, -1), empty, finalPicture);
+    return LoadingBar->Init(ccLoadBitmap(Game->Folders.ImagePath + bar, -1), empty, finalPicture);
 }
 
 int VLLoadingScreen::CentreAndSilence() {
     LoadingX = ScreenWidth / 2;
     LoadingY = ScreenHeight / 2;
     Finished = 0;
-    return GameMusicNone();
+    return Game->MusicPart.MusicNone();
 }
 
 std::shared_ptr<platform::Image> VLLoadingScreen::ShownLoadingPicture() const {
@@ -165,7 +166,7 @@ std::shared_ptr<platform::Image> VLLoadingScreen::ShownLoadingPicture() const {
 }
 
 int VLLoadingScreen::GoToDestination(const std::shared_ptr<platform::Channel>& channel, const int allowAnim) {
-    GameScreens().GameFade->Init(float(FADE_SPEED), FADE_OUT, channel, allowAnim, FADE_FROM_START, nullptr);
-    GameScreens().DestinationTScreen = Destination;
+    Game->Screens.GameFade->Init(float(FADE_SPEED), FADE_OUT, channel, allowAnim, FADE_FROM_START, nullptr);
+    Game->Screens.DestinationTScreen = Destination;
     return 0;
 }

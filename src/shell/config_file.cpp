@@ -6,6 +6,7 @@
 #include "shell/game_instance.hpp"
 #include "shell/ini_file.hpp"
 #include "shell/option_values.hpp"
+#include "shell/vantorel_game.hpp"
 
 #include <stdexcept>
 #include <string>
@@ -63,7 +64,7 @@ int ConfigIniLoad() {
     if (!Game) {
         throw std::logic_error("The config file is read before the game object exists");
     }
-    ConfigIni.FileName = GameFolders().SubPath + "config";
+    ConfigIni.FileName = Game->Folders.SubPath + "config";
     ConfigIniFill();
     ConfigIni.Load();
     return ConfigIniExtract();

@@ -64,42 +64,42 @@ std::string MemoryLine() {
 }
 
 std::string CurrentScreenName(const TGame& game) {
-    return game.CurrentTScreen ? game.CurrentTScreen->name : std::string();
+    return game.Screens.CurrentTScreen ? game.Screens.CurrentTScreen->name : std::string();
 }
 
 std::vector<std::string> PanelLines(const TGame& game) {
     std::vector<std::string> lines = {
-        game.LogicTime->GetDisplay(),
-        game.DrawTime->GetDisplay(),
-        game.FPS->GetDisplay(),
-        "Desk Hz " + std::to_string(game.DesktopRefreshRate),
-        "Game Hz " + std::to_string(game.GameRefreshRate),
-        game.FixedRateLogic->GetDisplay(),
+        game.Debugging.LogicTime->GetDisplay(),
+        game.Debugging.DrawTime->GetDisplay(),
+        game.Debugging.FPS->GetDisplay(),
+        "Desk Hz " + std::to_string(game.Window.DesktopRefreshRate),
+        "Game Hz " + std::to_string(game.Window.GameRefreshRate),
+        game.Screens.FixedRateLogic->GetDisplay(),
         "Flip    " + std::to_string(ccFlipSync),
         "Fast    " + std::to_string(game.Fast),
         "Slow    " + std::to_string(game.SlowMotion),
-        "VSync   " + std::to_string(game.VSync),
+        "VSync   " + std::to_string(game.Window.VSync),
         "Timing  " + std::to_string(game.NoTiming == 0 ? 1 : 0),
-        game.Driver == 0 ? "Gfx Drv DirectX " + game.DirectXVersion : "Gfx Drv OpenGL",
-        "Snd Drv " + game.SoundDriver,
+        game.Window.Driver == 0 ? "Gfx Drv DirectX " + game.Window.DirectXVersion : "Gfx Drv OpenGL",
+        "Snd Drv " + game.Audio.SoundDriver,
         "Os Ver  " + game.OSVersion,
         "GC Mem  " + HeapBytes(),
         MemoryLine(),
-        VolumeLine("M. Vol. ", game.MusicVolume, game.Music),
-        VolumeLine("S. Vol. ", game.SoundVolume, game.Sound),
-        VolumeLine("Sp. Vol.", game.SpeechVolume, game.Speech),
-        "Mouse X " + std::to_string(game.Mouse->x),
-        "Mouse Y " + std::to_string(game.Mouse->y),
+        VolumeLine("M. Vol. ", game.MusicPart.MusicVolume, game.MusicPart.Music),
+        VolumeLine("S. Vol. ", game.Audio.SoundVolume, game.Audio.Sound),
+        VolumeLine("Sp. Vol.", game.Audio.SpeechVolume, game.Audio.Speech),
+        "Mouse X " + std::to_string(game.Screens.Mouse->x),
+        "Mouse Y " + std::to_string(game.Screens.Mouse->y),
         "Screen  " + CurrentScreenName(game),
-        "Handle  " + std::to_string(game.WindowHandle),
-        "Debug1  " + std::to_string(game.Debug1),
-        "Debug2  " + std::to_string(game.Debug2),
-        "Debug3  " + std::to_string(game.Debug3),
-        "Debug4  " + std::to_string(game.Debug4),
+        "Handle  " + std::to_string(game.Window.WindowHandle),
+        "Debug1  " + std::to_string(game.Debugging.Debug1),
+        "Debug2  " + std::to_string(game.Debugging.Debug2),
+        "Debug3  " + std::to_string(game.Debugging.Debug3),
+        "Debug4  " + std::to_string(game.Debugging.Debug4),
     };
-    if (game.GraphicPlacement != 0) {
-        lines.push_back("GP X    " + std::to_string(game.gpX));
-        lines.push_back("GP Y    " + std::to_string(game.gpY));
+    if (game.Debugging.GraphicPlacement != 0) {
+        lines.push_back("GP X    " + std::to_string(game.Debugging.gpX));
+        lines.push_back("GP Y    " + std::to_string(game.Debugging.gpY));
     }
     return lines;
 }
@@ -107,43 +107,40 @@ std::vector<std::string> PanelLines(const TGame& game) {
 } // namespace
 
 int TGame::DebugReset() {
-    FixedRateLogic->maximum = 0;
+    Screens.FixedRateLogic->maximum = 0;
     Debugging.ResetProbes();
     return 0;
 }
 
 int TGame::DebugPrint() {
-    if (Debug == 0) {
+    if (Debugging.Debug == 0) {
         return 0;
     }
-    int lines = kFullPanelLines + (GraphicPlacement != 0 ? kPlacementLines : 0);
-    if (DebugShowFPSOnly != 0) {
+    int lines = kFullPanelLines + (Debugging.GraphicPlacement != 0 ? kPlacementLines : 0);
+    if (Debugging.DebugShowFPSOnly != 0) {
         lines = 1;
     }
-    if (DebugPanel > 0.0f) {
+    if (Debugging.DebugPanel > 0.0f) {
         // The alpha blend, so the backing darkens what lies under the panel rather than hiding it.
-        ccDimArea(DebugPanel, DebugDisplayX - kBackingMargin, DebugDisplayY - kBackingMargin, kBackingWidth,
+        ccDimArea(Debugging.DebugPanel, Debugging.DebugDisplayX - kBackingMargin,
+                  Debugging.DebugDisplayY - kBackingMargin, kBackingWidth,
                   lines * kBackingLineHeight + 2 * kBackingMargin);
     }
     const TextLookKeeper keeper;
-    platform::SetImageFont(DebugImageFont);
-    FPS->Calc();
+    platform::SetImageFont(Debugging.DebugImageFont);
+    Debugging.FPS->Calc();
     TTextCursor cursor;
-    cursor.Init(DebugDisplayX, DebugDisplayY, DebugImageFontGap);
-    if (DebugShadow != 0) {
+    cursor.Init(Debugging.DebugDisplayX, Debugging.DebugDisplayY, Debugging.DebugImageFontGap);
+    if (Debugging.DebugShadow != 0) {
         cursor.Shadow = 1;
         ccShadowTextSet(1.0f, 1.0f, 1.0f);
     }
-    if (DebugShowFPSOnly != 0) {
-        cursor.OutputNL(FPS->GetDisplay());
+    if (Debugging.DebugShowFPSOnly != 0) {
+        cursor.OutputNL(Debugging.FPS->GetDisplay());
         return 1;
     }
     for (const std::string& line : PanelLines(*this)) {
         cursor.OutputNL(line);
     }
     return 0;
-}
-
-int TGame::SetGP(const int x, const int y) {
-    return Debugging.SetGP(x, y);
 }

@@ -13,8 +13,9 @@ namespace {
 
 // The origin is read from the display that SetWindowCoords reads, so that both see the same window.
 void FollowWindow(TGame& game) {
-    const platform::DesktopPoint origin = GameDisplay().WindowOrigin(game.WindowHandle);
-    if (origin.x != game.WindowX || ccFixMacWindowY(origin.y, game.DesktopHeight) != game.WindowY) {
+    const platform::DesktopPoint origin = GameDisplay().WindowOrigin(game.Window.WindowHandle);
+    if (origin.x != game.Window.WindowX ||
+        ccFixMacWindowY(origin.y, game.Window.DesktopHeight) != game.Window.WindowY) {
         game.SetWindowCoords();
         game.SetClientCoords();
     }
@@ -68,7 +69,7 @@ int TFixedRateLogic::Calc(TGame& game) {
         NumTicks = LastNumTicks;
     } else {
         TmpMS = std::min(now - LastTime, static_cast<double>(Threshold));
-        NumTicks = TicksFor(AveragedTime(), game.VSync);
+        NumTicks = TicksFor(AveragedTime(), game.Window.VSync);
     }
     LastTime = now;
     LastNumTicks = NumTicks;

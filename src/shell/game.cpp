@@ -14,13 +14,13 @@ TGame::TGame() : HighScores(std::make_shared<THighScoreList>()) {
 TGame::~TGame() = default;
 
 float TGame::CalcAnimLength(const int ms) const {
-    return static_cast<float>(ms) / FixedRateLogic->MS / CurrentSpeed;
+    return static_cast<float>(ms) / Screens.FixedRateLogic->MS / CurrentSpeed;
 }
 
 float TGame::CalcAnimLengthFromFloat(const float ms) const {
-    return ms / FixedRateLogic->MS / CurrentSpeed;
+    return ms / Screens.FixedRateLogic->MS / CurrentSpeed;
 }
 
 int TGame::CalcMilliSecsFromFrames(const int frames) const {
-    return static_cast<int>(static_cast<float>(frames) * (FixedRateLogic->MS * CurrentSpeed));
+    return static_cast<int>(static_cast<float>(frames) * (Screens.FixedRateLogic->MS * CurrentSpeed));
 }

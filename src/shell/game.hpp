@@ -36,9 +36,10 @@ class Sound;
 } // namespace platform
 
 // Everything global to one run of the game. Most of it lies in parts it owns (settings, display and window,
-// data folders, screens, pause and keys, music, sound and speech, debug); its names reach their fields and
-// its calls forward to them, so that a subclass may still replace any call. Speed, timing, the main loop
-// and the mouse record are its own.
+// data folders, screens, pause and keys, music, sound and speech, debug), and their fields are reached
+// through the part: Game->Audio.SoundVolume, Game->MusicPart.MusicPlay(). A call of the game object
+// forwards to a part only where a subclass or a test replaces it; the parts make those calls through the
+// game object. Speed, timing, the main loop and the mouse record are its own.
 class TGame : public TGameHost {
 public:
     // A hook of the game object: no arguments, an int status; empty means no hook, and callers test it.
@@ -58,7 +59,72 @@ public:
     // Milliseconds that a number of logic ticks lasts at the current speed, truncated.
     virtual int CalcMilliSecsFromFrames(int frames) const;
 
-    // The running game as the lower layers see it: the fields and operations below under other names.
+    // Tear-down and side tools
+    // Stops and drops the music, speech and Escape channels and the pool of effect channels.
+    virtual int Kill();
+    // After the display has been made anew: in full screen the mouse record is clamped to the logical
+    // screen; in either mode the system pointer goes to the record's position.
+    virtual int RestoreMouseCoords();
+    // A PNG of the screen in the writable folder (UseCorrectPath) or the current one; keys flushed and
+    // the scheduler restarted after it.
+    virtual int TakeScreenshot();
+    // Deletes every ".dat" file of the profiles folder.
+    virtual int DeleteAllProfiles();
+    // 1 when the profiles folder holds a player's profile file, else 0; a folder that cannot be read is
+    // fatal.
+    virtual int ProfileFolderInUse();
+
+    // Display mode and window, pause and global keys, game speed, music
+    virtual int SetWindowCoords();
+    // ClientX and ClientY: where the logical screen's top-left lies on the desktop.
+    virtual int SetClientCoords();
+    // SpritePaused becomes the image, centred on the logical screen.
+    int SpritePausedCreate(const std::shared_ptr<TGameImage>& image) override;
+    // While paused or inactive: the dimmed screen and the pause picture.
+    virtual int ShowPaused();
+    // Once per logic tick: the focus check, resume by click, P, Escape, Alt+Return and the screen's own
+    // keys. 1 normally, 0 when BlockKeys stopped it, -1 when a quit ends the game at once.
+    virtual int ReadKeys();
+    virtual int FastOn();
+    virtual int FastOff();
+    virtual int SlowMotionOn();
+    virtual int SlowMotionOff();
+    // The page flip waits for the vertical blank exactly when VSync is set.
+    virtual int SetFlipSync();
+    // Fades the music out to silence over ms milliseconds.
+    virtual int MusicFadeOutSet(int ms);
+    // Music off and its channel paused: 1. Always leaves Music at 0.
+    virtual int MusicOff();
+    // 0 when music was on already; else 1, the track resumed or started anew.
+    virtual int MusicOn();
+
+    // Main loop pass, logic tick and screen switching
+    // Runs the logic ticks that are due in this pass: 1, or -1 as soon as a tick asks to end the game.
+    virtual int MainLogicLoop();
+    // One logic tick: -1 end the game, 0 stopped by a pause or an inactive window, else 1.
+    virtual int LogicWrapper();
+    // Drains the system's events into the key, character and mouse tables; returns 0.
+    virtual int DoPeekEvent();
+    // Whether the screen fade runs.
+    virtual int Fading();
+    // The next fade completes at once.
+    virtual int FadeOff();
+    // Advances the loading screen's bar, draws it and flips.
+    virtual int MoveBar();
+    // Draws one frame: screen, pause picture, pointer and fade veil; then PostDraw.
+    virtual int ScreenDraw();
+    // Flips with the flip synchronisation in force, then rests 3 ms.
+    virtual int PostDraw();
+    // Once a fade-out has ended, kills the current screen and brings in DestinationTScreen; once a fade-in
+    // has ended, starts the fade-out of a quit that arrived during it.
+    virtual int ScreenChange();
+    // Particles clamped to 0..100; save 1 writes the settings with the changed marker.
+    virtual int ParticlesSet(int amount, int save);
+    virtual int ParticlesChange(int step);
+
+protected:
+    // The running game as the lower layers see it, through TGameHost: the fields and operations of the game
+    // and its parts under other names. The shell reaches those on the game and its parts themselves.
     TChannelArray* EffectChannels() override;
     int EffectsVolume() const override;
     int ParticleAmount() const override;
@@ -92,114 +158,6 @@ public:
     int ColorBlindMarbles() const override;
     int SoundPlayEffect(const TGameSound& sound) override;
 
-    // Tear-down and side tools
-    // Stops and drops the music, speech and Escape channels and the pool of effect channels.
-    virtual int Kill();
-    // After the display has been made anew: in full screen the mouse record is clamped to the logical
-    // screen; in either mode the system pointer goes to the record's position.
-    virtual int RestoreMouseCoords();
-    // A PNG of the screen in the writable folder (UseCorrectPath) or the current one; keys flushed and
-    // the scheduler restarted after it.
-    virtual int TakeScreenshot();
-    // Deletes every ".dat" file of the profiles folder.
-    virtual int DeleteAllProfiles();
-    // 1 when the profiles folder holds a player's profile file, else 0; a folder that cannot be read is
-    // fatal.
-    virtual int ProfileFolderInUse();
-
-    // Display mode, window and focus; global keys, pause and game speed; music
-    // Opens the display: full screen when FullScreen is set and a mode serves (else the window, and full
-    // screen is refused from then on), or the 800 x 600 window. Failures that leave no display are fatal.
-    virtual int GraphicsCreate();
-    virtual int GetActiveWindowSafe();
-    // Asks for the priorities of the mode in force; this system has none to give.
-    virtual int SetPriority();
-    // Between window and full screen; nothing while ForceWindowedMode holds the window. Saves the setting.
-    virtual int ToggleFullScreen();
-    virtual int ToggleVSync();
-    // Reopens the display when the driver choice changes: 1 then, else 0.
-    virtual int SetDriver(int driver);
-    // Once per logic tick: a quit request first (-1 when accepted), then the loss or return of the focus,
-    // the end of a play-once track and the music fades. 1 unless quitting.
-    virtual int CheckWindow();
-    virtual int SetWindowCoords();
-    // ClientX and ClientY: where the logical screen's top-left lies on the desktop.
-    virtual int SetClientCoords();
-    // Takes a quit request up: -1 when accepted (InstantExit is then set), else 1.
-    virtual int GameTerminated();
-    // SpritePaused becomes the image, centred on the logical screen.
-    int SpritePausedCreate(const std::shared_ptr<TGameImage>& image) override;
-    // While paused or inactive: the dimmed screen and the pause picture.
-    virtual int ShowPaused();
-    // Once per logic tick: the focus check, resume by click, P, Escape, Alt+Return and the screen's own
-    // keys. 1 normally, 0 when BlockKeys stopped it, -1 when a quit ends the game at once.
-    virtual int ReadKeys();
-    virtual int TogglePause();
-    virtual int FastOn();
-    virtual int FastOff();
-    virtual int SlowMotionOn();
-    virtual int SlowMotionOff();
-    // The page flip waits for the vertical blank exactly when VSync is set.
-    virtual int SetFlipSync();
-    // Silence music and speech, remembering what was on; neither changes Paused.
-    virtual int Pause();
-    // Restore what Pause silenced; the paused time is not caught up.
-    virtual int UnPause();
-    // With music on, loads MusicPath + fileName (fatal when missing); always makes it the track to start.
-    virtual int MusicLoad(const std::string& fileName, int looped);
-    virtual int MusicSet(const std::shared_ptr<platform::Sound>& sample, const std::string& fileName,
-                         int looped);
-    virtual int MusicStop();
-    // Starts MusicSample on the music channel while music is on; silent starts it at volume 0.
-    virtual int MusicPlay(int fadeIn, int customVolume, int silent);
-    virtual int MusicNone();
-    // MusicVolume scaled by the track's own percentage, 0..100.
-    virtual int GetMusicVolume();
-    virtual float MusicFadeInCalc();
-    virtual float MusicFadeOutCalc();
-    virtual int MusicFadeInApply();
-    virtual int MusicFadeOutApply();
-    virtual int MusicFadeInManage();
-    virtual int MusicFadeOutManage();
-    // Fades the music out to silence over ms milliseconds.
-    virtual int MusicFadeOutSet(int ms);
-    // Clamps to 0..100 and applies at once; save 1 writes the settings and the changed marker.
-    virtual int MusicSetVolume(int volume, int save);
-    virtual int MusicChangeVolume(int delta);
-    virtual int ToggleMusic();
-    // Music off and its channel paused: 1. Always leaves Music at 0.
-    virtual int MusicOff();
-    // 0 when music was on already; else 1, the track resumed or started anew.
-    virtual int MusicOn();
-    virtual float PauseFadeCalc();
-    virtual int PauseFadeApply();
-    virtual int PauseFadeManage();
-
-    // Main loop pass, logic tick and screen switching
-    // Runs the logic ticks that are due in this pass: 1, or -1 as soon as a tick asks to end the game.
-    virtual int MainLogicLoop();
-    // One logic tick: -1 end the game, 0 stopped by a pause or an inactive window, else 1.
-    virtual int LogicWrapper();
-    // Drains the system's events into the key, character and mouse tables; returns 0.
-    virtual int DoPeekEvent();
-    // Whether the screen fade runs.
-    virtual int Fading();
-    // The next fade completes at once.
-    virtual int FadeOff();
-    // Advances the loading screen's bar, draws it and flips.
-    virtual int MoveBar();
-    // Draws one frame: screen, pause picture, pointer and fade veil; then PostDraw.
-    virtual int ScreenDraw();
-    // Flips with the flip synchronisation in force, then rests 3 ms.
-    virtual int PostDraw();
-    // Once a fade-out has ended, kills the current screen and brings in DestinationTScreen; once a fade-in
-    // has ended, starts the fade-out of a quit that arrived during it.
-    virtual int ScreenChange();
-    // Particles clamped to 0..100; save 1 writes the settings with the changed marker.
-    virtual int ParticlesSet(int amount, int save);
-    virtual int ParticlesChange(int step);
-
-protected:
     // Steps of one logic tick shared by the base tick and the game's own: the mouse record, the event
     // pump and the global keys; then, after the caller's own checks, the fade, the change and the logic.
     int TickInput();
@@ -211,8 +169,6 @@ public:
     virtual int DebugReset();
     // Draws the debug panel while Debug is on: 1 after the frame-rate-only panel, else 0.
     virtual int DebugPrint();
-    // Sets the placement tool's values.
-    virtual int SetGP(int x, int y);
 
     // Data folders, settings file and crash markers
     // Makes the writable folders, reads the settings, selects the audio driver, sets up the scheduler and
@@ -220,121 +176,38 @@ public:
     virtual int Init(int soundDriverChoice, int unused);
     // Init's steps set the progress code DebugInt through this, so that a test can follow them.
     virtual int SetProgress(int code);
-    // Registers the settings keys in Ini with the current field values.
-    virtual int IniFill();
-    // Copies the values of Ini into the fields; unknown keys change nothing.
-    virtual int IniExtract();
     // Saves the settings file; with markChanged not 0 also writes the settings-changed marker.
     virtual int IniUpdate(int markChanged);
     // Writes the clean-exit marker of the global Game.
     static int MakeGoodExit();
-    // After a run that saved a changed setting and then did not end in order, puts the shipped template in
-    // place of the settings file, keeping the player's name; deletes both markers.
-    virtual int CheckGoodExit();
     // DataPrefix (the executable's folder when DataInAppBundle is 1) and the data paths below it.
     virtual int SetDefaultPaths();
-    // The same for a given executable folder; an empty or relative one is fatal.
-    int SetDefaultPathsFor(const std::string& executableFolder);
     // Chooses the writable folder SubPath, puts the profiles folder inside it and points the error log at
     // it. No usable folder is fatal.
     virtual int SetSubPath(const std::string& subPath, int perUser);
-    // The same against the given shared and per-user base folders.
-    int SetSubPathIn(const std::string& subPath, int perUser, const std::string& sharedBase,
-                     const std::string& perUserBase);
     virtual int SetSubPathWrapper(const std::string& subPath, int perUser);
-    virtual int ApplySubPath();
-    // Each stores the path with a trailing "/" (unless it ends in "/" or "\" already).
-    virtual int SetImagePath(const std::string& path);
-    virtual int SetSoundPath(const std::string& path);
-    virtual int SetMusicPath(const std::string& path);
-    virtual int SetSpeechPath(const std::string& path);
-    virtual int SetMenuPath(const std::string& path);
-    virtual int SetProfilePath(const std::string& path);
-    virtual int SetTextPath(const std::string& path);
-    virtual int SetLevelsPath(const std::string& path);
 
-    // Sound effects, speech and their channels
-    // A pool of `count` channels whose MaxVol is `count`, so it never turns a sound down while one is free.
-    virtual int ChannelsCreate(int count);
-    // Stops and drops the pool; nothing without one.
-    virtual int ChannelsKill();
+    // Sound effects and speech
     // Starts the named audio driver; SoundDriver becomes the name, or "None" when it could not start and
     // the game runs silent. Writes the settings file, the settings-changed marker only with markChanged.
     virtual int ChangeSoundDriver(const std::string& name, int markChanged);
-    // A one-shot effect at the sound-effects volume on a channel of its own that nothing keeps.
-    virtual int SoundPlay(const std::shared_ptr<platform::Sound>& sound);
-    virtual int SoundPlaySameChannel(const std::shared_ptr<platform::Channel>& channel,
-                                     const std::shared_ptr<platform::Sound>& sound);
-    // Plays on a new channel put into `channel` at the rate; an old channel still sounding is turned down.
-    virtual int SoundPlayReturnChannel(std::shared_ptr<platform::Channel>& channel,
-                                       const std::shared_ptr<platform::Sound>& sound, float rate);
     // The one road of every named sound to a channel: under the sound switch, the sound-effects volume, the
     // sound's own volume and pitch and the screen fade. The channel is never replaced; none plays nothing.
     int GameSoundPlay(const std::shared_ptr<platform::Channel>& channel, const TGameSound& sound,
                       float pan) override;
     // The share of a sound's volume that the screen fade leaves: its ratio while it runs, else 1.0.
     virtual float ScreenFadeVolume() const;
-    // Volumes are clamped to 0..100; save 1 writes the settings and the changed marker.
-    virtual int SoundSetVolume(int volume, int save);
-    virtual int SoundChangeVolume(int delta);
-    virtual int ToggleSound();
     virtual int SoundOff();
     virtual int SoundOn();
-    virtual int SpeechStop();
-    // Plays unless speech is off or still talking; interrupt cuts the speech that plays.
-    virtual int SpeechPlay(const TGameSound& sound, int interrupt);
-    virtual int SpeechSetVolume(int volume, int save);
-    virtual int SpeechChangeVolume(int delta);
-    virtual int SpeechOff();
-    // 1 when speech was off and is now on, else 0.
-    virtual int SpeechOn();
-    // Fresh music and speech channels in place of the old ones, which are stopped.
-    virtual int StopChannels();
-    // Loads the click of the Escape key from the sound folder; a missing file is fatal.
-    virtual int SetEscapeSound(const std::string& name);
-    virtual int EscapeSoundPlay();
 
-    // Settings file; the part owns it and the names reach it
+    // Settings file
     TGameSettings Settings{*this};
-    std::shared_ptr<TIniFile>& Ini = Settings.Ini;
-    std::string& VersionNumber = Settings.VersionNumber;
-    std::string& ProfileName = Settings.ProfileName;
 
-    // Display mode and window; the part owns them and the names reach them
+    // Display mode and window
     TGameWindow Window{*this};
-    int& FullScreen = Window.FullScreen;
-    int& ForceWindowedMode = Window.ForceWindowedMode;
-    int& Hertz = Window.Hertz;
-    int& Depth = Window.Depth;
-    int& DesktopRefreshRate = Window.DesktopRefreshRate;
-    int& GameRefreshRate = Window.GameRefreshRate;
-    int& LastFlipSync = Window.LastFlipSync;
-    int& WindowHandle = Window.WindowHandle;
-    int& WindowX = Window.WindowX;
-    int& WindowY = Window.WindowY;
-    int& ClientX = Window.ClientX;
-    int& ClientY = Window.ClientY;
-    int& VSync = Window.VSync;
-    int& Driver = Window.Driver;
-    std::string& DirectXVersion = Window.DirectXVersion;
-    int& DesktopWidth = Window.DesktopWidth;
-    int& DesktopHeight = Window.DesktopHeight;
-    int& FullScreenProcess = Window.FullScreenProcess;
-    int& FullScreenThread = Window.FullScreenThread;
-    int& WindowedProcess = Window.WindowedProcess;
-    int& WindowedThread = Window.WindowedThread;
-    int& FirstTime = Window.FirstTime;
 
-    // Screens, the fade, the pointer and the scheduler; the part owns them and the names reach them
+    // Screens, the fade, the pointer and the scheduler
     TGameScreens Screens;
-    std::shared_ptr<TScreen>& CurrentTScreen = Screens.CurrentTScreen;
-    std::shared_ptr<TScreen>& DestinationTScreen = Screens.DestinationTScreen;
-    std::shared_ptr<TScreen>& LastTScreen = Screens.LastTScreen;
-    std::shared_ptr<TFixedRateLogic>& FixedRateLogic = Screens.FixedRateLogic;
-    std::shared_ptr<TScreen>& ExitScreen = Screens.ExitScreen;
-    std::shared_ptr<TGameFade>& GameFade = Screens.GameFade;
-    std::shared_ptr<TMousePointer>& Mouse = Screens.Mouse;
-    int& FadeMouse = Screens.FadeMouse;
 
     // Game speed and scrolling
     int Fast = 0;
@@ -350,57 +223,14 @@ public:
     int NoTiming = 0;   // debug: every pass runs NoTimingTicks ticks instead of the timed number
     int NoTimingTicks = 1;
 
-    // Data folders, each path ending in "/"; the part owns them and the names reach them
+    // Data folders, each path ending in "/"
     TGameFolders Folders;
-    int& DataInAppBundle = Folders.DataInAppBundle;
-    int& UseCorrectPath = Folders.UseCorrectPath;
-    std::string& SubPath = Folders.SubPath;
-    std::string& DataPrefix = Folders.DataPrefix;
-    std::string& ImagePath = Folders.ImagePath;
-    std::string& SoundPath = Folders.SoundPath;
-    std::string& MusicPath = Folders.MusicPath;
-    std::string& SpeechPath = Folders.SpeechPath;
-    std::string& MenuPath = Folders.MenuPath;
-    std::string& ProfilePath = Folders.ProfilePath;
-    std::string& TextPath = Folders.TextPath;
-    std::string& LevelsPath = Folders.LevelsPath;
 
-    // Sound effects and speech: switches and volumes 0..100, the driver and the channels; the part owns
-    // them and the names reach them
+    // Sound effects and speech: switches and volumes 0..100, the driver and the channels
     TGameAudio Audio{*this};
-    int& Sound = Audio.Sound;
-    int& Speech = Audio.Speech;
-    int& SoundVolume = Audio.SoundVolume;
-    int& SpeechVolume = Audio.SpeechVolume;
-    std::shared_ptr<TGameSound>& EscapeSound = Audio.EscapeSound;
-    std::shared_ptr<platform::Channel>& EscapeChannel = Audio.EscapeChannel;
-    std::string& SoundDriver = Audio.SoundDriver;
-    std::shared_ptr<TChannelArray>& Channels = Audio.Channels;
-    std::shared_ptr<platform::Channel>& SpeechChannel = Audio.SpeechChannel;
-    int& SpeechStopped = Audio.SpeechStopped;
 
-    // The music, its track and its fades; the part owns them and the names reach them
+    // The music, its track and its fades
     TGameMusic MusicPart{*this};
-    int& Music = MusicPart.Music;
-    int& MusicVolume = MusicPart.MusicVolume;
-    int& CustomMusicVolume = MusicPart.CustomMusicVolume;
-    std::shared_ptr<platform::Sound>& MusicSample = MusicPart.MusicSample;
-    std::shared_ptr<platform::Channel>& MusicChannel = MusicPart.MusicChannel;
-    std::string& MusicFileName = MusicPart.MusicFileName;
-    std::string& MusicName = MusicPart.MusicName;
-    int& MusicLooped = MusicPart.MusicLooped;
-    int& MusicRestart = MusicPart.MusicRestart;
-    int& MusicStopped = MusicPart.MusicStopped;
-    float& MusicFadeIn = MusicPart.MusicFadeIn;
-    float& MusicFadeInCounter = MusicPart.MusicFadeInCounter;
-    float& MusicFadeInDelay = MusicPart.MusicFadeInDelay;
-    float& MusicFadeOut = MusicPart.MusicFadeOut;
-    float& MusicFadeOutCounter = MusicPart.MusicFadeOutCounter;
-    float& PauseFadeLength = MusicPart.PauseFadeLength;
-    float& PauseFadeCounter = MusicPart.PauseFadeCounter;
-    int& PauseFadeDirection = MusicPart.PauseFadeDirection;
-    std::shared_ptr<platform::Channel>& SpecialChannel = MusicPart.SpecialChannel;
-    int& FadeMusic = MusicPart.FadeMusic;
 
     // Screen state and the switches to restore after a pause
     std::shared_ptr<TSprite> SpritePaused; // drawn while the game is paused
@@ -412,51 +242,16 @@ public:
     int PortalSplash = 0;
     int PortalSplash2 = 0;
     int IntroShow = 0;
-    int PausedMusicState = Music; // the switches to restore after a pause or suspend
-    int PausedSpeechState = Speech;
+    int PausedMusicState = MusicPart.Music; // the switches to restore after a pause or suspend
+    int PausedSpeechState = Audio.Speech;
     int MaxLevels = 10;
     std::string OSVersion = "Mac OSX";
 
-    // Pause, focus and global keys; the part owns them and the names reach them
+    // Pause, focus and global keys
     TGameKeys Keys{*this};
-    int& Paused = Keys.Paused;
-    int& DimWhenPaused = Keys.DimWhenPaused;
-    int& PauseOnLossOfFocus = Keys.PauseOnLossOfFocus;
-    int& PauseOnLossOfFullScreenFocus = Keys.PauseOnLossOfFullScreenFocus;
-    int& Suspended = Keys.Suspended;
-    int& BlockKeys = Keys.BlockKeys;
-    int& TerminatedEvent = Keys.TerminatedEvent;
-    UserFunction& TerminatedUserFunction = Keys.TerminatedUserFunction;
-    int& SuspendedEvent = Keys.SuspendedEvent;
-    int& IgnoreEscapeKey = Keys.IgnoreEscapeKey;
-    int& IgnoreFrameworkKeys = Keys.IgnoreFrameworkKeys;
-    int& IgnorePauseKey = Keys.IgnorePauseKey;
-    int& IgnoreDebugKey = Keys.IgnoreDebugKey;
-    UserFunction& PausedUserFunction = Keys.PausedUserFunction;
-    UserFunction& UserSuspendFunction = Keys.UserSuspendFunction;
-    UserFunction& UserResumeFunction = Keys.UserResumeFunction;
 
-    // Debug panel and probes; the part owns them and the names reach them
+    // Debug panel and probes
     TGameDebug Debugging;
-    int& Debug = Debugging.Debug;
-    std::shared_ptr<platform::Font>& DebugImageFont = Debugging.DebugImageFont;
-    int& DebugImageFontGap = Debugging.DebugImageFontGap;
-    int& DebugShadow = Debugging.DebugShadow;
-    int& DebugShowFPSOnly = Debugging.DebugShowFPSOnly;
-    float& DebugPanel = Debugging.DebugPanel;
-    int& Debug1 = Debugging.Debug1;
-    int& Debug2 = Debugging.Debug2;
-    float& Debug3 = Debugging.Debug3;
-    float& Debug4 = Debugging.Debug4;
-    int& DebugDisplayX = Debugging.DebugDisplayX;
-    int& DebugDisplayY = Debugging.DebugDisplayY;
-    std::shared_ptr<TDebugVar>& LogicTime = Debugging.LogicTime;
-    std::shared_ptr<TDebugVar>& DrawTime = Debugging.DrawTime;
-    std::shared_ptr<TDebugVar>& CodeTime = Debugging.CodeTime;
-    std::shared_ptr<TFPSCounter>& FPS = Debugging.FPS;
-    int& GraphicPlacement = Debugging.GraphicPlacement;
-    int& gpX = Debugging.gpX;
-    int& gpY = Debugging.gpY;
 
     // Shared objects and the player
     std::shared_ptr<TLoadingScreen> LoadingScreen; // made with the game object; only MoveBar uses it

@@ -65,7 +65,7 @@ int TGameAudio::ChangeSoundDriver(const std::string& name, const int markChanged
     }
     SoundDriver = platform::SetAudioDriver(name) ? name : "None";
     game_.IniUpdate(markChanged);
-    game_.FixedRateLogic->Init();
+    game_.Screens.FixedRateLogic->Init();
     return 0;
 }
 
@@ -119,20 +119,20 @@ int TGameAudio::GameSoundPlay(const std::shared_ptr<platform::Channel>& channel,
 }
 
 float TGameAudio::ScreenFadeVolume() const {
-    return game_.GameFade->Active != 0 ? game_.GameFade->Ratio : 1.0f;
+    return game_.Screens.GameFade->Active != 0 ? game_.Screens.GameFade->Ratio : 1.0f;
 }
 
 int TGameAudio::SoundSetVolume(const int volume, const int save) {
     SoundVolume = Clamped100(volume);
     if (save == 1) {
         game_.IniUpdate(1);
-        game_.FixedRateLogic->Init();
+        game_.Screens.FixedRateLogic->Init();
     }
     return 0;
 }
 
 int TGameAudio::SoundChangeVolume(const int delta) {
-    return game_.SoundSetVolume(Clamped100(SoundVolume + delta), 1);
+    return SoundSetVolume(Clamped100(SoundVolume + delta), 1);
 }
 
 int TGameAudio::ToggleSound() {
@@ -142,7 +142,7 @@ int TGameAudio::ToggleSound() {
         game_.SoundOn();
     }
     game_.IniUpdate(1);
-    game_.FixedRateLogic->Init();
+    game_.Screens.FixedRateLogic->Init();
     return 0;
 }
 
@@ -184,13 +184,13 @@ int TGameAudio::SpeechSetVolume(const int volume, const int save) {
     }
     if (save == 1) {
         game_.IniUpdate(1);
-        game_.FixedRateLogic->Init();
+        game_.Screens.FixedRateLogic->Init();
     }
     return 0;
 }
 
 int TGameAudio::SpeechChangeVolume(const int delta) {
-    return game_.SpeechSetVolume(Clamped100(SpeechVolume + delta), 1);
+    return SpeechSetVolume(Clamped100(SpeechVolume + delta), 1);
 }
 
 int TGameAudio::SpeechOff() {
@@ -213,13 +213,13 @@ int TGameAudio::SpeechOn() {
 }
 
 int TGameAudio::StopChannels() {
-    Renew(game_.MusicChannel);
+    Renew(game_.MusicPart.MusicChannel);
     Renew(SpeechChannel);
     return 0;
 }
 
 int TGameAudio::SetEscapeSound(const std::string& name) {
-    EscapeSound = TGameSound::Create(game_.SoundPath + name + ".wav", 0);
+    EscapeSound = TGameSound::Create(game_.Folders.SoundPath + name + ".wav", 0);
     return 0;
 }
 

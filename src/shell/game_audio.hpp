@@ -78,6 +78,3 @@ public:
 private:
     TGame& game_;
 };
-
-// The sound effects and speech of the one game object, for code that needs nothing else of it.
-TGameAudio& GameAudioPart();

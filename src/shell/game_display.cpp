@@ -11,44 +11,12 @@ constexpr float kPauseDim = 0.5f;
 
 } // namespace
 
-int TGame::GraphicsCreate() {
-    return Window.GraphicsCreate();
-}
-
-int TGame::GetActiveWindowSafe() {
-    return Window.GetActiveWindowSafe();
-}
-
-int TGame::SetPriority() {
-    return Window.SetPriority();
-}
-
-int TGame::ToggleFullScreen() {
-    return Window.ToggleFullScreen();
-}
-
-int TGame::ToggleVSync() {
-    return Window.ToggleVSync();
-}
-
-int TGame::SetDriver(const int driver) {
-    return Window.SetDriver(driver);
-}
-
-int TGame::CheckWindow() {
-    return Keys.CheckWindow();
-}
-
 int TGame::SetWindowCoords() {
     return Window.SetWindowCoords();
 }
 
 int TGame::SetClientCoords() {
     return Window.SetClientCoords();
-}
-
-int TGame::GameTerminated() {
-    return Keys.GameTerminated();
 }
 
 int TGame::SetFlipSync() {
@@ -62,11 +30,11 @@ int TGame::SpritePausedCreate(const std::shared_ptr<TGameImage>& image) {
 }
 
 int TGame::ShowPaused() {
-    if ((Paused == 0 && Suspended == 0) || !SpritePaused) {
+    if ((Keys.Paused == 0 && Keys.Suspended == 0) || !SpritePaused) {
         return 0;
     }
     platform::SetBlend(platform::BlendMode::Alpha);
-    if (DimWhenPaused != 0) {
+    if (Keys.DimWhenPaused != 0) {
         platform::SetColor(0, 0, 0);
         platform::SetAlpha(kPauseDim);
         platform::DrawRect(0.0f, 0.0f, float(ScreenWidth), float(ScreenHeight));

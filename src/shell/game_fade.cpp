@@ -25,8 +25,8 @@ float Share(const float ratio, const int volume) {
 // The display shows black while the next screen loads.
 void ShowBlackFrame() {
     ccClsNoFlip(0, 0, 0);
-    if (Game->FadeMouse == 0) {
-        Game->Mouse->Draw();
+    if (Game->Screens.FadeMouse == 0) {
+        Game->Screens.Mouse->Draw();
     }
     platform::Flip(platform::FlipSync::VerticalBlank);
 }
@@ -36,7 +36,7 @@ void StopGameChannel(TGameFade& fade) {
         return;
     }
     if (fade.Channel2IsGameChannelArray == 1) {
-        Game->Channels->StopGameChannel(fade.Channel2);
+        Game->Audio.Channels->StopGameChannel(fade.Channel2);
         return;
     }
     fade.Channel2->Channel->Stop();
@@ -64,7 +64,7 @@ int TGameFade::Init(const float ms, const int out, std::shared_ptr<platform::Cha
     SetToFullOnAbort = 1;
     AbortKey = -1;
     if (out != 0) {
-        Game->FadeMusic = 1;
+        Game->MusicPart.FadeMusic = 1;
     }
     Ratio = out != 0 ? 1.0f : 0.0f;
     if (startCounter > 0) {
@@ -90,10 +90,10 @@ int TGameFade::Finish() {
         }
     }
     FadeChannels();
-    const std::shared_ptr<TScreen> screen = Game->CurrentTScreen;
+    const std::shared_ptr<TScreen> screen = Game->Screens.CurrentTScreen;
     if (Out != 0) {
         StopGameChannel(*this);
-        Game->SpeechStop();
+        Game->Audio.SpeechStop();
         if (FadesOn() == 1) {
             ShowBlackFrame();
         }
@@ -113,7 +113,7 @@ int TGameFade::Manage() {
         return 0;
     }
     const int key = KeyPressed();
-    const int clicks = Game->Mouse->GetMh(1);
+    const int clicks = Game->Screens.Mouse->GetMh(1);
     if (clicks != 0 || key != -1) {
         if (Out == 0) {
             FadeInAborted = 1;
@@ -152,13 +152,13 @@ int TGameFade::CalcRatio() {
 
 int TGameFade::FadeChannels() {
     if (Channel) {
-        Channel->SetVolume(Share(Ratio, Game->GetMusicVolume()));
+        Channel->SetVolume(Share(Ratio, Game->MusicPart.GetMusicVolume()));
     }
     if (Channel2 && Channel2->Channel) {
-        Channel2->Channel->SetVolume(Share(Ratio, Game->SoundVolume));
+        Channel2->Channel->SetVolume(Share(Ratio, Game->Audio.SoundVolume));
     }
-    if (Game->SpeechChannel) {
-        Game->SpeechChannel->SetVolume(Share(Ratio, Game->SpeechVolume));
+    if (Game->Audio.SpeechChannel) {
+        Game->Audio.SpeechChannel->SetVolume(Share(Ratio, Game->Audio.SpeechVolume));
     }
     return 0;
 }

@@ -36,6 +36,3 @@ public:
     std::string TextPath;
     std::string LevelsPath;
 };
-
-// The folders of the one game object, for code that needs nothing else of it.
-TGameFolders& GameFolders();

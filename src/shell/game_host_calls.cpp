@@ -8,11 +8,11 @@
 #include "shell/option_values.hpp"
 
 TChannelArray* TGame::EffectChannels() {
-    return Channels.get();
+    return Audio.Channels.get();
 }
 
 int TGame::EffectsVolume() const {
-    return SoundVolume;
+    return Audio.SoundVolume;
 }
 
 int TGame::ParticleAmount() const {
@@ -20,19 +20,19 @@ int TGame::ParticleAmount() const {
 }
 
 TMouseRecord* TGame::MouseRecord() {
-    return Mouse.get();
+    return Screens.Mouse.get();
 }
 
 int TGame::PointerShown() const {
-    return Mouse && Mouse->Active != 0 ? 1 : 0;
+    return Screens.Mouse && Screens.Mouse->Active != 0 ? 1 : 0;
 }
 
 int TGame::ScreenFadeRunning() const {
-    return GameFade && GameFade->Active != 0 ? 1 : 0;
+    return Screens.GameFade && Screens.GameFade->Active != 0 ? 1 : 0;
 }
 
 int TGame::LoadPointer(const std::string& name) {
-    return Mouse->Load(name);
+    return Screens.Mouse->Load(name);
 }
 
 float TGame::ScrollOffsetX() const {
@@ -44,53 +44,53 @@ float TGame::ScrollOffsetY() const {
 }
 
 std::string TGame::DataFolder() const {
-    return DataPrefix;
+    return Folders.DataPrefix;
 }
 
 std::string TGame::ImageFolder() const {
-    return ImagePath;
+    return Folders.ImagePath;
 }
 
 std::string TGame::MenuFolder() const {
-    return MenuPath;
+    return Folders.MenuPath;
 }
 
 std::string TGame::SoundFolder() const {
-    return SoundPath;
+    return Folders.SoundPath;
 }
 
 std::string TGame::TextFolder() const {
-    return TextPath;
+    return Folders.TextPath;
 }
 
 std::string TGame::WritableFolder() const {
-    return SubPath;
+    return Folders.SubPath;
 }
 
 int TGame::IsFullScreen() const {
-    return FullScreen;
+    return Window.FullScreen;
 }
 
 int& TGame::EscapeKeyIgnored() {
-    return IgnoreEscapeKey;
+    return Keys.IgnoreEscapeKey;
 }
 
 int& TGame::GlobalKeysBlocked() {
-    return BlockKeys;
+    return Keys.BlockKeys;
 }
 
 void TGame::ResetLogicScheduler() {
-    if (FixedRateLogic) {
-        FixedRateLogic->Init();
+    if (Screens.FixedRateLogic) {
+        Screens.FixedRateLogic->Init();
     }
 }
 
 std::string TGame::ProfileFolder() const {
-    return ProfilePath;
+    return Folders.ProfilePath;
 }
 
 std::string& TGame::PlayerName() {
-    return ProfileName;
+    return Settings.ProfileName;
 }
 
 int TGame::SaveSettings(const int markChanged) {
@@ -110,5 +110,5 @@ int TGame::ColorBlindMarbles() const {
 }
 
 int TGame::SoundPlayEffect(const TGameSound& sound) {
-    return SoundPlay(sound.sound);
+    return Audio.SoundPlay(sound.sound);
 }

@@ -56,13 +56,13 @@ std::shared_ptr<TVantorelGame> NewGame() {
 }
 
 void StartUpValues(TVantorelGame& game) {
-    game.FullScreen = 1;
+    game.Window.FullScreen = 1;
     // The volumes that stand where the settings file does not give its own.
-    game.MusicSetVolume(25, 0);
-    game.SoundSetVolume(60, 0);
-    game.SpeechSetVolume(80, 0);
-    game.TerminatedUserFunction = WindowCloseClicked;
-    game.DataInAppBundle = 1;
+    game.MusicPart.MusicSetVolume(25, 0);
+    game.Audio.SoundSetVolume(60, 0);
+    game.Audio.SpeechSetVolume(80, 0);
+    game.Keys.TerminatedUserFunction = WindowCloseClicked;
+    game.Folders.DataInAppBundle = 1;
 }
 
 // Without a display the game would run on unseen until killed: it ends before it writes anything.
@@ -78,7 +78,7 @@ void RequireDisplay() {
 // does a copy that cannot tell whether another one runs.
 void EndUnlessSoleCopy(const TVantorelGame& game) {
     std::string message;
-    const TRunLock lock = TakeRunLock(game.SubPath, message);
+    const TRunLock lock = TakeRunLock(game.Folders.SubPath, message);
     if (lock != TRunLock::Taken) {
         platform::PrintError(message);
         ccShowAlert(message);
@@ -88,30 +88,30 @@ void EndUnlessSoleCopy(const TVantorelGame& game) {
 
 // A save cut short by a kill leaves its temporary file; with the lock held no other copy is saving now.
 void RemoveStaleTemporaries(const TVantorelGame& game) {
-    platform::RemoveStaleTemporaries(game.SubPath);
-    platform::RemoveStaleTemporaries(game.ProfilePath);
+    platform::RemoveStaleTemporaries(game.Folders.SubPath);
+    platform::RemoveStaleTemporaries(game.Folders.ProfilePath);
 }
 
 void FoldersAndSettings(TVantorelGame& game) {
     game.SetSubPathWrapper(kWritableSubPath, 0);
     EndUnlessSoleCopy(game);
     RemoveStaleTemporaries(game);
-    game.CheckGoodExit();
+    game.Settings.CheckGoodExit();
     game.Init(0, 0);
 }
 
 void SoundAndSwitches(TVantorelGame& game) {
-    game.ChannelsCreate(kEffectChannels);
-    game.Channels->MaxVol = float(kEffectChannels);
-    game.SetEscapeSound("buttonclick");
-    game.IgnoreDebugKey = 1;
-    game.IgnoreFrameworkKeys = 1;
+    game.Audio.ChannelsCreate(kEffectChannels);
+    game.Audio.Channels->MaxVol = float(kEffectChannels);
+    game.Audio.SetEscapeSound("buttonclick");
+    game.Keys.IgnoreDebugKey = 1;
+    game.Keys.IgnoreFrameworkKeys = 1;
     StartTime = static_cast<int>(GameMillisecs());
-    game.FadeMouse = 1;
-    game.FixedRateLogic->JitterCorrection = 0;
-    game.MusicFadeIn = 0.0f;
-    game.PauseOnLossOfFullScreenFocus = 1;
-    music->SetPath(game.MusicPath);
+    game.Screens.FadeMouse = 1;
+    game.Screens.FixedRateLogic->JitterCorrection = 0;
+    game.MusicPart.MusicFadeIn = 0.0f;
+    game.Keys.PauseOnLossOfFullScreenFocus = 1;
+    music->SetPath(game.Folders.MusicPath);
 }
 
 // A folder of that name is no pack either.
@@ -138,7 +138,7 @@ void ImageFonts() {
 
 void Resources(TVantorelGame& game) {
     ccGraphicalErrors = 0;
-    ResourcesPath = game.DataPrefix + kResourceFolder;
+    ResourcesPath = game.Folders.DataPrefix + kResourceFolder;
     RequireResourcePack();
     pakManager = TPakFileManager::Create(ResourcesPath, ".pak");
     vlUsePakManagerForResources();
@@ -148,8 +148,8 @@ void Resources(TVantorelGame& game) {
     ccShadowTextSet(2.0f, 2.0f, 0.8f);
     ImageFonts();
     MakeBitmapFonts();
-    images->SetPath(game.ImagePath);
-    sounds->SetPath(game.SoundPath);
+    images->SetPath(game.Folders.ImagePath);
+    sounds->SetPath(game.Folders.SoundPath);
 }
 
 void ConfigFile() {
@@ -159,12 +159,12 @@ void ConfigFile() {
 
 // The splash pictures keep their handle at the top-left corner; everything loaded after is centred.
 void DisplayAndSplash(TVantorelGame& game) {
-    game.GraphicsCreate();
+    game.Window.GraphicsCreate();
     GameDisplay().HidePointer();
     game.PortalSplash = 0;
     platform::SetAutoMidHandle(false);
     if (game.Fade != 0) {
-        Need(StartupParts.Splash, "the splash (VantorelSplash)")(game.Sound, 0);
+        Need(StartupParts.Splash, "the splash (VantorelSplash)")(game.Audio.Sound, 0);
     }
     platform::SetAutoMidHandle(true);
     // The window closed or a logout during the splash: nothing is loaded any more, the game ends in order.

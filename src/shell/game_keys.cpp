@@ -20,7 +20,7 @@ namespace {
 
 // A fade-out during which the screen goes on animating; a fade that already runs ignores it.
 void StartFadeOut(TGame& game, const int ms, const std::shared_ptr<platform::Channel>& channel) {
-    game.GameFade->Init(float(ms), FADE_OUT, channel, FADE_RUNS_LOGIC, FADE_FROM_START, nullptr);
+    game.Screens.GameFade->Init(float(ms), FADE_OUT, channel, FADE_RUNS_LOGIC, FADE_FROM_START, nullptr);
 }
 
 // The fade-in is marked as cut short by Escape before it ends, so the screen knows why.
@@ -34,32 +34,32 @@ void EndFadeByEscape(TGameFade& fade) {
 
 void QuitWithFade(TGame& game) {
     game.InstantExit = 0;
-    StartFadeOut(game, FADE_SPEED, game.MusicChannel);
-    game.DestinationTScreen = game.ExitScreen;
+    StartFadeOut(game, FADE_SPEED, game.MusicPart.MusicChannel);
+    game.Screens.DestinationTScreen = game.Screens.ExitScreen;
 }
 
 void LeaveScreenByEscape(TGame& game) {
-    game.EscapeSoundPlay();
-    int ms = game.CurrentTScreen->SetEscDestination();
+    game.Audio.EscapeSoundPlay();
+    int ms = game.Screens.CurrentTScreen->SetEscDestination();
     if (ms == 0) {
         ms = FADE_SPEED;
     }
-    if (game.FadeMusic != 0) {
-        StartFadeOut(game, ms, game.MusicChannel);
+    if (game.MusicPart.FadeMusic != 0) {
+        StartFadeOut(game, ms, game.MusicPart.MusicChannel);
     } else {
         StartFadeOut(game, ms, nullptr);
-        game.FadeMusic = 1;
+        game.MusicPart.FadeMusic = 1;
     }
 }
 
 void Escape(TGame& game) {
     if (game.Fading() != 0) {
-        EndFadeByEscape(*game.GameFade);
-    } else if (game.Paused == 1) {
-        game.Paused = 0;
-        game.UnPause();
+        EndFadeByEscape(*game.Screens.GameFade);
+    } else if (game.Keys.Paused == 1) {
+        game.Keys.Paused = 0;
+        game.Keys.UnPause();
         ccFlushAll();
-    } else if (game.IgnoreEscapeKey == 0) {
+    } else if (game.Keys.IgnoreEscapeKey == 0) {
         LeaveScreenByEscape(game);
     } else {
         // Handed on: the screen or dialog that handles Escape itself reads it later in this tick.
@@ -74,47 +74,47 @@ void Run(const TGame::UserFunction& function) {
 }
 
 void SilenceForInactivity(TGame& game) {
-    game.PausedMusicState = game.Music;
-    game.PausedSpeechState = game.Speech;
-    if (game.Music != 0) {
+    game.PausedMusicState = game.MusicPart.Music;
+    game.PausedSpeechState = game.Audio.Speech;
+    if (game.MusicPart.Music != 0) {
         game.MusicOff();
     }
-    if (game.Speech != 0) {
-        game.SpeechOff();
+    if (game.Audio.Speech != 0) {
+        game.Audio.SpeechOff();
     }
-    Run(game.PausedUserFunction);
+    Run(game.Keys.PausedUserFunction);
     ccSetPriority(0, 0);
 }
 
 void BecomeInactive(TGame& game) {
-    const bool pauses =
-        game.PauseOnLossOfFocus != 0 || (game.PauseOnLossOfFullScreenFocus != 0 && game.FullScreen != 0);
-    if (pauses && game.Paused == 0) {
-        game.Paused = 1;
-        game.Pause();
+    const bool pauses = game.Keys.PauseOnLossOfFocus != 0 ||
+                        (game.Keys.PauseOnLossOfFullScreenFocus != 0 && game.Window.FullScreen != 0);
+    if (pauses && game.Keys.Paused == 0) {
+        game.Keys.Paused = 1;
+        game.Keys.Pause();
     }
-    if (game.Paused == 0) {
+    if (game.Keys.Paused == 0) {
         SilenceForInactivity(game);
     }
-    game.Suspended = 1;
+    game.Keys.Suspended = 1;
     GameDisplay().ShowPointer();
-    Run(game.UserSuspendFunction);
+    Run(game.Keys.UserSuspendFunction);
 }
 
 void BecomeActive(TGame& game) {
-    if (game.Paused == 0) {
+    if (game.Keys.Paused == 0) {
         if (game.PausedMusicState == 1) {
             game.MusicOn();
         }
         if (game.PausedSpeechState == 1) {
-            game.SpeechOn();
+            game.Audio.SpeechOn();
         }
-        game.SetPriority();
+        game.Window.SetPriority();
     }
-    game.FixedRateLogic->Init();
-    game.Suspended = 0;
+    game.Screens.FixedRateLogic->Init();
+    game.Keys.Suspended = 0;
     GameDisplay().HidePointer();
-    Run(game.UserResumeFunction);
+    Run(game.Keys.UserResumeFunction);
     // The click that brought the window forward is not the game's.
     ccFlushAll();
 }
@@ -124,14 +124,15 @@ bool Sounding(const std::shared_ptr<platform::Channel>& channel) {
 }
 
 void WatchTracksAndFades(TGame& game) {
-    if (game.Music == 1 && game.MusicLooped == 0 && game.MusicChannel && !Sounding(game.MusicChannel)) {
-        game.MusicStopped = 1;
+    if (game.MusicPart.Music == 1 && game.MusicPart.MusicLooped == 0 && game.MusicPart.MusicChannel &&
+        !Sounding(game.MusicPart.MusicChannel)) {
+        game.MusicPart.MusicStopped = 1;
     }
-    if (game.Speech == 1 && game.SpeechChannel && !Sounding(game.SpeechChannel)) {
-        game.SpeechStopped = 1;
+    if (game.Audio.Speech == 1 && game.Audio.SpeechChannel && !Sounding(game.Audio.SpeechChannel)) {
+        game.Audio.SpeechStopped = 1;
     }
-    game.MusicFadeInManage();
-    game.MusicFadeOutManage();
+    game.MusicPart.MusicFadeInManage();
+    game.MusicPart.MusicFadeOutManage();
 }
 
 } // namespace
@@ -139,32 +140,32 @@ void WatchTracksAndFades(TGame& game) {
 TGameKeys::TGameKeys(TGame& game) : game_(game) {}
 
 int TGameKeys::ReadKeys() {
-    if (game_.CheckWindow() == -1) {
+    if (CheckWindow() == -1) {
         // Paused or inactive, the logic tick never runs the fade, so the exit could not come after one.
         if (game_.FadeOnExit == 0 || Paused != 0 || Suspended != 0) {
             return -1;
         }
         QuitWithFade(game_);
     }
-    if (Paused == 1 && game_.Mouse->GetMh(1) != 0) {
-        game_.TogglePause();
+    if (Paused == 1 && game_.Screens.Mouse->GetMh(1) != 0) {
+        TogglePause();
     }
     if (BlockKeys == 1) {
         return 0;
     }
     if (IgnorePauseKey == 0 && KeyHit(FRAMEWORK_PAUSE_KEY) != 0) {
-        game_.TogglePause();
+        TogglePause();
     }
     if (KeyHit(platform::key::Escape) != 0) {
         Escape(game_);
     }
     if (std::exchange(fullScreenChordPressed, false)) {
-        game_.ToggleFullScreen();
+        game_.Window.ToggleFullScreen();
         // Clears the held state too, so keys still held do not switch back.
         FlushKeys();
     }
     if (Paused == 0 && Suspended == 0) {
-        game_.CurrentTScreen->SpecificKeys();
+        game_.Screens.CurrentTScreen->SpecificKeys();
     }
     return 1;
 }
@@ -172,22 +173,22 @@ int TGameKeys::ReadKeys() {
 int TGameKeys::TogglePause() {
     Paused = 1 - Paused;
     if (Paused == 1) {
-        game_.Pause();
+        Pause();
     } else {
-        game_.UnPause();
+        UnPause();
     }
     ccFlushAll();
     return 0;
 }
 
 int TGameKeys::Pause() {
-    game_.PausedMusicState = game_.Music;
-    game_.PausedSpeechState = game_.Speech;
-    if (game_.Music == 1) {
+    game_.PausedMusicState = game_.MusicPart.Music;
+    game_.PausedSpeechState = game_.Audio.Speech;
+    if (game_.MusicPart.Music == 1) {
         game_.MusicOff();
     }
-    if (game_.Speech == 1) {
-        game_.SpeechOff();
+    if (game_.Audio.Speech == 1) {
+        game_.Audio.SpeechOff();
     }
     if (PausedUserFunction) {
         PausedUserFunction();
@@ -201,15 +202,15 @@ int TGameKeys::UnPause() {
         game_.MusicOn();
     }
     if (game_.PausedSpeechState == 1) {
-        game_.SpeechOn();
+        game_.Audio.SpeechOn();
     }
-    game_.SetPriority();
-    game_.FixedRateLogic->Init();
+    game_.Window.SetPriority();
+    game_.Screens.FixedRateLogic->Init();
     return 0;
 }
 
 int TGameKeys::CheckWindow() {
-    if (game_.GameTerminated() == -1) {
+    if (GameTerminated() == -1) {
         return -1;
     }
     game_.Window.FollowWindowManager();

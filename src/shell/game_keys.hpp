@@ -14,7 +14,7 @@ public:
     // A hook of the game object: no arguments, an int status; empty means no hook, and callers test it.
     using UserFunction = std::function<int()>;
 
-    // The game is asked for every step its subclasses may replace, the music and speech among them.
+    // The game is asked for every step its subclasses may replace, the music among them.
     explicit TGameKeys(TGame& game);
     TGameKeys(const TGameKeys&) = delete;
     TGameKeys& operator=(const TGameKeys&) = delete;
@@ -60,6 +60,3 @@ public:
 private:
     TGame& game_;
 };
-
-// The pause and keys of the one game object, for code that needs nothing else of it.
-TGameKeys& GameKeys();

@@ -37,21 +37,21 @@ bool StartGraceOver() {
 // A quit is on its way to the exit screen; it goes on while the game is paused or inactive, or the request
 // would wait for the player to come back.
 bool ExitUnderWay(const TGame& game) {
-    return game.ExitScreen && game.DestinationTScreen == game.ExitScreen &&
-           game.CurrentTScreen != game.ExitScreen;
+    return game.Screens.ExitScreen && game.Screens.DestinationTScreen == game.Screens.ExitScreen &&
+           game.Screens.CurrentTScreen != game.Screens.ExitScreen;
 }
 
 // The screensaver waits only while a level is played: the menus and a paused or inactive game let it run.
 void HoldOffScreenSaverInPlay(const TGame& game) {
-    platform::HoldOffScreenSaver(game.Paused == 0 && game.Suspended == 0 && game.CurrentTScreen &&
-                                 game.CurrentTScreen->LevelInPlay());
+    platform::HoldOffScreenSaver(game.Keys.Paused == 0 && game.Keys.Suspended == 0 &&
+                                 game.Screens.CurrentTScreen && game.Screens.CurrentTScreen->LevelInPlay());
 }
 
 TScreen& CurrentScreen(const TGame& game) {
-    if (!game.CurrentTScreen) {
+    if (!game.Screens.CurrentTScreen) {
         throw std::logic_error("the main loop runs without a current screen");
     }
-    return *game.CurrentTScreen;
+    return *game.Screens.CurrentTScreen;
 }
 
 // The held flag and the press count of buttons 1 (left), 2 (right) and 3 (middle).
@@ -128,16 +128,16 @@ void ReleaseDueKeys(TGameKeys& keys) {
 }
 
 void Take(TGame& game, const platform::Event& event) {
-    TMousePointer& mouse = *game.Mouse;
+    TMousePointer& mouse = *game.Screens.Mouse;
     switch (event.kind) {
     case platform::EventKind::AppSuspend:
-        game.SuspendedEvent = 1;
+        game.Keys.SuspendedEvent = 1;
         break;
     case platform::EventKind::AppResume:
-        game.SuspendedEvent = 0;
+        game.Keys.SuspendedEvent = 0;
         break;
     case platform::EventKind::AppTerminate:
-        game.TerminatedEvent = 1;
+        game.Keys.TerminatedEvent = 1;
         break;
     case platform::EventKind::KeyDown:
         PressKey(game.Keys, event.data);
@@ -175,27 +175,27 @@ void Take(TGame& game, const platform::Event& event) {
 } // namespace
 
 int TGame::MainLogicLoop() {
-    FixedRateLogic->Calc(*this);
+    Screens.FixedRateLogic->Calc(*this);
     if (NoTiming != 0) {
-        FixedRateLogic->NumTicks = NoTimingTicks;
+        Screens.FixedRateLogic->NumTicks = NoTimingTicks;
     }
-    LogicTime->Start();
-    const double due = FixedRateLogic->NumTicks;
+    Debugging.LogicTime->Start();
+    const double due = Screens.FixedRateLogic->NumTicks;
     const int whole = int(std::floor(due));
     for (int tick = 0; tick < whole; ++tick) {
-        FixedRateLogic->SetDelta(1.0f);
+        Screens.FixedRateLogic->SetDelta(1.0f);
         if (LogicWrapper() == -1) {
             return -1;
         }
     }
     const double fraction = std::fmod(due, 1.0);
     if (fraction > 0.0) {
-        FixedRateLogic->SetDelta(float(fraction));
+        Screens.FixedRateLogic->SetDelta(float(fraction));
         if (LogicWrapper() == -1) {
             return -1;
         }
     }
-    LogicTime->Calc();
+    Debugging.LogicTime->Calc();
     return 1;
 }
 
@@ -211,8 +211,8 @@ int TVantorelGame::LogicWrapper() {
 }
 
 int TGame::TickInput() {
-    Mouse->ClearMouseHit();
-    Mouse->Manage();
+    Screens.Mouse->ClearMouseHit();
+    Screens.Mouse->Manage();
     DoPeekEvent();
     ReadKeys();
     return 0;
@@ -223,15 +223,15 @@ int TGame::TickScreens(const int startGrace, const int clickTracker) {
         return -1;
     }
     HoldOffScreenSaverInPlay(*this);
-    if ((Paused != 0 || Suspended != 0) && (startGrace == 0 || StartGraceOver())) {
+    if ((Keys.Paused != 0 || Keys.Suspended != 0) && (startGrace == 0 || StartGraceOver())) {
         if (ExitUnderWay(*this)) {
-            GameFade->Manage();
+            Screens.GameFade->Manage();
             ScreenChange();
         }
         return 0;
     }
-    GameFade->Manage();
-    if (Fading() != 0 && GameFade->AllowAnim == 0) {
+    Screens.GameFade->Manage();
+    if (Fading() != 0 && Screens.GameFade->AllowAnim == 0) {
         return 1;
     }
     ScreenChange();
@@ -249,7 +249,7 @@ int TGame::TickScreens(const int startGrace, const int clickTracker) {
 }
 
 int TGame::DoPeekEvent() {
-    ReleaseDue(*Mouse);
+    ReleaseDue(*Screens.Mouse);
     ReleaseDueKeys(Keys);
     commandQPressed = false;
     Keys.fullScreenChordPressed = false;
@@ -265,13 +265,13 @@ int TGame::DoPeekEvent() {
 int TVantorelGame::CheckCommandQForMac() {
     if (commandQPressed) {
         KeyHit(platform::key::Q);
-        TerminatedEvent = 1;
+        Keys.TerminatedEvent = 1;
     }
     return 0;
 }
 
 int TGame::Fading() {
-    return GameFade->Active;
+    return Screens.GameFade->Active;
 }
 
 int TGame::FadeOff() {

@@ -43,8 +43,8 @@ TGameMusic::TGameMusic(TGame& game) : game_(game) {}
 
 int TGameMusic::MusicLoad(const std::string& fileName, const int looped) {
     if (Music != 0) {
-        game_.MusicStop();
-        MusicSample = ccLoadSample(game_.MusicPath + fileName, looped);
+        MusicStop();
+        MusicSample = ccLoadSample(game_.Folders.MusicPath + fileName, looped);
     }
     MusicLooped = looped;
     MusicRestart = 1;
@@ -55,7 +55,7 @@ int TGameMusic::MusicLoad(const std::string& fileName, const int looped) {
 int TGameMusic::MusicSet(const std::shared_ptr<platform::Sound>& sample, const std::string& fileName,
                          const int looped) {
     if (Music != 0) {
-        game_.MusicStop();
+        MusicStop();
         MusicSample = sample;
     }
     MusicLooped = looped;
@@ -81,7 +81,7 @@ int TGameMusic::MusicPlay(const int fadeIn, const int customVolume, const int si
             // One millisecond short of the ramp, so its first volume is just above silence.
             MusicFadeInCounter = fadeIn != 0 ? game_.CalcAnimLength(int(MusicFadeIn - 1.0f)) : 0.0f;
             MusicChannel->Cue(*MusicSample);
-            game_.MusicFadeInApply();
+            MusicFadeInApply();
             if (silent != 0) {
                 MusicChannel->SetVolume(0.0f);
             }
@@ -119,17 +119,17 @@ float TGameMusic::MusicFadeOutCalc() const {
 }
 
 int TGameMusic::MusicFadeInApply() {
-    const float ratio = MusicFadeIn > 0.0f ? game_.MusicFadeInCalc() : 1.0f;
+    const float ratio = MusicFadeIn > 0.0f ? MusicFadeInCalc() : 1.0f;
     if (MusicChannel) {
-        MusicChannel->SetVolume(float(game_.GetMusicVolume()) / 100.0f * ratio);
+        MusicChannel->SetVolume(float(GetMusicVolume()) / 100.0f * ratio);
     }
     return 0;
 }
 
 int TGameMusic::MusicFadeOutApply() {
-    const float ratio = MusicFadeOut > 0.0f ? game_.MusicFadeOutCalc() : 1.0f;
+    const float ratio = MusicFadeOut > 0.0f ? MusicFadeOutCalc() : 1.0f;
     if (MusicChannel) {
-        MusicChannel->SetVolume(float(game_.GetMusicVolume()) / 100.0f * (1.0f - ratio));
+        MusicChannel->SetVolume(float(GetMusicVolume()) / 100.0f * (1.0f - ratio));
     }
     return 0;
 }
@@ -143,14 +143,14 @@ int TGameMusic::MusicFadeInManage() {
         MusicFadeInDelay = 0.0f;
     }
     if (CountDown(MusicFadeInCounter)) {
-        game_.MusicFadeInApply();
+        MusicFadeInApply();
     }
     return 0;
 }
 
 int TGameMusic::MusicFadeOutManage() {
     if (CountDown(MusicFadeOutCounter)) {
-        game_.MusicFadeOutApply();
+        MusicFadeOutApply();
     }
     return 0;
 }
@@ -165,11 +165,11 @@ int TGameMusic::MusicSetVolume(int volume, const int save) {
     ccRangeCheck100(volume);
     MusicVolume = volume;
     if (MusicChannel) {
-        MusicChannel->SetVolume(float(game_.GetMusicVolume()) / 100.0f);
+        MusicChannel->SetVolume(float(GetMusicVolume()) / 100.0f);
     }
     if (save == 1) {
         game_.IniUpdate(1);
-        game_.FixedRateLogic->Init();
+        game_.Screens.FixedRateLogic->Init();
     }
     return 0;
 }
@@ -177,11 +177,11 @@ int TGameMusic::MusicSetVolume(int volume, const int save) {
 int TGameMusic::MusicChangeVolume(const int delta) {
     int volume = MusicVolume + delta;
     ccRangeCheck100(volume);
-    return game_.MusicSetVolume(volume, 1);
+    return MusicSetVolume(volume, 1);
 }
 
 int TGameMusic::ToggleMusic() {
-    if (game_.Paused != 0) {
+    if (game_.Keys.Paused != 0) {
         return 0;
     }
     if (Music != 0) {
@@ -190,7 +190,7 @@ int TGameMusic::ToggleMusic() {
         game_.MusicOn();
     }
     game_.IniUpdate(1);
-    game_.FixedRateLogic->Init();
+    game_.Screens.FixedRateLogic->Init();
     return 0;
 }
 
@@ -217,11 +217,11 @@ int TGameMusic::MusicOn() {
     Music = 1;
     if (MusicRestart == 1 || !MusicChannel) {
         if (NamesATrack(MusicFileName)) {
-            game_.MusicLoad(MusicFileName, MusicLooped);
+            MusicLoad(MusicFileName, MusicLooped);
         }
         // Without a started track the rotation starts one once it finds the channel silent.
         if (MusicName != kNoTrack) {
-            game_.MusicPlay(1, 0, 0);
+            MusicPlay(1, 0, 0);
         }
     } else if (MusicLooped != 0 || MusicStopped == 0) {
         MusicChannel->Resume();
@@ -234,17 +234,17 @@ float TGameMusic::PauseFadeCalc() const {
 }
 
 int TGameMusic::PauseFadeApply() {
-    const float ratio = PauseFadeLength > 0.0f ? game_.PauseFadeCalc() : 1.0f;
+    const float ratio = PauseFadeLength > 0.0f ? PauseFadeCalc() : 1.0f;
     const float share = PauseFadeDirection != 0 ? ratio : 1.0f - ratio;
     if (MusicChannel) {
-        MusicChannel->SetVolume(float(game_.GetMusicVolume()) / 100.0f * share);
+        MusicChannel->SetVolume(float(GetMusicVolume()) / 100.0f * share);
     }
     return 0;
 }
 
 int TGameMusic::PauseFadeManage() {
     if (CountDown(PauseFadeCounter)) {
-        game_.PauseFadeApply();
+        PauseFadeApply();
     }
     return 0;
 }

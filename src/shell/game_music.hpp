@@ -71,6 +71,3 @@ public:
 private:
     TGame& game_;
 };
-
-// The music of the one game object, for code that needs nothing else of it.
-TGameMusic& GameMusic();

@@ -19,19 +19,19 @@ namespace {
 constexpr int kFrameRestMs = 3;
 
 TScreen& CurrentScreen(const TGame& game) {
-    if (!game.CurrentTScreen) {
+    if (!game.Screens.CurrentTScreen) {
         throw std::logic_error("a frame is drawn without a current screen");
     }
-    return *game.CurrentTScreen;
+    return *game.Screens.CurrentTScreen;
 }
 
 // A quit that arrived while a fade-in ran could not start its fade-out then; it starts once the fade-in is
 // over, so the request is never lost.
 void StartPendingQuit(TGame& game) {
-    if (game.ExitScreen && game.DestinationTScreen == game.ExitScreen &&
-        game.CurrentTScreen != game.ExitScreen) {
-        game.GameFade->Init(float(FADE_SPEED), FADE_OUT, game.MusicChannel, FADE_RUNS_LOGIC, FADE_FROM_START,
-                            nullptr);
+    if (game.Screens.ExitScreen && game.Screens.DestinationTScreen == game.Screens.ExitScreen &&
+        game.Screens.CurrentTScreen != game.Screens.ExitScreen) {
+        game.Screens.GameFade->Init(float(FADE_SPEED), FADE_OUT, game.MusicPart.MusicChannel, FADE_RUNS_LOGIC,
+                                    FADE_FROM_START, nullptr);
     }
 }
 
@@ -49,26 +49,26 @@ TGameScreens::TGameScreens()
 TGameScreens::~TGameScreens() = default;
 
 int TGame::ScreenChange() {
-    if (GameFade->GetDone() == 0) {
+    if (Screens.GameFade->GetDone() == 0) {
         return 0;
     }
-    if (GameFade->Out != 1) {
+    if (Screens.GameFade->Out != 1) {
         StartPendingQuit(*this);
         return 0;
     }
-    const std::shared_ptr<TScreen> outgoing = CurrentTScreen;
+    const std::shared_ptr<TScreen> outgoing = Screens.CurrentTScreen;
     if (outgoing && outgoing->StopKill == 0) {
         outgoing->Kill();
     }
-    const std::shared_ptr<TScreen> incoming = DestinationTScreen;
+    const std::shared_ptr<TScreen> incoming = Screens.DestinationTScreen;
     if (!incoming) {
         ccRunTimeError(MissingDestinationText(outgoing.get()), 1);
         return 0;
     }
-    LastTScreen = outgoing;
-    if (incoming == ExitScreen) {
+    Screens.LastTScreen = outgoing;
+    if (incoming == Screens.ExitScreen) {
         InstantExit = 1;
-        CurrentTScreen = ExitScreen;
+        Screens.CurrentTScreen = Screens.ExitScreen;
     } else {
         incoming->PreStart();
     }
@@ -77,27 +77,27 @@ int TGame::ScreenChange() {
 }
 
 int TGame::ScreenDraw() {
-    DrawTime->Start();
+    Debugging.DrawTime->Start();
     if (NoDraw != 0) {
         NoDraw = 0;
         return 0;
     }
     CurrentScreen(*this).Draw();
     // While a fade runs the pause picture goes over the veil, so the veil does not darken it.
-    if (GameFade->Active == 0) {
+    if (Screens.GameFade->Active == 0) {
         ShowPaused();
     }
-    if (FadeMouse == 1) {
-        Mouse->Draw();
+    if (Screens.FadeMouse == 1) {
+        Screens.Mouse->Draw();
     }
-    GameFade->Draw();
-    if (GameFade->Active != 0) {
+    Screens.GameFade->Draw();
+    if (Screens.GameFade->Active != 0) {
         ShowPaused();
     }
-    if (FadeMouse == 0) {
-        Mouse->Draw();
+    if (Screens.FadeMouse == 0) {
+        Screens.Mouse->Draw();
     }
-    DrawTime->Calc();
+    Debugging.DrawTime->Calc();
     DebugPrint();
     return PostDraw();
 }
@@ -113,7 +113,7 @@ int TGame::ParticlesSet(const int amount, const int save) {
     ccRangeCheck100(Particles);
     if (save == 1) {
         IniUpdate(1);
-        FixedRateLogic->Init();
+        Screens.FixedRateLogic->Init();
     }
     return 0;
 }
@@ -122,6 +122,6 @@ int TGame::ParticlesChange(const int step) {
     Particles += step;
     ccRangeCheck100(Particles);
     IniUpdate(1);
-    FixedRateLogic->Init();
+    Screens.FixedRateLogic->Init();
     return 0;
 }

@@ -26,6 +26,3 @@ public:
     std::shared_ptr<TMousePointer> Mouse;
     int FadeMouse = 0; // 1: the game's pointer is drawn under the fade veil and fades with the screen
 };
-
-// The screens of the one game object, for code that needs nothing else of it.
-TGameScreens& GameScreens();

@@ -37,27 +37,27 @@ struct Setting {
 };
 
 constexpr Setting kSettings[] = {
-    {kVersionKey.data(), nullptr, [](TGame& g) -> std::string& { return g.VersionNumber; }},
-    {"Full Screen", [](TGame& g) -> int& { return g.FullScreen; }, nullptr},
-    {"Sound", [](TGame& g) -> int& { return g.Sound; }, nullptr},
-    {"Music", [](TGame& g) -> int& { return g.Music; }, nullptr},
-    {"Speech", [](TGame& g) -> int& { return g.Speech; }, nullptr},
-    {"Sound Volume", [](TGame& g) -> int& { return g.SoundVolume; }, nullptr, true},
-    {"Music Volume", [](TGame& g) -> int& { return g.MusicVolume; }, nullptr, true},
-    {"Speech Volume", [](TGame& g) -> int& { return g.SpeechVolume; }, nullptr, true},
+    {kVersionKey.data(), nullptr, [](TGame& g) -> std::string& { return g.Settings.VersionNumber; }},
+    {"Full Screen", [](TGame& g) -> int& { return g.Window.FullScreen; }, nullptr},
+    {"Sound", [](TGame& g) -> int& { return g.Audio.Sound; }, nullptr},
+    {"Music", [](TGame& g) -> int& { return g.MusicPart.Music; }, nullptr},
+    {"Speech", [](TGame& g) -> int& { return g.Audio.Speech; }, nullptr},
+    {"Sound Volume", [](TGame& g) -> int& { return g.Audio.SoundVolume; }, nullptr, true},
+    {"Music Volume", [](TGame& g) -> int& { return g.MusicPart.MusicVolume; }, nullptr, true},
+    {"Speech Volume", [](TGame& g) -> int& { return g.Audio.SpeechVolume; }, nullptr, true},
     {"Fade", [](TGame& g) -> int& { return g.Fade; }, nullptr},
     {"Particles", [](TGame& g) -> int& { return g.Particles; }, nullptr, true},
     {"Portal Splash", [](TGame& g) -> int& { return g.PortalSplash; }, nullptr},
     {"Portal Splash2", [](TGame& g) -> int& { return g.PortalSplash2; }, nullptr},
     {"Intro", [](TGame& g) -> int& { return g.IntroShow; }, nullptr},
-    {"VSync", [](TGame& g) -> int& { return g.VSync; }, nullptr},
-    {"Driver", [](TGame& g) -> int& { return g.Driver; }, nullptr},
-    {"Sound Driver", nullptr, [](TGame& g) -> std::string& { return g.SoundDriver; }},
-    {"Full Screen Process Priority", [](TGame& g) -> int& { return g.FullScreenProcess; }, nullptr},
-    {"Full Screen Thread Priority", [](TGame& g) -> int& { return g.FullScreenThread; }, nullptr},
-    {"Windowed Process Priority", [](TGame& g) -> int& { return g.WindowedProcess; }, nullptr},
-    {"Windowed Thread Priority", [](TGame& g) -> int& { return g.WindowedThread; }, nullptr},
-    {"Profile Name", nullptr, [](TGame& g) -> std::string& { return g.ProfileName; }},
+    {"VSync", [](TGame& g) -> int& { return g.Window.VSync; }, nullptr},
+    {"Driver", [](TGame& g) -> int& { return g.Window.Driver; }, nullptr},
+    {"Sound Driver", nullptr, [](TGame& g) -> std::string& { return g.Audio.SoundDriver; }},
+    {"Full Screen Process Priority", [](TGame& g) -> int& { return g.Window.FullScreenProcess; }, nullptr},
+    {"Full Screen Thread Priority", [](TGame& g) -> int& { return g.Window.FullScreenThread; }, nullptr},
+    {"Windowed Process Priority", [](TGame& g) -> int& { return g.Window.WindowedProcess; }, nullptr},
+    {"Windowed Thread Priority", [](TGame& g) -> int& { return g.Window.WindowedThread; }, nullptr},
+    {"Profile Name", nullptr, [](TGame& g) -> std::string& { return g.Settings.ProfileName; }},
     {"Region", [](TGame& g) -> int& { return g.Region; }, nullptr},
     {"Sub-Region", [](TGame& g) -> int& { return g.SubRegion; }, nullptr},
 };
@@ -122,12 +122,12 @@ TGameSettings::TGameSettings(TGame& game)
 
 int TGameSettings::ReadSettingsFile() {
     game_.SetProgress(3);
-    Ini->FileName = game_.SubPath + kSettingsName;
+    Ini->FileName = game_.Folders.SubPath + kSettingsName;
     game_.SetProgress(4);
-    game_.IniFill();
+    IniFill();
     game_.SetProgress(5);
     const std::string settingsFile = Ini->FileName + ".ini";
-    const std::string templateFile = game_.DataPrefix + kTemplate;
+    const std::string templateFile = game_.Folders.DataPrefix + kTemplate;
     if (!ccFileExists(settingsFile) && ccFileExists(templateFile)) {
         game_.SetProgress(5001);
         platform::CopyFile(templateFile, settingsFile, vlFileSharingFor(settingsFile));
@@ -135,7 +135,7 @@ int TGameSettings::ReadSettingsFile() {
     game_.SetProgress(5002);
     Ini->Load();
     game_.SetProgress(6);
-    game_.IniExtract();
+    IniExtract();
     return 0;
 }
 
@@ -161,26 +161,27 @@ int TGameSettings::IniExtract() {
 }
 
 int TGameSettings::IniUpdate(const int markChanged) {
-    game_.IniFill();
+    IniFill();
     Ini->Save();
     if (markChanged != 0) {
-        CreateMarker(game_.SubPath + kIniChangedMarker);
+        CreateMarker(game_.Folders.SubPath + kIniChangedMarker);
     }
     return 0;
 }
 
 int TGameSettings::MakeGoodExit() const {
-    CreateMarker(game_.SubPath + kGoodExitMarker);
+    CreateMarker(game_.Folders.SubPath + kGoodExitMarker);
     return 0;
 }
 
 int TGameSettings::CheckGoodExit() const {
-    const std::string goodExit = game_.SubPath + kGoodExitMarker;
-    const std::string iniChanged = game_.SubPath + kIniChangedMarker;
+    const std::string goodExit = game_.Folders.SubPath + kGoodExitMarker;
+    const std::string iniChanged = game_.Folders.SubPath + kIniChangedMarker;
     if (platform::FileExists(goodExit)) {
         platform::RemoveFile(goodExit);
     } else if (platform::FileExists(iniChanged) &&
-               RestoreSettings(game_.SubPath + kSettingsName + ".ini", game_.DataPrefix + kTemplate)) {
+               RestoreSettings(game_.Folders.SubPath + kSettingsName + ".ini",
+                               game_.Folders.DataPrefix + kTemplate)) {
         ccShowAlert("Default ini file restored!");
     }
     platform::RemoveFile(iniChanged);

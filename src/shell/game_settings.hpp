@@ -37,6 +37,3 @@ public:
 private:
     TGame& game_;
 };
-
-// The settings of the one game object, for code that needs nothing else of it.
-TGameSettings& GameSettingsPart();

@@ -41,11 +41,11 @@ void SelectSoundDriver(TGame& game, const int choice) {
     if (choice >= 1 && choice <= 3) {
         game.ChangeSoundDriver(kNumbered[choice - 1], 0);
     } else if (choice <= 0) {
-        game.ChangeSoundDriver(game.SoundDriver == "None" ? "FreeAudio" : game.SoundDriver, 0);
+        game.ChangeSoundDriver(game.Audio.SoundDriver == "None" ? "FreeAudio" : game.Audio.SoundDriver, 0);
     }
     game.SetProgress(8002);
-    game.SoundDriver = "OpenAL";
-    game.ChangeSoundDriver(game.SoundDriver, 0);
+    game.Audio.SoundDriver = "OpenAL";
+    game.ChangeSoundDriver(game.Audio.SoundDriver, 0);
 }
 
 } // namespace
@@ -53,25 +53,25 @@ void SelectSoundDriver(TGame& game, const int choice) {
 int TGame::Init(const int soundDriverChoice, int /*unused*/) {
     SetProgress(1);
     platform::GameRandom().Seed(static_cast<std::int32_t>(GameMillisecs()));
-    FixedRateLogic->Label = "Ticks   ";
-    LogicTime->Label = "Logic   ";
-    DrawTime->Label = "Draw    ";
-    CodeTime->Label = "Code    ";
-    FPS->Label = "FPS     ";
+    Screens.FixedRateLogic->Label = "Ticks   ";
+    Debugging.LogicTime->Label = "Logic   ";
+    Debugging.DrawTime->Label = "Draw    ";
+    Debugging.CodeTime->Label = "Code    ";
+    Debugging.FPS->Label = "FPS     ";
     SetProgress(1001);
-    EnsureFolder(*this, SubPath, 1002, "Cannot create shared data folder ");
+    EnsureFolder(*this, Folders.SubPath, 1002, "Cannot create shared data folder ");
     Settings.ReadSettingsFile();
     SetProgress(6001);
-    EnsureFolder(*this, ProfilePath, 6002, "Cannot create shared profiles folder ");
+    EnsureFolder(*this, Folders.ProfilePath, 6002, "Cannot create shared profiles folder ");
     SetProgress(7);
     SetFlipSync();
     SelectSoundDriver(*this, soundDriverChoice);
     SetProgress(8004);
-    FixedRateLogic->Create();
+    Screens.FixedRateLogic->Create();
     SetProgress(2);
-    MusicChannel = platform::AllocChannel();
-    SpeechChannel = platform::AllocChannel();
-    EscapeChannel = platform::AllocChannel();
+    MusicPart.MusicChannel = platform::AllocChannel();
+    Audio.SpeechChannel = platform::AllocChannel();
+    Audio.EscapeChannel = platform::AllocChannel();
     SetProgress(9);
     return 0;
 }
@@ -81,22 +81,10 @@ int TGame::SetProgress(const int code) {
     return 0;
 }
 
-int TGame::IniFill() {
-    return Settings.IniFill();
-}
-
-int TGame::IniExtract() {
-    return Settings.IniExtract();
-}
-
 int TGame::IniUpdate(const int markChanged) {
     return Settings.IniUpdate(markChanged);
 }
 
 int TGame::MakeGoodExit() {
     return Game ? Game->Settings.MakeGoodExit() : 0;
-}
-
-int TGame::CheckGoodExit() {
-    return Settings.CheckGoodExit();
 }

@@ -5,10 +5,10 @@
 
 int TGame::FastOn() {
     Fast = 1;
-    LastFlipSync = ccFlipSync;
+    Window.LastFlipSync = ccFlipSync;
     ccFlipSync = 0;
-    FixedRateLogic->Init();
-    FixedRateLogic->HistoryClear();
+    Screens.FixedRateLogic->Init();
+    Screens.FixedRateLogic->HistoryClear();
     return 0;
 }
 
@@ -17,26 +17,26 @@ int TGame::FastOff() {
         return 0;
     }
     Fast = 0;
-    ccFlipSync = LastFlipSync;
-    FixedRateLogic->Init();
-    FixedRateLogic->HistoryClear();
+    ccFlipSync = Window.LastFlipSync;
+    Screens.FixedRateLogic->Init();
+    Screens.FixedRateLogic->HistoryClear();
     return 0;
 }
 
 int TGame::SlowMotionOn() {
     SlowMotion = 1;
     CurrentSpeed = SlowMotionSpeed;
-    FixedRateLogic->Framerate = float(FixedRateLogic->FramerateDefault) * SlowMotionSpeed;
-    FixedRateLogic->CalcMS();
-    FixedRateLogic->Init();
+    Screens.FixedRateLogic->Framerate = float(Screens.FixedRateLogic->FramerateDefault) * SlowMotionSpeed;
+    Screens.FixedRateLogic->CalcMS();
+    Screens.FixedRateLogic->Init();
     return 0;
 }
 
 int TGame::SlowMotionOff() {
     SlowMotion = 0;
     CurrentSpeed = 1.0f;
-    FixedRateLogic->Framerate = float(FixedRateLogic->FramerateDefault);
-    FixedRateLogic->CalcMS();
-    FixedRateLogic->Init();
+    Screens.FixedRateLogic->Framerate = float(Screens.FixedRateLogic->FramerateDefault);
+    Screens.FixedRateLogic->CalcMS();
+    Screens.FixedRateLogic->Init();
     return 0;
 }

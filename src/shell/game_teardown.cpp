@@ -49,32 +49,32 @@ std::optional<std::vector<std::string>> ProfileFiles(const std::string& folder) 
 } // namespace
 
 int TGame::Kill() {
-    StopAndDrop(MusicChannel);
-    StopAndDrop(SpeechChannel);
-    StopAndDrop(EscapeChannel);
-    return ChannelsKill();
+    StopAndDrop(MusicPart.MusicChannel);
+    StopAndDrop(Audio.SpeechChannel);
+    StopAndDrop(Audio.EscapeChannel);
+    return Audio.ChannelsKill();
 }
 
 int TGame::RestoreMouseCoords() {
-    if (FullScreen == 1) {
-        Mouse->x = std::clamp(Mouse->x, 0, ScreenWidth - 1);
-        Mouse->y = std::clamp(Mouse->y, 0, ScreenHeight - 1);
+    if (Window.FullScreen == 1) {
+        Screens.Mouse->x = std::clamp(Screens.Mouse->x, 0, ScreenWidth - 1);
+        Screens.Mouse->y = std::clamp(Screens.Mouse->y, 0, ScreenHeight - 1);
     }
     const auto move = MovePointerHook ? MovePointerHook : platform::MovePointer;
-    move(Mouse->x, Mouse->y);
+    move(Screens.Mouse->x, Screens.Mouse->y);
     return 0;
 }
 
 int TGame::TakeScreenshot() {
-    ccScreenShot(UseCorrectPath != 0 ? SubPath : std::string());
+    ccScreenShot(Folders.UseCorrectPath != 0 ? Folders.SubPath : std::string());
     FlushKeys();
-    FixedRateLogic->Init();
+    Screens.FixedRateLogic->Init();
     return 0;
 }
 
 int TGame::DeleteAllProfiles() {
-    for (const std::string& file : ProfileFiles(ProfilePath).value_or(std::vector<std::string>{})) {
-        platform::RemoveFile(ProfilePath + file);
+    for (const std::string& file : ProfileFiles(Folders.ProfilePath).value_or(std::vector<std::string>{})) {
+        platform::RemoveFile(Folders.ProfilePath + file);
     }
     return 0;
 }
@@ -82,7 +82,7 @@ int TGame::DeleteAllProfiles() {
 int TGame::ProfileFolderInUse() {
     const std::optional<std::vector<std::string>> profiles = vlListPlayerNames();
     if (!profiles) {
-        ccRunTimeError("Failed to read directory '" + ProfilePath + "'", 1);
+        ccRunTimeError("Failed to read directory '" + Folders.ProfilePath + "'", 1);
         ccEndProgram();
     }
     return profiles->empty() ? 0 : 1;

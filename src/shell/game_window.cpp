@@ -76,8 +76,8 @@ void OpenWindow(TGame& game, TGameWindow& window, TDisplayDevice& display) {
 }
 
 void ResetScheduler(TGame& game) {
-    game.FixedRateLogic->Init();
-    game.FixedRateLogic->HistoryClear();
+    game.Screens.FixedRateLogic->Init();
+    game.Screens.FixedRateLogic->HistoryClear();
 }
 
 } // namespace
@@ -86,7 +86,7 @@ TGameWindow::TGameWindow(TGame& game) : game_(game) {}
 
 int TGameWindow::GraphicsCreate() {
     TDisplayDevice& display = GameDisplay();
-    platform::UseWindowIcon(game_.DataPrefix + kWindowIcon);
+    platform::UseWindowIcon(game_.Folders.DataPrefix + kWindowIcon);
     DebugInt = 100;
     if (display.GraphicsModes().empty()) {
         Fatal("No 3D Hardware Found (could not count graphics modes.)");
@@ -126,7 +126,7 @@ int TGameWindow::GraphicsCreate() {
     DebugInt = 134;
     ccDisablePolledInput();
     DebugInt = 135;
-    game_.SetPriority();
+    SetPriority();
     GameRefreshRate = -1;
     DebugInt = 136;
     DebugInt = 138;
@@ -160,7 +160,7 @@ int TGameWindow::ToggleFullScreen() {
         FullScreen = 1;
         display.HidePointer();
     }
-    game_.Mouse->ClearButtons();
+    game_.Screens.Mouse->ClearButtons();
     SwitchMode();
     if (!display.DisplayShown()) {
         // A window manager that does not answer in time leaves the game in the mode it had; it may show
@@ -181,13 +181,13 @@ void TGameWindow::SwitchMode() {
         GameDisplay().CloseDisplay();
         GameDisplay().ProcessEvents();
     }
-    game_.GraphicsCreate();
+    GraphicsCreate();
 }
 
 int TGameWindow::FollowWindowManager() {
     const std::optional<bool> asked = GameDisplay().FullScreenAskedByWindowManager();
     if (asked && *asked != (FullScreen != 0)) {
-        game_.ToggleFullScreen();
+        ToggleFullScreen();
     }
     return 0;
 }
@@ -196,7 +196,7 @@ int TGameWindow::ToggleVSync() {
     VSync = VSync != 0 ? 0 : 1;
     game_.IniUpdate(1);
     game_.SetFlipSync();
-    game_.FixedRateLogic->Init();
+    game_.Screens.FixedRateLogic->Init();
     return 0;
 }
 
@@ -206,10 +206,10 @@ int TGameWindow::SetDriver(const int driver) {
     }
     Driver = driver;
     GameDisplay().CloseDisplay();
-    game_.GraphicsCreate();
+    GraphicsCreate();
     game_.RestoreMouseCoords();
     game_.IniUpdate(1);
-    game_.FixedRateLogic->Init();
+    game_.Screens.FixedRateLogic->Init();
     ccFlushAll();
     return 1;
 }

@@ -63,6 +63,3 @@ private:
 
     TGame& game_;
 };
-
-// The display and window of the one game object, for code that needs nothing else of it.
-TGameWindow& GameWindowPart();

@@ -10,6 +10,7 @@
 #include "shell/game_folders.hpp"
 #include "shell/game_instance.hpp"
 #include "shell/game_window.hpp"
+#include "shell/vantorel_game.hpp"
 
 TMousePointer::TMousePointer() {
     ParticleList = std::make_shared<TParticleList>();
@@ -29,7 +30,7 @@ int TMousePointer::Off() {
 }
 
 int TMousePointer::Load(const std::string& name) {
-    Image = ccLoadBitmap(GameFolders().ImagePath + name + Ext, platform::kImageDefaultFlags);
+    Image = ccLoadBitmap(Game->Folders.ImagePath + name + Ext, platform::kImageDefaultFlags);
     Image->SetHandle(float(offsetx), float(offsety));
     return CalcSize();
 }
@@ -58,15 +59,15 @@ int TMousePointer::UpdateCoords() {
     if (!cursor) {
         return 0;
     }
-    const int desktopY = GameWindowPart().DesktopHeight - cursor->Y;
-    GameSetClientCoords();
-    x = cursor->X - GameWindowPart().ClientX;
-    y = desktopY - GameWindowPart().ClientY;
+    const int desktopY = Game->Window.DesktopHeight - cursor->Y;
+    Game->SetClientCoords();
+    x = cursor->X - Game->Window.ClientX;
+    y = desktopY - Game->Window.ClientY;
     return 0;
 }
 
 int TMousePointer::Draw() {
-    if (GameWindowPart().FullScreen == 0) {
+    if (Game->Window.FullScreen == 0) {
         UpdateCoords();
     }
     if (Active == 0) {

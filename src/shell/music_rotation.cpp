@@ -3,6 +3,7 @@
 #include "resources/sound_bank.hpp"
 #include "shell/game_instance.hpp"
 #include "shell/game_music.hpp"
+#include "shell/vantorel_game.hpp"
 
 #include <stdexcept>
 #include <string>
@@ -28,13 +29,13 @@ const TSoundBank& MusicBank() {
 }
 
 void PlayNextTrack(TGameMusic& part) {
-    GameMusicStop();
+    Game->MusicPart.MusicStop();
     const std::shared_ptr<TGameSound> track = MusicBank().Find(TrackKey(CurrentMusicSong));
     part.MusicSample = track ? track->sound : nullptr;
     part.MusicLooped = 0;
     part.MusicRestart = 1;
     part.MusicFileName = TrackFile(CurrentMusicSong);
-    GameMusicPlay(1, 0, 0);
+    Game->MusicPart.MusicPlay(1, 0, 0);
     ++CurrentMusicSong;
     if (CurrentMusicSong > NUM_SONGS || CurrentMusicSong < 1) {
         CurrentMusicSong = 1;
@@ -57,7 +58,7 @@ void SelectTrack(TGameMusic& part) {
 } // namespace
 
 int CheckPlayNextSong(const int force) {
-    TGameMusic& part = GameMusic();
+    TGameMusic& part = Game->MusicPart;
     if (HasMusicStarted == 0 || part.Music == 0) {
         SelectTrack(part);
     } else if (force != 0 || part.MusicStopped != 0) {

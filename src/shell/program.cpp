@@ -94,7 +94,7 @@ int StaticSetUp() {
 void RunProtected(const std::function<int()>& startUp) {
     try {
         startUp();
-        Game->FixedRateLogic->Init();
+        Game->Screens.FixedRateLogic->Init();
         Game->NoTimingTicks = kUntimedTicks;
         for (;;) {
             OuterLoopPass();

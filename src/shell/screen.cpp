@@ -14,10 +14,11 @@
 #include "shell/game_screens.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/screen_part_hooks.hpp"
+#include "shell/vantorel_game.hpp"
 #include "ui/menu.hpp"
 
 int TScreen::ImageLoad(const std::string& file, const int flags, const int prepareFrames) {
-    Image = ccLoadBitmap(GameFolders().ImagePath + file, flags);
+    Image = ccLoadBitmap(Game->Folders.ImagePath + file, flags);
     Image->SetHandle(0.0f, 0.0f);
     if (prepareFrames != 0) {
         ccCreateFrames(Image);
@@ -27,7 +28,7 @@ int TScreen::ImageLoad(const std::string& file, const int flags, const int prepa
 
 int TScreen::HeaderLoad(const std::string& file, const float x, const float y, const int prepareFrames) {
     const std::shared_ptr<TGameImage> picture =
-        TGameImage::Create(GameFolders().ImagePath + file + Ext, -1, 1);
+        TGameImage::Create(Game->Folders.ImagePath + file + Ext, -1, 1);
     Header = TSprite::Create(picture, x, y);
     if (prepareFrames != 0) {
         ccCreateFrames(picture->image);
@@ -55,19 +56,19 @@ int TScreen::Load() {
 }
 
 int TScreen::Start() {
-    GameScreens().Mouse->On();
-    GameKeys().IgnoreEscapeKey = 0;
+    Game->Screens.Mouse->On();
+    Game->Keys.IgnoreEscapeKey = 0;
     return CoreStart();
 }
 
 int TScreen::CoreStart() {
-    GameScreens().CurrentTScreen = shared_from_this();
+    Game->Screens.CurrentTScreen = shared_from_this();
     if (Menu) {
         Menu->ManageNoSound(0.0f, 0.0f);
     }
     ccFlushAll();
-    GameScreens().Mouse->ClearButtons();
-    GameScreens().FixedRateLogic->Init();
+    Game->Screens.Mouse->ClearButtons();
+    Game->Screens.FixedRateLogic->Init();
     return 0;
 }
 
@@ -114,7 +115,7 @@ int TScreen::Draw() {
 }
 
 int TScreen::SetEscDestination() {
-    GameScreens().DestinationTScreen = GameScreens().ExitScreen;
+    Game->Screens.DestinationTScreen = Game->Screens.ExitScreen;
     return 0;
 }
 

@@ -41,7 +41,7 @@ public:
         if (ticks_ == 1) {
             Note();
         } else if (ticks_ == kFullScreenTick || ticks_ == kWindowTick) {
-            Game->ToggleFullScreen();
+            Game->Window.ToggleFullScreen();
             Note();
         } else if (ticks_ >= kQuitTick && (ticks_ - kQuitTick) % kQuitAgainTicks == 0) {
             SendQuitKey(ticks_ == kQuitTick);
@@ -97,13 +97,13 @@ TEST(ShellWindow, OpensTogglesFullScreenAndBackAndEndsOnAQuitKeyFromX) {
     const int status = EndStatus([&] {
         RunProtected([&] {
             SetGame(std::make_shared<TVantorelGame>());
-            Game->SubPath = folder.Root() + "/";
-            ccErrorPath = Game->SubPath;
-            Game->Ini->FileName = folder.Path("Glassfall");
-            Game->FixedRateLogic->Create();
-            Game->FullScreen = 0;
-            Game->TerminatedUserFunction = WindowCloseClicked;
-            Game->GraphicsCreate();
+            Game->Folders.SubPath = folder.Root() + "/";
+            ccErrorPath = Game->Folders.SubPath;
+            Game->Settings.Ini->FileName = folder.Path("Glassfall");
+            Game->Screens.FixedRateLogic->Create();
+            Game->Window.FullScreen = 0;
+            Game->Keys.TerminatedUserFunction = WindowCloseClicked;
+            Game->Window.GraphicsCreate();
             screen->CoreStart();
             return 0;
         });

@@ -46,20 +46,20 @@ std::string LevelOfGeneration(const int generation) {
 }
 
 void WriteSettings(const int generation) {
-    Game->SoundVolume = SettingsVolume(generation);
-    Game->MusicVolume = SettingsVolume(generation) + 1;
-    Game->ProfileName = generation == 0 ? "Ann" : "Bob";
+    Game->Audio.SoundVolume = SettingsVolume(generation);
+    Game->MusicPart.MusicVolume = SettingsVolume(generation) + 1;
+    Game->Settings.ProfileName = generation == 0 ? "Ann" : "Bob";
     Game->IniUpdate(0);
 }
 
 int ReadSettings() {
-    Game->IniFill();
-    Game->Ini->Load();
-    Game->IniExtract();
+    Game->Settings.IniFill();
+    Game->Settings.Ini->Load();
+    Game->Settings.IniExtract();
     for (const int generation : {0, 1}) {
-        if (Game->SoundVolume == SettingsVolume(generation) &&
-            Game->MusicVolume == SettingsVolume(generation) + 1 &&
-            Game->ProfileName == (generation == 0 ? "Ann" : "Bob")) {
+        if (Game->Audio.SoundVolume == SettingsVolume(generation) &&
+            Game->MusicPart.MusicVolume == SettingsVolume(generation) + 1 &&
+            Game->Settings.ProfileName == (generation == 0 ? "Ann" : "Bob")) {
             return generation;
         }
     }
@@ -67,7 +67,7 @@ int ReadSettings() {
 }
 
 void WriteConfig(const int generation) {
-    ConfigIni.FileName = Game->SubPath + "config";
+    ConfigIni.FileName = Game->Folders.SubPath + "config";
     ShowTimer = generation;
     FirstRun = 1 - generation;
     OptionValues.ColorBlind = generation;
@@ -84,7 +84,7 @@ int ReadConfig() {
 }
 
 std::string CompletedPath() {
-    return Game->ProfilePath + kCompletedFile;
+    return Game->Folders.ProfilePath + kCompletedFile;
 }
 
 // Each generation adds its own level to those of the generations before it.
@@ -106,12 +106,12 @@ void WriteProfile(const int generation) {
         record.highscore = 1000 * (generation + 1) + record.levelno;
         record.hasCompleted = generation;
     }
-    vlWritePlayerFile(Game->ProfilePath + kPlayerFile, vlProfileFileBytes(*data));
+    vlWritePlayerFile(Game->Folders.ProfilePath + kPlayerFile, vlProfileFileBytes(*data));
 }
 
 int ReadProfile() {
     const std::optional<std::vector<std::uint8_t>> bytes =
-        platform::ReadFileBytes(Game->ProfilePath + kPlayerFile);
+        platform::ReadFileBytes(Game->Folders.ProfilePath + kPlayerFile);
     if (!bytes) {
         return kNoGeneration;
     }
@@ -145,11 +145,11 @@ constexpr SaveKind kKinds[] = {
 
 void SetUpGame(const std::string& folder) {
     SetGame(std::make_shared<TVantorelGame>());
-    Game->SubPath = folder + "/";
-    Game->ProfilePath = folder + "/profiles/";
-    Game->Ini->FileName = folder + "/Glassfall";
+    Game->Folders.SubPath = folder + "/";
+    Game->Folders.ProfilePath = folder + "/profiles/";
+    Game->Settings.Ini->FileName = folder + "/Glassfall";
     gameNumLevels = 3;
-    platform::CreateFolders(Game->ProfilePath);
+    platform::CreateFolders(Game->Folders.ProfilePath);
 }
 
 int Usage() {

@@ -83,7 +83,7 @@ TEST_F(CompletedLevels, RecordingALevelMovesItsLineToTheEndUnlessItHoldsAnotherV
 
 TEST_F(CompletedLevels, TheNextLevelFileIsTheNextNumberWhenItExists) {
     WriteLevels(10);
-    const std::string prefix = Game->DataPrefix + "levels/";
+    const std::string prefix = Game->Folders.DataPrefix + "levels/";
     EXPECT_EQ(vlGetNextLevelFileName(prefix + "009.ini", prefix, "ini", 20, "001"), prefix + "010.ini");
     EXPECT_EQ(vlGetNextLevelFileName(prefix + "010.ini", prefix, "ini", 20, "001"), prefix + "001.ini");
     EXPECT_EQ(vlGetNextLevelFileName(prefix + "009.ini", prefix, "ini", 9, "001"), prefix + "001.ini");

@@ -55,8 +55,8 @@ TEST_F(GameMenu, AfterLoadingItIsHiddenCentredUnderTheTopAt246AndShowsTheSetting
     EXPECT_EQ(menu().Draw(), 0);
 
     OptionValues.BackgroundType = 4;
-    Game->Music = 0;
-    Game->Sound = 0;
+    Game->MusicPart.Music = 0;
+    Game->Audio.Sound = 0;
     Arrive();
     EXPECT_EQ(Picture("backgroundcycle"), "BACKGROUND4");
     EXPECT_EQ(Picture("musicon"), "MUSICOFF");
@@ -152,8 +152,8 @@ TEST_F(GameMenu, MusicAndSoundSwitchesShowTheNewStateAndSaveTheSettings) {
         EXPECT_EQ(noting->calls, (std::vector<std::string>{what + " off", "settings saved 1", what + " on",
                                                            "settings saved 1"}));
     }
-    EXPECT_EQ(Game->Music, 1);
-    EXPECT_EQ(Game->Sound, 1);
+    EXPECT_EQ(Game->MusicPart.Music, 1);
+    EXPECT_EQ(Game->Audio.Sound, 1);
 }
 
 TEST_F(GameMenu, ResumeHidesAndTheQuestionsHoldTheButtons) {

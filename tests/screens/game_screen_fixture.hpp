@@ -59,22 +59,22 @@ public:
         return 0;
     }
     int MusicOff() override {
-        Music = 0;
+        MusicPart.Music = 0;
         calls.push_back("music off");
         return 1;
     }
     int MusicOn() override {
-        Music = 1;
+        MusicPart.Music = 1;
         calls.push_back("music on");
         return 1;
     }
     int SoundOff() override {
-        Sound = 0;
+        Audio.Sound = 0;
         calls.push_back("sound off");
         return 0;
     }
     int SoundOn() override {
-        Sound = 1;
+        Audio.Sound = 1;
         calls.push_back("sound on");
         return 0;
     }
@@ -110,7 +110,7 @@ protected:
     GameScreenFixture() {
         auto game = std::make_shared<ScreenNotingGame>();
         TakeOverFakeWorld(*game, *gameHost);
-        game->MusicPath = MusicPath();
+        game->Folders.MusicPath = MusicPath();
         noting = game.get();
         SetGame(game);
         OptionValues = TOptionValues{};
@@ -121,7 +121,7 @@ protected:
                         "soundoff", "backtomenu", "yes", "no", "ok"});
         sounds->Load("buttonclick", 1.0f, 1.0f, "", 0);
         images = std::make_shared<TImageBank>();
-        images->SetPath(Game->ImagePath);
+        images->SetPath(Game->Folders.ImagePath);
         for (int n = 1; n <= TGameScreen::NUM_BACKGROUNDS; ++n) {
             WritePng("data/graphics/gamescreen" + std::to_string(n) + ".png", 10 + n, 8);
             images->Load("gamescreen" + std::to_string(n), "", -1, 0);
@@ -158,7 +158,7 @@ protected:
     void Arrive() {
         screen->Load();
         screen->Start();
-        Game->GameFade->Active = 0;
+        Game->Screens.GameFade->Active = 0;
     }
 
     void Ticks(const int count) {
@@ -170,7 +170,7 @@ protected:
     // A left click on the named button of the menu, taken in the next tick.
     static void ClickOn(const TMenu& menu, const std::string& name) {
         const TButton& button = *menu.FindButton(name);
-        TMousePointer& mouse = *Game->Mouse;
+        TMousePointer& mouse = *Game->Screens.Mouse;
         mouse.x = int(button.x) + 2;
         mouse.y = int(button.y) + 2;
         mouse.ClearButtons();
@@ -180,7 +180,7 @@ protected:
     }
     // The pointer away from every button, no button held.
     static void Release() {
-        TMousePointer& mouse = *Game->Mouse;
+        TMousePointer& mouse = *Game->Screens.Mouse;
         mouse.x = 790;
         mouse.y = 590;
         mouse.ClearButtons();

@@ -89,7 +89,7 @@ TEST_F(GameScreen, ARestartThroughTheMenusQuestionKeepsTheBackground) {
     EXPECT_EQ(screen->gameMenu->processButtons, 1);
     EXPECT_GT(screen->gameMenu->FadeOut->Active, 0) << "a yes closes the menu";
     EXPECT_EQ(states->hasJustMadeSelection, 1);
-    EXPECT_EQ(Game->IgnoreEscapeKey, 1) << "Escape stays with the screen";
+    EXPECT_EQ(Game->Keys.IgnoreEscapeKey, 1) << "Escape stays with the screen";
 }
 
 TEST_F(GameScreen, ThePlayFieldsRequestsLeadOnOrBack) {
@@ -111,14 +111,15 @@ TEST_F(GameScreen, ThePlayFieldsRequestsLeadOnOrBack) {
         noting->calls.clear();
         c.make(*screen);
         Ticks(1);
-        EXPECT_EQ(Game->GameFade->Active, 1);
-        EXPECT_EQ(Game->GameFade->Out, 1);
-        EXPECT_EQ(Game->GameFade->AllowAnim, 1);
-        EXPECT_EQ(Game->DestinationTScreen, c.titleScreen ? std::shared_ptr<TScreen>(TitleScreen)
-                                                          : std::shared_ptr<TScreen>(LevelSelectScreen));
+        EXPECT_EQ(Game->Screens.GameFade->Active, 1);
+        EXPECT_EQ(Game->Screens.GameFade->Out, 1);
+        EXPECT_EQ(Game->Screens.GameFade->AllowAnim, 1);
+        EXPECT_EQ(Game->Screens.DestinationTScreen, c.titleScreen
+                                                        ? std::shared_ptr<TScreen>(TitleScreen)
+                                                        : std::shared_ptr<TScreen>(LevelSelectScreen));
         EXPECT_EQ(noting->calls, c.calls);
         EXPECT_EQ(screen->ShouldGoToMenuFlag, 0);
-        Game->GameFade->Active = 0;
+        Game->Screens.GameFade->Active = 0;
     }
 }
 
@@ -141,8 +142,8 @@ TEST_F(GameScreen, TheQuitQuestionsYesLeavesForTheTitleScreenWithTheMusicPlaying
     ccPutKeyDown(KEY_Y);
     Ticks(1);
     EXPECT_EQ(screen->QuitInput, nullptr);
-    EXPECT_EQ(Game->GameFade->Out, 1);
-    EXPECT_EQ(Game->DestinationTScreen, std::shared_ptr<TScreen>(TitleScreen));
+    EXPECT_EQ(Game->Screens.GameFade->Out, 1);
+    EXPECT_EQ(Game->Screens.DestinationTScreen, std::shared_ptr<TScreen>(TitleScreen));
     EXPECT_TRUE(noting->calls.empty());
 }
 
@@ -259,16 +260,16 @@ TEST_F(GameScreen, ALevelThatCannotBeReadIsToldOverAFrameWithoutItsBoardAndLeads
         }
 
         Ticks(5);
-        EXPECT_NE(Game->DestinationTScreen, std::shared_ptr<TScreen>(LevelSelectScreen))
+        EXPECT_NE(Game->Screens.DestinationTScreen, std::shared_ptr<TScreen>(LevelSelectScreen))
             << "waits for the player";
         ccPutKeyDown(KEY_RETURN);
         Ticks(1);
         ccPutKeyUp(KEY_RETURN);
         EXPECT_EQ(screen->LevelError, nullptr);
-        EXPECT_EQ(Game->GameFade->Out, 1);
-        EXPECT_EQ(Game->DestinationTScreen, std::shared_ptr<TScreen>(LevelSelectScreen));
-        Game->GameFade->Active = 0;
-        Game->DestinationTScreen = nullptr;
+        EXPECT_EQ(Game->Screens.GameFade->Out, 1);
+        EXPECT_EQ(Game->Screens.DestinationTScreen, std::shared_ptr<TScreen>(LevelSelectScreen));
+        Game->Screens.GameFade->Active = 0;
+        Game->Screens.DestinationTScreen = nullptr;
     }
 }
 

@@ -10,7 +10,9 @@
 #include "screens/game_screen.hpp"
 #include "screens/side_screen.hpp"
 #include "shell/game_fade.hpp"
+#include "shell/game_instance.hpp"
 #include "shell/game_screens.hpp"
+#include "shell/vantorel_game.hpp"
 #include "support/fresh_state.hpp"
 #include "ui/menu.hpp"
 
@@ -102,10 +104,10 @@ TEST_F(HelpScreenTest, OkEnterSpaceAndEscapeLeadBackToTheTitleScreen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.how);
         Arrive(help);
-        GameScreens().DestinationTScreen = nullptr;
+        Game->Screens.DestinationTScreen = nullptr;
         c.leave(help);
         EXPECT_TRUE(LeavingFor(TitleScreen));
-        GameScreens().GameFade->Active = 0;
+        Game->Screens.GameFade->Active = 0;
     }
 }
 
@@ -113,14 +115,14 @@ TEST_F(HelpScreenTest, ALevelLeftForHelpIsReturnedToWithItsClockRunning) {
     const FreshState fresh{stopWatch};
     help.ReturnType = RETURN_TO_GAME;
     TimeClockStopValue = 1234;
-    GameScreens().DestinationTScreen = nullptr;
+    Game->Screens.DestinationTScreen = nullptr;
 
     EXPECT_EQ(help.SetEscDestination(), 0);
 
     EXPECT_TRUE(LeavingFor(GameScreen));
     EXPECT_EQ(TimeClockStopValue, 0);
     help.ReturnType = RETURN_TO_TITLE;
-    GameScreens().GameFade->Active = 0;
+    Game->Screens.GameFade->Active = 0;
 }
 
 } // namespace

@@ -28,11 +28,11 @@ protected:
     std::shared_ptr<VLLevelList> MakeList(const int levels, const std::string& current = "") {
         WriteLevels(levels);
         VLLevelList::Settings settings;
-        settings.FolderPath = Game->DataPrefix + "levels/";
+        settings.FolderPath = Game->Folders.DataPrefix + "levels/";
         settings.FilePrefix = "ini";
         settings.DrawOffsetY = 6;
         settings.LevelCompletedFile = "Annlv";
-        settings.LevelCompletedPath = Game->ProfilePath;
+        settings.LevelCompletedPath = Game->Folders.ProfilePath;
         settings.DrawStartY = -60;
         settings.DrawLevelInfo = 0;
         settings.ArrowDist = 560;
@@ -116,7 +116,7 @@ TEST_F(LevelList, AClickOnTheRightArrowTurnsThePage) {
     const auto list = MakeList(20);
     const std::shared_ptr<TButton> arrow = list->NavigationMenu->FindButton("arrowRight");
     EXPECT_EQ(arrow->y, 390.0f);
-    TMousePointer& mouse = *Game->Mouse;
+    TMousePointer& mouse = *Game->Screens.Mouse;
     mouse.x = int(arrow->x) + 2;
     mouse.y = int(arrow->y) + 2;
     mouse.h1 = 1;
@@ -200,10 +200,10 @@ TEST_F(LevelList, TheLeftButtonSelectsTheItemUnderThePointerAndADoubleClickAsksF
 TEST_F(LevelList, ThumbnailsAreMadeOncePerLevelOfThePageWithTheScreenPutBack) {
     WriteLevels(10);
     VLLevelList::Settings settings;
-    settings.FolderPath = Game->DataPrefix + "levels/";
+    settings.FolderPath = Game->Folders.DataPrefix + "levels/";
     settings.FilePrefix = "ini";
     settings.LevelCompletedFile = "Annlv";
-    settings.LevelCompletedPath = Game->ProfilePath;
+    settings.LevelCompletedPath = Game->Folders.ProfilePath;
     auto list = VLLevelList::Create(settings);
     Names asked;
     list->CreateLevelImageFunction = [&](const std::string& path, int& size, const int index) {

@@ -31,16 +31,16 @@ protected:
         OptionValues = TOptionValues{};
         WriteMenuFiles({"arrowleft", "arrowright", "playsmall", "backsmall"});
         images = std::make_shared<TImageBank>();
-        images->SetPath(Game->ImagePath);
+        images->SetPath(Game->Folders.ImagePath);
         for (const char* name : {"levelhighlight", "levelback", "check", "titlescreen", "particle1"}) {
             WritePng("data/graphics/" + std::string(name) + ".png", 8, 8);
         }
         for (const char* name : {"levelhighlight", "levelback", "titlescreen", "particle1"}) {
             images->Load(name, "", -1, 1);
         }
-        Game->ProfilePath = folder.Path("profiles/");
-        Game->ProfileName = "Ann";
-        std::filesystem::create_directories(Game->ProfilePath);
+        Game->Folders.ProfilePath = folder.Path("profiles/");
+        Game->Settings.ProfileName = "Ann";
+        std::filesystem::create_directories(Game->Folders.ProfilePath);
         levelData.clear();
         vmouse = VLMouse();
         WireGameClock([] { return 1000u; });

@@ -62,7 +62,7 @@ protected:
     void Arrive() {
         screen->Load();
         screen->Start();
-        Game->GameFade->Finish();
+        Game->Screens.GameFade->Finish();
     }
     // Whether the picture of the image database's entry was drawn at (x, y).
     bool Drew(const std::string& entry, const float x, const float y) const {
@@ -87,19 +87,19 @@ private:
 
 TEST_F(LevelSelect, ArrivalShowsThePageOfTheLevelPlayedLastWithFreshRequirements) {
     levelData.push_back(TLevelData{});
-    OptionValues.CurrentLevel = Game->DataPrefix + "levels/012.ini";
+    OptionValues.CurrentLevel = Game->Folders.DataPrefix + "levels/012.ini";
 
     screen->Load();
     screen->Start();
 
-    EXPECT_EQ(Game->CurrentTScreen, screen);
-    EXPECT_EQ(Game->GameFade->Active, 1);
-    EXPECT_EQ(Game->GameFade->Out, 0);
+    EXPECT_EQ(Game->Screens.CurrentTScreen, screen);
+    EXPECT_EQ(Game->Screens.GameFade->Active, 1);
+    EXPECT_EQ(Game->Screens.GameFade->Out, 0);
     const VLLevelList& list = *screen->StandardLevelList;
     EXPECT_EQ(list.CurrentPagePosition, 8);
     EXPECT_EQ(list.CurrentLevelID, 3);
     ASSERT_EQ(levelData.size(), 8u);
-    EXPECT_EQ(levelData.front().filename, Game->DataPrefix + "levels/009.ini");
+    EXPECT_EQ(levelData.front().filename, Game->Folders.DataPrefix + "levels/009.ini");
     EXPECT_EQ(levelData.front().reqTime, 150000);
     EXPECT_NE(list.ImageList.front(), nullptr);
 }
@@ -108,21 +108,21 @@ TEST_F(LevelSelect, PlayEnterAndADoubleClickStartTheSelectedLevel) {
     Arrive();
     ccPutKeyDown(KEY_RETURN);
     screen->Logic();
-    EXPECT_EQ(OptionValues.CurrentLevel, Game->DataPrefix + "levels/001.ini");
-    EXPECT_EQ(Game->DestinationTScreen, play);
-    EXPECT_EQ(Game->GameFade->Out, 1);
-    EXPECT_EQ(Game->Mouse->Active, 0);
+    EXPECT_EQ(OptionValues.CurrentLevel, Game->Folders.DataPrefix + "levels/001.ini");
+    EXPECT_EQ(Game->Screens.DestinationTScreen, play);
+    EXPECT_EQ(Game->Screens.GameFade->Out, 1);
+    EXPECT_EQ(Game->Screens.Mouse->Active, 0);
 
-    Game->DestinationTScreen = nullptr;
+    Game->Screens.DestinationTScreen = nullptr;
     Mouse(300, 300, 1, 1);
     screen->Logic();
-    EXPECT_EQ(OptionValues.CurrentLevel, Game->DataPrefix + "levels/006.ini")
+    EXPECT_EQ(OptionValues.CurrentLevel, Game->Folders.DataPrefix + "levels/006.ini")
         << "the level is remembered while the fade runs";
-    EXPECT_EQ(Game->DestinationTScreen, nullptr) << "but no second change starts";
+    EXPECT_EQ(Game->Screens.DestinationTScreen, nullptr) << "but no second change starts";
 
-    Game->GameFade->Finish();
+    Game->Screens.GameFade->Finish();
     screen->Logic();
-    EXPECT_EQ(Game->DestinationTScreen, play);
+    EXPECT_EQ(Game->Screens.DestinationTScreen, play);
 }
 
 TEST_F(LevelSelect, PlayIsLeftOutWithoutLevels) {
@@ -132,26 +132,26 @@ TEST_F(LevelSelect, PlayIsLeftOutWithoutLevels) {
     ccPutKeyDown(KEY_RETURN);
     screen->Logic();
     screen->StartLevel();
-    EXPECT_EQ(Game->DestinationTScreen, nullptr);
+    EXPECT_EQ(Game->Screens.DestinationTScreen, nullptr);
     EXPECT_EQ(OptionValues.CurrentLevel, "");
 }
 
 TEST_F(LevelSelect, BackAndEscapeLeadToTheTitleScreen) {
     Arrive();
     const std::shared_ptr<TButton> back = screen->MainMenu->FindButton("back");
-    TMousePointer& mouse = *Game->Mouse;
+    TMousePointer& mouse = *Game->Screens.Mouse;
     mouse.x = int(back->x) + 2;
     mouse.y = int(back->y) + 2;
     mouse.h1 = 1;
     mouse.b1 = 1;
     mouse.CalcButtonTotals();
     screen->Logic();
-    EXPECT_EQ(Game->DestinationTScreen, title);
-    EXPECT_EQ(Game->GameFade->Out, 1);
+    EXPECT_EQ(Game->Screens.DestinationTScreen, title);
+    EXPECT_EQ(Game->Screens.GameFade->Out, 1);
 
-    Game->DestinationTScreen = nullptr;
+    Game->Screens.DestinationTScreen = nullptr;
     EXPECT_EQ(screen->SetEscDestination(), 0);
-    EXPECT_EQ(Game->DestinationTScreen, title);
+    EXPECT_EQ(Game->Screens.DestinationTScreen, title);
 }
 
 TEST_F(LevelSelect, TheAwardsPanelShowsTheSelectedLevelsTrophies) {

@@ -53,12 +53,13 @@ public:
     explicit FakeTitle(std::vector<std::string>& log) : log_(log) {}
 
     int Load() override {
-        log_.push_back(Game->CurrentTScreen == LoadScreen ? "title load on the load screen" : "title load");
+        log_.push_back(Game->Screens.CurrentTScreen == LoadScreen ? "title load on the load screen"
+                                                                  : "title load");
         return 0;
     }
     int Start() override {
         TScreen::Start();
-        Game->GameFade->Init(float(FADE_SPEED), 0, nullptr, 1, 0, nullptr);
+        Game->Screens.GameFade->Init(float(FADE_SPEED), 0, nullptr, 1, 0, nullptr);
         ccPutKeyDown(kKeyA);
         log_.push_back("title start");
         return 0;
@@ -79,7 +80,7 @@ public:
         VLLoadingScreen::MoveBar();
         log_.push_back(std::to_string(int(LoadingBar->Position)) + " px, " + std::to_string(sounds->Count()) +
                        " sounds, " + std::to_string(music->Count()) + " tracks" + (imdb ? ", imdb" : "") +
-                       (Game->CurrentTScreen == title_ ? ", title" : ""));
+                       (Game->Screens.CurrentTScreen == title_ ? ", title" : ""));
         return 0;
     }
 
@@ -95,7 +96,7 @@ protected:
     LoadingPass() {
         auto game = std::make_shared<PointerRecordingGame>(log);
         TakeOverFakeWorld(*game, *gameHost);
-        game->MusicPath = MusicPath();
+        game->Folders.MusicPath = MusicPath();
         SetGame(game);
         WireGameClock([] { return 1000u; });
         WritePng("data/graphics/loadingbar.png", kBarWidth, 10);
@@ -120,15 +121,15 @@ protected:
     void EnterTheLoadScreen() {
         sounds = std::make_shared<TSoundBank>();
         music = std::make_shared<TSoundBank>();
-        sounds->SetPath(Game->SoundPath);
-        music->SetPath(Game->MusicPath);
+        sounds->SetPath(Game->Folders.SoundPath);
+        music->SetPath(Game->Folders.MusicPath);
         imdb = nullptr;
         MakeScreens();
         LoadingScreen = std::make_shared<NotingLoadingScreen>(log, title);
         LoadScreen->Destination = title;
-        Game->CurrentTScreen = nullptr;
+        Game->Screens.CurrentTScreen = nullptr;
         LoadData();
-        log = {Game->CurrentTScreen == LoadScreen ? "load screen current" : "no load screen"};
+        log = {Game->Screens.CurrentTScreen == LoadScreen ? "load screen current" : "no load screen"};
     }
 
     const KeptGame keptGame;
@@ -174,9 +175,9 @@ TEST_F(LoadingPass, FifteenBarStepsAroundTheLoadersThenTheTitleScreenWithoutAFad
             frames += call.op == DrawOp::Flip ? 1 : 0;
         }
         EXPECT_EQ(frames, 1 + 15) << "a black frame, then one a step";
-        EXPECT_EQ(Game->CurrentTScreen, title);
-        EXPECT_EQ(Game->GameFade->Active, 0);
-        EXPECT_EQ(Game->GameFade->Counter, 0.0f);
+        EXPECT_EQ(Game->Screens.CurrentTScreen, title);
+        EXPECT_EQ(Game->Screens.GameFade->Active, 0);
+        EXPECT_EQ(Game->Screens.GameFade->Counter, 0.0f);
         EXPECT_EQ(LoadingScreen->Finished, 1);
         EXPECT_EQ(AnyKeyPressed(), 0) << "the end of loading starts from clean input";
         EXPECT_TRUE(platform::GetAutoMidHandle());
@@ -188,14 +189,14 @@ TEST_F(LoadingPass, FifteenBarStepsAroundTheLoadersThenTheTitleScreenWithoutAFad
 TEST_F(LoadingPass, AQuitTakenUpBeforeTheLoadingKeepsItsFadeOut) {
     Game->Fade = 1;
     EnterTheLoadScreen();
-    Game->GameFade->Init(float(FADE_SPEED), 1, nullptr, 1, 0, nullptr);
+    Game->Screens.GameFade->Init(float(FADE_SPEED), 1, nullptr, 1, 0, nullptr);
     Record();
 
     LoadScreen->Draw();
 
-    EXPECT_EQ(Game->CurrentTScreen, title);
-    EXPECT_EQ(Game->GameFade->Active, 1);
-    EXPECT_EQ(Game->GameFade->Out, 1);
+    EXPECT_EQ(Game->Screens.CurrentTScreen, title);
+    EXPECT_EQ(Game->Screens.GameFade->Active, 1);
+    EXPECT_EQ(Game->Screens.GameFade->Out, 1);
 }
 
 // On the last frame the full bar shows: the final picture when there is one, else the bar picture over

@@ -36,7 +36,7 @@ public:
     int Init(const float ms, const int out, const std::shared_ptr<platform::Channel> channel,
              const int allowAnim, int, std::shared_ptr<TGameChannel>) override {
         log_.push_back(std::string(out != 0 ? "out " : "in ") + std::to_string(int(ms)) +
-                       (channel && channel == Game->MusicChannel ? " music" : "") +
+                       (channel && channel == Game->MusicPart.MusicChannel ? " music" : "") +
                        (allowAnim != 0 ? " animated" : " held"));
         return 1;
     }
@@ -58,9 +58,9 @@ protected:
                          {reinterpret_cast<const char*>(png.data()), png.size()});
         }
         SetGame(std::make_shared<TVantorelGame>());
-        Game->ImagePath = folder.Path("graphics/");
-        Game->GameFade = std::make_shared<NotedFade>(log);
-        Game->MusicChannel = platform::AllocChannel();
+        Game->Folders.ImagePath = folder.Path("graphics/");
+        Game->Screens.GameFade = std::make_shared<NotedFade>(log);
+        Game->MusicPart.MusicChannel = platform::AllocChannel();
         ccFlipSync = 0;
         FlushKeys();
         WireGameClock([] { return 1000u; });
@@ -72,8 +72,8 @@ protected:
     }
 
     static void Click() {
-        Game->Mouse->h1 += 1;
-        Game->Mouse->CalcButtonTotals();
+        Game->Screens.Mouse->h1 += 1;
+        Game->Screens.Mouse->CalcButtonTotals();
     }
 
     InstalledScreenParts parts;
@@ -132,8 +132,8 @@ TEST_F(FrameworkLoadingScreen, TheClickHereRoadFadesToTheDestinationOnAClickOrEs
         screen->Destination = std::make_shared<TScreen>();
         screen->SetClickHereButton("clickhere", "", "", "", 500);
         screen->Start();
-        EXPECT_EQ(Game->IgnoreEscapeKey, c.escapeCloses == 0 ? 1 : 0);
-        Game->DestinationTScreen = nullptr;
+        EXPECT_EQ(Game->Keys.IgnoreEscapeKey, c.escapeCloses == 0 ? 1 : 0);
+        Game->Screens.DestinationTScreen = nullptr;
         if (c.click) {
             Click();
         }
@@ -145,7 +145,7 @@ TEST_F(FrameworkLoadingScreen, TheClickHereRoadFadesToTheDestinationOnAClickOrEs
 
         EXPECT_EQ(log, c.fades);
         const bool wentOn = !c.fades.empty();
-        EXPECT_EQ(Game->DestinationTScreen, wentOn ? screen->Destination : nullptr);
+        EXPECT_EQ(Game->Screens.DestinationTScreen, wentOn ? screen->Destination : nullptr);
         EXPECT_EQ(screen->ClickHereButton->Clicked, wentOn ? 1 : 0);
     }
 }

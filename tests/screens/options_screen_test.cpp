@@ -8,8 +8,10 @@
 #include "screens/game_screen.hpp"
 #include "screens/side_screen.hpp"
 #include "shell/game_audio.hpp"
+#include "shell/game_instance.hpp"
 #include "shell/game_screens.hpp"
 #include "shell/game_window.hpp"
+#include "shell/vantorel_game.hpp"
 #include "support/fresh_state.hpp"
 #include "ui/button.hpp"
 #include "ui/menu.hpp"
@@ -80,9 +82,9 @@ TEST_F(OptionsScreenTest, OkWritesTheSettingsAndTheConfigFileAndEscapeWritesNeit
         }
         // Either way the changes stay in effect.
         EXPECT_EQ(OptionValues.ColorBlind, 1);
-        EXPECT_EQ(GameAudioPart().SoundVolume, 30);
+        EXPECT_EQ(Game->Audio.SoundVolume, 30);
         OptionValues.ColorBlind = 0;
-        GameScreens().GameFade->Active = 0;
+        Game->Screens.GameFade->Active = 0;
     }
 }
 
@@ -96,12 +98,12 @@ TEST_F(OptionsScreenTest, ALevelLeftForTheOptionsKeepsItsElapsedTimeAndIsReturne
     EXPECT_GE(TimeClock, 61000);
     EXPECT_LT(TimeClock, 71000) << "the clock's start became its elapsed time";
 
-    GameScreens().DestinationTScreen = nullptr;
+    Game->Screens.DestinationTScreen = nullptr;
     options.SetEscDestination();
     EXPECT_TRUE(LeavingFor(GameScreen));
     EXPECT_EQ(TimeClockStopValue, 0);
     options.ReturnType = RETURN_TO_TITLE;
-    GameScreens().GameFade->Active = 0;
+    Game->Screens.GameFade->Active = 0;
 }
 
 TEST_F(OptionsScreenTest, TheSoundSliderClicksAtMostOnceIn250Milliseconds) {
@@ -119,16 +121,16 @@ TEST_F(OptionsScreenTest, TheSoundSliderClicksAtMostOnceIn250Milliseconds) {
         clicks += tick.click ? 1 : 0;
         EXPECT_EQ(Clicks(), clicks);
     }
-    EXPECT_EQ(GameAudioPart().SoundVolume, 40);
+    EXPECT_EQ(Game->Audio.SoundVolume, 40);
 }
 
 TEST_F(OptionsScreenTest, TheSoundSliderSwitchesSoundOnAboveZeroOnly) {
     for (const int value : {0, 1}) {
         SCOPED_TRACE(value);
-        GameAudioPart().Sound = 0;
+        Game->Audio.Sound = 0;
         DragSoundSlider(clockNow + 1000, value);
-        EXPECT_EQ(GameAudioPart().SoundVolume, value);
-        EXPECT_EQ(GameAudioPart().Sound, value == 0 ? 0 : 1);
+        EXPECT_EQ(Game->Audio.SoundVolume, value);
+        EXPECT_EQ(Game->Audio.Sound, value == 0 ? 0 : 1);
     }
 }
 
@@ -140,7 +142,7 @@ TEST_F(OptionsScreenTest, TheFullScreenBoxFollowsAModeSwitchedByTheKeys) {
     for (const int mode : {0, 1, 0}) {
         SCOPED_TRACE(mode);
         // As Alt+Return leaves it: the mode changed, the options screen told nothing.
-        GameWindowPart().FullScreen = mode;
+        Game->Window.FullScreen = mode;
         options.Logic();
         EXPECT_EQ(shows(), mode);
     }

@@ -11,6 +11,7 @@
 #include "screens/title_screen.hpp"
 #include "shell/config_file.hpp"
 #include "shell/game_fade.hpp"
+#include "shell/game_instance.hpp"
 #include "shell/game_music.hpp"
 #include "shell/game_screens.hpp"
 #include "shell/game_settings.hpp"
@@ -18,6 +19,7 @@
 #include "shell/music_rotation.hpp"
 #include "shell/option_values.hpp"
 #include "shell/shell_game_in.hpp"
+#include "shell/vantorel_game.hpp"
 #include "support/fresh_state.hpp"
 #include "ui/bitmap_fonts.hpp"
 #include "ui/block_bitmap_font.hpp"
@@ -62,8 +64,8 @@ protected:
             images->Load(picture.name, "", -1, 1);
         }
         BitMapFont16 = BitMapFont20 = BitMapFont25 = blockFont;
-        GameMusic().Music = 0;
-        GameSettingsPart().Ini->FileName = writable.Path("Glassfall");
+        Game->MusicPart.Music = 0;
+        Game->Settings.Ini->FileName = writable.Path("Glassfall");
         HasMusicStarted = 0;
         ConfigIni.FileName = writable.Path("config");
         TitleScreen = std::make_shared<TTitleScreen>();
@@ -83,7 +85,7 @@ protected:
     static void Arrive(TScreen& screen) {
         screen.Load();
         screen.Start();
-        GameScreens().GameFade->Active = 0;
+        Game->Screens.GameFade->Active = 0;
     }
     // A left click on the named button of the menu in a logic tick of the screen.
     static void ClickButton(TScreen& screen, TMenu& menu, const std::string& name) {
@@ -103,8 +105,8 @@ protected:
     std::string Settings() const { return writable.Read("Glassfall.ini"); }
     // Whether the screen has asked for a fade-out towards the destination.
     static bool LeavingFor(const std::shared_ptr<TScreen>& destination) {
-        return GameScreens().GameFade->Active == 1 && GameScreens().GameFade->Out == 1 &&
-               GameScreens().DestinationTScreen == destination;
+        return Game->Screens.GameFade->Active == 1 && Game->Screens.GameFade->Out == 1 &&
+               Game->Screens.DestinationTScreen == destination;
     }
 
 private:

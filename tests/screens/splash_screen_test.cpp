@@ -47,8 +47,8 @@ protected:
                      {reinterpret_cast<const char*>(png.data()), png.size()});
         const std::vector<std::uint8_t> wav = audio_test::MakeWav({.frames = 8});
         folder.Write("data/sound/splash.wav", {reinterpret_cast<const char*>(wav.data()), wav.size()});
-        Game->DataPrefix = folder.Root() + "/";
-        Game->SoundVolume = 60;
+        Game->Folders.DataPrefix = folder.Root() + "/";
+        Game->Audio.SoundVolume = 60;
         platform::SetAudioBackend(voices);
         ccFlipSync = 0;
         FlushKeys();

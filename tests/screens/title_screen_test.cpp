@@ -10,9 +10,11 @@
 #include "screens/options_screen.hpp"
 #include "screens/side_screen.hpp"
 #include "shell/game_folders.hpp"
+#include "shell/game_instance.hpp"
 #include "shell/game_keys.hpp"
 #include "shell/game_screens.hpp"
 #include "shell/game_settings.hpp"
+#include "shell/vantorel_game.hpp"
 #include "ui/button.hpp"
 #include "ui/menu.hpp"
 #include "ui/text_input_dialog.hpp"
@@ -44,8 +46,8 @@ protected:
     }
     // The first arrival of the run, from the loading pass, with `name` kept in the settings.
     std::shared_ptr<TTitleScreen> FirstArrival(const std::string& name) {
-        GameSettingsPart().ProfileName = name;
-        GameScreens().CurrentTScreen = nullptr;
+        Game->Settings.ProfileName = name;
+        Game->Screens.CurrentTScreen = nullptr;
         TitleScreen = std::make_shared<TTitleScreen>();
         Arrive(*TitleScreen);
         return TitleScreen;
@@ -111,7 +113,7 @@ TEST_F(TitleScreenTest, TheFirstArrivalSettlesWhoIsPlaying) {
             EXPECT_EQ(currentProfile->Name, c.player);
         }
         // The prompt keeps Escape from the shell; the dialog opened on arrival does not.
-        EXPECT_EQ(GameKeys().IgnoreEscapeKey, c.prompt ? 1 : 0);
+        EXPECT_EQ(Game->Keys.IgnoreEscapeKey, c.prompt ? 1 : 0);
         EXPECT_EQ(HasMusicStarted, 1);
         EXPECT_EQ(Profiles(), c.profilesAfter);
     }
@@ -119,9 +121,9 @@ TEST_F(TitleScreenTest, TheFirstArrivalSettlesWhoIsPlaying) {
 
 TEST_F(TitleScreenTest, AProfilesFolderThatCannotBeListedIsFatal) {
     std::filesystem::remove_all(writable.Path("profiles"));
-    GameScreens().CurrentTScreen = nullptr;
+    Game->Screens.CurrentTScreen = nullptr;
     EXPECT_EQ(FatalMessage([] { TitleScreen->Load(); }),
-              Text("Failed Read Directory") + GameFolders().ProfilePath + "'");
+              Text("Failed Read Directory") + Game->Folders.ProfilePath + "'");
     EXPECT_EQ(currentProfile, nullptr);
 }
 
@@ -137,7 +139,7 @@ TEST_F(TitleScreenTest, TheNameAcceptedInThePromptBecomesThePlayer) {
     EXPECT_EQ(title.EnterName, nullptr);
     ASSERT_NE(currentProfile, nullptr);
     EXPECT_EQ(currentProfile->Name, "Dee");
-    EXPECT_EQ(GameSettingsPart().ProfileName, "Dee");
+    EXPECT_EQ(Game->Settings.ProfileName, "Dee");
     EXPECT_EQ(Profiles(), std::vector<std::string>{"Dee.dat"});
 }
 
@@ -172,9 +174,9 @@ TEST_F(TitleScreenTest, ALaterArrivalNeitherAsksForAPlayerNorRestartsTheMusic) {
     PrepareProfiles({"Ann"}, {});
     CreateProfile("Ann");
     const std::shared_ptr<VLProfile> ann = currentProfile;
-    GameSettingsPart().ProfileName = "";
+    Game->Settings.ProfileName = "";
     HasMusicStarted = 0;
-    GameScreens().CurrentTScreen = OptionsScreen;
+    Game->Screens.CurrentTScreen = OptionsScreen;
     Arrive(*TitleScreen);
 
     EXPECT_EQ(TitleScreen->EnterName, nullptr);
@@ -191,7 +193,7 @@ TEST_F(TitleScreenTest, EachButtonLeadsToItsScreen) {
     const Case cases[] = {{"play", LevelSelectScreen},
                           {"help", HelpScreen},
                           {"options", OptionsScreen},
-                          {"exit", GameScreens().ExitScreen}};
+                          {"exit", Game->Screens.ExitScreen}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
         HelpScreen->ReturnType = RETURN_TO_GAME;
@@ -209,12 +211,12 @@ TEST_F(TitleScreenTest, EachButtonLeadsToItsScreen) {
 
     TTitleScreen& title = ArriveAsAnn();
     EXPECT_EQ(title.SetEscDestination(), 0);
-    EXPECT_EQ(GameScreens().DestinationTScreen, GameScreens().ExitScreen) << "Escape ends the program";
+    EXPECT_EQ(Game->Screens.DestinationTScreen, Game->Screens.ExitScreen) << "Escape ends the program";
 
     ClickButton(title, *title.Menu, "changeplayer");
     ASSERT_NE(title.PlayerManager, nullptr);
     EXPECT_EQ(title.PlayerManager->Active, 1);
-    EXPECT_EQ(GameScreens().GameFade->Active, 0);
+    EXPECT_EQ(Game->Screens.GameFade->Active, 0);
 }
 
 TEST_F(TitleScreenTest, PlayIsDisabledWhileThereIsNoLevel) {
@@ -227,8 +229,8 @@ TEST_F(TitleScreenTest, PlayIsDisabledWhileThereIsNoLevel) {
 
         ClickButton(title, *title.Menu, "play");
         EXPECT_EQ(LeavingFor(LevelSelectScreen), playable) << "a click";
-        GameScreens().GameFade->Active = 0;
-        GameScreens().DestinationTScreen = nullptr;
+        Game->Screens.GameFade->Active = 0;
+        Game->Screens.DestinationTScreen = nullptr;
         HitKey(title, key::Return);
         EXPECT_EQ(LeavingFor(LevelSelectScreen), playable) << "Enter";
     }

@@ -21,8 +21,8 @@ class ConfigFile : public testing::Test {
 protected:
     ConfigFile() {
         SetGame(std::make_shared<TVantorelGame>());
-        Game->SubPath = folder.Root() + "/";
-        ccErrorPath = Game->SubPath;
+        Game->Folders.SubPath = folder.Root() + "/";
+        ccErrorPath = Game->Folders.SubPath;
         Reset();
     }
     ~ConfigFile() override { Reset(); }

@@ -34,18 +34,18 @@ protected:
     void SetUp() override {
         TextLookTest::SetUp();
         WireGameClock([this] { return now; });
-        game.CurrentTScreen = std::make_shared<TScreen>();
-        game.CurrentTScreen->name = "title";
-        game.FixedRateLogic->Label = "Ticks   ";
-        game.LogicTime->Label = "Logic   ";
-        game.DrawTime->Label = "Draw    ";
-        game.CodeTime->Label = "Code    ";
-        game.FPS->Label = "FPS     ";
+        game.Screens.CurrentTScreen = std::make_shared<TScreen>();
+        game.Screens.CurrentTScreen->name = "title";
+        game.Screens.FixedRateLogic->Label = "Ticks   ";
+        game.Debugging.LogicTime->Label = "Logic   ";
+        game.Debugging.DrawTime->Label = "Draw    ";
+        game.Debugging.CodeTime->Label = "Code    ";
+        game.Debugging.FPS->Label = "FPS     ";
         game.DebugReset();
-        game.Debug = 1;
-        game.DebugDisplayX = 20;
-        game.DebugDisplayY = 30;
-        game.DebugImageFont = panelFont;
+        game.Debugging.Debug = 1;
+        game.Debugging.DebugDisplayX = 20;
+        game.Debugging.DebugDisplayY = 30;
+        game.Debugging.DebugImageFont = panelFont;
     }
     void TearDown() override {
         WireGameClock(nullptr);
@@ -72,74 +72,74 @@ protected:
 
 TEST(GameProbes, TheGameMakesItsFourProbesWithoutReadingTheClock) {
     const TGame game;
-    ASSERT_NE(game.LogicTime, nullptr);
-    ASSERT_NE(game.DrawTime, nullptr);
-    ASSERT_NE(game.CodeTime, nullptr);
-    ASSERT_NE(game.FPS, nullptr);
-    EXPECT_NE(game.LogicTime, game.DrawTime);
-    EXPECT_EQ(game.FPS->minimum, 999);
-    EXPECT_EQ(game.FPS->time, 0);
+    ASSERT_NE(game.Debugging.LogicTime, nullptr);
+    ASSERT_NE(game.Debugging.DrawTime, nullptr);
+    ASSERT_NE(game.Debugging.CodeTime, nullptr);
+    ASSERT_NE(game.Debugging.FPS, nullptr);
+    EXPECT_NE(game.Debugging.LogicTime, game.Debugging.DrawTime);
+    EXPECT_EQ(game.Debugging.FPS->minimum, 999);
+    EXPECT_EQ(game.Debugging.FPS->time, 0);
 }
 
 TEST(GameProbes, SetGPSetsThePlacementValues) {
     TGame game;
-    game.SetGP(12, -7);
-    EXPECT_EQ(game.gpX, 12);
-    EXPECT_EQ(game.gpY, -7);
+    game.Debugging.SetGP(12, -7);
+    EXPECT_EQ(game.Debugging.gpX, 12);
+    EXPECT_EQ(game.Debugging.gpY, -7);
 }
 
 TEST_F(DebugPanelTest, DebugResetRestartsTheProbesAndTheSchedulersLargestCount) {
-    game.FixedRateLogic->maximum = 10;
-    game.FixedRateLogic->Current = 3;
-    for (const auto& probe : {game.LogicTime, game.DrawTime, game.CodeTime}) {
+    game.Screens.FixedRateLogic->maximum = 10;
+    game.Screens.FixedRateLogic->Current = 3;
+    for (const auto& probe : {game.Debugging.LogicTime, game.Debugging.DrawTime, game.Debugging.CodeTime}) {
         probe->Current = 5;
         probe->maximum = 9;
     }
-    game.FPS->Current = 60;
-    game.FPS->minimum = 30;
-    game.FPS->counter = 12;
+    game.Debugging.FPS->Current = 60;
+    game.Debugging.FPS->minimum = 30;
+    game.Debugging.FPS->counter = 12;
     now = 123456;
     EXPECT_EQ(game.DebugReset(), 0);
-    EXPECT_EQ(game.FixedRateLogic->maximum, 0);
-    EXPECT_EQ(game.FixedRateLogic->Current, 3);
-    for (const auto& probe : {game.LogicTime, game.DrawTime, game.CodeTime}) {
+    EXPECT_EQ(game.Screens.FixedRateLogic->maximum, 0);
+    EXPECT_EQ(game.Screens.FixedRateLogic->Current, 3);
+    for (const auto& probe : {game.Debugging.LogicTime, game.Debugging.DrawTime, game.Debugging.CodeTime}) {
         EXPECT_EQ(probe->Current, 0);
         EXPECT_EQ(probe->maximum, 0);
     }
-    EXPECT_EQ(game.FPS->Current, 0);
-    EXPECT_EQ(game.FPS->minimum, 999);
-    EXPECT_EQ(game.FPS->counter, 0);
-    EXPECT_EQ(game.FPS->time, 123456);
+    EXPECT_EQ(game.Debugging.FPS->Current, 0);
+    EXPECT_EQ(game.Debugging.FPS->minimum, 999);
+    EXPECT_EQ(game.Debugging.FPS->counter, 0);
+    EXPECT_EQ(game.Debugging.FPS->time, 123456);
 }
 
 TEST_F(DebugPanelTest, DrawsNothingAndCountsNoFrameWhileDebugIsOff) {
-    game.Debug = 0;
+    game.Debugging.Debug = 0;
     EXPECT_EQ(game.DebugPrint(), 0);
     EXPECT_TRUE(recorder->Calls().empty());
-    EXPECT_EQ(game.FPS->counter, 0);
+    EXPECT_EQ(game.Debugging.FPS->counter, 0);
     EXPECT_EQ(platform::GetImageFont(), gameFont);
 }
 
 TEST_F(DebugPanelTest, FullPanelShowsEveryLineInOrder) {
-    game.LogicTime->Start();
+    game.Debugging.LogicTime->Start();
     now += 7;
-    game.LogicTime->Calc();
-    game.FixedRateLogic->Current = 3;
-    game.FixedRateLogic->maximum = 10;
-    game.DesktopRefreshRate = 60;
-    game.GameRefreshRate = -1;
-    game.VSync = 1;
-    game.SoundDriver = "OpenAL";
-    game.MusicVolume = 25;
-    game.SoundVolume = 60;
-    game.Sound = 0;
-    game.SpeechVolume = 80;
-    game.Mouse->x = 123;
-    game.Mouse->y = 456;
-    game.WindowHandle = 7;
-    game.Debug1 = 1;
-    game.Debug2 = -2;
-    game.Debug3 = 0.5f;
+    game.Debugging.LogicTime->Calc();
+    game.Screens.FixedRateLogic->Current = 3;
+    game.Screens.FixedRateLogic->maximum = 10;
+    game.Window.DesktopRefreshRate = 60;
+    game.Window.GameRefreshRate = -1;
+    game.Window.VSync = 1;
+    game.Audio.SoundDriver = "OpenAL";
+    game.MusicPart.MusicVolume = 25;
+    game.Audio.SoundVolume = 60;
+    game.Audio.Sound = 0;
+    game.Audio.SpeechVolume = 80;
+    game.Screens.Mouse->x = 123;
+    game.Screens.Mouse->y = 456;
+    game.Window.WindowHandle = 7;
+    game.Debugging.Debug1 = 1;
+    game.Debugging.Debug2 = -2;
+    game.Debugging.Debug3 = 0.5f;
     const int savedFlipSync = ccFlipSync;
     ccFlipSync = -1;
     const int result = game.DebugPrint();
@@ -175,7 +175,7 @@ TEST_F(DebugPanelTest, FullPanelShowsEveryLineInOrder) {
 }
 
 TEST_F(DebugPanelTest, LinesStandOneFontGapApartWithTheOneByOneFullShadowInThePanelFont) {
-    game.DebugImageFontGap = 14;
+    game.Debugging.DebugImageFontGap = 14;
     game.DebugPrint();
     const std::vector<DrawCall> texts = CallsOf(DrawOp::Text);
     ASSERT_EQ(texts.size(), 54u);
@@ -195,7 +195,7 @@ TEST_F(DebugPanelTest, LinesStandOneFontGapApartWithTheOneByOneFullShadowInThePa
 }
 
 TEST_F(DebugPanelTest, WithoutShadowEachLineIsOneText) {
-    game.DebugShadow = 0;
+    game.Debugging.DebugShadow = 0;
     game.DebugPrint();
     EXPECT_EQ(CallsOf(DrawOp::Text).size(), 27u);
 }
@@ -216,8 +216,8 @@ TEST_F(DebugPanelTest, BackingCoversTheLinesOfEachPanelKind) {
     };
     for (const Case& c : cases) {
         recorder->Clear();
-        game.DebugShowFPSOnly = c.fpsOnly;
-        game.GraphicPlacement = c.placement;
+        game.Debugging.DebugShowFPSOnly = c.fpsOnly;
+        game.Debugging.GraphicPlacement = c.placement;
         EXPECT_EQ(game.DebugPrint(), c.result) << c.name;
         const std::vector<DrawCall> rects = CallsOf(DrawOp::Rect);
         ASSERT_EQ(rects.size(), 1u) << c.name;
@@ -233,8 +233,8 @@ TEST_F(DebugPanelTest, BackingCoversTheLinesOfEachPanelKind) {
 }
 
 TEST_F(DebugPanelTest, PlacementValuesCloseTheFullPanel) {
-    game.GraphicPlacement = 1;
-    game.SetGP(310, 220);
+    game.Debugging.GraphicPlacement = 1;
+    game.Debugging.SetGP(310, 220);
     game.DebugPrint();
     const std::vector<std::string> texts = LineTexts();
     ASSERT_EQ(texts.size(), 29u);
@@ -243,24 +243,24 @@ TEST_F(DebugPanelTest, PlacementValuesCloseTheFullPanel) {
 }
 
 TEST_F(DebugPanelTest, FrameRateOnlyPanelShowsTheCountersTextAndCountsTheFrame) {
-    game.DebugShowFPSOnly = 1;
+    game.Debugging.DebugShowFPSOnly = 1;
     now += 1002;
     game.DebugPrint();
     EXPECT_EQ(LineTexts(), std::vector<std::string>{"FPS     001/001"});
-    EXPECT_EQ(game.FPS->Current, 1);
+    EXPECT_EQ(game.Debugging.FPS->Current, 1);
 }
 
 TEST_F(DebugPanelTest, EveryPanelCountsOneFrame) {
     for (int frame = 0; frame < 3; ++frame) {
         game.DebugPrint();
     }
-    EXPECT_EQ(game.FPS->counter, 3);
+    EXPECT_EQ(game.Debugging.FPS->counter, 3);
 }
 
 TEST_F(DebugPanelTest, NoBackingWithoutPanelAlpha) {
     for (const float alpha : {0.0f, -0.5f}) {
         recorder->Clear();
-        game.DebugPanel = alpha;
+        game.Debugging.DebugPanel = alpha;
         game.DebugPrint();
         EXPECT_TRUE(CallsOf(DrawOp::Rect).empty()) << alpha;
         EXPECT_EQ(LineTexts().size(), 27u) << alpha;
@@ -271,7 +271,7 @@ TEST_F(DebugPanelTest, LeavesWhiteFullAlphaAndTheGamesOwnFontAndShadow) {
     for (const int fpsOnly : {0, 1}) {
         platform::SetColor(255, 0, 0);
         platform::SetAlpha(0.3f);
-        game.DebugShowFPSOnly = fpsOnly;
+        game.Debugging.DebugShowFPSOnly = fpsOnly;
         game.DebugPrint();
         EXPECT_EQ(platform::GetColor(), kWhite) << fpsOnly;
         EXPECT_FLOAT_EQ(platform::GetAlpha(), 1.0f) << fpsOnly;
@@ -283,7 +283,7 @@ TEST_F(DebugPanelTest, LeavesWhiteFullAlphaAndTheGamesOwnFontAndShadow) {
 }
 
 TEST_F(DebugPanelTest, ShowsAnEmptyScreenLineWithoutACurrentScreen) {
-    game.CurrentTScreen = nullptr;
+    game.Screens.CurrentTScreen = nullptr;
     game.DebugPrint();
     const std::vector<std::string> texts = LineTexts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "Screen  "), texts.end());

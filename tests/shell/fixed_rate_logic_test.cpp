@@ -137,9 +137,9 @@ TEST_F(FixedRateLogicTest, FastModeRunsOneTickWithoutReadingTheClock) {
 
 TEST_F(FixedRateLogicTest, AMovedWindowHasItsCoordinatesStoredBeforeThePassIsMeasured) {
     // The display gives the bottom-left corner, y upwards; the game keeps the top-left, y downwards.
-    game.FullScreen = 0;
-    game.DesktopHeight = 1080;
-    game.WindowHandle = 7;
+    game.Window.FullScreen = 0;
+    game.Window.DesktopHeight = 1080;
+    game.Window.WindowHandle = 7;
     const struct {
         const char* what;
         platform::DesktopPoint origin;
@@ -153,8 +153,8 @@ TEST_F(FixedRateLogicTest, AMovedWindowHasItsCoordinatesStoredBeforeThePassIsMea
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        game.WindowX = 100;
-        game.WindowY = 200;
+        game.Window.WindowX = 100;
+        game.Window.WindowY = 200;
         game.Fast = c.fast;
         game.log.clear();
         display.display->origin = c.origin;
@@ -163,9 +163,9 @@ TEST_F(FixedRateLogicTest, AMovedWindowHasItsCoordinatesStoredBeforeThePassIsMea
         EXPECT_EQ(game.log, c.calls);
         EXPECT_EQ(display.display->originQueries, c.fast != 0 ? 0 : 1 + int(c.calls.size()));
         if (!c.calls.empty()) {
-            EXPECT_EQ(game.WindowX, c.origin.x);
-            EXPECT_EQ(game.WindowY, 1080 - (c.origin.y + 600));
-            EXPECT_EQ(game.ClientX, c.origin.x);
+            EXPECT_EQ(game.Window.WindowX, c.origin.x);
+            EXPECT_EQ(game.Window.WindowY, 1080 - (c.origin.y + 600));
+            EXPECT_EQ(game.Window.ClientX, c.origin.x);
         }
     }
 }
@@ -191,7 +191,7 @@ TEST_F(FixedRateLogicTest, WithoutJitterCorrectionTheRawTimeCounts) {
 }
 
 TEST_F(FixedRateLogicTest, TheFirstPassesAfterInitBypassTheAverage) {
-    game.VSync = 0;
+    game.Window.VSync = 0;
     EXPECT_DOUBLE_EQ(Passes({10, 10, 10, 10, 40}), 8.0);
     EXPECT_EQ(logic.HistorySize, 1);
 }
@@ -204,13 +204,13 @@ TEST_F(FixedRateLogicTest, WithVSyncTheAverageIsUsedUnlessASampleIsFarOff) {
 }
 
 TEST_F(FixedRateLogicTest, WithoutVSyncTheAverageIsAlwaysUsed) {
-    game.VSync = 0;
+    game.Window.VSync = 0;
     Passes({16, 16, 16, 16, 16});
     EXPECT_NEAR(Passes({16, 17, 33}), 4.4, 1e-9); // (16 + 17 + 33) / 3 = 22 ms
 }
 
 TEST_F(FixedRateLogicTest, TheAverageCoversTheLast50Samples) {
-    game.VSync = 0;
+    game.Window.VSync = 0;
     Passes({1, 1, 1, 1, 1});
     for (int i = 0; i < 60; ++i) {
         PassAfter(10);
@@ -224,7 +224,7 @@ TEST_F(FixedRateLogicTest, TheAverageCoversTheLast50Samples) {
 }
 
 TEST_F(FixedRateLogicTest, HistoryClearForgetsThePastSamples) {
-    game.VSync = 0;
+    game.Window.VSync = 0;
     Passes({1, 1, 1, 1, 1, 40, 40, 40});
     logic.HistoryClear();
     EXPECT_DOUBLE_EQ(Passes({10}), 2.0);

@@ -33,14 +33,16 @@ protected:
         platform::SetAudioBackend(voices);
         WireGameClock([] { return 1000u; });
         SetGame(std::make_shared<SaveRecordingGame>(saves));
-        Game->FixedRateLogic->First = 0;
+        Game->Screens.FixedRateLogic->First = 0;
     }
     ~GameAudio() override {
         WireGameClock({});
         platform::SetAudioBackend(nullptr);
     }
 
-    bool SchedulerReset() const { return Game->FixedRateLogic->First == Game->FixedRateLogic->FirstMax; }
+    bool SchedulerReset() const {
+        return Game->Screens.FixedRateLogic->First == Game->Screens.FixedRateLogic->FirstMax;
+    }
 
     // The last gain that reached the voice in the slot.
     float GainOf(const int slot) const {
@@ -92,11 +94,11 @@ TEST_F(GameAudio, SoundPlayUsesANewChannelAtTheSoundVolumeEachTime) {
     for (const auto& c : cases) {
         voices->states.clear();
         voices->gains.clear();
-        Game->Sound = c.sound;
-        Game->SoundVolume = c.soundVolume;
+        Game->Audio.Sound = c.sound;
+        Game->Audio.SoundVolume = c.soundVolume;
         const auto sound = c.withSound ? Sound() : nullptr;
-        Game->SoundPlay(sound);
-        Game->SoundPlay(sound);
+        Game->Audio.SoundPlay(sound);
+        Game->Audio.SoundPlay(sound);
         ASSERT_EQ(voices->states.size(), c.voices) << c.sound << " " << c.withSound;
         for (int slot = 0; slot < int(c.voices); ++slot) {
             EXPECT_EQ(voices->states[std::size_t(slot)], platform::VoiceState::Playing);
@@ -119,9 +121,9 @@ TEST_F(GameAudio, GameSoundPlayMultipliesSettingSoundAndFadeAndSetsPanAndRate) {
         {100, 1.0f, -1, 1.0f, 0.5f, 1.0f},
     };
     for (const auto& c : cases) {
-        Game->SoundVolume = c.soundVolume;
-        Game->GameFade->Active = c.fade < 0 ? 0 : 1;
-        Game->GameFade->Ratio = c.fade;
+        Game->Audio.SoundVolume = c.soundVolume;
+        Game->Screens.GameFade->Active = c.fade < 0 ? 0 : 1;
+        Game->Screens.GameFade->Ratio = c.fade;
         const auto channel = platform::AllocChannel();
         Game->GameSoundPlay(channel, *Named(c.volume, c.pitch), c.pan);
         EXPECT_FLOAT_EQ(channel->Volume(), c.channelVolume) << c.soundVolume << " " << c.fade;
@@ -132,21 +134,21 @@ TEST_F(GameAudio, GameSoundPlayMultipliesSettingSoundAndFadeAndSetsPanAndRate) {
 }
 
 TEST_F(GameAudio, EscapeClickPlaysOnItsChannelCentredAtTheSoundVolume) {
-    Game->SoundVolume = 60;
-    Game->EscapeChannel = platform::AllocChannel();
-    Game->EscapeSoundPlay();
+    Game->Audio.SoundVolume = 60;
+    Game->Audio.EscapeChannel = platform::AllocChannel();
+    Game->Audio.EscapeSoundPlay();
     EXPECT_TRUE(voices->states.empty()) << "no click loaded yet";
 
-    Game->EscapeSound = Named();
-    Game->Sound = 0;
-    Game->EscapeSoundPlay();
+    Game->Audio.EscapeSound = Named();
+    Game->Audio.Sound = 0;
+    Game->Audio.EscapeSoundPlay();
     EXPECT_TRUE(voices->states.empty()) << "sound off";
 
-    Game->Sound = 1;
-    Game->EscapeSoundPlay();
-    EXPECT_TRUE(Game->EscapeChannel->Playing());
-    EXPECT_FLOAT_EQ(Game->EscapeChannel->Volume(), 0.6f);
-    EXPECT_EQ(Game->EscapeChannel->Pan(), 0.0f);
+    Game->Audio.Sound = 1;
+    Game->Audio.EscapeSoundPlay();
+    EXPECT_TRUE(Game->Audio.EscapeChannel->Playing());
+    EXPECT_FLOAT_EQ(Game->Audio.EscapeChannel->Volume(), 0.6f);
+    EXPECT_EQ(Game->Audio.EscapeChannel->Pan(), 0.0f);
 }
 
 TEST_F(GameAudio, SetEscapeSoundLoadsTheClickFromTheSoundFolder) {
@@ -155,23 +157,23 @@ TEST_F(GameAudio, SetEscapeSoundLoadsTheClickFromTheSoundFolder) {
     std::filesystem::create_directories(folder.Path("data/sound"));
     const std::vector<std::uint8_t> wav = audio_test::MakeWav({.frames = 8});
     folder.Write("data/sound/buttonclick.wav", {reinterpret_cast<const char*>(wav.data()), wav.size()});
-    Game->DataPrefix = folder.Root() + "/";
-    Game->SoundPath = Game->DataPrefix + "data/sound/";
-    ccErrorPath = Game->DataPrefix;
-    Game->SetEscapeSound("buttonclick");
-    ASSERT_TRUE(Game->EscapeSound);
-    EXPECT_EQ(Game->EscapeSound->name, "BUTTONCLICK");
-    EXPECT_TRUE(Game->EscapeSound->sound);
+    Game->Folders.DataPrefix = folder.Root() + "/";
+    Game->Folders.SoundPath = Game->Folders.DataPrefix + "data/sound/";
+    ccErrorPath = Game->Folders.DataPrefix;
+    Game->Audio.SetEscapeSound("buttonclick");
+    ASSERT_TRUE(Game->Audio.EscapeSound);
+    EXPECT_EQ(Game->Audio.EscapeSound->name, "BUTTONCLICK");
+    EXPECT_TRUE(Game->Audio.EscapeSound->sound);
 
     ccGraphicalErrors = 0;
-    EXPECT_THROW(Game->SetEscapeSound("missing"), TRunTimeError);
+    EXPECT_THROW(Game->Audio.SetEscapeSound("missing"), TRunTimeError);
 }
 
 TEST_F(GameAudio, SoundPlayReturnChannelTurnsTheOldDownAndPutsANewOneInItsPlace) {
-    Game->SoundVolume = 80;
+    Game->Audio.SoundVolume = 80;
     std::shared_ptr<platform::Channel> channel = FakeVoices::Sounding(voices);
     const std::shared_ptr<platform::Channel> old = channel;
-    Game->SoundPlayReturnChannel(channel, Sound(), 1.5f);
+    Game->Audio.SoundPlayReturnChannel(channel, Sound(), 1.5f);
     ASSERT_NE(channel, old);
     EXPECT_EQ(old->Volume(), 0.1f);
     EXPECT_TRUE(channel->Playing());
@@ -180,7 +182,7 @@ TEST_F(GameAudio, SoundPlayReturnChannelTurnsTheOldDownAndPutsANewOneInItsPlace)
 }
 
 TEST_F(GameAudio, VolumesAreClampedAndSavedOnlyWhenAsked) {
-    Game->SpeechChannel = platform::AllocChannel();
+    Game->Audio.SpeechChannel = platform::AllocChannel();
     const struct {
         const char* call;
         std::function<int()> run;
@@ -188,25 +190,25 @@ TEST_F(GameAudio, VolumesAreClampedAndSavedOnlyWhenAsked) {
         int speechVolume;
         std::vector<int> saves;
     } cases[] = {
-        {"SoundSetVolume(250, 0)", [] { return Game->SoundSetVolume(250, 0); }, 100, 50, {}},
-        {"SoundSetVolume(-1, 0)", [] { return Game->SoundSetVolume(-1, 0); }, 0, 50, {}},
-        {"SoundSetVolume(40, 2)", [] { return Game->SoundSetVolume(40, 2); }, 40, 50, {}},
-        {"SoundSetVolume(50, 1)", [] { return Game->SoundSetVolume(50, 1); }, 50, 50, {1}},
-        {"SoundChangeVolume(70)", [] { return Game->SoundChangeVolume(70); }, 100, 50, {1}},
-        {"SpeechSetVolume(-5, 0)", [] { return Game->SpeechSetVolume(-5, 0); }, 50, 0, {}},
-        {"SpeechSetVolume(80, 1)", [] { return Game->SpeechSetVolume(80, 1); }, 50, 80, {1}},
-        {"SpeechChangeVolume(-90)", [] { return Game->SpeechChangeVolume(-90); }, 50, 0, {1}},
+        {"SoundSetVolume(250, 0)", [] { return Game->Audio.SoundSetVolume(250, 0); }, 100, 50, {}},
+        {"SoundSetVolume(-1, 0)", [] { return Game->Audio.SoundSetVolume(-1, 0); }, 0, 50, {}},
+        {"SoundSetVolume(40, 2)", [] { return Game->Audio.SoundSetVolume(40, 2); }, 40, 50, {}},
+        {"SoundSetVolume(50, 1)", [] { return Game->Audio.SoundSetVolume(50, 1); }, 50, 50, {1}},
+        {"SoundChangeVolume(70)", [] { return Game->Audio.SoundChangeVolume(70); }, 100, 50, {1}},
+        {"SpeechSetVolume(-5, 0)", [] { return Game->Audio.SpeechSetVolume(-5, 0); }, 50, 0, {}},
+        {"SpeechSetVolume(80, 1)", [] { return Game->Audio.SpeechSetVolume(80, 1); }, 50, 80, {1}},
+        {"SpeechChangeVolume(-90)", [] { return Game->Audio.SpeechChangeVolume(-90); }, 50, 0, {1}},
     };
     for (const auto& c : cases) {
-        Game->SoundVolume = 50;
-        Game->SpeechVolume = 50;
-        Game->SpeechChannel->SetVolume(0.5f);
-        Game->FixedRateLogic->First = 0;
+        Game->Audio.SoundVolume = 50;
+        Game->Audio.SpeechVolume = 50;
+        Game->Audio.SpeechChannel->SetVolume(0.5f);
+        Game->Screens.FixedRateLogic->First = 0;
         saves.clear();
         c.run();
-        EXPECT_EQ(Game->SoundVolume, c.soundVolume) << c.call;
-        EXPECT_EQ(Game->SpeechVolume, c.speechVolume) << c.call;
-        EXPECT_FLOAT_EQ(Game->SpeechChannel->Volume(), float(c.speechVolume) / 100.0f) << c.call;
+        EXPECT_EQ(Game->Audio.SoundVolume, c.soundVolume) << c.call;
+        EXPECT_EQ(Game->Audio.SpeechVolume, c.speechVolume) << c.call;
+        EXPECT_FLOAT_EQ(Game->Audio.SpeechChannel->Volume(), float(c.speechVolume) / 100.0f) << c.call;
         EXPECT_EQ(saves, c.saves) << c.call;
         EXPECT_EQ(SchedulerReset(), !c.saves.empty()) << c.call;
     }
@@ -215,56 +217,56 @@ TEST_F(GameAudio, VolumesAreClampedAndSavedOnlyWhenAsked) {
 TEST_F(GameAudio, SoundSwitchLeavesPlayingSoundsAloneAndToggleSaves) {
     const auto channel = FakeVoices::Sounding(voices);
     EXPECT_EQ(Game->SoundOff(), 0);
-    EXPECT_EQ(Game->Sound, 0);
+    EXPECT_EQ(Game->Audio.Sound, 0);
     EXPECT_TRUE(channel->Playing());
     EXPECT_TRUE(saves.empty());
-    Game->ToggleSound();
-    EXPECT_EQ(Game->Sound, 1);
-    Game->ToggleSound();
-    EXPECT_EQ(Game->Sound, 0);
+    Game->Audio.ToggleSound();
+    EXPECT_EQ(Game->Audio.Sound, 1);
+    Game->Audio.ToggleSound();
+    EXPECT_EQ(Game->Audio.Sound, 0);
     EXPECT_EQ(saves, std::vector<int>({1, 1}));
     EXPECT_TRUE(SchedulerReset());
 }
 
 TEST_F(GameAudio, SpeechSwitchPausesAndResumesItsChannel) {
-    Game->SpeechChannel = FakeVoices::Sounding(voices);
-    EXPECT_EQ(Game->SpeechOn(), 0) << "already on";
-    EXPECT_EQ(Game->SpeechOff(), 1);
-    EXPECT_EQ(Game->SpeechOff(), 1);
-    EXPECT_FALSE(Game->SpeechChannel->Playing());
-    EXPECT_EQ(Game->SpeechOn(), 1);
-    EXPECT_TRUE(Game->SpeechChannel->Playing());
+    Game->Audio.SpeechChannel = FakeVoices::Sounding(voices);
+    EXPECT_EQ(Game->Audio.SpeechOn(), 0) << "already on";
+    EXPECT_EQ(Game->Audio.SpeechOff(), 1);
+    EXPECT_EQ(Game->Audio.SpeechOff(), 1);
+    EXPECT_FALSE(Game->Audio.SpeechChannel->Playing());
+    EXPECT_EQ(Game->Audio.SpeechOn(), 1);
+    EXPECT_TRUE(Game->Audio.SpeechChannel->Playing());
 
-    Game->SpeechOff();
-    Game->SpeechStopped = 1;
-    EXPECT_EQ(Game->SpeechOn(), 1);
-    EXPECT_EQ(Game->Speech, 1);
-    EXPECT_FALSE(Game->SpeechChannel->Playing()) << "ended speech is not resumed";
+    Game->Audio.SpeechOff();
+    Game->Audio.SpeechStopped = 1;
+    EXPECT_EQ(Game->Audio.SpeechOn(), 1);
+    EXPECT_EQ(Game->Audio.Speech, 1);
+    EXPECT_FALSE(Game->Audio.SpeechChannel->Playing()) << "ended speech is not resumed";
 
-    Game->SpeechChannel = nullptr;
-    EXPECT_EQ(Game->SpeechOff(), 1);
-    EXPECT_EQ(Game->SpeechOn(), 1);
+    Game->Audio.SpeechChannel = nullptr;
+    EXPECT_EQ(Game->Audio.SpeechOff(), 1);
+    EXPECT_EQ(Game->Audio.SpeechOn(), 1);
 }
 
 TEST_F(GameAudio, SpeechPlaysOnlyWhenOnAndSilentOrInterrupting) {
-    Game->SpeechVolume = 40;
-    Game->SpeechChannel = platform::AllocChannel();
-    Game->SpeechStopped = 1;
-    Game->Speech = 0;
-    Game->SpeechPlay(*Named(), 0);
+    Game->Audio.SpeechVolume = 40;
+    Game->Audio.SpeechChannel = platform::AllocChannel();
+    Game->Audio.SpeechStopped = 1;
+    Game->Audio.Speech = 0;
+    Game->Audio.SpeechPlay(*Named(), 0);
     EXPECT_TRUE(voices->states.empty()) << "speech off";
 
-    Game->Speech = 1;
-    Game->SpeechPlay(*Named(), 0);
-    EXPECT_TRUE(Game->SpeechChannel->Playing());
-    EXPECT_EQ(Game->SpeechChannel->Volume(), 0.4f);
-    EXPECT_EQ(Game->SpeechStopped, 0);
+    Game->Audio.Speech = 1;
+    Game->Audio.SpeechPlay(*Named(), 0);
+    EXPECT_TRUE(Game->Audio.SpeechChannel->Playing());
+    EXPECT_EQ(Game->Audio.SpeechChannel->Volume(), 0.4f);
+    EXPECT_EQ(Game->Audio.SpeechStopped, 0);
 
-    Game->SpeechPlay(*Named(), 0);
+    Game->Audio.SpeechPlay(*Named(), 0);
     EXPECT_EQ(voices->states.size(), 1u) << "still talking";
-    Game->SpeechPlay(*Named(), 1);
+    Game->Audio.SpeechPlay(*Named(), 1);
     EXPECT_EQ(voices->states.size(), 2u);
-    EXPECT_TRUE(Game->SpeechChannel->Playing());
+    EXPECT_TRUE(Game->Audio.SpeechChannel->Playing());
 }
 
 TEST_F(GameAudio, StoppedChannelsAreReplacedByFreshOnes) {
@@ -275,19 +277,20 @@ TEST_F(GameAudio, StoppedChannelsAreReplacedByFreshOnes) {
         bool speechRenewed;
         bool musicRenewed;
     } cases[] = {
-        {"SpeechStop", [] { return Game->SpeechStop(); }, 1, true, false},
-        {"SpeechStop with speech off", [] { return Game->SpeechStop(); }, 0, false, false},
-        {"StopChannels", [] { return Game->StopChannels(); }, 1, true, true},
+        {"SpeechStop", [] { return Game->Audio.SpeechStop(); }, 1, true, false},
+        {"SpeechStop with speech off", [] { return Game->Audio.SpeechStop(); }, 0, false, false},
+        {"StopChannels", [] { return Game->Audio.StopChannels(); }, 1, true, true},
     };
     for (const auto& c : cases) {
-        Game->Speech = c.speech;
-        Game->SpeechChannel = FakeVoices::Sounding(voices);
-        Game->MusicChannel = FakeVoices::Sounding(voices);
-        const auto speech = Game->SpeechChannel;
-        const auto music = Game->MusicChannel;
+        Game->Audio.Speech = c.speech;
+        Game->Audio.SpeechChannel = FakeVoices::Sounding(voices);
+        Game->MusicPart.MusicChannel = FakeVoices::Sounding(voices);
+        const auto speech = Game->Audio.SpeechChannel;
+        const auto music = Game->MusicPart.MusicChannel;
         c.run();
-        for (const auto& [old, now, renewed] : {std::tuple(speech, Game->SpeechChannel, c.speechRenewed),
-                                                std::tuple(music, Game->MusicChannel, c.musicRenewed)}) {
+        for (const auto& [old, now, renewed] :
+             {std::tuple(speech, Game->Audio.SpeechChannel, c.speechRenewed),
+              std::tuple(music, Game->MusicPart.MusicChannel, c.musicRenewed)}) {
             ASSERT_TRUE(now) << c.call;
             EXPECT_EQ(now != old, renewed) << c.call;
             EXPECT_EQ(old->Playing(), !renewed) << c.call;
@@ -297,35 +300,35 @@ TEST_F(GameAudio, StoppedChannelsAreReplacedByFreshOnes) {
 }
 
 TEST_F(GameAudio, ThePoolSharesOutItsChannelsAndIsKilledOnce) {
-    Game->ChannelsCreate(16);
-    ASSERT_TRUE(Game->Channels);
-    EXPECT_EQ(Game->Channels->Count(), 16u);
-    EXPECT_EQ(Game->Channels->MaxVol, 16.0f);
-    Game->SoundVolume = 100;
+    Game->Audio.ChannelsCreate(16);
+    ASSERT_TRUE(Game->Audio.Channels);
+    EXPECT_EQ(Game->Audio.Channels->Count(), 16u);
+    EXPECT_EQ(Game->Audio.Channels->MaxVol, 16.0f);
+    Game->Audio.SoundVolume = 100;
     const auto sound = Named();
-    Game->Channels->PlayGameSound(*sound, nullptr, 0.7f, 0.0f);
+    Game->Audio.Channels->PlayGameSound(*sound, nullptr, 0.7f, 0.0f);
     EXPECT_FLOAT_EQ(sound->volume, 0.7f) << "no balancing while a channel is free";
 
-    Game->ChannelsKill();
-    EXPECT_FALSE(Game->Channels);
-    Game->ChannelsKill();
-    EXPECT_FALSE(Game->Channels);
+    Game->Audio.ChannelsKill();
+    EXPECT_FALSE(Game->Audio.Channels);
+    Game->Audio.ChannelsKill();
+    EXPECT_FALSE(Game->Audio.Channels);
 }
 
 TEST_F(GameAudio, SoundStopSilencesThePoolKeepingItsEntriesInOrder) {
-    Game->ChannelsCreate(16);
+    Game->Audio.ChannelsCreate(16);
     std::vector<std::shared_ptr<TGameChannel>> entries;
     std::vector<std::shared_ptr<platform::Channel>> sounding;
-    for (const auto& entry : Game->Channels->Elements()) {
+    for (const auto& entry : Game->Audio.Channels->Elements()) {
         entry->Channel = FakeVoices::Sounding(voices);
         entries.push_back(entry);
         sounding.push_back(entry->Channel);
     }
-    Game->MusicChannel = FakeVoices::Sounding(voices);
+    Game->MusicPart.MusicChannel = FakeVoices::Sounding(voices);
     Game->SoundStop();
 
     std::size_t index = 0;
-    for (const auto& entry : Game->Channels->Elements()) {
+    for (const auto& entry : Game->Audio.Channels->Elements()) {
         ASSERT_LT(index, entries.size());
         EXPECT_EQ(entry, entries[index]);
         ASSERT_TRUE(entry->Channel);
@@ -335,14 +338,14 @@ TEST_F(GameAudio, SoundStopSilencesThePoolKeepingItsEntriesInOrder) {
         ++index;
     }
     EXPECT_EQ(index, 16u);
-    EXPECT_TRUE(Game->MusicChannel->Playing());
+    EXPECT_TRUE(Game->MusicPart.MusicChannel->Playing());
 }
 
 TEST_F(SoundDriver, StartUpSequenceEndsOnOpenALWithADevice) {
     Game->ChangeSoundDriver("FreeAudio", 0);
-    EXPECT_EQ(Game->SoundDriver, "None");
+    EXPECT_EQ(Game->Audio.SoundDriver, "None");
     Game->ChangeSoundDriver("OpenAL", 0);
-    EXPECT_EQ(Game->SoundDriver, "OpenAL");
+    EXPECT_EQ(Game->Audio.SoundDriver, "OpenAL");
     EXPECT_EQ(saves, std::vector<int>({0, 0}));
     EXPECT_TRUE(SchedulerReset());
 
@@ -356,25 +359,25 @@ TEST_F(SoundDriver, StartUpSequenceEndsOnOpenALWithADevice) {
 TEST_F(SoundDriver, FailedDriverLeavesTheGameSilentButWorking) {
     platform::EnableOpenALDrivers();
     Game->ChangeSoundDriver("OpenAL", 0);
-    ASSERT_EQ(Game->SoundDriver, "OpenAL");
+    ASSERT_EQ(Game->Audio.SoundDriver, "OpenAL");
     for (const char* name : {"OpenAL Default", "FreeAudio", "None"}) {
         saves.clear();
         Game->ChangeSoundDriver(name, 1);
-        EXPECT_EQ(Game->SoundDriver, "None") << name;
+        EXPECT_EQ(Game->Audio.SoundDriver, "None") << name;
         EXPECT_EQ(saves, std::vector<int>({1})) << name;
     }
 
     const auto tone = Tone();
     ASSERT_TRUE(tone);
-    Game->ChannelsCreate(16);
-    Game->SpeechChannel = platform::AllocChannel();
-    Game->SoundPlay(tone);
-    const auto played = Game->Channels->PlayGameSound(*std::make_shared<TGameSound>(TGameSound{"TONE", tone}),
-                                                      nullptr, 1.0f, 0.0f);
+    Game->Audio.ChannelsCreate(16);
+    Game->Audio.SpeechChannel = platform::AllocChannel();
+    Game->Audio.SoundPlay(tone);
+    const auto played = Game->Audio.Channels->PlayGameSound(
+        *std::make_shared<TGameSound>(TGameSound{"TONE", tone}), nullptr, 1.0f, 0.0f);
     ASSERT_TRUE(played);
     EXPECT_FALSE(played->Channel->Playing());
-    Game->SpeechPlay(TGameSound{"TONE", tone}, 1);
-    EXPECT_FALSE(Game->SpeechChannel->Playing());
+    Game->Audio.SpeechPlay(TGameSound{"TONE", tone}, 1);
+    EXPECT_FALSE(Game->Audio.SpeechChannel->Playing());
     Game->SoundStop();
-    Game->ChannelsKill();
+    Game->Audio.ChannelsKill();
 }

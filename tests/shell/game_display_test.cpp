@@ -24,10 +24,11 @@ protected:
     static void HoldInput() {
         ccPutKeyDown('A');
         Click(1);
-        Game->Mouse->b1 = 1;
+        Game->Screens.Mouse->b1 = 1;
     }
     static bool InputCleared() {
-        return Keys['A'] == 0 && KeyStates['A'] == 0 && Game->Mouse->mh == 0 && Game->Mouse->b1 == 0;
+        return Keys['A'] == 0 && KeyStates['A'] == 0 && Game->Screens.Mouse->mh == 0 &&
+               Game->Screens.Mouse->b1 == 0;
     }
 };
 
@@ -91,20 +92,20 @@ TEST_F(DisplayAndFocus, OpeningTriesFullScreenDepthsInTurnAndFallsBackToTheWindo
         display.log.clear();
         display.modes = c.modes;
         display.failingDepths = c.failing;
-        Game->FullScreen = c.fullScreen;
+        Game->Window.FullScreen = c.fullScreen;
 
-        EXPECT_EQ(Game->GraphicsCreate(), 0) << c.what;
+        EXPECT_EQ(Game->Window.GraphicsCreate(), 0) << c.what;
         EXPECT_EQ(display.log, c.log) << c.what;
-        EXPECT_EQ(Game->FullScreen, c.fullScreenAfter) << c.what;
-        EXPECT_EQ(Game->ForceWindowedMode, c.forceWindowed) << c.what;
-        EXPECT_EQ(Game->Depth, c.depth) << c.what;
-        EXPECT_EQ(Game->WindowHandle, c.windowHandle) << c.what;
-        EXPECT_EQ(Game->Driver, 1) << c.what;
+        EXPECT_EQ(Game->Window.FullScreen, c.fullScreenAfter) << c.what;
+        EXPECT_EQ(Game->Window.ForceWindowedMode, c.forceWindowed) << c.what;
+        EXPECT_EQ(Game->Window.Depth, c.depth) << c.what;
+        EXPECT_EQ(Game->Window.WindowHandle, c.windowHandle) << c.what;
+        EXPECT_EQ(Game->Window.Driver, 1) << c.what;
         EXPECT_EQ(saves, std::vector<int>{0}) << c.what;
-        EXPECT_EQ(Game->GameRefreshRate, -1) << c.what;
-        EXPECT_EQ(Game->DesktopRefreshRate, 60) << c.what;
-        EXPECT_EQ(Game->DesktopWidth, 1920) << c.what;
-        EXPECT_EQ(Game->DesktopHeight, 1080) << c.what;
+        EXPECT_EQ(Game->Window.GameRefreshRate, -1) << c.what;
+        EXPECT_EQ(Game->Window.DesktopRefreshRate, 60) << c.what;
+        EXPECT_EQ(Game->Window.DesktopWidth, 1920) << c.what;
+        EXPECT_EQ(Game->Window.DesktopHeight, 1080) << c.what;
         EXPECT_EQ(DebugInt, 139) << c.what;
     }
 }
@@ -115,9 +116,9 @@ TEST_F(DisplayAndFocus, AFullScreenThatCannotOpenLeavesItsReasonInTheErrorLog) {
     const ErrorHooks hooks;
     ccErrorPath = folder.Root() + "/";
     display.failingDepths = {32, 24, 16};
-    Game->FullScreen = 1;
-    Game->GraphicsCreate();
-    EXPECT_EQ(Game->FullScreen, 0);
+    Game->Window.FullScreen = 1;
+    Game->Window.GraphicsCreate();
+    EXPECT_EQ(Game->Window.FullScreen, 0);
     EXPECT_NE(folder.Read("ErrorLog.txt").find("Cannot open full screen: no window at depth 16"),
               std::string::npos);
 }
@@ -146,7 +147,7 @@ TEST_F(DisplayAndFocus, FailuresWithoutADisplayAreFatalBehindTheirStepCode) {
         display.openGL = c.openGL;
         display.failingDepths = c.failing;
         try {
-            Game->GraphicsCreate();
+            Game->Window.GraphicsCreate();
             ADD_FAILURE() << c.what << ": no error";
         } catch (const TRunTimeError& error) {
             EXPECT_EQ(ccFatalErrorText(error), c.shown) << c.what;
@@ -155,8 +156,8 @@ TEST_F(DisplayAndFocus, FailuresWithoutADisplayAreFatalBehindTheirStepCode) {
 }
 
 TEST_F(DisplayAndFocus, ToggleSwitchesModesKeepingNoInputAndNoTimeAndSavesTheSetting) {
-    Game->FullScreen = 0;
-    Game->GraphicsCreate();
+    Game->Window.FullScreen = 0;
+    Game->Window.GraphicsCreate();
     const struct Step {
         Log log;
         int fullScreen;
@@ -168,17 +169,17 @@ TEST_F(DisplayAndFocus, ToggleSwitchesModesKeepingNoInputAndNoTimeAndSavesTheSet
         display.log.clear();
         calls.clear();
         saves.clear();
-        Game->FixedRateLogic->First = 0;
+        Game->Screens.FixedRateLogic->First = 0;
         HoldInput();
 
-        EXPECT_EQ(Game->ToggleFullScreen(), 0);
+        EXPECT_EQ(Game->Window.ToggleFullScreen(), 0);
         EXPECT_EQ(display.log, step.log);
-        EXPECT_EQ(Game->FullScreen, step.fullScreen);
+        EXPECT_EQ(Game->Window.FullScreen, step.fullScreen);
         EXPECT_EQ(calls, Log{"restore pointer"});
         EXPECT_EQ(saves, (std::vector<int>{0, 1}));
         EXPECT_TRUE(SchedulerReset());
-        EXPECT_EQ(Game->Mouse->mh, 0);
-        EXPECT_EQ(Game->Mouse->b1, 0);
+        EXPECT_EQ(Game->Screens.Mouse->mh, 0);
+        EXPECT_EQ(Game->Screens.Mouse->b1, 0);
     }
 }
 
@@ -194,15 +195,15 @@ TEST_F(DisplayAndFocus, ASwitchNotShownInTimeIsGivenUpForTheModeBefore) {
         {1, 0, {"close", "events", "open 800x600x0@60", "open 800x600x32@60"}},
     };
     for (const Case& c : cases) {
-        Game->FullScreen = c.from;
-        Game->GraphicsCreate();
+        Game->Window.FullScreen = c.from;
+        Game->Window.GraphicsCreate();
         display.unshownDepths = {c.unshownDepth};
         display.log.clear();
         saves.clear();
 
-        EXPECT_EQ(Game->ToggleFullScreen(), 0);
+        EXPECT_EQ(Game->Window.ToggleFullScreen(), 0);
         EXPECT_EQ(display.log, c.log) << c.from;
-        EXPECT_EQ(Game->FullScreen, c.from);
+        EXPECT_EQ(Game->Window.FullScreen, c.from);
         EXPECT_TRUE(display.DisplayShown()) << c.from;
         EXPECT_EQ(saves.back(), 1) << "the mode kept is saved";
         display.unshownDepths.clear();
@@ -217,13 +218,13 @@ TEST_F(DisplayAndFocus, TheModeAWindowManagerGivesTheWindowIsTakenUp) {
         int to;
     } cases[] = {{0, true, 1}, {1, false, 0}, {0, std::nullopt, 0}, {1, true, 1}};
     for (const Case& c : cases) {
-        Game->FullScreen = c.from;
-        Game->GraphicsCreate();
+        Game->Window.FullScreen = c.from;
+        Game->Window.GraphicsCreate();
         display.askedByWindowManager = c.asked;
         saves.clear();
 
-        Game->CheckWindow();
-        EXPECT_EQ(Game->FullScreen, c.to) << c.from;
+        Game->Keys.CheckWindow();
+        EXPECT_EQ(Game->Window.FullScreen, c.to) << c.from;
         EXPECT_EQ(display.fullScreen, c.to == 1) << c.from;
         EXPECT_EQ(!saves.empty() && saves.back() == 1, c.from != c.to) << c.from;
     }
@@ -231,11 +232,11 @@ TEST_F(DisplayAndFocus, TheModeAWindowManagerGivesTheWindowIsTakenUp) {
 
 TEST_F(DisplayAndFocus, WithoutAFullScreenModeTheWindowIsFinal) {
     display.modes = {{640, 480, 8, 60}};
-    Game->GraphicsCreate();
+    Game->Window.GraphicsCreate();
     display.log.clear();
 
-    EXPECT_EQ(Game->ToggleFullScreen(), 0);
-    EXPECT_EQ(Game->FullScreen, 0);
+    EXPECT_EQ(Game->Window.ToggleFullScreen(), 0);
+    EXPECT_EQ(Game->Window.FullScreen, 0);
     EXPECT_TRUE(display.log.empty());
     EXPECT_TRUE(saves.size() == 1 && calls.empty());
 }
@@ -251,15 +252,15 @@ TEST_F(DisplayAndFocus, OriginsAreTurnedToTopDownWithTheHeightOfTheMode) {
         {1, {0, 0}, 0, 0},
     };
     for (const Case& c : cases) {
-        Game->FullScreen = c.fullScreen;
-        Game->DesktopHeight = 1080;
+        Game->Window.FullScreen = c.fullScreen;
+        Game->Window.DesktopHeight = 1080;
         display.origin = c.origin;
         Game->SetWindowCoords();
         Game->SetClientCoords();
-        EXPECT_EQ(Game->WindowX, c.origin.x);
-        EXPECT_EQ(Game->ClientX, c.origin.x);
-        EXPECT_EQ(Game->WindowY, c.windowY);
-        EXPECT_EQ(Game->ClientY, c.clientY);
+        EXPECT_EQ(Game->Window.WindowX, c.origin.x);
+        EXPECT_EQ(Game->Window.ClientX, c.origin.x);
+        EXPECT_EQ(Game->Window.WindowY, c.windowY);
+        EXPECT_EQ(Game->Window.ClientY, c.clientY);
     }
 }
 
@@ -281,36 +282,36 @@ TEST_F(DisplayAndFocus, FocusLossSilencesOrPausesAndItsReturnRestoresWhatWasOn) 
     };
     for (const Case& c : cases) {
         SetGame(std::make_shared<SaveRecordingGame>(saves));
-        Game->MusicChannel = platform::AllocChannel();
-        Game->PauseOnLossOfFullScreenFocus = 1;
-        Game->FullScreen = c.fullScreen;
-        Game->Music = c.music;
-        Game->Speech = c.speech;
+        Game->MusicPart.MusicChannel = platform::AllocChannel();
+        Game->Keys.PauseOnLossOfFullScreenFocus = 1;
+        Game->Window.FullScreen = c.fullScreen;
+        Game->MusicPart.Music = c.music;
+        Game->Audio.Speech = c.speech;
         if (c.pausedByPlayer != 0) {
-            Game->TogglePause();
+            Game->Keys.TogglePause();
         }
         const int savedMusicState = Game->PausedMusicState;
         display.log.clear();
 
-        Game->SuspendedEvent = 1;
-        EXPECT_EQ(Game->CheckWindow(), 1) << c.what;
-        EXPECT_EQ(Game->Suspended, 1) << c.what;
-        EXPECT_EQ(Game->Paused, c.pausedWhileAway) << c.what;
-        EXPECT_EQ(Game->Music, 0) << c.what;
-        EXPECT_EQ(Game->Speech, 0) << c.what;
+        Game->Keys.SuspendedEvent = 1;
+        EXPECT_EQ(Game->Keys.CheckWindow(), 1) << c.what;
+        EXPECT_EQ(Game->Keys.Suspended, 1) << c.what;
+        EXPECT_EQ(Game->Keys.Paused, c.pausedWhileAway) << c.what;
+        EXPECT_EQ(Game->MusicPart.Music, 0) << c.what;
+        EXPECT_EQ(Game->Audio.Speech, 0) << c.what;
         EXPECT_EQ(display.log, Log{"show pointer"}) << c.what;
         if (c.pausedByPlayer != 0) {
             EXPECT_EQ(Game->PausedMusicState, savedMusicState) << c.what << ": saved again";
         }
 
-        Game->FixedRateLogic->First = 0;
+        Game->Screens.FixedRateLogic->First = 0;
         HoldInput();
-        Game->SuspendedEvent = 0;
-        EXPECT_EQ(Game->CheckWindow(), 1) << c.what;
-        EXPECT_EQ(Game->Suspended, 0) << c.what;
-        EXPECT_EQ(Game->Paused, c.pausedWhileAway) << c.what;
-        EXPECT_EQ(Game->Music, c.musicBack) << c.what;
-        EXPECT_EQ(Game->Speech, c.speechBack) << c.what;
+        Game->Keys.SuspendedEvent = 0;
+        EXPECT_EQ(Game->Keys.CheckWindow(), 1) << c.what;
+        EXPECT_EQ(Game->Keys.Suspended, 0) << c.what;
+        EXPECT_EQ(Game->Keys.Paused, c.pausedWhileAway) << c.what;
+        EXPECT_EQ(Game->MusicPart.Music, c.musicBack) << c.what;
+        EXPECT_EQ(Game->Audio.Speech, c.speechBack) << c.what;
         EXPECT_EQ(display.log, (Log{"show pointer", "hide pointer"})) << c.what;
         EXPECT_TRUE(SchedulerReset()) << c.what;
         EXPECT_TRUE(InputCleared()) << c.what;
@@ -325,14 +326,14 @@ TEST_F(DisplayAndFocus, QuitRequestComesFirstAndTheHookMayRefuseIt) {
     } cases[] = {{0, -1, 1}, {1, 1, 0}};
     for (const Case& c : cases) {
         Game->InstantExit = 0;
-        Game->Suspended = 0;
-        Game->TerminatedUserFunction = [&c] { return c.refuse; };
-        Game->TerminatedEvent = 1;
-        Game->SuspendedEvent = 1;
-        EXPECT_EQ(Game->CheckWindow(), c.result);
+        Game->Keys.Suspended = 0;
+        Game->Keys.TerminatedUserFunction = [&c] { return c.refuse; };
+        Game->Keys.TerminatedEvent = 1;
+        Game->Keys.SuspendedEvent = 1;
+        EXPECT_EQ(Game->Keys.CheckWindow(), c.result);
         EXPECT_EQ(Game->InstantExit, c.instantExit);
-        EXPECT_EQ(Game->TerminatedEvent, 0);
-        EXPECT_EQ(Game->Suspended, c.refuse) << "the focus is handled only when the game goes on";
+        EXPECT_EQ(Game->Keys.TerminatedEvent, 0);
+        EXPECT_EQ(Game->Keys.Suspended, c.refuse) << "the focus is handled only when the game goes on";
     }
 }
 
@@ -345,13 +346,13 @@ TEST_F(DisplayAndFocus, PlayOnceTrackEndIsSeenOnlyWhileActiveAndUnpaused) {
     } cases[] = {{0, 0, true, 1}, {0, 0, false, 0}, {1, 0, true, 0}, {0, 1, true, 0}};
     for (const Case& c : cases) {
         PlayTrack();
-        Game->MusicLooped = c.looped;
-        Game->Paused = c.paused;
+        Game->MusicPart.MusicLooped = c.looped;
+        Game->Keys.Paused = c.paused;
         if (c.ended) {
             voices->states.back() = platform::VoiceState::Ended;
         }
-        Game->CheckWindow();
-        EXPECT_EQ(Game->MusicStopped, c.stopped) << c.looped << c.paused << c.ended;
+        Game->Keys.CheckWindow();
+        EXPECT_EQ(Game->MusicPart.MusicStopped, c.stopped) << c.looped << c.paused << c.ended;
     }
 }
 

@@ -21,19 +21,21 @@ class GameEnd : public ProgramFixture {
 protected:
     GameEnd() {
         SetGame(std::make_shared<TVantorelGame>());
-        Game->SubPath = folder.Root() + "/";
-        ccErrorPath = Game->SubPath;
-        Game->DataPrefix = "/opt/glassfall/";
-        Game->MusicChannel = platform::AllocChannel();
-        Game->SpeechChannel = platform::AllocChannel();
-        Game->EscapeChannel = platform::AllocChannel();
-        Game->ChannelsCreate(4);
+        Game->Folders.SubPath = folder.Root() + "/";
+        ccErrorPath = Game->Folders.SubPath;
+        Game->Folders.DataPrefix = "/opt/glassfall/";
+        Game->MusicPart.MusicChannel = platform::AllocChannel();
+        Game->Audio.SpeechChannel = platform::AllocChannel();
+        Game->Audio.EscapeChannel = platform::AllocChannel();
+        Game->Audio.ChannelsCreate(4);
         ConfigIni.FileName = folder.Path("config");
         ConfigFileRead = 1;
     }
 
     bool Marked() const { return Exists(folder.Path("goodexit.dat")); }
-    bool AudioStopped() const { return !Game->MusicChannel && !Game->SpeechChannel && !Game->Channels; }
+    bool AudioStopped() const {
+        return !Game->MusicPart.MusicChannel && !Game->Audio.SpeechChannel && !Game->Audio.Channels;
+    }
     std::string ErrorLogMessage() const {
         const std::string log = folder.Read("ErrorLog.txt");
         const size_t third = log.find('\n', log.find('\n') + 1) + 1;

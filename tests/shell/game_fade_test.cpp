@@ -20,7 +20,7 @@ class ScreenFade : public LoopFixture {
 protected:
     ScreenFade() {
         Arrive(a);
-        Game->SpeechChannel = std::make_shared<platform::Channel>(voices);
+        Game->Audio.SpeechChannel = std::make_shared<platform::Channel>(voices);
     }
     int Start(const int out, const float ms = float(FADE_SPEED)) {
         return fade.Init(ms, out, nullptr, out, 0, nullptr);
@@ -34,7 +34,7 @@ protected:
         return count;
     }
 
-    TGameFade& fade = *Game->GameFade;
+    TGameFade& fade = *Game->Screens.GameFade;
     std::shared_ptr<LoggedScreen> a = MakeScreen("A");
     std::shared_ptr<FakeVoices> voices = std::make_shared<FakeVoices>();
     platform::test::RecordedDrawing drawing;
@@ -101,8 +101,8 @@ TEST_F(ScreenFade, KeyOrClickEndsItAtOnce) {
         for (const int key : c.keys) {
             ccPutKeyDown(key);
         }
-        Game->Mouse->h1 = c.click ? 1 : 0;
-        Game->Mouse->CalcButtonTotals();
+        Game->Screens.Mouse->h1 = c.click ? 1 : 0;
+        Game->Screens.Mouse->CalcButtonTotals();
         EXPECT_EQ(fade.Manage(), -1);
         EXPECT_EQ(fade.Active, 0);
         EXPECT_EQ(fade.AbortKey, c.abortKey);
@@ -110,7 +110,7 @@ TEST_F(ScreenFade, KeyOrClickEndsItAtOnce) {
         EXPECT_EQ(fade.FadeCounterBeforeAbort, c.aborted ? 2.0f : 0.0f);
         EXPECT_EQ(fade.Ratio, c.ratio);
         EXPECT_EQ(KeyPressed(), -1);
-        EXPECT_EQ(Game->Mouse->mh, 0);
+        EXPECT_EQ(Game->Screens.Mouse->mh, 0);
     }
 }
 
@@ -165,12 +165,12 @@ TEST_F(ScreenFade, ADurationUnderOneTickEndsAtTheFirstTick) {
 }
 
 TEST_F(ScreenFade, FadeOutEndsOnABlackFrameWithTheSpeechSilencedAndTheFadeInBringsItBack) {
-    Game->SpeechVolume = 80;
+    Game->Audio.SpeechVolume = 80;
     Start(1);
     for (int tick = 0; tick < 100; ++tick) {
         fade.Manage();
     }
-    EXPECT_EQ(Game->SpeechChannel->Volume(), 0.0f);
+    EXPECT_EQ(Game->Audio.SpeechChannel->Volume(), 0.0f);
     ASSERT_EQ(Count(DrawOp::Flip), 1);
     EXPECT_EQ(recorder->Calls().front().op, DrawOp::Cls);
     EXPECT_EQ(recorder->Calls().front().state.clearColor, (platform::Rgb{0, 0, 0}));
@@ -179,15 +179,15 @@ TEST_F(ScreenFade, FadeOutEndsOnABlackFrameWithTheSpeechSilencedAndTheFadeInBrin
 
     Start(0);
     fade.Manage();
-    EXPECT_NEAR(Game->SpeechChannel->Volume(), 0.008f, 1e-6);
+    EXPECT_NEAR(Game->Audio.SpeechChannel->Volume(), 0.008f, 1e-6);
     for (int tick = 1; tick < 100; ++tick) {
         fade.Manage();
     }
-    EXPECT_NEAR(Game->SpeechChannel->Volume(), 0.8f, 1e-6);
+    EXPECT_NEAR(Game->Audio.SpeechChannel->Volume(), 0.8f, 1e-6);
 }
 
 TEST_F(ScreenFade, TheMusicChannelFollowsAtTheMusicVolume) {
-    Game->MusicVolume = 50;
+    Game->MusicPart.MusicVolume = 50;
     const auto music = std::make_shared<platform::Channel>(voices);
     music->SetVolume(0.5f);
     fade.Init(float(FADE_SPEED), 1, music, 1, 0, nullptr);
@@ -219,12 +219,12 @@ TEST_F(ScreenFade, VeilIsBlackAtTheFadesAlphaOverTheWholeScreenAndOnlyWhileItRun
 }
 
 TEST_F(ScreenFade, EveryFadeOutTakesTheMusicAlongToTheNextEscape) {
-    Game->FadeMusic = 0;
+    Game->MusicPart.FadeMusic = 0;
     Start(0);
-    EXPECT_EQ(Game->FadeMusic, 0);
+    EXPECT_EQ(Game->MusicPart.FadeMusic, 0);
     fade.Active = 0;
     Start(1);
-    EXPECT_EQ(Game->FadeMusic, 1);
+    EXPECT_EQ(Game->MusicPart.FadeMusic, 1);
 }
 
 TEST_F(ScreenFade, SoundsStartedDuringAFadeAreFadedWithIt) {

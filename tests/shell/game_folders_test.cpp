@@ -17,8 +17,8 @@ protected:
     GameFolders() {
         // The folders are chosen before any display exists: a fatal error shows a system alert.
         ccErrorBoxHook = nullptr;
-        game.DataInAppBundle = 1;
-        game.SetDefaultPathsFor("/opt/Glassfall Game");
+        game.Folders.DataInAppBundle = 1;
+        game.Folders.SetDefaultPathsFor("/opt/Glassfall Game");
     }
 
     std::string Shared() const { return folder.Path("var/games"); }
@@ -30,33 +30,33 @@ protected:
 };
 
 TEST_F(GameFolders, DataPathsLieBelowTheExecutablesFolder) {
-    EXPECT_EQ(game.DataPrefix, "/opt/Glassfall Game/");
-    EXPECT_EQ(game.ImagePath, "/opt/Glassfall Game/data/graphics/");
-    EXPECT_EQ(game.SoundPath, "/opt/Glassfall Game/data/sound/");
-    EXPECT_EQ(game.MusicPath, "/opt/Glassfall Game/data/music/");
-    EXPECT_EQ(game.SpeechPath, "/opt/Glassfall Game/data/speech/");
-    EXPECT_EQ(game.MenuPath, "/opt/Glassfall Game/data/menus/");
-    EXPECT_EQ(game.TextPath, "/opt/Glassfall Game/data/text/");
-    EXPECT_EQ(game.LevelsPath, "/opt/Glassfall Game/data/levels/");
-    EXPECT_EQ(game.ProfilePath, "profiles/");
+    EXPECT_EQ(game.Folders.DataPrefix, "/opt/Glassfall Game/");
+    EXPECT_EQ(game.Folders.ImagePath, "/opt/Glassfall Game/data/graphics/");
+    EXPECT_EQ(game.Folders.SoundPath, "/opt/Glassfall Game/data/sound/");
+    EXPECT_EQ(game.Folders.MusicPath, "/opt/Glassfall Game/data/music/");
+    EXPECT_EQ(game.Folders.SpeechPath, "/opt/Glassfall Game/data/speech/");
+    EXPECT_EQ(game.Folders.MenuPath, "/opt/Glassfall Game/data/menus/");
+    EXPECT_EQ(game.Folders.TextPath, "/opt/Glassfall Game/data/text/");
+    EXPECT_EQ(game.Folders.LevelsPath, "/opt/Glassfall Game/data/levels/");
+    EXPECT_EQ(game.Folders.ProfilePath, "profiles/");
 }
 
 TEST_F(GameFolders, DataPrefixIsKeptOutsideTheApplicationFolder) {
-    game.DataInAppBundle = 0;
-    game.DataPrefix = "/srv/data/";
-    game.SetDefaultPathsFor("/opt/elsewhere");
-    EXPECT_EQ(game.DataPrefix, "/srv/data/");
-    EXPECT_EQ(game.ImagePath, "/srv/data/data/graphics/");
+    game.Folders.DataInAppBundle = 0;
+    game.Folders.DataPrefix = "/srv/data/";
+    game.Folders.SetDefaultPathsFor("/opt/elsewhere");
+    EXPECT_EQ(game.Folders.DataPrefix, "/srv/data/");
+    EXPECT_EQ(game.Folders.ImagePath, "/srv/data/data/graphics/");
 }
 
 TEST_F(GameFolders, UnknownExecutableFolderIsFatalAndNeverTheRoot) {
     for (const char* executableFolder : {"", "relative/bin"}) {
         SCOPED_TRACE(executableFolder);
         hooks.alerts.clear();
-        EXPECT_THROW(game.SetDefaultPathsFor(executableFolder), ProgramEnded);
+        EXPECT_THROW(game.Folders.SetDefaultPathsFor(executableFolder), ProgramEnded);
         EXPECT_EQ(hooks.alerts,
                   std::vector<std::string>{"Cannot find the folder that holds the game's program"});
-        EXPECT_EQ(game.DataPrefix, "/opt/Glassfall Game/");
+        EXPECT_EQ(game.Folders.DataPrefix, "/opt/Glassfall Game/");
     }
 }
 
@@ -66,8 +66,8 @@ TEST_F(GameFolders, PathSettersEndEveryPathInOneSlash) {
         const char* stored;
     } cases[] = {{"", "/"}, {"a/b", "a/b/"}, {"a/b/", "a/b/"}, {"a\\", "a\\"}};
     for (const auto& c : cases) {
-        game.SetTextPath(c.given);
-        EXPECT_EQ(game.TextPath, c.stored) << c.given;
+        game.Folders.SetTextPath(c.given);
+        EXPECT_EQ(game.Folders.TextPath, c.stored) << c.given;
     }
 }
 
@@ -91,11 +91,11 @@ TEST_F(GameFolders, WritableFolderIsTheSharedOneWhenPreparedElseThePerUserOne) {
             std::filesystem::create_directories(Shared() + "/" + kSubPath);
         }
         TGame chosen;
-        chosen.SetProfilePath("profiles");
-        chosen.SetSubPathIn(kSubPath, c.perUserFlag, Shared(), PerUser());
+        chosen.Folders.SetProfilePath("profiles");
+        chosen.Folders.SetSubPathIn(kSubPath, c.perUserFlag, Shared(), PerUser());
         const std::string expected = (c.expectShared ? Shared() : PerUser()) + "/" + kSubPath + "/";
-        EXPECT_EQ(chosen.SubPath, expected);
-        EXPECT_EQ(chosen.ProfilePath, expected + "profiles/");
+        EXPECT_EQ(chosen.Folders.SubPath, expected);
+        EXPECT_EQ(chosen.Folders.ProfilePath, expected + "profiles/");
         EXPECT_EQ(ccErrorPath, expected);
         EXPECT_TRUE(std::filesystem::is_directory(expected));
         // The game never prepares the shared folder itself.
@@ -105,17 +105,17 @@ TEST_F(GameFolders, WritableFolderIsTheSharedOneWhenPreparedElseThePerUserOne) {
 
 TEST_F(GameFolders, NoUsableWritableFolderIsAClearFatalErrorNeverTheRoot) {
     ccErrorPath.clear();
-    EXPECT_THROW(game.SetSubPathIn(kSubPath, 0, "", ""), ProgramEnded);
+    EXPECT_THROW(game.Folders.SetSubPathIn(kSubPath, 0, "", ""), ProgramEnded);
     ASSERT_EQ(hooks.alerts.size(), 1u);
     EXPECT_NE(hooks.alerts[0].find("No folder to keep the game's files in"), std::string::npos);
-    EXPECT_EQ(game.SubPath, "Duskfield/My Game/");
+    EXPECT_EQ(game.Folders.SubPath, "Duskfield/My Game/");
     EXPECT_EQ(ccErrorPath, "");
 }
 
 TEST_F(GameFolders, SubPathWithATrailingSlashGetsNoSecondOne) {
-    game.SetSubPathIn("Vantorel Games/Glassfall/", 1, "", PerUser());
-    EXPECT_EQ(game.SubPath, PerUser() + "/Vantorel Games/Glassfall/");
-    EXPECT_EQ(game.ProfilePath, game.SubPath + "profiles/");
+    game.Folders.SetSubPathIn("Vantorel Games/Glassfall/", 1, "", PerUser());
+    EXPECT_EQ(game.Folders.SubPath, PerUser() + "/Vantorel Games/Glassfall/");
+    EXPECT_EQ(game.Folders.ProfilePath, game.Folders.SubPath + "profiles/");
 }
 
 } // namespace

@@ -21,8 +21,8 @@ constexpr int kLeftAlt = 164;
 class GlobalKeys : public ShellFixture {
 protected:
     GlobalKeys() {
-        Game->FullScreen = 0;
-        Game->GraphicsCreate();
+        Game->Window.FullScreen = 0;
+        Game->Window.GraphicsCreate();
         display.log.clear();
         saves.clear();
     }
@@ -40,27 +40,27 @@ TEST_F(GlobalKeys, PTogglesThePauseOncePerTickHoweverOftenPressed) {
     Press('P');
     Press('P');
     EXPECT_EQ(Game->ReadKeys(), 1);
-    EXPECT_EQ(Game->Paused, 1);
-    EXPECT_EQ(Game->Music, 0);
+    EXPECT_EQ(Game->Keys.Paused, 1);
+    EXPECT_EQ(Game->MusicPart.Music, 0);
     EXPECT_EQ(Game->ReadKeys(), 1);
-    EXPECT_EQ(Game->Paused, 1);
+    EXPECT_EQ(Game->Keys.Paused, 1);
 
     Press(FRAMEWORK_PAUSE_KEY);
-    Game->FixedRateLogic->First = 0;
+    Game->Screens.FixedRateLogic->First = 0;
     Game->ReadKeys();
-    EXPECT_EQ(Game->Paused, 0);
-    EXPECT_EQ(Game->Music, 1);
+    EXPECT_EQ(Game->Keys.Paused, 0);
+    EXPECT_EQ(Game->MusicPart.Music, 1);
     EXPECT_TRUE(SchedulerReset());
 }
 
 TEST_F(GlobalKeys, AClickResumesEvenWithKeysBlockedAndIsConsumed) {
     for (const int blocked : {0, 1}) {
-        Game->TogglePause();
-        Game->BlockKeys = blocked;
+        Game->Keys.TogglePause();
+        Game->Keys.BlockKeys = blocked;
         Click(2);
         EXPECT_EQ(Game->ReadKeys(), blocked == 1 ? 0 : 1);
-        EXPECT_EQ(Game->Paused, 0) << blocked;
-        EXPECT_EQ(Game->Mouse->GetMh(0), 0) << blocked;
+        EXPECT_EQ(Game->Keys.Paused, 0) << blocked;
+        EXPECT_EQ(Game->Screens.Mouse->GetMh(0), 0) << blocked;
     }
 }
 
@@ -100,25 +100,25 @@ TEST_F(GlobalKeys, EscapeEndsAFadeOrResumesOrLeavesOrIsHandedOn) {
     };
     for (const Case& c : cases) {
         calls.clear();
-        Game->GameFade->Active = c.fading;
-        Game->Paused = c.paused;
-        Game->IgnoreEscapeKey = c.ignoreEscape;
-        Game->FadeMusic = c.fadeMusic;
+        Game->Screens.GameFade->Active = c.fading;
+        Game->Keys.Paused = c.paused;
+        Game->Keys.IgnoreEscapeKey = c.ignoreEscape;
+        Game->MusicPart.FadeMusic = c.fadeMusic;
         screen->escapeFadeMs = c.escapeFadeMs;
         FlushKeys();
         Press(kEscape);
 
         Game->ReadKeys();
         EXPECT_EQ(calls, c.calls) << c.what;
-        EXPECT_EQ(Game->Paused, c.pausedAfter) << c.what;
-        EXPECT_EQ(Game->FadeMusic, 1) << c.what;
+        EXPECT_EQ(Game->Keys.Paused, c.pausedAfter) << c.what;
+        EXPECT_EQ(Game->MusicPart.FadeMusic, 1) << c.what;
         EXPECT_EQ(Keys[kEscape], c.handedOn) << c.what;
         EXPECT_EQ(KeyStates[kEscape], c.paused == 1 && c.fading == 0 ? 0 : 1) << c.what;
     }
 }
 
 TEST_F(GlobalKeys, EscapeMarksOnlyAFadeInAsCutShortByEscape) {
-    TGameFade& fade = *Game->GameFade;
+    TGameFade& fade = *Game->Screens.GameFade;
     for (const int out : {0, 1}) {
         calls.clear();
         fade.Active = 1;
@@ -134,17 +134,17 @@ TEST_F(GlobalKeys, EscapeMarksOnlyAFadeInAsCutShortByEscape) {
 }
 
 TEST_F(GlobalKeys, EscapeThatEndsThePauseBringsBackWhatThePauseSilenced) {
-    Game->Music = 1;
-    Game->Speech = 1;
-    Game->GameFade->Active = 0;
-    Game->TogglePause();
-    ASSERT_EQ(Game->Music + Game->Speech, 0);
-    Game->FixedRateLogic->First = 0;
+    Game->MusicPart.Music = 1;
+    Game->Audio.Speech = 1;
+    Game->Screens.GameFade->Active = 0;
+    Game->Keys.TogglePause();
+    ASSERT_EQ(Game->MusicPart.Music + Game->Audio.Speech, 0);
+    Game->Screens.FixedRateLogic->First = 0;
     Press(kEscape);
     Game->ReadKeys();
-    EXPECT_EQ(Game->Paused, 0);
-    EXPECT_EQ(Game->Music, 1);
-    EXPECT_EQ(Game->Speech, 1);
+    EXPECT_EQ(Game->Keys.Paused, 0);
+    EXPECT_EQ(Game->MusicPart.Music, 1);
+    EXPECT_EQ(Game->Audio.Speech, 1);
     EXPECT_TRUE(SchedulerReset()) << "the paused time is not caught up";
 }
 
@@ -196,12 +196,12 @@ TEST_F(GlobalKeys, AltReturnSwitchesByTheKeysAsTheyWentDown) {
 }
 
 TEST_F(GlobalKeys, BlockedKeysLeavePEscapeAndAltReturnToTheTextField) {
-    Game->BlockKeys = 1;
+    Game->Keys.BlockKeys = 1;
     for (const int key : {int('P'), kEscape, kLeftAlt, kReturn}) {
         Press(key);
     }
     EXPECT_EQ(Game->ReadKeys(), 0);
-    EXPECT_EQ(Game->Paused, 0);
+    EXPECT_EQ(Game->Keys.Paused, 0);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(FullScreenSwitches(), 0);
     EXPECT_EQ(Keys['P'], 1);
@@ -216,11 +216,11 @@ TEST_F(GlobalKeys, ScreenKeysRunOnlyWhileActiveAndUnpaused) {
     } cases[] = {{0, 0, true}, {1, 0, false}, {0, 1, false}};
     for (const Case& c : cases) {
         calls.clear();
-        Game->Paused = c.paused;
-        Game->SuspendedEvent = c.suspendedEvent;
+        Game->Keys.Paused = c.paused;
+        Game->Keys.SuspendedEvent = c.suspendedEvent;
         Game->ReadKeys();
         EXPECT_EQ(!calls.empty(), c.screenKeys) << c.paused << c.suspendedEvent;
-        Game->SuspendedEvent = 0;
+        Game->Keys.SuspendedEvent = 0;
         Game->ReadKeys();
     }
 }
@@ -244,10 +244,10 @@ TEST_F(GlobalKeys, QuitFadesOutToTheExitScreenUnlessTheFadeCannotRun) {
         calls.clear();
         Game->InstantExit = 0;
         Game->FadeOnExit = c.fadeOnExit;
-        Game->Paused = c.paused;
-        Game->Suspended = c.suspendedEvent;
-        Game->SuspendedEvent = c.suspendedEvent;
-        Game->TerminatedEvent = 1;
+        Game->Keys.Paused = c.paused;
+        Game->Keys.Suspended = c.suspendedEvent;
+        Game->Keys.SuspendedEvent = c.suspendedEvent;
+        Game->Keys.TerminatedEvent = 1;
         EXPECT_EQ(Game->ReadKeys(), c.result) << c.what;
         EXPECT_EQ(Game->InstantExit, c.instantExit) << c.what;
         EXPECT_EQ(!calls.empty() && calls.front() == "fade out 500 music", c.fadesOut) << c.what;
@@ -260,23 +260,23 @@ TEST_F(GlobalKeys, ResumingRestoresOnlyWhatThePauseSilenced) {
         int speech;
     } cases[] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
     for (const Case& c : cases) {
-        Game->Music = c.music;
-        Game->Speech = c.speech;
-        Game->TogglePause();
-        EXPECT_EQ(Game->Music + Game->Speech, 0);
-        Game->TogglePause();
-        EXPECT_EQ(Game->Music, c.music);
-        EXPECT_EQ(Game->Speech, c.speech);
+        Game->MusicPart.Music = c.music;
+        Game->Audio.Speech = c.speech;
+        Game->Keys.TogglePause();
+        EXPECT_EQ(Game->MusicPart.Music + Game->Audio.Speech, 0);
+        Game->Keys.TogglePause();
+        EXPECT_EQ(Game->MusicPart.Music, c.music);
+        EXPECT_EQ(Game->Audio.Speech, c.speech);
     }
 }
 
 TEST_F(GlobalKeys, FlipSyncFollowsVSyncAndFastModeLiftsItUntilOff) {
     for (const int vsync : {1, 0}) {
-        Game->VSync = vsync;
+        Game->Window.VSync = vsync;
         Game->SetFlipSync();
         EXPECT_EQ(ccFlipSync, vsync);
     }
-    Game->VSync = 1;
+    Game->Window.VSync = 1;
     Game->SetFlipSync();
     Game->FastOn();
     EXPECT_EQ(ccFlipSync, 0);
@@ -289,13 +289,13 @@ TEST_F(GlobalKeys, FlipSyncFollowsVSyncAndFastModeLiftsItUntilOff) {
 }
 
 TEST_F(GlobalKeys, SlowMotionKeepsTickCountsAtAQuarterOfTheRate) {
-    Game->FixedRateLogic->CalcMS();
+    Game->Screens.FixedRateLogic->CalcMS();
     Game->SlowMotionOn();
-    EXPECT_FLOAT_EQ(Game->FixedRateLogic->Framerate, 50.0f);
-    EXPECT_FLOAT_EQ(Game->FixedRateLogic->MS, 20.0f);
+    EXPECT_FLOAT_EQ(Game->Screens.FixedRateLogic->Framerate, 50.0f);
+    EXPECT_FLOAT_EQ(Game->Screens.FixedRateLogic->MS, 20.0f);
     EXPECT_FLOAT_EQ(Game->CalcAnimLength(500), 100.0f);
     Game->SlowMotionOff();
-    EXPECT_FLOAT_EQ(Game->FixedRateLogic->MS, 5.0f);
+    EXPECT_FLOAT_EQ(Game->Screens.FixedRateLogic->MS, 5.0f);
     EXPECT_FLOAT_EQ(Game->CurrentSpeed, 1.0f);
 }
 

@@ -23,7 +23,7 @@ class LogicTick : public LoopFixture {
 protected:
     LogicTick() {
         Arrive(screen);
-        Game->DestinationTScreen = screen;
+        Game->Screens.DestinationTScreen = screen;
     }
     std::shared_ptr<LoggedScreen> screen = MakeScreen("A");
 };
@@ -31,7 +31,7 @@ protected:
 TEST_F(LogicTick, ReadsEventsBeforeTheKeysAndFeedsTheClickTrackerBeforeTheLogic) {
     Feed(EventKind::KeyDown, 'P');
     Feed(EventKind::MouseDown, 1);
-    Game->Mouse->h2 = 1; // a press left from the last tick
+    Game->Screens.Mouse->h2 = 1; // a press left from the last tick
     int keysSeenByReadKeys = -1;
     int clickSeenByLogic = -1;
     game->readKeys = [&] {
@@ -55,8 +55,8 @@ TEST_F(LogicTick, ReadsEventsBeforeTheKeysAndFeedsTheClickTrackerBeforeTheLogic)
     EXPECT_EQ(log, (Log{"ReadKeys", "B.Logic"}));
     EXPECT_EQ(keysSeenByReadKeys, 1);
     EXPECT_EQ(clickSeenByLogic, 1);
-    EXPECT_EQ(Game->Mouse->h2, 0);
-    EXPECT_EQ(Game->Mouse->h1, 1);
+    EXPECT_EQ(Game->Screens.Mouse->h2, 0);
+    EXPECT_EQ(Game->Screens.Mouse->h1, 1);
 }
 
 TEST_F(LogicTick, PausedOrInactiveGameRunsItsLogicOnlyDuringTheStartGrace) {
@@ -76,8 +76,8 @@ TEST_F(LogicTick, PausedOrInactiveGameRunsItsLogicOnlyDuringTheStartGrace) {
                                         << c.msSinceStart << " ms");
         StartTime = 20000;
         now = StartTime + c.msSinceStart;
-        Game->Paused = c.paused;
-        Game->Suspended = c.suspended;
+        Game->Keys.Paused = c.paused;
+        Game->Keys.Suspended = c.suspended;
         log.clear();
         EXPECT_EQ(Tick(), c.result);
         EXPECT_EQ(log, (c.logicRuns ? Log{"ReadKeys", "A.Logic"} : Log{"ReadKeys"}));
@@ -106,8 +106,8 @@ TEST_F(LogicTick, ScreensaverWaitsOnlyWhileALevelIsPlayedUnpaused) {
         SCOPED_TRACE(testing::Message()
                      << "in play " << c.inPlay << ", paused " << c.paused << ", suspended " << c.suspended);
         playing->inPlay = c.inPlay;
-        Game->Paused = c.paused;
-        Game->Suspended = c.suspended;
+        Game->Keys.Paused = c.paused;
+        Game->Keys.Suspended = c.suspended;
         Tick();
         EXPECT_EQ(platform::ScreenSaverHeldOff(), c.held);
     }
@@ -115,13 +115,13 @@ TEST_F(LogicTick, ScreensaverWaitsOnlyWhileALevelIsPlayedUnpaused) {
 }
 
 TEST_F(LogicTick, FadeInHoldsTheLogicWhileFadeOutLetsItRun) {
-    Game->GameFade->Init(float(FADE_SPEED), 0, nullptr, 0, 0, nullptr);
+    Game->Screens.GameFade->Init(float(FADE_SPEED), 0, nullptr, 0, 0, nullptr);
     EXPECT_EQ(Tick(), 1);
     EXPECT_EQ(Tick(), 1);
     EXPECT_EQ(log, (Log{"ReadKeys", "ReadKeys"}));
 
-    Game->GameFade->Active = 0;
-    Game->GameFade->Init(float(FADE_SPEED), 1, nullptr, 1, 0, nullptr);
+    Game->Screens.GameFade->Active = 0;
+    Game->Screens.GameFade->Init(float(FADE_SPEED), 1, nullptr, 1, 0, nullptr);
     log.clear();
     EXPECT_EQ(Tick(), 1);
     EXPECT_EQ(log, (Log{"ReadKeys", "A.Logic"}));
@@ -140,8 +140,8 @@ TEST_F(LogicTick, ArrivingScreenRunsItsLogicOnceInTheTickOfTheChangeThenWaitsFor
     log.clear();
     Tick();
     EXPECT_EQ(log, (Log{"ReadKeys"}));
-    EXPECT_EQ(Game->CurrentTScreen, next);
-    EXPECT_EQ(Game->LastTScreen, screen);
+    EXPECT_EQ(Game->Screens.CurrentTScreen, next);
+    EXPECT_EQ(Game->Screens.LastTScreen, screen);
 }
 
 TEST_F(LogicTick, WithFadesOffTheChangeFollowsTheOutgoingLogicInTheSameTick) {
@@ -163,24 +163,24 @@ TEST_F(LogicTick, WithFadesOffTheChangeFollowsTheOutgoingLogicInTheSameTick) {
     Tick();
     EXPECT_EQ(log, (Log{"ReadKeys", "A.Logic", "A.PostFadeOut", "A.Kill", "B.Load", "B.Start", "B.CoreStart",
                         "B.PostFadeIn"}));
-    EXPECT_EQ(Game->CurrentTScreen, next);
+    EXPECT_EQ(Game->Screens.CurrentTScreen, next);
     EXPECT_EQ(Game->Fading(), 0);
 }
 
 TEST_F(LogicTick, BaseTickHasNoStartGraceAndNoCommandQ) {
     TGame& base = *Game;
-    Game->Paused = 1;
+    Game->Keys.Paused = 1;
     now = StartTime + 1000;
     EXPECT_EQ(base.TGame::LogicWrapper(), 0);
     Feed(EventKind::KeyDown, 91);
     Feed(EventKind::KeyDown, kKeyQ);
-    Game->Paused = 0;
+    Game->Keys.Paused = 0;
     base.TGame::LogicWrapper();
-    EXPECT_EQ(Game->TerminatedEvent, 0);
+    EXPECT_EQ(Game->Keys.TerminatedEvent, 0);
 }
 
 TEST_F(LogicTick, WithoutACurrentScreenTheTickFailsLoudly) {
-    Game->CurrentTScreen = nullptr;
+    Game->Screens.CurrentTScreen = nullptr;
     EXPECT_THROW(Tick(), std::logic_error);
 }
 
@@ -192,8 +192,8 @@ TEST_F(LogicTick, AFailureInTheGlobalKeysIsNotSwallowed) {
 class MainLoopPass : public LogicTick {
 protected:
     MainLoopPass() {
-        Game->FixedRateLogic->JitterCorrection = 0;
-        Game->FixedRateLogic->Init();
+        Game->Screens.FixedRateLogic->JitterCorrection = 0;
+        Game->Screens.FixedRateLogic->Init();
         game->readKeys = [this] {
             deltas.push_back(Delta);
             return 1;
@@ -293,10 +293,10 @@ TEST_F(EventPump, EachPressStartsTheTicksPressCountsAfresh) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Game->Mouse->ClearButtons();
+        Game->Screens.Mouse->ClearButtons();
         events.assign(c.batch.begin(), c.batch.end());
         Game->DoPeekEvent();
-        const TMousePointer& m = *Game->Mouse;
+        const TMousePointer& m = *Game->Screens.Mouse;
         EXPECT_EQ((std::vector<int>{m.b1, m.b2, m.b3, m.h1, m.h2, m.h3}),
                   (std::vector<int>{c.b1, c.b2, c.b3, c.h1, c.h2, c.h3}));
         EXPECT_EQ(m.mb, c.b1 + c.b2 + c.b3);
@@ -305,20 +305,20 @@ TEST_F(EventPump, EachPressStartsTheTicksPressCountsAfresh) {
 }
 
 TEST_F(EventPump, AQuickClickIsReleasedInTheNextPollAndASlowOneAtOnce) {
-    Game->Mouse->ClearButtons();
+    Game->Screens.Mouse->ClearButtons();
     Feed(EventKind::MouseDown, 1);
     Feed(EventKind::MouseUp, 1);
     Game->DoPeekEvent();
-    EXPECT_EQ(Game->Mouse->b1, 1);
+    EXPECT_EQ(Game->Screens.Mouse->b1, 1);
     Game->DoPeekEvent();
-    EXPECT_EQ(Game->Mouse->b1, 0);
-    EXPECT_EQ(Game->Mouse->mb, 0);
+    EXPECT_EQ(Game->Screens.Mouse->b1, 0);
+    EXPECT_EQ(Game->Screens.Mouse->mb, 0);
 
     Feed(EventKind::MouseDown, 1);
     Game->DoPeekEvent();
     Feed(EventKind::MouseUp, 1);
     Game->DoPeekEvent();
-    EXPECT_EQ(Game->Mouse->b1, 0);
+    EXPECT_EQ(Game->Screens.Mouse->b1, 0);
 }
 
 TEST_F(EventPump, AQuickKeyTapIsReleasedInTheNextPollAndASlowOneAtOnce) {
@@ -354,14 +354,14 @@ TEST_F(EventPump, MovesWheelAndWindowEventsReachTheRecordAndTheFlags) {
     Feed(EventKind::AppSuspend);
     Feed(EventKind::AppTerminate);
     Game->DoPeekEvent();
-    EXPECT_EQ(Game->Mouse->x, 120);
-    EXPECT_EQ(Game->Mouse->y, 340);
-    EXPECT_EQ(Game->Mouse->z, -1);
-    EXPECT_EQ(Game->SuspendedEvent, 1);
-    EXPECT_EQ(Game->TerminatedEvent, 1);
+    EXPECT_EQ(Game->Screens.Mouse->x, 120);
+    EXPECT_EQ(Game->Screens.Mouse->y, 340);
+    EXPECT_EQ(Game->Screens.Mouse->z, -1);
+    EXPECT_EQ(Game->Keys.SuspendedEvent, 1);
+    EXPECT_EQ(Game->Keys.TerminatedEvent, 1);
     Feed(EventKind::AppResume);
     Game->DoPeekEvent();
-    EXPECT_EQ(Game->SuspendedEvent, 0);
+    EXPECT_EQ(Game->Keys.SuspendedEvent, 0);
 }
 
 TEST_F(EventPump, TypedCharactersBeyondAFullRingAreLost) {
@@ -398,14 +398,14 @@ TEST_F(QuitPath, EveryQuitRequestEndsTheGameAfterTheFadeOut) {
         Arrive(screen);
         FlushKeys();
         Game->InstantExit = 0;
-        Game->GameFade->Active = 0;
-        Game->DestinationTScreen = screen;
-        Game->Paused = c.paused;
-        Game->Suspended = c.suspended;
+        Game->Screens.GameFade->Active = 0;
+        Game->Screens.DestinationTScreen = screen;
+        Game->Keys.Paused = c.paused;
+        Game->Keys.Suspended = c.suspended;
         events.assign(c.request.begin(), c.request.end());
         EXPECT_EQ(TicksToEnd(200), c.ticks);
-        EXPECT_EQ(Game->CurrentTScreen, Game->ExitScreen);
-        EXPECT_EQ(Game->LastTScreen, screen);
+        EXPECT_EQ(Game->Screens.CurrentTScreen, Game->Screens.ExitScreen);
+        EXPECT_EQ(Game->Screens.LastTScreen, screen);
     }
 }
 
@@ -413,12 +413,12 @@ TEST_F(QuitPath, CommandQIsTakenUpAtTheNextTicksWindowCheck) {
     Feed(EventKind::KeyDown, 91);
     events.push_back(kCommandQ);
     Tick();
-    EXPECT_EQ(Game->TerminatedEvent, 1);
+    EXPECT_EQ(Game->Keys.TerminatedEvent, 1);
     EXPECT_EQ(Game->Fading(), 0);
     EXPECT_EQ(log, (Log{"ReadKeys", "A.Logic"}));
     Tick();
     EXPECT_EQ(Game->Fading(), 1);
-    EXPECT_EQ(Game->DestinationTScreen, Game->ExitScreen);
+    EXPECT_EQ(Game->Screens.DestinationTScreen, Game->Screens.ExitScreen);
 }
 
 // Recorded key sequences, each read by one event pump: only a Q that went down while Command was held
@@ -443,10 +443,10 @@ TEST_F(QuitPath, TheChordIsJudgedByTheKeysInTheOrderTheyWentDown) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         FlushKeys();
-        Game->TerminatedEvent = 0;
+        Game->Keys.TerminatedEvent = 0;
         events.assign(c.keys.begin(), c.keys.end());
         Tick();
-        EXPECT_EQ(Game->TerminatedEvent, c.quits ? 1 : 0);
+        EXPECT_EQ(Game->Keys.TerminatedEvent, c.quits ? 1 : 0);
         // A Q that quits is used up; one that does not is the screen's.
         EXPECT_EQ(Keys[kKeyQ], c.quits ? 0 : 1);
     }
@@ -459,44 +459,44 @@ TEST_F(QuitPath, CommandQDuringAFadeEndsTheGame) {
     Tick();
     Feed(EventKind::KeyDown, kKeyCtrl);
     Tick();
-    ASSERT_EQ(Game->CurrentTScreen, next);
-    ASSERT_EQ(Game->GameFade->Out, 0) << "the next screen fades in";
+    ASSERT_EQ(Game->Screens.CurrentTScreen, next);
+    ASSERT_EQ(Game->Screens.GameFade->Out, 0) << "the next screen fades in";
     EXPECT_EQ(KeyDown(kKeyCtrl), 0);
     events.push_back(kCommandQ);
     EXPECT_GT(TicksToEnd(300), 0);
-    EXPECT_EQ(Game->CurrentTScreen, Game->ExitScreen);
+    EXPECT_EQ(Game->Screens.CurrentTScreen, Game->Screens.ExitScreen);
 }
 
 TEST_F(QuitPath, QAloneIsLeftForTheScreen) {
     Feed(EventKind::KeyDown, kKeyQ);
     Tick();
-    EXPECT_EQ(Game->TerminatedEvent, 0);
+    EXPECT_EQ(Game->Keys.TerminatedEvent, 0);
     EXPECT_EQ(Keys[kKeyQ], 1);
 }
 
 TEST_F(QuitPath, AQuitDuringAFadeInIsCarriedOutAfterIt) {
-    Game->GameFade->Init(float(FADE_SPEED), 0, nullptr, 0, 0, nullptr);
+    Game->Screens.GameFade->Init(float(FADE_SPEED), 0, nullptr, 0, 0, nullptr);
     Feed(EventKind::AppTerminate);
     Tick();
-    EXPECT_EQ(Game->GameFade->Out, 0);
+    EXPECT_EQ(Game->Screens.GameFade->Out, 0);
     // 99 more ticks end the fade-in, 100 the quit's fade-out, and the tick after the change ends the game.
     EXPECT_EQ(TicksToEnd(300), 99 + 100 + 1);
-    EXPECT_EQ(Game->CurrentTScreen, Game->ExitScreen);
+    EXPECT_EQ(Game->Screens.CurrentTScreen, Game->Screens.ExitScreen);
 }
 
 TEST_F(QuitPath, AQuitDuringAFadeInThatAKeyCutsShortFollowsAtOnce) {
-    Game->GameFade->Init(float(FADE_SPEED), 0, nullptr, 0, 0, nullptr);
+    Game->Screens.GameFade->Init(float(FADE_SPEED), 0, nullptr, 0, 0, nullptr);
     Feed(EventKind::AppTerminate);
     Tick();
     Feed(EventKind::KeyDown, 32);
     Tick();
     EXPECT_EQ(Game->Fading(), 1);
-    EXPECT_EQ(Game->GameFade->Out, 1);
+    EXPECT_EQ(Game->Screens.GameFade->Out, 1);
 }
 
 TEST_F(QuitPath, AQuitWhilePausedWithFadesOffEndsAtTheNextTick) {
     Game->Fade = 0;
-    Game->Paused = 1;
+    Game->Keys.Paused = 1;
     Feed(EventKind::AppTerminate);
     EXPECT_EQ(Tick(), 0);
     EXPECT_EQ(Game->InstantExit, 1);

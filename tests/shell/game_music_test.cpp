@@ -17,7 +17,7 @@ using platform::VoiceState;
 class GameMusic : public ShellFixture {
 protected:
     GameMusic() {
-        Game->MusicVolume = 40;
+        Game->MusicPart.MusicVolume = 40;
         CurrentMusicSong = 1;
         HasMusicStarted = 0;
         music = std::make_shared<TSoundBank>();
@@ -35,7 +35,7 @@ protected:
         HasMusicStarted = 0;
     }
 
-    float Volume() const { return Game->MusicChannel->Volume(); }
+    float Volume() const { return Game->MusicPart.MusicChannel->Volume(); }
     VoiceState MusicVoice() const { return voices->states.back(); }
     static std::shared_ptr<platform::Sound> Track(const int n) {
         return music->Find("MUSIC" + std::to_string(n))->sound;
@@ -43,7 +43,7 @@ protected:
     void EndTrack() { voices->states.back() = VoiceState::Ended; }
     // One logic tick's music work and one pass of the rotation.
     void TickAndPass() {
-        Game->CheckWindow();
+        Game->Keys.CheckWindow();
         CheckPlayNextSong(0);
     }
 
@@ -58,9 +58,9 @@ TEST_F(GameMusic, EffectiveVolumeScalesByTheTracksOwnPercentTruncated) {
         int effective;
     } cases[] = {{25, 50, 12}, {25, 0, 25}, {100, 100, 100}, {0, 50, 0}};
     for (const Case& c : cases) {
-        Game->MusicVolume = c.volume;
-        Game->CustomMusicVolume = c.custom;
-        EXPECT_EQ(Game->GetMusicVolume(), c.effective) << c.volume << " " << c.custom;
+        Game->MusicPart.MusicVolume = c.volume;
+        Game->MusicPart.CustomMusicVolume = c.custom;
+        EXPECT_EQ(Game->MusicPart.GetMusicVolume(), c.effective) << c.volume << " " << c.custom;
     }
 }
 
@@ -73,9 +73,9 @@ TEST_F(GameMusic, VolumeIsClampedAppliedAtOnceAndSavedOnlyWhenAsked) {
     } cases[] = {{150, 0, 100, {}}, {-5, 0, 0, {}}, {30, 1, 30, {1}}, {30, 2, 30, {}}};
     for (const Case& c : cases) {
         saves.clear();
-        Game->FixedRateLogic->First = 0;
-        Game->MusicSetVolume(c.volume, c.save);
-        EXPECT_EQ(Game->MusicVolume, c.stored);
+        Game->Screens.FixedRateLogic->First = 0;
+        Game->MusicPart.MusicSetVolume(c.volume, c.save);
+        EXPECT_EQ(Game->MusicPart.MusicVolume, c.stored);
         EXPECT_FLOAT_EQ(Volume(), float(c.stored) / 100.0f);
         EXPECT_EQ(saves, c.saves) << c.volume << " " << c.save;
         EXPECT_EQ(SchedulerReset(), c.save == 1);
@@ -83,27 +83,27 @@ TEST_F(GameMusic, VolumeIsClampedAppliedAtOnceAndSavedOnlyWhenAsked) {
 }
 
 TEST_F(GameMusic, FadeInStartsJustAboveSilenceAndReachesTheSetting) {
-    Game->MusicFadeIn = 50.0f;
-    Game->MusicSample = Track(1);
-    Game->MusicPlay(1, 0, 0);
-    EXPECT_FLOAT_EQ(Game->MusicFadeInCounter, 9.8f);
+    Game->MusicPart.MusicFadeIn = 50.0f;
+    Game->MusicPart.MusicSample = Track(1);
+    Game->MusicPart.MusicPlay(1, 0, 0);
+    EXPECT_FLOAT_EQ(Game->MusicPart.MusicFadeInCounter, 9.8f);
     EXPECT_NEAR(Volume(), 0.4f * 0.02f, 1e-6f);
     for (int tick = 0; tick < 10; ++tick) {
-        Game->MusicFadeInManage();
+        Game->MusicPart.MusicFadeInManage();
     }
     EXPECT_FLOAT_EQ(Volume(), 0.4f);
 
-    Game->MusicFadeIn = 0.0f;
-    Game->MusicPlay(1, 0, 0);
+    Game->MusicPart.MusicFadeIn = 0.0f;
+    Game->MusicPart.MusicPlay(1, 0, 0);
     EXPECT_FLOAT_EQ(Volume(), 0.4f) << "no ramp: full volume at once";
-    Game->MusicPlay(1, 0, 1);
+    Game->MusicPart.MusicPlay(1, 0, 1);
     EXPECT_FLOAT_EQ(Volume(), 0.0f) << "silent start";
     EXPECT_EQ(MusicVoice(), VoiceState::Playing);
 }
 
 TEST_F(GameMusic, FadeOutFallsLinearlyToSilenceAndStaysThere) {
-    Game->MusicSample = Track(1);
-    Game->MusicPlay(0, 0, 0);
+    Game->MusicPart.MusicSample = Track(1);
+    Game->MusicPart.MusicPlay(0, 0, 0);
     Game->MusicFadeOutSet(500);
     const struct Step {
         int ticks;
@@ -111,7 +111,7 @@ TEST_F(GameMusic, FadeOutFallsLinearlyToSilenceAndStaysThere) {
     } steps[] = {{40, 40.0f * 60.0f / 10000.0f}, {60, 0.0f}, {50, 0.0f}};
     for (const Step& step : steps) {
         for (int tick = 0; tick < step.ticks; ++tick) {
-            Game->MusicFadeOutManage();
+            Game->MusicPart.MusicFadeOutManage();
         }
         EXPECT_NEAR(Volume(), step.volume, 1e-6f) << step.ticks;
     }
@@ -120,15 +120,15 @@ TEST_F(GameMusic, FadeOutFallsLinearlyToSilenceAndStaysThere) {
 
 TEST_F(GameMusic, OffAlwaysLeavesMusicOffAndOnResumesTheSameTrack) {
     for (const int restartPending : {1, 0}) {
-        Game->Music = 1;
-        Game->MusicSample = Track(1);
-        Game->MusicFileName = "music1.ogg";
-        Game->MusicPlay(0, 0, 0);
-        Game->MusicRestart = restartPending;
+        Game->MusicPart.Music = 1;
+        Game->MusicPart.MusicSample = Track(1);
+        Game->MusicPart.MusicFileName = "music1.ogg";
+        Game->MusicPart.MusicPlay(0, 0, 0);
+        Game->MusicPart.MusicRestart = restartPending;
         const std::size_t voicesBefore = voices->states.size();
 
         EXPECT_EQ(Game->MusicOff(), 1);
-        EXPECT_EQ(Game->Music, 0) << restartPending;
+        EXPECT_EQ(Game->MusicPart.Music, 0) << restartPending;
         EXPECT_EQ(MusicVoice(), VoiceState::Paused) << restartPending;
         if (restartPending == 0) {
             EXPECT_EQ(Game->MusicOn(), 1);
@@ -141,74 +141,74 @@ TEST_F(GameMusic, OffAlwaysLeavesMusicOffAndOnResumesTheSameTrack) {
 
 TEST_F(GameMusic, OnNeverLoadsATrackNamedNone) {
     ErrorHooks hooks;
-    Game->Music = 0;
-    Game->MusicNone();
+    Game->MusicPart.Music = 0;
+    Game->MusicPart.MusicNone();
     EXPECT_EQ(Game->MusicOn(), 1);
-    EXPECT_EQ(Game->Music, 1);
+    EXPECT_EQ(Game->MusicPart.Music, 1);
     EXPECT_TRUE(hooks.alerts.empty() && hooks.boxes.empty());
 }
 
 TEST_F(GameMusic, EndedPlayOnceTrackIsNotResumed) {
-    Game->MusicSample = Track(1);
+    Game->MusicPart.MusicSample = Track(1);
     PlayTrack();
     Game->MusicOff();
     EndTrack();
-    Game->MusicStopped = 1;
+    Game->MusicPart.MusicStopped = 1;
     Game->MusicOn();
     EXPECT_EQ(MusicVoice(), VoiceState::Ended);
 }
 
 TEST_F(GameMusic, StopRenewsAPlayingChannelButLeavesAPausedOne) {
     PlayTrack();
-    const auto playing = Game->MusicChannel;
-    Game->MusicRestart = 0;
-    Game->MusicStop();
-    EXPECT_NE(Game->MusicChannel, playing);
-    EXPECT_EQ(Game->MusicRestart, 1);
+    const auto playing = Game->MusicPart.MusicChannel;
+    Game->MusicPart.MusicRestart = 0;
+    Game->MusicPart.MusicStop();
+    EXPECT_NE(Game->MusicPart.MusicChannel, playing);
+    EXPECT_EQ(Game->MusicPart.MusicRestart, 1);
 
     PlayTrack();
     Game->MusicOff();
-    const auto paused = Game->MusicChannel;
-    Game->MusicStop();
-    EXPECT_EQ(Game->MusicChannel, paused);
+    const auto paused = Game->MusicPart.MusicChannel;
+    Game->MusicPart.MusicStop();
+    EXPECT_EQ(Game->MusicPart.MusicChannel, paused);
     EXPECT_EQ(MusicVoice(), VoiceState::Paused);
 }
 
 TEST_F(GameMusic, RotationSelectsUntilTheTitleThenAlternatesTracks) {
     CheckPlayNextSong(0);
-    EXPECT_EQ(Game->MusicFileName, "music1.ogg");
-    EXPECT_EQ(Game->MusicSample, Track(1));
-    EXPECT_EQ(Game->MusicName, "none");
+    EXPECT_EQ(Game->MusicPart.MusicFileName, "music1.ogg");
+    EXPECT_EQ(Game->MusicPart.MusicSample, Track(1));
+    EXPECT_EQ(Game->MusicPart.MusicName, "none");
     EXPECT_EQ(CurrentMusicSong, 1);
 
     HasMusicStarted = 1;
     CheckPlayNextSong(1);
-    EXPECT_EQ(Game->MusicName, "music1.ogg");
+    EXPECT_EQ(Game->MusicPart.MusicName, "music1.ogg");
     EXPECT_EQ(MusicVoice(), VoiceState::Playing);
     EXPECT_EQ(CurrentMusicSong, 2);
 
     TickAndPass();
-    EXPECT_EQ(Game->MusicName, "music1.ogg") << "still playing";
+    EXPECT_EQ(Game->MusicPart.MusicName, "music1.ogg") << "still playing";
     EndTrack();
     TickAndPass();
-    EXPECT_EQ(Game->MusicName, "music2.ogg");
+    EXPECT_EQ(Game->MusicPart.MusicName, "music2.ogg");
     EXPECT_EQ(CurrentMusicSong, 1);
     EndTrack();
     TickAndPass();
-    EXPECT_EQ(Game->MusicName, "music1.ogg");
+    EXPECT_EQ(Game->MusicPart.MusicName, "music1.ogg");
     EXPECT_EQ(CurrentMusicSong, 2);
 }
 
 TEST_F(GameMusic, RotationStartsNothingWhileMusicIsOffOrPaused) {
     HasMusicStarted = 1;
-    Game->Music = 0;
+    Game->MusicPart.Music = 0;
     CheckPlayNextSong(1);
     EXPECT_EQ(CurrentMusicSong, 1);
-    EXPECT_EQ(Game->MusicName, "none");
+    EXPECT_EQ(Game->MusicPart.MusicName, "none");
 
-    Game->Music = 1;
+    Game->MusicPart.Music = 1;
     CheckPlayNextSong(1);
-    Game->TogglePause();
+    Game->Keys.TogglePause();
     EndTrack();
     TickAndPass();
     EXPECT_EQ(CurrentMusicSong, 2) << "no track change while paused";
@@ -218,17 +218,17 @@ TEST_F(GameMusic, SwitchingOnAfterStartingOffLoadsTheSelectionAndTheRotationPlay
     TempFolder folder;
     const auto wav = audio_test::MakeWav({.frames = 100});
     folder.Write("music1.ogg", {reinterpret_cast<const char*>(wav.data()), wav.size()});
-    Game->SetMusicPath(folder.Root());
-    Game->Music = 0;
+    Game->Folders.SetMusicPath(folder.Root());
+    Game->MusicPart.Music = 0;
     HasMusicStarted = 1;
     CheckPlayNextSong(1);
-    EXPECT_EQ(Game->MusicFileName, "music1.ogg");
+    EXPECT_EQ(Game->MusicPart.MusicFileName, "music1.ogg");
 
     Game->MusicOn();
-    EXPECT_NE(Game->MusicSample, Track(1)) << "loaded from the music folder";
-    EXPECT_EQ(Game->MusicName, "none") << "nothing plays yet";
+    EXPECT_NE(Game->MusicPart.MusicSample, Track(1)) << "loaded from the music folder";
+    EXPECT_EQ(Game->MusicPart.MusicName, "none") << "nothing plays yet";
     TickAndPass();
-    EXPECT_EQ(Game->MusicName, "music1.ogg");
+    EXPECT_EQ(Game->MusicPart.MusicName, "music1.ogg");
     EXPECT_EQ(MusicVoice(), VoiceState::Playing);
     EXPECT_EQ(CurrentMusicSong, 2);
 }

@@ -56,11 +56,11 @@ protected:
     GameSettings() {
         fs::create_directories(folder.Path("install/data"));
         SetGame(std::make_shared<DriverRecordingGame>(drivers, flipSyncs, codes));
-        Game->DataPrefix = folder.Path("install/");
-        Game->SetProfilePath("profiles");
-        Game->SubPath = folder.Path("save/Vantorel Games/Glassfall/");
-        Game->ApplySubPath();
-        ccErrorPath = Game->SubPath;
+        Game->Folders.DataPrefix = folder.Path("install/");
+        Game->Folders.SetProfilePath("profiles");
+        Game->Folders.SubPath = folder.Path("save/Vantorel Games/Glassfall/");
+        Game->Folders.ApplySubPath();
+        ccErrorPath = Game->Folders.SubPath;
         ccErrorBoxHook = nullptr;
         WireGameClock([] { return 4321u; });
     }
@@ -119,7 +119,7 @@ TEST_F(GameSettings, CrashMarkersDecideWhetherTheTemplateReplacesTheSettings) {
         }
         hooks.alerts.clear();
 
-        EXPECT_EQ(Game->CheckGoodExit(), 0);
+        EXPECT_EQ(Game->Settings.CheckGoodExit(), 0);
         EXPECT_EQ(Settings(), c.settingsAfter);
         EXPECT_EQ(hooks.alerts, c.notice ? std::vector<std::string>{"Default ini file restored!"}
                                          : std::vector<std::string>{});
@@ -139,18 +139,18 @@ TEST_F(GameSettings, FirstRunMakesTheFoldersAndWritesTheTemplateBackInKeyOrder) 
                           "DRIVER=0\r\nSOUND DRIVER=OpenAL\r\nFULL SCREEN PROCESS PRIORITY=0\r\n"
                           "FULL SCREEN THREAD PRIORITY=0\r\nWINDOWED PROCESS PRIORITY=0\r\n"
                           "WINDOWED THREAD PRIORITY=0\r\nPROFILE NAME=\r\nREGION=0\r\nSUB-REGION=0\r\n");
-    EXPECT_EQ(Game->MusicVolume, 40);
+    EXPECT_EQ(Game->MusicPart.MusicVolume, 40);
     EXPECT_EQ(Game->Particles, 50);
-    EXPECT_EQ(Game->SoundDriver, "OpenAL");
+    EXPECT_EQ(Game->Audio.SoundDriver, "OpenAL");
     EXPECT_EQ(drivers, (std::vector<std::string>{"FreeAudio", "OpenAL"}));
     EXPECT_EQ(flipSyncs, 1);
-    EXPECT_EQ(Game->FixedRateLogic->Label, "Ticks   ");
-    EXPECT_EQ(Game->LogicTime->Label, "Logic   ");
-    EXPECT_EQ(Game->FPS->Label, "FPS     ");
-    EXPECT_EQ(Game->FixedRateLogic->History.size(), 50u);
-    EXPECT_NE(Game->MusicChannel, nullptr);
-    EXPECT_NE(Game->SpeechChannel, nullptr);
-    EXPECT_NE(Game->EscapeChannel, nullptr);
+    EXPECT_EQ(Game->Screens.FixedRateLogic->Label, "Ticks   ");
+    EXPECT_EQ(Game->Debugging.LogicTime->Label, "Logic   ");
+    EXPECT_EQ(Game->Debugging.FPS->Label, "FPS     ");
+    EXPECT_EQ(Game->Screens.FixedRateLogic->History.size(), 50u);
+    EXPECT_NE(Game->MusicPart.MusicChannel, nullptr);
+    EXPECT_NE(Game->Audio.SpeechChannel, nullptr);
+    EXPECT_NE(Game->Audio.EscapeChannel, nullptr);
     EXPECT_EQ(DebugInt, 9);
 }
 
@@ -172,10 +172,10 @@ TEST_F(GameSettings, TemplateStandsInOnlyForASettingsFileThatIsMissing) {
         if (c.settings) {
             WriteSave("Glassfall.ini", *c.settings);
         }
-        Game->MusicVolume = 100;
+        Game->MusicPart.MusicVolume = 100;
         Game->Particles = 80;
         EXPECT_EQ(Game->Init(0, 0), 0);
-        EXPECT_EQ(Game->MusicVolume, c.musicVolume);
+        EXPECT_EQ(Game->MusicPart.MusicVolume, c.musicVolume);
         EXPECT_EQ(Game->Particles, c.particles);
         EXPECT_NE(Settings().find("MUSIC VOLUME=" + std::to_string(c.musicVolume) + "\r\n"),
                   std::string::npos);
@@ -214,13 +214,13 @@ TEST_F(GameSettings, SettingsValuesReachTheFieldsByTheTextToIntRule) {
               "FADE=off\r\nPARTICLES=250\r\nPROFILE NAME=Zo\xC3\xAB\r\nSOUND DRIVER=None\r\n");
     Game->Fade = 1;
     Game->Init(0, 0);
-    EXPECT_EQ(Game->VersionNumber, "0.0.7");
-    EXPECT_EQ(Game->SoundVolume, 42);
-    EXPECT_EQ(Game->MusicVolume, 0);
-    EXPECT_EQ(Game->SpeechVolume, 31);
+    EXPECT_EQ(Game->Settings.VersionNumber, "0.0.7");
+    EXPECT_EQ(Game->Audio.SoundVolume, 42);
+    EXPECT_EQ(Game->MusicPart.MusicVolume, 0);
+    EXPECT_EQ(Game->Audio.SpeechVolume, 31);
     EXPECT_EQ(Game->Fade, 1);
     EXPECT_EQ(Game->Particles, 100);
-    EXPECT_EQ(Game->ProfileName, "Zo\xC3\xAB");
+    EXPECT_EQ(Game->Settings.ProfileName, "Zo\xC3\xAB");
     // A driver that failed before is not asked for again first.
     EXPECT_EQ(drivers, (std::vector<std::string>{"FreeAudio", "OpenAL"}));
     // The version written is always this program's.
@@ -254,13 +254,13 @@ TEST_F(GameSettings, HostileValuesAreHeldToTheirRangeOrDropped) {
     };
     for (const auto& c : cases) {
         WriteSave("Glassfall.ini", c.line + "\r\nSOUND=0\r\n");
-        Game->MusicVolume = 25;
-        Game->Sound = 1;
-        Game->ProfileName = "Ann";
+        Game->MusicPart.MusicVolume = 25;
+        Game->Audio.Sound = 1;
+        Game->Settings.ProfileName = "Ann";
         Game->Init(0, 0);
-        EXPECT_EQ(Game->MusicVolume, c.volume) << c.what;
-        EXPECT_EQ(Game->ProfileName, c.name) << c.what;
-        EXPECT_EQ(Game->Sound, 0) << c.what << ": the next line is read as it stands";
+        EXPECT_EQ(Game->MusicPart.MusicVolume, c.volume) << c.what;
+        EXPECT_EQ(Game->Settings.ProfileName, c.name) << c.what;
+        EXPECT_EQ(Game->Audio.Sound, 0) << c.what << ": the next line is read as it stands";
         EXPECT_NE(Settings().find("\r\n" + c.written + "\r\n"), std::string::npos) << c.what;
     }
 }
@@ -277,7 +277,7 @@ TEST_F(GameSettings, DriverChoiceNamesTheFirstDriverTried) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.choice);
         drivers.clear();
-        Game->SoundDriver = "SDL";
+        Game->Audio.SoundDriver = "SDL";
         WriteSave("Glassfall.ini", "SOUND DRIVER=SDL\r\n");
         Game->Init(c.choice, 0);
         EXPECT_EQ(drivers, c.drivers);
@@ -291,8 +291,9 @@ TEST_F(GameSettings, FoldersThatCannotBeMadeEndTheStart) {
         std::string message;
     };
     const Case cases[] = {
-        {"writable folder", "save", "Cannot create shared data folder " + Game->SubPath},
-        {"profiles folder", Save("profiles"), "Cannot create shared profiles folder " + Game->ProfilePath},
+        {"writable folder", "save", "Cannot create shared data folder " + Game->Folders.SubPath},
+        {"profiles folder", Save("profiles"),
+         "Cannot create shared profiles folder " + Game->Folders.ProfilePath},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -307,8 +308,8 @@ TEST_F(GameSettings, FoldersThatCannotBeMadeEndTheStart) {
 
 TEST_F(GameSettings, OnlyChangedSettingsWriteTheChangedMarker) {
     fs::create_directories(folder.Path(Save("")));
-    Game->Ini->FileName = Game->SubPath + "Glassfall";
-    Game->SoundVolume = 70;
+    Game->Settings.Ini->FileName = Game->Folders.SubPath + "Glassfall";
+    Game->Audio.SoundVolume = 70;
     Game->IniUpdate(0);
     EXPECT_FALSE(SaveExists("inichanged.dat"));
     EXPECT_NE(Settings().find("SOUND VOLUME=70\r\n"), std::string::npos);

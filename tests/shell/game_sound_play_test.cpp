@@ -46,7 +46,7 @@ TEST_F(GameSoundPlaying, SetsVolumePanAndRateFromTheSettingTheSoundAndTheFade) {
         float channelVolume;
     } cases[] = {{100, 1.0f, -1, 1.0f}, {50, 0.8f, -1, 0.4f}, {50, 0.8f, 0.5f, 0.2f}, {0, 1.0f, -1, 0.0f}};
     for (const auto& c : cases) {
-        Game->SoundVolume = c.soundVolume;
+        Game->Audio.SoundVolume = c.soundVolume;
         game->fadeShare = c.fade;
         auto voices = std::make_shared<FakeVoices>();
         const auto channel = std::make_shared<platform::Channel>(voices);
@@ -69,14 +69,14 @@ TEST_F(GameSoundPlaying, TurnsAStillPlayingChannelDownBeforeTheNewSound) {
 }
 
 TEST_F(GameSoundPlaying, PlaysNothingWithSoundOffOrWithoutAChannel) {
-    Game->Sound = 0;
+    Game->Audio.Sound = 0;
     auto voices = std::make_shared<FakeVoices>();
     const auto channel = std::make_shared<platform::Channel>(voices);
     PlayableSound(0.5f)->PlayInChannel(channel, 1.0f);
     EXPECT_TRUE(voices->states.empty());
     EXPECT_EQ(channel->Volume(), 1.0f);
 
-    Game->Sound = 1;
+    Game->Audio.Sound = 1;
     std::shared_ptr<platform::Channel> none;
     PlayableSound()->PlayInChannel(none, 0.0f);
     EXPECT_FALSE(none);

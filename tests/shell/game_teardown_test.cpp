@@ -29,12 +29,12 @@ TEST_F(GameTeardown, RestoringThePointerClampsItInFullScreenOnly) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.fullScreen) + ": " + std::to_string(c.x) + "," + std::to_string(c.y));
         record.clear();
-        Game->FullScreen = c.fullScreen;
-        Game->Mouse->x = c.x;
-        Game->Mouse->y = c.y;
+        Game->Window.FullScreen = c.fullScreen;
+        Game->Screens.Mouse->x = c.x;
+        Game->Screens.Mouse->y = c.y;
         EXPECT_EQ(Game->RestoreMouseCoords(), 0);
-        EXPECT_EQ(Game->Mouse->x, c.keptX);
-        EXPECT_EQ(Game->Mouse->y, c.keptY);
+        EXPECT_EQ(Game->Screens.Mouse->x, c.keptX);
+        EXPECT_EQ(Game->Screens.Mouse->y, c.keptY);
         EXPECT_EQ(record, std::vector<std::string>{"move " + std::to_string(c.keptX) + "," +
                                                    std::to_string(c.keptY)});
     }
@@ -42,19 +42,19 @@ TEST_F(GameTeardown, RestoringThePointerClampsItInFullScreenOnly) {
 
 TEST_F(GameTeardown, KillStopsTheChannelsThatExistAndDropsThePool) {
     const std::shared_ptr<platform::Channel> music = platform::AllocChannel();
-    Game->MusicChannel = music;
-    Game->EscapeChannel = platform::AllocChannel();
-    Game->ChannelsCreate(3);
+    Game->MusicPart.MusicChannel = music;
+    Game->Audio.EscapeChannel = platform::AllocChannel();
+    Game->Audio.ChannelsCreate(3);
     EXPECT_EQ(Game->Kill(), 0);
-    EXPECT_FALSE(Game->MusicChannel);
-    EXPECT_FALSE(Game->SpeechChannel);
-    EXPECT_FALSE(Game->EscapeChannel);
-    EXPECT_FALSE(Game->Channels);
+    EXPECT_FALSE(Game->MusicPart.MusicChannel);
+    EXPECT_FALSE(Game->Audio.SpeechChannel);
+    EXPECT_FALSE(Game->Audio.EscapeChannel);
+    EXPECT_FALSE(Game->Audio.Channels);
     EXPECT_FALSE(music->Playing());
 }
 
 TEST_F(GameTeardown, ProfileFilesArePlayersNamesEndingInDat) {
-    Game->ProfilePath = folder.Root() + "/";
+    Game->Folders.ProfilePath = folder.Root() + "/";
     EXPECT_EQ(Game->ProfileFolderInUse(), 0);
     folder.Write(".dat", "");
     folder.Write("notes.txt", "");
@@ -72,7 +72,7 @@ TEST_F(GameTeardown, ProfileFilesArePlayersNamesEndingInDat) {
 }
 
 TEST_F(GameTeardown, AnUnreadableProfileFolderIsFatal) {
-    Game->ProfilePath = folder.Path("missing/");
+    Game->Folders.ProfilePath = folder.Path("missing/");
     EXPECT_THROW(Game->ProfileFolderInUse(), ProgramEnded);
     EXPECT_EQ(hooks.boxes,
               std::vector<std::string>{"Failed to read directory '" + folder.Path("missing/") + "'"});

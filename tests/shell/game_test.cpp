@@ -6,21 +6,21 @@
 
 TEST(Game, StartsWithTheDefaultsOfAFreshRun) {
     const TVantorelGame game;
-    EXPECT_EQ(game.VersionNumber, "0.1");
-    EXPECT_EQ(game.FullScreen, 1);
-    EXPECT_EQ(game.VSync, 1);
+    EXPECT_EQ(game.Settings.VersionNumber, "0.1");
+    EXPECT_EQ(game.Window.FullScreen, 1);
+    EXPECT_EQ(game.Window.VSync, 1);
     EXPECT_EQ(game.NoTimingTicks, 1);
     EXPECT_FLOAT_EQ(game.CurrentSpeed, 1.0f);
     EXPECT_FLOAT_EQ(game.SlowMotionSpeed, 0.25f);
-    EXPECT_EQ(game.SubPath, "Duskfield/My Game/");
-    EXPECT_EQ(game.SoundDriver, "FreeAudio");
-    EXPECT_EQ(game.MusicFileName, "none");
-    EXPECT_EQ(game.SoundVolume, 100);
-    EXPECT_FLOAT_EQ(game.MusicFadeOut, 1000.0f);
+    EXPECT_EQ(game.Folders.SubPath, "Duskfield/My Game/");
+    EXPECT_EQ(game.Audio.SoundDriver, "FreeAudio");
+    EXPECT_EQ(game.MusicPart.MusicFileName, "none");
+    EXPECT_EQ(game.Audio.SoundVolume, 100);
+    EXPECT_FLOAT_EQ(game.MusicPart.MusicFadeOut, 1000.0f);
     EXPECT_EQ(game.Particles, 80);
-    EXPECT_FLOAT_EQ(game.DebugPanel, 0.4f);
-    EXPECT_EQ(game.CurrentTScreen, nullptr);
-    EXPECT_EQ(game.MusicChannel, nullptr);
+    EXPECT_FLOAT_EQ(game.Debugging.DebugPanel, 0.4f);
+    EXPECT_EQ(game.Screens.CurrentTScreen, nullptr);
+    EXPECT_EQ(game.MusicPart.MusicChannel, nullptr);
 }
 
 TEST(Game, PausedSwitchesCopyTheMusicAndSpeechSwitches) {
@@ -31,19 +31,19 @@ TEST(Game, PausedSwitchesCopyTheMusicAndSpeechSwitches) {
 
 TEST(Game, HooksStartEmpty) {
     const TGame game;
-    EXPECT_FALSE(game.TerminatedUserFunction);
-    EXPECT_FALSE(game.PausedUserFunction);
-    EXPECT_FALSE(game.UserSuspendFunction);
-    EXPECT_FALSE(game.UserResumeFunction);
+    EXPECT_FALSE(game.Keys.TerminatedUserFunction);
+    EXPECT_FALSE(game.Keys.PausedUserFunction);
+    EXPECT_FALSE(game.Keys.UserSuspendFunction);
+    EXPECT_FALSE(game.Keys.UserResumeFunction);
 }
 
 TEST(Game, OwnsASchedulerAt200TicksASecond) {
     const TGame game;
-    ASSERT_NE(game.FixedRateLogic, nullptr);
-    EXPECT_EQ(game.FixedRateLogic->FramerateDefault, 200);
-    EXPECT_FLOAT_EQ(game.FixedRateLogic->MS, 5.0f);
-    EXPECT_EQ(game.FixedRateLogic->Threshold, 50);
-    EXPECT_EQ(game.FixedRateLogic->JitterCorrection, 1);
+    ASSERT_NE(game.Screens.FixedRateLogic, nullptr);
+    EXPECT_EQ(game.Screens.FixedRateLogic->FramerateDefault, 200);
+    EXPECT_FLOAT_EQ(game.Screens.FixedRateLogic->MS, 5.0f);
+    EXPECT_EQ(game.Screens.FixedRateLogic->Threshold, 50);
+    EXPECT_EQ(game.Screens.FixedRateLogic->JitterCorrection, 1);
 }
 
 TEST(Game, CalcAnimLengthDividesByTickLengthAndSpeedWithoutRounding) {
@@ -61,8 +61,8 @@ TEST(Game, CalcAnimLengthDividesByTickLengthAndSpeedWithoutRounding) {
         SCOPED_TRACE(testing::Message() << c.ms << " ms at " << c.framerate << "/s, speed " << c.speed);
         TGame game;
         game.CurrentSpeed = c.speed;
-        game.FixedRateLogic->Framerate = static_cast<float>(c.framerate);
-        game.FixedRateLogic->CalcMS();
+        game.Screens.FixedRateLogic->Framerate = static_cast<float>(c.framerate);
+        game.Screens.FixedRateLogic->CalcMS();
         EXPECT_FLOAT_EQ(game.CalcAnimLength(c.ms), c.ticks);
         EXPECT_FLOAT_EQ(game.CalcAnimLengthFromFloat(static_cast<float>(c.ms)), c.ticks);
     }

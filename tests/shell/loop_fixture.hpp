@@ -33,7 +33,7 @@ public:
         Note("Start");
         TScreen::Start();
         if (fadesIn_) {
-            Game->GameFade->Init(float(FADE_SPEED), 0, nullptr, 0, 0, nullptr);
+            Game->Screens.GameFade->Init(float(FADE_SPEED), 0, nullptr, 0, 0, nullptr);
         }
         return 0;
     }
@@ -55,8 +55,8 @@ public:
 
     // Leaves for `next` as a screen's button does: the fade-out, and the destination named.
     void LeaveFor(std::shared_ptr<TScreen> next) {
-        Game->GameFade->Init(float(FADE_SPEED), 1, nullptr, 1, 0, nullptr);
-        Game->DestinationTScreen = std::move(next);
+        Game->Screens.GameFade->Init(float(FADE_SPEED), 1, nullptr, 1, 0, nullptr);
+        Game->Screens.DestinationTScreen = std::move(next);
     }
 
 private:
@@ -106,7 +106,7 @@ protected:
         };
         SetGame(game);
         vmouse = VLMouse();
-        Game->FixedRateLogic->Init();
+        Game->Screens.FixedRateLogic->Init();
     }
     ~LoopFixture() override {
         vmouse = VLMouse();
@@ -149,10 +149,10 @@ protected:
 private:
     int FakeReadKeys() {
         log.push_back("ReadKeys");
-        if (game->TerminatedEvent != 0) {
-            game->TerminatedEvent = 0;
-            game->GameFade->Init(float(FADE_SPEED), 1, game->MusicChannel, 1, 0, nullptr);
-            game->DestinationTScreen = game->ExitScreen;
+        if (game->Keys.TerminatedEvent != 0) {
+            game->Keys.TerminatedEvent = 0;
+            game->Screens.GameFade->Init(float(FADE_SPEED), 1, game->MusicPart.MusicChannel, 1, 0, nullptr);
+            game->Screens.DestinationTScreen = game->Screens.ExitScreen;
         }
         return 1;
     }

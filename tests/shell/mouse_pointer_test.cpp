@@ -69,8 +69,8 @@ protected:
 
     void Show(const ShownDisplay& shown) {
         display = shown;
-        Game->FullScreen = shown.fullScreen ? 1 : 0;
-        Game->DesktopHeight = shown.desktopHeight;
+        Game->Window.FullScreen = shown.fullScreen ? 1 : 0;
+        Game->Window.DesktopHeight = shown.desktopHeight;
         platform::SetWindowLink(shown.letterbox);
         fake.display->origin =
             platform::OriginOfWindow(shown.windowTopLeft, shown.desktopHeight, shown.fullScreen);
@@ -93,7 +93,7 @@ protected:
         return ops;
     }
 
-    TMousePointer& mouse = *Game->Mouse;
+    TMousePointer& mouse = *Game->Screens.Mouse;
     FakeDisplayInUse fake;
     ShownDisplay display;
     std::shared_ptr<TPoint> cursor;
@@ -107,9 +107,9 @@ protected:
         std::filesystem::create_directories(folder.Path("data/graphics"));
         const std::vector<std::uint8_t> png = platform::EncodePng(platform::Pixmap(12, 20), 1);
         folder.Write("data/graphics/pointer.png", {reinterpret_cast<const char*>(png.data()), png.size()});
-        Game->DataPrefix = folder.Root() + "/";
-        Game->ImagePath = Game->DataPrefix + "data/graphics/";
-        ccErrorPath = Game->DataPrefix;
+        Game->Folders.DataPrefix = folder.Root() + "/";
+        Game->Folders.ImagePath = Game->Folders.DataPrefix + "data/graphics/";
+        ccErrorPath = Game->Folders.DataPrefix;
         platform::ResetDrawState();
     }
     ~PointerLoad() override { platform::ResetDrawState(); }
@@ -135,8 +135,8 @@ TEST(MousePointer, StartsActiveWithoutPictureAndWithAnEmptyTrail) {
 
 TEST(MousePointer, TheGameObjectMakesItsMouseRecord) {
     const TVantorelGame game;
-    ASSERT_NE(game.Mouse, nullptr);
-    EXPECT_EQ(game.Mouse->x, 0);
+    ASSERT_NE(game.Screens.Mouse, nullptr);
+    EXPECT_EQ(game.Screens.Mouse->x, 0);
 }
 
 TEST_F(MousePointerTest, TotalsAreTheSumsOfTheButtons) {
@@ -245,7 +245,7 @@ TEST_F(MouseRecord, DrawTakesTheDesktopPointerOnlyInAWindowAlsoWhileOff) {
 }
 
 TEST_F(MouseRecord, DrawsBothPicturesAtThePointerThenTheUserHook) {
-    Game->FullScreen = 1;
+    Game->Window.FullScreen = 1;
     mouse.x = 100;
     mouse.y = 200;
     mouse.Image = platform::Image::CreateBlank(16, 16);
@@ -297,7 +297,7 @@ TEST_F(MouseRecord, ManageRunsTheTrailHookOnlyWhileOn) {
 }
 
 TEST_F(MouseRecord, TrailRunsAfterItsHookAndIsDrawnUnderThePointerUntilOff) {
-    Game->FullScreen = 1;
+    Game->Window.FullScreen = 1;
     mouse.x = 100;
     mouse.y = 200;
     mouse.w = 32;
@@ -348,6 +348,6 @@ TEST_F(PointerLoad, MissingPictureIsFatal) {
         mouse.Load("pointer");
         FAIL() << "no error raised";
     } catch (const TRunTimeError& error) {
-        EXPECT_EQ(error.what(), "Error loading bitmap " + Game->ImagePath + "pointer.jpg");
+        EXPECT_EQ(error.what(), "Error loading bitmap " + Game->Folders.ImagePath + "pointer.jpg");
     }
 }

@@ -53,9 +53,9 @@ public:
     RelocatedGame(std::string dataFolder, std::string userBase)
         : dataFolder_(std::move(dataFolder)), userBase_(std::move(userBase)) {}
 
-    int SetDefaultPaths() override { return SetDefaultPathsFor(dataFolder_); }
+    int SetDefaultPaths() override { return Folders.SetDefaultPathsFor(dataFolder_); }
     int SetSubPath(const std::string& subPath, const int perUser) override {
-        return SetSubPathIn(subPath, perUser, "", userBase_);
+        return Folders.SetSubPathIn(subPath, perUser, "", userBase_);
     }
 
 private:

@@ -62,8 +62,8 @@ class OuterLoop : public ProgramFixture {
 protected:
     OuterLoop() {
         SetGame(std::make_shared<TVantorelGame>());
-        Game->SubPath = folder.Root() + "/";
-        ccErrorPath = Game->SubPath;
+        Game->Folders.SubPath = folder.Root() + "/";
+        ccErrorPath = Game->Folders.SubPath;
         music = std::make_shared<TSoundBank>();
         // Time passes as the loop looks at the clock, also once the test's screen has gone.
         WireGameClock([this] { return now += 2; });
@@ -75,7 +75,7 @@ protected:
             events.pop_front();
             return true;
         };
-        Game->TerminatedUserFunction = WindowCloseClicked;
+        Game->Keys.TerminatedUserFunction = WindowCloseClicked;
         screen->name = "test";
     }
 
@@ -102,9 +102,9 @@ TEST_F(OuterLoop, RunsPassesUntilAQuitRequestFadesOutThenEndsInOrderWithStatusZe
     EXPECT_EQ(std::vector<std::string>(log.begin(), log.begin() + 4),
               (std::vector<std::string>{"Logic", "Draw", "Logic", "Draw"}));
     EXPECT_EQ(log.back(), "Kill");
-    EXPECT_EQ(Game->CurrentTScreen, Game->ExitScreen);
+    EXPECT_EQ(Game->Screens.CurrentTScreen, Game->Screens.ExitScreen);
     EXPECT_EQ(record, std::vector<std::string>{"profile"});
-    EXPECT_TRUE(Exists(Game->SubPath + "goodexit.dat"));
+    EXPECT_TRUE(Exists(Game->Folders.SubPath + "goodexit.dat"));
     EXPECT_TRUE(hooks.alerts.empty());
 }
 
@@ -128,7 +128,7 @@ TEST_F(ReloadKey, F5HeldReadsTheTuningValuesAndTheGameTextAgain) {
         GTEST_SKIP() << "no data in " << GLASSFALL_GAME_DIR << ": run the data build (make game) first";
     }
     SetGame(std::make_shared<TVantorelGame>());
-    Game->TextPath = game + "/data/text/";
+    Game->Folders.TextPath = game + "/data/text/";
     ResourcesPath = game + "/data/resources/";
     globals->Load("globals.ini");
     const int tileWidth = globals->TileWidth;

@@ -12,7 +12,7 @@ namespace {
 
 class ScreenChange : public GameFixture {
 protected:
-    TGameFade& fade = *Game->GameFade;
+    TGameFade& fade = *Game->Screens.GameFade;
     const std::shared_ptr<TScreen> destination = std::make_shared<TScreen>();
 };
 
@@ -25,7 +25,7 @@ TEST_F(ScreenChange, LeavesThroughTheUsualFadeOutWithTheScreenRunningOn) {
     EXPECT_EQ(fade.Counter, 0.0f);
     EXPECT_EQ(fade.Channel, nullptr) << "the music plays on";
     EXPECT_EQ(fade.Channel2, nullptr);
-    EXPECT_EQ(Game->DestinationTScreen, destination);
+    EXPECT_EQ(Game->Screens.DestinationTScreen, destination);
 }
 
 TEST_F(ScreenChange, AFadeThatRunsGoesOnButTheDestinationIsTaken) {
@@ -34,7 +34,7 @@ TEST_F(ScreenChange, AFadeThatRunsGoesOnButTheDestinationIsTaken) {
     EXPECT_EQ(fade.Active, 1);
     EXPECT_EQ(fade.Out, 0);
     EXPECT_EQ(fade.AllowAnim, 0);
-    EXPECT_EQ(Game->DestinationTScreen, destination);
+    EXPECT_EQ(Game->Screens.DestinationTScreen, destination);
 }
 
 } // namespace

@@ -27,8 +27,8 @@ protected:
     ScreenSwitching() { Arrive(a); }
 
     void EndFadeOut() {
-        Game->GameFade->Out = 1;
-        Game->GameFade->Done = 1;
+        Game->Screens.GameFade->Out = 1;
+        Game->Screens.GameFade->Done = 1;
     }
 
     std::shared_ptr<LoggedScreen> a = MakeScreen("A");
@@ -36,55 +36,55 @@ protected:
 };
 
 TEST_F(ScreenSwitching, KillsTheOutgoingScreenThenLoadsAndStartsTheIncomingOne) {
-    Game->DestinationTScreen = b;
+    Game->Screens.DestinationTScreen = b;
     EndFadeOut();
     Game->ScreenChange();
     EXPECT_EQ(log, (Log{"A.Kill", "B.Load", "B.Start", "B.CoreStart"}));
-    EXPECT_EQ(Game->CurrentTScreen, b);
-    EXPECT_EQ(Game->LastTScreen, a);
-    EXPECT_EQ(Game->DestinationTScreen, b);
+    EXPECT_EQ(Game->Screens.CurrentTScreen, b);
+    EXPECT_EQ(Game->Screens.LastTScreen, a);
+    EXPECT_EQ(Game->Screens.DestinationTScreen, b);
 }
 
 TEST_F(ScreenSwitching, TheCurrentScreenAsDestinationIsKilledAndLoadedAgain) {
-    Game->DestinationTScreen = a;
+    Game->Screens.DestinationTScreen = a;
     EndFadeOut();
     Game->ScreenChange();
     EXPECT_EQ(log, (Log{"A.Kill", "A.Load", "A.Start", "A.CoreStart"}));
-    EXPECT_EQ(Game->CurrentTScreen, a);
+    EXPECT_EQ(Game->Screens.CurrentTScreen, a);
 }
 
 TEST_F(ScreenSwitching, StopFlagsSkipTheKillOrTheLoadAndStart) {
     a->StopKill = 1;
     b->StopInit = 1;
-    Game->DestinationTScreen = b;
+    Game->Screens.DestinationTScreen = b;
     EndFadeOut();
     Game->ScreenChange();
     EXPECT_EQ(log, (Log{"B.CoreStart"}));
-    EXPECT_EQ(Game->CurrentTScreen, b);
+    EXPECT_EQ(Game->Screens.CurrentTScreen, b);
 }
 
 TEST_F(ScreenSwitching, NothingChangesWithoutAnEndedFadeOut) {
-    Game->DestinationTScreen = b;
+    Game->Screens.DestinationTScreen = b;
     Game->ScreenChange();
-    Game->GameFade->Out = 0;
-    Game->GameFade->Done = 1;
+    Game->Screens.GameFade->Out = 0;
+    Game->Screens.GameFade->Done = 1;
     Game->ScreenChange();
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(Game->GameFade->GetDone(), 0); // the fade-in's end was taken
-    EXPECT_EQ(Game->CurrentTScreen, a);
+    EXPECT_EQ(Game->Screens.GameFade->GetDone(), 0); // the fade-in's end was taken
+    EXPECT_EQ(Game->Screens.CurrentTScreen, a);
 }
 
 TEST_F(ScreenSwitching, TheExitScreenEndsTheProgramWithoutItsLifeCycleAndFlushesInput) {
-    Game->DestinationTScreen = Game->ExitScreen;
+    Game->Screens.DestinationTScreen = Game->Screens.ExitScreen;
     EndFadeOut();
     ccPutKeyDown('A');
-    Game->Mouse->h1 = 1;
+    Game->Screens.Mouse->h1 = 1;
     Game->ScreenChange();
     EXPECT_EQ(log, (Log{"A.Kill"}));
     EXPECT_EQ(Game->InstantExit, 1);
-    EXPECT_EQ(Game->CurrentTScreen, Game->ExitScreen);
+    EXPECT_EQ(Game->Screens.CurrentTScreen, Game->Screens.ExitScreen);
     EXPECT_EQ(Keys['A'], 0);
-    EXPECT_EQ(Game->Mouse->h1, 0);
+    EXPECT_EQ(Game->Screens.Mouse->h1, 0);
     EXPECT_EQ(Tick(), -1);
 }
 
@@ -92,7 +92,7 @@ TEST_F(ScreenSwitching, AMissingDestinationIsFatalAfterTheKill) {
     ErrorHooks hooks;
     ccGraphicalErrors = 0;
     a->name = "loading";
-    Game->DestinationTScreen = nullptr;
+    Game->Screens.DestinationTScreen = nullptr;
     EndFadeOut();
     EXPECT_EQ(FatalMessage([] { Game->ScreenChange(); }),
               "Screen 'loading' does not have a destination screen set!");
@@ -102,18 +102,18 @@ TEST_F(ScreenSwitching, AMissingDestinationIsFatalAfterTheKill) {
 TEST_F(ScreenSwitching, ArrivingLeavesNoInputAndRestartsTheScheduler) {
     ccPutKeyDown('A');
     ccPutChar('a');
-    Game->Mouse->b1 = 1;
-    Game->Mouse->Active = 0;
-    Game->IgnoreEscapeKey = 1;
-    Game->FixedRateLogic->NumTicks = 7;
+    Game->Screens.Mouse->b1 = 1;
+    Game->Screens.Mouse->Active = 0;
+    Game->Keys.IgnoreEscapeKey = 1;
+    Game->Screens.FixedRateLogic->NumTicks = 7;
     b->Start();
-    EXPECT_EQ(Game->CurrentTScreen, b);
+    EXPECT_EQ(Game->Screens.CurrentTScreen, b);
     EXPECT_EQ(Keys['A'], 0);
     EXPECT_EQ(GetChar(), 0);
-    EXPECT_EQ(Game->Mouse->b1, 0);
-    EXPECT_EQ(Game->Mouse->Active, 1);
-    EXPECT_EQ(Game->IgnoreEscapeKey, 0);
-    EXPECT_EQ(Game->FixedRateLogic->NumTicks, 0);
+    EXPECT_EQ(Game->Screens.Mouse->b1, 0);
+    EXPECT_EQ(Game->Screens.Mouse->Active, 1);
+    EXPECT_EQ(Game->Keys.IgnoreEscapeKey, 0);
+    EXPECT_EQ(Game->Screens.FixedRateLogic->NumTicks, 0);
 }
 
 class BareScreen : public GameFixture {};
@@ -124,14 +124,14 @@ TEST_F(BareScreen, HasNoLogicAndKillsHarmlesslyAndEscapesToTheExitScreen) {
     EXPECT_EQ(screen->Kill(), 0);
     EXPECT_EQ(screen->Kill(), 0);
     EXPECT_EQ(screen->SetEscDestination(), 0);
-    EXPECT_EQ(Game->DestinationTScreen, Game->ExitScreen);
-    EXPECT_NE(dynamic_cast<TExitScreen*>(Game->ExitScreen.get()), nullptr);
+    EXPECT_EQ(Game->Screens.DestinationTScreen, Game->Screens.ExitScreen);
+    EXPECT_NE(dynamic_cast<TExitScreen*>(Game->Screens.ExitScreen.get()), nullptr);
 }
 
 TEST_F(BareScreen, MissingBackgroundIsFatal) {
     ErrorHooks hooks;
     ccGraphicalErrors = 0;
-    Game->ImagePath = "/nowhere/images/";
+    Game->Folders.ImagePath = "/nowhere/images/";
     TScreen screen;
     EXPECT_EQ(FatalMessage([&] { screen.ImageLoad("title.png", -1, 0); }).rfind("Error loading bitmap ", 0),
               0u);
@@ -143,7 +143,7 @@ TEST_F(BareScreen, MissingBackgroundIsFatal) {
 class FrameDrawing : public ScreenSwitching {
 protected:
     FrameDrawing() {
-        Game->Mouse->Image = platform::Image::CreateBlank(4, 4);
+        Game->Screens.Mouse->Image = platform::Image::CreateBlank(4, 4);
         Arrive(std::make_shared<TScreen>());
     }
     ~FrameDrawing() override { ccFlipSync = savedFlipSync_; }
@@ -178,8 +178,8 @@ TEST_F(FrameDrawing, PausePicturePointerAndVeilKeepTheirOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "fading " << c.fading << ", FadeMouse " << c.fadeMouse);
         recorder->Clear();
-        Game->GameFade->Active = c.fading ? 1 : 0;
-        Game->FadeMouse = c.fadeMouse;
+        Game->Screens.GameFade->Active = c.fading ? 1 : 0;
+        Game->Screens.FadeMouse = c.fadeMouse;
         EXPECT_EQ(Game->ScreenDraw(), 0);
         EXPECT_EQ(Ops(), c.ops);
     }
@@ -222,8 +222,8 @@ protected:
         button->SetName("ok");
         screen->Menu = TMenu::Create("", "", 0.0f, 0.0f, 0);
         screen->Menu->Add(button);
-        Game->Mouse->x = 10;
-        Game->Mouse->y = 10;
+        Game->Screens.Mouse->x = 10;
+        Game->Screens.Mouse->y = 10;
     }
 
     std::shared_ptr<TScreen> screen = std::make_shared<TScreen>();
@@ -233,8 +233,8 @@ protected:
 TEST_F(ScreenMenu, TheBaseRunsItsMenuOnArrivalEachTickAndEachFrame) {
     screen->Start();
     EXPECT_EQ(screen->Menu->MouseOverName, "OK");
-    Game->Mouse->h2 = 1;
-    Game->Mouse->CalcButtonTotals();
+    Game->Screens.Mouse->h2 = 1;
+    Game->Screens.Mouse->CalcButtonTotals();
     screen->Logic();
     EXPECT_EQ(screen->Menu->Clicked("ok"), 1);
     recorder->Clear();

@@ -54,7 +54,9 @@ public:
 
     int Init(const float ms, const int out, const std::shared_ptr<platform::Channel> channel, int, int,
              std::shared_ptr<TGameChannel>) override {
-        const char* const taking = !channel ? "" : channel == Game->MusicChannel ? " music" : " other";
+        const char* const taking = !channel                                  ? ""
+                                   : channel == Game->MusicPart.MusicChannel ? " music"
+                                                                             : " other";
         calls_.push_back((out != 0 ? "fade out " : "fade in ") + std::to_string(int(ms)) + taking);
         return 1;
     }
@@ -98,11 +100,11 @@ protected:
         platform::SetAudioBackend(voices);
         WireGameClock([] { return 1000u; });
         SetGame(std::make_shared<PointerNotingGame>(saves, calls));
-        Game->GameFade = std::make_shared<NotingFade>(calls);
-        Game->CurrentTScreen = screen;
-        Game->MusicChannel = platform::AllocChannel();
-        Game->SpeechChannel = platform::AllocChannel();
-        Game->FixedRateLogic->First = 0;
+        Game->Screens.GameFade = std::make_shared<NotingFade>(calls);
+        Game->Screens.CurrentTScreen = screen;
+        Game->MusicPart.MusicChannel = platform::AllocChannel();
+        Game->Audio.SpeechChannel = platform::AllocChannel();
+        Game->Screens.FixedRateLogic->First = 0;
         FlushKeys();
     }
     ~ShellFixture() override {
@@ -112,23 +114,25 @@ protected:
         platform::SetAudioBackend(nullptr);
     }
 
-    bool SchedulerReset() const { return Game->FixedRateLogic->First == Game->FixedRateLogic->FirstMax; }
+    bool SchedulerReset() const {
+        return Game->Screens.FixedRateLogic->First == Game->Screens.FixedRateLogic->FirstMax;
+    }
 
     // A key pressed (and held) as the event pump delivers it.
     static void Press(const int key) { ccPutKeyDown(key); }
 
     static void Click(const int button) {
-        TMousePointer& mouse = *Game->Mouse;
+        TMousePointer& mouse = *Game->Screens.Mouse;
         (button == 1 ? mouse.h1 : button == 2 ? mouse.h2 : mouse.h3) += 1;
         mouse.CalcButtonTotals();
     }
 
     // A channel playing a track that plays once.
     void PlayTrack() {
-        Game->MusicSample =
+        Game->MusicPart.MusicSample =
             std::make_shared<platform::Sound>(std::make_shared<platform::AudioBuffer>(), false);
-        Game->MusicLooped = 0;
-        Game->MusicPlay(0, 0, 0);
+        Game->MusicPart.MusicLooped = 0;
+        Game->MusicPart.MusicPlay(0, 0, 0);
     }
 
     std::shared_ptr<FakeVoices> voices = std::make_shared<FakeVoices>();

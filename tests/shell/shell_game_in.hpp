@@ -4,6 +4,7 @@
 #include "shell/game_audio.hpp"
 #include "shell/game_instance.hpp"
 #include "shell/kept_game.hpp"
+#include "shell/vantorel_game.hpp"
 #include "support/fake_game_host.hpp"
 
 #include <memory>
@@ -35,7 +36,7 @@ protected:
     ShellGameIn() { SetGame(game); }
 
     // The game's pool of 16 sound channels, as start-up makes it.
-    void MakeChannelPool() { GameAudioPart().Channels = TChannelArray::Create(16); }
+    void MakeChannelPool() { Game->Audio.Channels = TChannelArray::Create(16); }
 
     const KeptGame keptGame_;
     NotedSounds noted;

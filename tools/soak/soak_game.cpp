@@ -50,9 +50,9 @@ public:
     SoakGameObject(std::string gameFolder, std::string userFolder)
         : gameFolder_(std::move(gameFolder)), userFolder_(std::move(userFolder)) {}
 
-    int SetDefaultPaths() override { return SetDefaultPathsFor(gameFolder_); }
+    int SetDefaultPaths() override { return Folders.SetDefaultPathsFor(gameFolder_); }
     int SetSubPath(const std::string& subPath, const int perUser) override {
-        return SetSubPathIn(subPath, perUser, "", userFolder_);
+        return Folders.SetSubPathIn(subPath, perUser, "", userFolder_);
     }
 
 private:
@@ -90,7 +90,7 @@ SoakGame::SoakGame(const std::string& gameFolder, const std::string& userFolder)
         throw GameEnded{1, error.what()};
     }
     starting_ = false;
-    Game->FixedRateLogic->Init();
+    Game->Screens.FixedRateLogic->Init();
 }
 
 SoakGame::~SoakGame() {

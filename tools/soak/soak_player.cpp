@@ -47,7 +47,7 @@ std::optional<LevelWon> SoakPlayer::Act() {
     if (ReleaseHeld() || Game->Fading() != 0) {
         return std::nullopt;
     }
-    const std::shared_ptr<TScreen>& screen = Game->CurrentTScreen;
+    const std::shared_ptr<TScreen>& screen = Game->Screens.CurrentTScreen;
     if (screen == TitleScreen) {
         ActOnTitle();
     } else if (screen == LevelSelectScreen) {

@@ -33,9 +33,9 @@ public:
 
 void UseFolder(TVantorelGame& game, const std::string& folder) {
     // An empty folder is the working folder: the data paths stay relative.
-    game.DataPrefix = folder.empty() ? folder : ccAddSlash(folder);
-    game.SetDefaultPathsFor(folder);
-    ResourcesPath = game.DataPrefix + "data/resources/";
+    game.Folders.DataPrefix = folder.empty() ? folder : ccAddSlash(folder);
+    game.Folders.SetDefaultPathsFor(folder);
+    ResourcesPath = game.Folders.DataPrefix + "data/resources/";
 }
 
 void LoadTuningValues() {
@@ -54,7 +54,7 @@ void LoadPictureCatalogue() {
         throw std::runtime_error("the picture catalogue " + ResourcesPath + "imdb.ini cannot be read");
     }
     images = std::make_shared<TImageBank>();
-    images->SetPath(Game->ImagePath);
+    images->SetPath(Game->Folders.ImagePath);
     // The board's effects are there to be asked for, without their sounds.
     sounds = std::make_shared<TSoundBank>();
     for (const char* name : {"SHOOT", "HITBALL", "BIGCHAIN", "BIGBREAK", "COMBO", "DEADLOCK"}) {

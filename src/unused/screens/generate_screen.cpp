@@ -8,9 +8,11 @@
 #include "platform/draw_state.hpp"
 #include "resources/game_image.hpp"
 #include "resources/image_bank.hpp"
+#include "shell/game_instance.hpp"
 #include "shell/game_music.hpp"
 #include "shell/game_screens.hpp"
 #include "shell/mouse_pointer.hpp"
+#include "shell/vantorel_game.hpp"
 
 namespace {
 
@@ -23,7 +25,7 @@ int VLGenerateScreen::Load() {
     FadeOut = TAnimation::Create(FADE_MS, 0, 0, 0, 0);
     Active = 0;
     HasGenerated = 0;
-    GameMusic().FadeMusic = 0;
+    Game->MusicPart.FadeMusic = 0;
     return 0;
 }
 
@@ -36,7 +38,7 @@ int VLGenerateScreen::Kill() {
 
 int VLGenerateScreen::Show() {
     Active = 1;
-    MouseState = GameScreens().Mouse->Active;
+    MouseState = Game->Screens.Mouse->Active;
     FadeIn->Reset();
     ccFlushAll();
     return 0;
@@ -44,7 +46,7 @@ int VLGenerateScreen::Show() {
 
 int VLGenerateScreen::Hide() {
     if (MouseState == 0) {
-        GameScreens().Mouse->Off();
+        Game->Screens.Mouse->Off();
     }
     FadeOut->Reset();
     FadeOut->Counter = FadeIn->PhaseLength(0) - FadeIn->Counter;
@@ -97,7 +99,7 @@ int VLGenerateScreen::Draw() {
             GenerateFunction();
         }
         HasGenerated = 1;
-        GameScreens().Mouse->On();
+        Game->Screens.Mouse->On();
     }
     return 1;
 }

@@ -10,6 +10,8 @@
 #include "resources/sound_bank.hpp"
 #include "shell/game_audio.hpp"
 #include "shell/game_folders.hpp"
+#include "shell/game_instance.hpp"
+#include "shell/vantorel_game.hpp"
 #include "ui/button.hpp"
 #include "ui/menu.hpp"
 
@@ -23,7 +25,7 @@ constexpr int BUTTONS_BELOW_PAGE = 160;
 constexpr int TITLE_ABOVE_PAGE = 177;
 
 std::shared_ptr<platform::Image> LoadPicture(const std::string& name) {
-    return ccLoadBitmap(GameFolders().ImagePath + name + ".png", -1);
+    return ccLoadBitmap(Game->Folders.ImagePath + name + ".png", -1);
 }
 
 } // namespace
@@ -121,8 +123,8 @@ void VLTutorial::TurnTo(const int index, const std::string& sound) {
     }
     currPage = index;
     selectPage(currPage);
-    if (GameAudioPart().Channels) {
-        GameAudioPart().Channels->PlayGameSound(*sounds->Find(sound), nullptr, 1.0f, 0.0f);
+    if (Game->Audio.Channels) {
+        Game->Audio.Channels->PlayGameSound(*sounds->Find(sound), nullptr, 1.0f, 0.0f);
     }
 }
 

@@ -3,7 +3,9 @@
 #include "platform/image.hpp"
 #include "resources/image_bank.hpp"
 #include "shell/game_folders.hpp"
+#include "shell/game_instance.hpp"
 #include "shell/shell_game_in.hpp"
+#include "shell/vantorel_game.hpp"
 #include "ui/button.hpp"
 #include "ui/menu.hpp"
 #include "ui/widget_fixture.hpp"
@@ -27,7 +29,7 @@ protected:
         WriteSound("buttonmo");
         WriteSound("buttonclick");
         images = std::make_shared<TImageBank>();
-        images->SetPath(GameFolders().ImagePath);
+        images->SetPath(Game->Folders.ImagePath);
     }
     ~EndLevelMenu() override { images = savedImages_; }
 

@@ -4,9 +4,11 @@
 #include "gfx/animation.hpp"
 #include "resources/image_bank.hpp"
 #include "shell/game_folders.hpp"
+#include "shell/game_instance.hpp"
 #include "shell/game_screens.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/shell_game_in.hpp"
+#include "shell/vantorel_game.hpp"
 #include "ui/widget_fixture.hpp"
 
 #include <gtest/gtest.h>
@@ -21,7 +23,7 @@ protected:
     GenerateScreen() {
         WritePicture("generating", 200, 100, "data/graphics/");
         images = std::make_shared<TImageBank>();
-        images->SetPath(GameFolders().ImagePath);
+        images->SetPath(Game->Folders.ImagePath);
         images->Load("generating", "", -1, 1);
         overlay.Load();
         overlay.GenerateFunction = [this] {
@@ -51,7 +53,7 @@ private:
 };
 
 TEST_F(GenerateScreen, RunsTheWorkOnceWhenFullyShownThenFadesAway) {
-    GameScreens().Mouse->Off();
+    Game->Screens.Mouse->Off();
     EXPECT_EQ(overlay.Draw(), 0);
     overlay.Show();
     EXPECT_FLOAT_EQ(Veil(), 0.0f);
@@ -61,7 +63,7 @@ TEST_F(GenerateScreen, RunsTheWorkOnceWhenFullyShownThenFadesAway) {
     EXPECT_EQ(Calls().back().image, images->Find("generating")->image.get());
     EXPECT_EQ(Calls().back().x, 400.0f);
     EXPECT_EQ(runs, 1);
-    EXPECT_EQ(GameScreens().Mouse->Active, 1);
+    EXPECT_EQ(Game->Screens.Mouse->Active, 1);
     Veil();
     EXPECT_EQ(runs, 1) << "the work runs once";
 
@@ -70,7 +72,7 @@ TEST_F(GenerateScreen, RunsTheWorkOnceWhenFullyShownThenFadesAway) {
     Ticks(FADE_TICKS - 1);
     EXPECT_EQ(overlay.Active, 0);
     EXPECT_EQ(overlay.Logic(), 1);
-    EXPECT_EQ(GameScreens().Mouse->Active, 0) << "the pointer was off when the overlay opened";
+    EXPECT_EQ(Game->Screens.Mouse->Active, 0) << "the pointer was off when the overlay opened";
     EXPECT_EQ(ccTextAlpha, 1.0f);
 }
 

@@ -3,7 +3,9 @@
 #include "platform/image.hpp"
 #include "resources/sound_bank.hpp"
 #include "shell/game_folders.hpp"
+#include "shell/game_instance.hpp"
 #include "shell/shell_game_in.hpp"
+#include "shell/vantorel_game.hpp"
 #include "ui/button.hpp"
 #include "ui/menu.hpp"
 #include "ui/widget_fixture.hpp"
@@ -28,7 +30,7 @@ protected:
         }
         MakeChannelPool();
         sounds = std::make_shared<TSoundBank>();
-        sounds->SetPath(GameFolders().SoundPath);
+        sounds->SetPath(Game->Folders.SoundPath);
         sounds->Load("tutprev", 1.0f, 1.0f, "", 0);
         sounds->Load("tutnext", 1.0f, 1.0f, "", 0);
     }
