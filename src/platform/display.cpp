@@ -245,6 +245,7 @@ bool OpenDisplay(int width, int height, int depth, int) {
                      fullScreen ? "in full screen" : "in a window", kWindowManagerWaitMs);
     if (fullScreen)
         CoverDisplayWhereUnmanaged(display.window);
+    DeliverMissedButtonReleases(display.window);
     display.open = true;
     display.fullScreen = fullScreen;
     RefreshWindowLink();

@@ -134,6 +134,41 @@ bool ShowWindowWithin(SDL_Window* window, const bool fullScreen, const int ms) {
         [&] { AskFullScreen(*x, fullScreen); });
 }
 
+void DeliverMissedButtonReleases(SDL_Window* window) {
+    const std::optional<XWindow> x = XWindowOf(window);
+    Window root = 0;
+    Window child = 0;
+    int rootX = 0;
+    int rootY = 0;
+    int windowX = 0;
+    int windowY = 0;
+    unsigned int held = 0;
+    if (!x || !XQueryPointer(x->display, x->window, &root, &child, &rootX, &rootY, &windowX, &windowY, &held))
+        return;
+    const Uint32 heldForSdl = SDL_GetMouseState(nullptr, nullptr);
+    // SDL numbers the left, middle and right buttons as X does.
+    for (unsigned int button = Button1; button <= Button3; ++button) {
+        const unsigned int mask = Button1Mask << (button - Button1);
+        if ((heldForSdl & SDL_BUTTON(button)) == 0 || (held & mask) != 0)
+            continue;
+        XEvent release{};
+        release.xbutton.type = ButtonRelease;
+        release.xbutton.display = x->display;
+        release.xbutton.window = x->window;
+        release.xbutton.root = root;
+        release.xbutton.time = CurrentTime;
+        release.xbutton.x = windowX;
+        release.xbutton.y = windowY;
+        release.xbutton.x_root = rootX;
+        release.xbutton.y_root = rootY;
+        release.xbutton.state = held | mask;
+        release.xbutton.button = button;
+        release.xbutton.same_screen = True;
+        XSendEvent(x->display, x->window, False, ButtonReleaseMask, &release);
+    }
+    XFlush(x->display);
+}
+
 std::optional<bool> FullScreenByWindowManager(SDL_Window* window) {
     const std::optional<XWindow> x = XWindowOf(window);
     if (!x || !Managed(x->display) || !Mapped(*x))
@@ -151,6 +186,8 @@ bool ShowWindowWithin(SDL_Window* window, bool, int) {
     SDL_ShowWindow(window);
     return true;
 }
+
+void DeliverMissedButtonReleases(SDL_Window*) {}
 
 std::optional<bool> FullScreenByWindowManager(SDL_Window*) {
     return std::nullopt;

@@ -18,6 +18,11 @@ bool WindowManagerRuns(SDL_Window* window);
 // still come later. Without a window manager, or off X11, SDL alone shows the window.
 bool ShowWindowWithin(SDL_Window* window, bool fullScreen, int ms);
 
+// Gives SDL the release of each mouse button it still holds down that the pointer has let go: a button
+// released while the window was hidden for a switch never reaches the window, and SDL then drops the
+// next press of that button as no change. Off X11 nothing.
+void DeliverMissedButtonReleases(SDL_Window* window);
+
 // Whether the window manager holds the window in full screen, as it records on the window; empty where
 // no window manager runs.
 std::optional<bool> FullScreenByWindowManager(SDL_Window* window);
