@@ -13,6 +13,7 @@ Usage: installed_game.py BUILD_FOLDER
 
 import os
 import pathlib
+import re
 import shutil
 import stat
 import subprocess
@@ -72,10 +73,18 @@ def check_layout(root):
     # Each reports a finding on a line of its own ("E:", "W:", "I:"); a success is otherwise silent or a
     # one-line verdict.
     said = run(["desktop-file-validate", str(root / DESKTOP)])
-    said += run(["appstreamcli", "validate", "--no-net", str(root / METAINFO)])
+    said += run(["appstreamcli", "validate", "--no-net", "--pedantic", str(root / METAINFO)])
     findings = [line for line in said.splitlines() if line.strip() and "Validation was successful" not in line]
     if findings:
         raise StepFailed("the validators report:\n" + "\n".join(findings))
+    released = re.search(r'<release version="([^"]+)"', (root / METAINFO).read_text()).group(1)
+    if released != game_version():
+        raise StepFailed(f"the metainfo's newest release is {released}, the game is {game_version()}")
+
+
+def game_version():
+    values = pathlib.Path(__file__).resolve().parents[2] / "src" / "common" / "game_values.hpp"
+    return re.search(r'GAME_VERSION = "([^"]+)"', values.read_text()).group(1)
 
 
 def uninstall(build, dest, installed):
