@@ -9,8 +9,10 @@ CMAKE_FLAGS ?=
 play: game
 	cd $(BUILD)/game && ./glassfall
 
+# The unit tests and the levels only compute, so they share the processor; each prints when it ends.
 test: game
-	$(MAKE) --no-print-directory unit levels e2e
+	$(MAKE) --no-print-directory -j 2 --output-sync=target unit levels
+	$(MAKE) --no-print-directory e2e
 
 deps:
 	tools/install-deps
@@ -67,9 +69,12 @@ levels:
 level-report: game
 	python3 tools/level_report.py --solver $(BUILD)/glassfall_solver --game $(BUILD)/game levels
 
-# Side by side: each end-to-end test starts an X server of its own (tools/own_x_server.py).
+# Side by side: each end-to-end test starts an X server of its own (tools/own_x_server.py). The four
+# window-manager tests then run side by side with one another only: beside the others, a window manager
+# starved of the processor may not show a switch within the time the game gives it. Both passes always run.
 e2e:
-	ctest --test-dir $(BUILD) -L e2e -j $(JOBS) --output-on-failure
+	ctest --test-dir $(BUILD) -L e2e -LE window-manager -j $(JOBS) --output-on-failure; others=$$?; \
+	    ctest --test-dir $(BUILD) -L window-manager -j 4 --output-on-failure && exit $$others
 
 # Every unit and end-to-end test once more under AddressSanitizer and UndefinedBehaviorSanitizer, in a
 # build folder of its own; the data tests, the install test and the game run on a copy of the normal build's

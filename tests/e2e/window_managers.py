@@ -39,6 +39,7 @@ ROUND = ("keys",) * 5 + ("window manager", "box")
 ROUNDS = 10
 HOLD = "0.1"  # seconds a person holds Alt+Return
 BLACK = 8.0  # mean brightness of a bar beside the letterboxed screen
+PARK_TRIES = 5
 
 
 def hold_alt_return(game):
@@ -77,14 +78,37 @@ def settings_say(home, full_screen):
     return f"FULL SCREEN={1 if full_screen else 0}" in settings.read_text(encoding="latin-1").upper()
 
 
+def placement(game):
+    """The game's window as the pointer's place in it depends on: which one, where, how large, and shown."""
+    window = game.find_window()
+    if window is None:
+        return None
+    shown = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True).stdout
+    return window, re.findall(r"(?:Absolute upper-left [XY]|Width|Height|Map State):\s*(\S+)", shown)
+
+
+def parked_at_rest(game, what, name):
+    """The settled picture with the pointer parked. The window manager may still move, map or replace the
+    window after the game has taken the mode, which leaves the parked pointer elsewhere in it; the pointer
+    is then parked again."""
+    for _ in range(PARK_TRIES):
+        before = placement(game)
+        game.point(PARKED)
+        picture = settled(game, what, name)
+        if before is not None and before == placement(game) and "IsViewable" in before[1]:
+            return picture
+        print(f"{what}: the window was still moving ({before} -> {placement(game)}); parked again", flush=True)
+        game.window = game.find_window() or game.window
+    raise StepFailed(f"{what}: the window still moved after {PARK_TRIES} parkings of the pointer")
+
+
 def check_mode(game, home, full_screen, what, name, expected=None):
     """Waits until the window and the settings have taken the mode; returns the settled picture, which must
     match EXPECTED when given."""
     size = screen_size() if full_screen else (LOGICAL_W, LOGICAL_H)
     game.until_sized(f"{what} gives the size {size}", size)
     game.until(f"the settings say the mode after {what}", lambda: settings_say(home, full_screen))
-    game.point(PARKED)
-    picture = settled(game, f"{what} comes to rest", name)
+    picture = parked_at_rest(game, f"{what} comes to rest", name)
     if expected is not None:
         unlike = unlike_cells(picture, expected)
         if unlike:
