@@ -70,11 +70,14 @@ level-report: game
 	python3 tools/level_report.py --solver $(BUILD)/glassfall_solver --game $(BUILD)/game levels
 
 # Side by side: each end-to-end test starts an X server of its own (tools/own_x_server.py). The four
-# window-manager tests then run side by side with one another only: beside the others, a window manager
-# starved of the processor may not show a switch within the time the game gives it. Both passes always run.
+# window-manager tests then run side by side with one another only, one for each two cores: beside the
+# others, a window manager starved of the processor may not show a switch within the time the game gives it.
+# Both passes always run.
+WM_JOBS := $(shell n=$$(( $(JOBS) / 2 )); echo $$(( n < 1 ? 1 : n > 4 ? 4 : n )))
+
 e2e:
 	ctest --test-dir $(BUILD) -L e2e -LE window-manager -j $(JOBS) --output-on-failure; others=$$?; \
-	    ctest --test-dir $(BUILD) -L window-manager -j 4 --output-on-failure && exit $$others
+	    ctest --test-dir $(BUILD) -L window-manager -j $(WM_JOBS) --output-on-failure && exit $$others
 
 # Every unit and end-to-end test once more under AddressSanitizer and UndefinedBehaviorSanitizer, in a
 # build folder of its own; the data tests, the install test and the game run on a copy of the normal build's
