@@ -29,11 +29,20 @@ LOGICAL_W, LOGICAL_H = 800, 600
 SLIDERS_BOX = (356, 195, 556, 270)  # the options' volume sliders
 
 
-def window_geometry(window):
-    # xwininfo, as xdotool counts a window manager's frame twice in the place of a window it holds.
+GEOMETRY = ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height")
+
+
+def window_facts(window):
+    """What xwininfo says of WINDOW, by name ("Width", "Map State", ...): xwininfo, as xdotool counts a window
+    manager's frame twice in the place of a window it holds."""
     shown = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True, check=True).stdout
-    values = dict(line.strip().split(":", 1) for line in shown.splitlines() if line.count(":") == 1)
-    return tuple(int(values[name]) for name in ("Absolute upper-left X", "Absolute upper-left Y", "Width", "Height"))
+    return {name.strip(): value.strip() for name, value in
+            (line.split(":", 1) for line in shown.splitlines() if line.count(":") == 1)}
+
+
+def window_geometry(window):
+    values = window_facts(window)
+    return tuple(int(values[name]) for name in GEOMETRY)
 
 
 def letterbox(width, height):

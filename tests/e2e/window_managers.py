@@ -24,8 +24,8 @@ import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from full_screen import (LOGICAL_H, LOGICAL_W, OPTIONS_FULL_SCREEN, PARKED, TITLE_OPTIONS, TITLE_PLAY_BOX,
-                         LetterboxedGame, letterbox, screen_size)
+from full_screen import (GEOMETRY, LOGICAL_H, LOGICAL_W, OPTIONS_FULL_SCREEN, PARKED, TITLE_OPTIONS, TITLE_PLAY_BOX,
+                         LetterboxedGame, letterbox, screen_size, window_facts)
 from full_screen_switches import settled, unlike_cells
 from game_driver import CHANGED, StepFailed, enter_as_new_player
 from x_server import XServer
@@ -83,8 +83,11 @@ def placement(game):
     window = game.find_window()
     if window is None:
         return None
-    shown = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True).stdout
-    return window, re.findall(r"(?:Absolute upper-left [XY]|Width|Height|Map State):\s*(\S+)", shown)
+    try:
+        facts = window_facts(window)
+    except subprocess.CalledProcessError:  # gone since it was found
+        return None
+    return (window, *(facts[name] for name in GEOMETRY), facts["Map State"])
 
 
 def parked_at_rest(game, what, name):
@@ -95,9 +98,10 @@ def parked_at_rest(game, what, name):
         before = placement(game)
         game.point(PARKED)
         picture = settled(game, what, name)
-        if before is not None and before == placement(game) and "IsViewable" in before[1]:
+        after = placement(game)
+        if before is not None and before == after and before[-1] == "IsViewable":
             return picture
-        print(f"{what}: the window was still moving ({before} -> {placement(game)}); parked again", flush=True)
+        print(f"{what}: the window was still moving ({before} -> {after}); parked again", flush=True)
         game.window = game.find_window() or game.window
     raise StepFailed(f"{what}: the window still moved after {PARK_TRIES} parkings of the pointer")
 
