@@ -16,6 +16,7 @@ step fails.
 Usage: alerts.py GAME_FOLDER [CASE ...]   (the cases by their function names; all when none is named)
 """
 
+import itertools
 import os
 import pathlib
 import re
@@ -272,8 +273,16 @@ def click_ok(box):
     # The box takes a click only on the button it has lit under the pointer (its label turns yellow): the
     # click waits for that light.
     button = (middle - BUTTON_HALF_WIDTH, border[0], middle + BUTTON_HALF_WIDTH, border[-1])
-    subprocess.run(["xdotool", "mousemove", str(middle), str((border[0] + border[-1]) // 2)], check=True)
-    until("the OK button lights under the pointer", lambda: ScreenGrab().difference(grab, button) > LIT_LABEL)
+    # A box that is shown but not yet listening misses the pointer's arrival, and a pointer at rest sends
+    # nothing more: each look moves it by a pixel, so that the box hears it once it listens.
+    centre = (border[0] + border[-1]) // 2
+    nudges = itertools.count()
+
+    def lit():
+        subprocess.run(["xdotool", "mousemove", str(middle + next(nudges) % 2), str(centre)], check=True)
+        return ScreenGrab().difference(grab, button) > LIT_LABEL
+
+    until("the OK button lights under the pointer", lit)
     subprocess.run(["xdotool", "click", "1"], check=True)
 
 
