@@ -276,10 +276,10 @@ def click_ok(box):
     # A box that is shown but not yet listening misses the pointer's arrival, and a pointer at rest sends
     # nothing more: each look moves it by a pixel, so that the box hears it once it listens.
     centre = (border[0] + border[-1]) // 2
-    nudges = itertools.count()
+    nudges = itertools.cycle((0, 1))
 
     def lit():
-        subprocess.run(["xdotool", "mousemove", str(middle + next(nudges) % 2), str(centre)], check=True)
+        subprocess.run(["xdotool", "mousemove", str(middle + next(nudges)), str(centre)], check=True)
         return ScreenGrab().difference(grab, button) > LIT_LABEL
 
     until("the OK button lights under the pointer", lit)
