@@ -2,14 +2,15 @@
 
 The game runs from its application folder with a home folder of the caller's choosing, so nothing of the
 user's own is read or written; xdotool moves the pointer and presses keys in the game's window, and the
-window is grabbed from the whole screen with xwd and netpbm. Needs a running X server (xvfb-run).
+window is read off the whole screen. Needs a running X server (xvfb-run).
 """
 
 import os
-import re
 import signal
 import subprocess
 import time
+
+from screen_grab import GrabFailed, grab, png, window_origin
 
 WAIT = 90.0  # seconds a step may take, generous for the sanitizer build
 # How many times slower than the normal build the game under test runs (`make test-asan` sets it): the times
@@ -61,23 +62,20 @@ class StepFailed(Exception):
 
 
 class Picture:
-    """One grab of the game's window as RGB rows (taken from the whole screen: a grab of the window alone
-    reads its colour channels wrongly under Xvfb)."""
+    """RGB rows, 8 bits a channel: a grab of the game's window or of a part of the screen."""
 
-    def __init__(self, window):
-        xwd = subprocess.run(["xwd", "-silent", "-root"], capture_output=True, check=True).stdout
-        screen = subprocess.run(["xwdtopnm"], input=xwd, capture_output=True, check=True).stdout
-        left, top = window_position(window)
-        window_part = subprocess.run(["pnmcut", str(left), str(top), str(WINDOW_W), str(WINDOW_H)], input=screen,
-                                     capture_output=True, check=True).stdout
-        # Some screen depths give 16 bits a channel.
-        self.ppm = subprocess.run(["pamdepth", "255"], input=window_part, capture_output=True, check=True).stdout
-        # Exactly one white-space byte ends the header: the pixels may start with bytes that look like more.
-        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", self.ppm)
-        if not header:
-            raise StepFailed("the window grab is not a picture")
-        self.width, self.height = int(header[1]), int(header[2])
-        self.data = self.ppm[header.end():]
+    def __init__(self, width, height, data):
+        self.width, self.height, self.data = width, height, data
+
+    @classmethod
+    def of_window(cls, window):
+        """The game's window, read off the whole screen: a grab of the window alone reads its colour channels
+        wrongly under Xvfb."""
+        left, top = window_origin(window)
+        return cls(WINDOW_W, WINDOW_H, grab(left, top, WINDOW_W, WINDOW_H))
+
+    def png(self):
+        return png(self.width, self.height, self.data)
 
     def pixel(self, x, y):
         at = (y * self.width + x) * 3
@@ -103,13 +101,6 @@ class Picture:
                 total += sum(abs(a - b) for a, b in zip(self.pixel(x, y), other.pixel(x, y)))
                 count += 3
         return total / max(count, 1)
-
-
-def window_position(window):
-    shown = subprocess.run(["xdotool", "getwindowgeometry", "--shell", window], capture_output=True, text=True,
-                           check=True).stdout
-    values = dict(line.split("=", 1) for line in shown.split())
-    return int(values["X"]), int(values["Y"])
 
 
 class Game:
@@ -153,19 +144,21 @@ class Game:
 
     def grab(self, name):
         """The window as it is now, also kept as HOME/screenshots/NN-NAME.png."""
-        return self.keep(Picture(self.window), name)
+        picture = self.picture()
+        if picture is None:
+            raise StepFailed("the game's window could not be read off the screen")
+        return self.keep(picture, name)
 
     def keep(self, picture, name):
         self.step += 1
-        with open(self.shots / f"{self.step:02d}-{name}.png", "wb") as out:
-            subprocess.run(["pnmtopng"], input=picture.ppm, stdout=out, check=True)
+        (self.shots / f"{self.step:02d}-{name}.png").write_bytes(picture.png())
         return picture
 
     def picture(self):
         """The window as it is now, or None while it is being opened again or not yet drawn."""
         try:
-            return Picture(self.window)
-        except (StepFailed, subprocess.CalledProcessError):
+            return Picture.of_window(self.window)
+        except GrabFailed:
             self.window = self.find_window() or self.window
             return None
 

@@ -57,8 +57,7 @@ def shoot(game_folder, level, out):
 
 
 def save(picture, path):
-    with open(path, "wb") as stream:
-        subprocess.run(["pnmtopng"], input=picture.ppm, stdout=stream, check=True)
+    path.write_bytes(picture.png())
 
 
 def main(argv):

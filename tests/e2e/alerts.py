@@ -30,6 +30,7 @@ import time
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from game_driver import CHANGED, SLOWNESS, WAIT, Game, Picture, StepFailed, enter_as_new_player
+from screen_grab import GrabFailed, grab_screen
 from x_server import XServer
 from whole_game import (CANNON_BOX, PARKED, RESULTS_MAIN_MENU_BOX, RESULTS_TABLE_BOX, SELECT_PLAY, SHOTS, Files,
                         fixture_folder, press, shoot)
@@ -193,31 +194,20 @@ def long_path_fits(folder, work, player):
             raise StepFailed(f"the alert {width}x{height}+{x}+{y} leaves the 800 x 600 screen")
         corners = [(x + 4, y + 4), (x + width - 5, y + height - 5)]
         screen = until("the screenshot shows the alert's box in its corners", lambda: box_drawn(corners))
-        screen.save(work / "long-path-alert.png")
+        (work / "long-path-alert.png").write_bytes(screen.png())
         game.send_signal(signal.SIGTERM)
         ended_within(game, 2.0, "SIGTERM after the long path's alert")
 
 
 def box_drawn(corners):
     """A grab of the screen where SDL's box colour lies at each of CORNERS, or None."""
-    grab = ScreenGrab()
-    return grab if all(grab.pixel(*at) == BOX_BACKGROUND for at in corners) else None
+    screen = screen_picture()
+    return screen if all(screen.pixel(*at) == BOX_BACKGROUND for at in corners) else None
 
 
-class ScreenGrab(Picture):
+def screen_picture():
     """The whole screen, not a window of it."""
-
-    def __init__(self):
-        xwd = subprocess.run(["xwd", "-silent", "-root"], capture_output=True, check=True).stdout
-        pnm = subprocess.run(["xwdtopnm"], input=xwd, capture_output=True, check=True).stdout
-        self.ppm = subprocess.run(["pamdepth", "255"], input=pnm, capture_output=True, check=True).stdout
-        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", self.ppm)
-        self.width, self.height = int(header[1]), int(header[2])
-        self.data = self.ppm[header.end():]
-
-    def save(self, path):
-        with open(path, "wb") as out:
-            subprocess.run(["pnmtopng"], input=self.ppm, stdout=out, check=True)
+    return Picture(*grab_screen())
 
 
 def return_typed_for_save_alert(folder, work, _):
@@ -250,7 +240,7 @@ def return_typed_for_save_alert(folder, work, _):
             click_ok(alert_windows()[0])
             until("the alert closes", lambda: not alert_windows(), wait=5.0 * SLOWNESS)
         except StepFailed:
-            ScreenGrab().save(home / "alert-left-open.png")
+            (home / "alert-left-open.png").write_bytes(screen_picture().png())
             raise
         game.point(PARKED)
         results = game.until_shown("the results show with their menu", "results",
@@ -266,7 +256,7 @@ def click_ok(box):
     """A click on the box's OK button, found by its border colour below the middle of the box."""
     width, height, x, y = box
     middle = x + width // 2
-    grab = ScreenGrab()
+    grab = screen_picture()
     border = [row for row in range(y + height // 2, y + height) if grab.pixel(middle, row) == BUTTON_BORDER]
     if not border:
         raise StepFailed("the alert shows no OK button")
@@ -280,7 +270,7 @@ def click_ok(box):
 
     def lit():
         subprocess.run(["xdotool", "mousemove", str(middle + next(nudges)), str(centre)], check=True)
-        return ScreenGrab().difference(grab, button) > LIT_LABEL
+        return screen_picture().difference(grab, button) > LIT_LABEL
 
     until("the OK button lights under the pointer", lit)
     subprocess.run(["xdotool", "click", "1"], check=True)
@@ -299,7 +289,7 @@ def main():
                 continue
             print(f"{case.__name__} ...", flush=True)
             case(folder, work, player)
-    except (StepFailed, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
+    except (StepFailed, GrabFailed, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
         print(f"FAILED: {failure}\nScreenshots and the game's output are kept in {work}")
         return 1
     finally:

@@ -22,6 +22,7 @@ import tempfile
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 from game_driver import (OPTIONS_FULL_SCREEN, OWN_X_SERVER, PARKED, SIDE_SCREEN_OK, TITLE_OPTIONS, TITLE_PLAY_BOX, Game,
                          Picture, StepFailed, enter_as_new_player, name_prompt_shown)
+from screen_grab import GrabFailed, grab, ppm
 
 SCREENS = ((1024, 768), (1664, 720))
 NAME = "Anna"
@@ -51,36 +52,29 @@ def letterbox(width, height):
     return (width - LOGICAL_W * scale) / 2, (height - LOGICAL_H * scale) / 2, scale
 
 
-class LogicalPicture(Picture):
-    """A grab of the game's window, its logical screen scaled back to 800 x 600."""
-
-    def __init__(self, window):
-        left, top, width, height = window_geometry(window)
-        x, y, scale = letterbox(width, height)
-        xwd = subprocess.run(["xwd", "-silent", "-root"], capture_output=True, check=True).stdout
-        screen = subprocess.run(["xwdtopnm"], input=xwd, capture_output=True, check=True).stdout
-        cut = subprocess.run(["pnmcut", str(left + round(x)), str(top + round(y)), str(round(LOGICAL_W * scale)),
-                              str(round(LOGICAL_H * scale))], input=screen, capture_output=True, check=True).stdout
-        scaled = subprocess.run(["pamscale", "-width", str(LOGICAL_W), "-height", str(LOGICAL_H)], input=cut,
-                                capture_output=True, check=True).stdout
-        self.ppm = subprocess.run(["pamdepth", "255"], input=scaled, capture_output=True, check=True).stdout
-        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", self.ppm)
-        if not header:
-            raise StepFailed("the window grab is not a picture")
-        self.width, self.height = int(header[1]), int(header[2])
-        self.data = self.ppm[header.end():]
+def logical_picture(window):
+    """A grab of the game's window, its logical screen scaled back to 800 x 600 (by pamscale: its mixing of
+    pixels is what the tests' thresholds were set on)."""
+    left, top, width, height = window_geometry(window)
+    x, y, scale = letterbox(width, height)
+    shown_w, shown_h = round(LOGICAL_W * scale), round(LOGICAL_H * scale)
+    shown = grab(left + round(x), top + round(y), shown_w, shown_h)
+    scaled = subprocess.run(["pamscale", "-width", str(LOGICAL_W), "-height", str(LOGICAL_H)],
+                            input=ppm(shown_w, shown_h, shown), capture_output=True, check=True).stdout
+    # Exactly one white-space byte ends the header: the pixels may start with bytes that look like more.
+    header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", scaled)
+    if not header:
+        raise StepFailed("the window grab is not a picture")
+    return Picture(int(header[1]), int(header[2]), scaled[header.end():])
 
 
 class LetterboxedGame(Game):
     """The game as the driver runs it, its pictures and pointer in logical positions wherever the window is."""
 
-    def grab(self, name):
-        return self.keep(LogicalPicture(self.window), name)
-
     def picture(self):
         try:
-            return LogicalPicture(self.window)
-        except (StepFailed, subprocess.CalledProcessError, KeyError):
+            return logical_picture(self.window)
+        except (StepFailed, GrabFailed, subprocess.CalledProcessError, KeyError):
             self.window = self.find_window() or self.window
             return None
 

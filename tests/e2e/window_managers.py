@@ -16,7 +16,6 @@ Usage: window_managers.py GAME_FOLDER WINDOW_MANAGER
 """
 
 import pathlib
-import re
 import shutil
 import subprocess
 import sys
@@ -28,6 +27,7 @@ from full_screen import (GEOMETRY, LOGICAL_H, LOGICAL_W, OPTIONS_FULL_SCREEN, PA
                          LetterboxedGame, letterbox, screen_size, window_facts)
 from full_screen_switches import settled, unlike_cells
 from game_driver import CHANGED, StepFailed, enter_as_new_player
+from screen_grab import GrabFailed, grab
 from x_server import XServer
 
 SCREEN = (1280, 720)
@@ -53,24 +53,11 @@ def ask_window_manager(game, full_screen):
                    check=True)
 
 
-def ppm_mean(ppm):
-    header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
-    data = ppm[header.end():]
-    return sum(data) / max(len(data), 1)
-
-
 def bar_brightness(width, height):
     """The mean brightness of the bars on either side of the letterboxed logical screen."""
     x, _, _ = letterbox(width, height)
-    xwd = subprocess.run(["xwd", "-silent", "-root"], capture_output=True, check=True).stdout
-    screen = subprocess.run(["xwdtopnm"], input=xwd, capture_output=True, check=True).stdout
-    bars = []
-    for left in (0, width - int(x) + 1):
-        cut = subprocess.run(["pnmcut", str(left), "0", str(int(x) - 1), str(height)], input=screen,
-                             capture_output=True, check=True).stdout
-        bars.append(ppm_mean(subprocess.run(["pamdepth", "255"], input=cut, capture_output=True,
-                                            check=True).stdout))
-    return max(bars)
+    bars = [grab(left, 0, int(x) - 1, height) for left in (0, width - int(x) + 1)]
+    return max(sum(bar) / max(len(bar), 1) for bar in bars)
 
 
 def settings_say(home, full_screen):
@@ -181,7 +168,7 @@ def main():
             finally:
                 if game:
                     game.stop()
-    except (StepFailed, subprocess.CalledProcessError, subprocess.TimeoutExpired, RuntimeError) as failure:
+    except (StepFailed, GrabFailed, subprocess.CalledProcessError, subprocess.TimeoutExpired, RuntimeError) as failure:
         print(f"FAILED under {manager}: {failure}\nScreenshots and the game's output are kept in {home}")
         return 1
     shutil.rmtree(home)
