@@ -23,6 +23,10 @@ WINDOW_W, WINDOW_H = 800, 600
 # rest (a fade or a slide has ended); above CHANGED it shows something else than before.
 STEADY = 3.0
 CHANGED = 20.0
+# Two grabs compared for rest lie at least this far apart (in seconds): a game busy with a screen's start
+# holds one frame meanwhile, and two grabs close together take that for a screen at rest. A sanitizer-built
+# game holds its frames longer.
+REST_SPAN = 0.45 if SLOWNESS == 1 else 0.9
 LIT = 20.0  # mean brightness of a region that a fade has not darkened
 WHOLE = (0, 0, WINDOW_W, WINDOW_H)
 # The window in cells of 100 pixels: a screen is at rest when nearly all of them hold still over two grabs
@@ -163,16 +167,23 @@ class Game:
             return None
 
     def watch(self, what, name, probe, wait=WAIT):
-        """Grabs the window until PROBE takes a grab (and the grab before it); keeps that grab as step NAME
-        (unless NAME is None) and returns it. When the wait fails, the last grab is kept as NAME-failed."""
+        """Grabs the window until PROBE takes a grab (and the latest grab at least REST_SPAN older, or None);
+        keeps that grab as step NAME (unless NAME is None) and returns it. When the wait fails, the last grab
+        is kept as NAME-failed."""
         last = None
+        older = []  # (when, grab) of the grabs that may yet be the one REST_SPAN before a later grab
 
         def taken():
             nonlocal last
             picture = self.picture()
             if picture is None:
                 return None
-            previous, last = last, picture
+            now = time.monotonic()
+            while len(older) > 1 and now - older[1][0] >= REST_SPAN:
+                del older[0]
+            previous = older[0][1] if older and now - older[0][0] >= REST_SPAN else None
+            older.append((now, picture))
+            last = picture
             return picture if probe(picture, previous) else None
 
         try:
