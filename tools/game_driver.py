@@ -25,8 +25,8 @@ STEADY = 3.0
 CHANGED = 20.0
 # Two grabs compared for rest lie at least this far apart (in seconds): a game busy with a screen's start
 # holds one frame meanwhile, and two grabs close together take that for a screen at rest. A sanitizer-built
-# game holds its frames longer.
-REST_SPAN = 0.45 if SLOWNESS == 1 else 0.9
+# game on a busy machine was seen holding one for more than a second.
+REST_SPAN = 0.45 if SLOWNESS == 1 else 2.5
 LIT = 20.0  # mean brightness of a region that a fade has not darkened
 WHOLE = (0, 0, WINDOW_W, WINDOW_H)
 # The window in cells of 100 pixels: a screen is at rest when nearly all of them hold still over two grabs

@@ -48,9 +48,9 @@ def play(game, home):
     game.keep(game.settle("the question to leave the level opens", since=menu, box=QUESTION_BOX),
               "leave-question")
     game.click(LEAVE_LEVEL_YES)
-    back = game.keep(game.settle("the title screen shows again", since=level), "back-at-title")
-    if back.difference(title, TITLE_PLAY_BOX) > 25:
-        raise StepFailed("the in-game menu's main menu did not lead back to the title screen")
+    # The game holds the menu's last frame while it leaves the level: wait for the title itself.
+    game.until_shown("the in-game menu's main menu leads back to the title screen", "back-at-title",
+                     like=[(title, TITLE_PLAY_BOX)])
 
     written_before_end = profile.stat().st_mtime_ns
     game.quit_in_order()
