@@ -87,32 +87,30 @@ e2e:
 # data and icons. Leaks are suppressed only inside the system's libraries (tools/lsan.supp).
 ASAN_BUILD   := build-asan
 SANITIZE     := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
-ASAN_CHECKS  := detect_leaks=1:detect_stack_use_after_return=1
-ASAN_ENV     := UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp
-# SDL loads and unloads the EGL libraries while it probes the display, and Mesa unloads its software driver
-# whenever a window closes; what they still hold then looks leaked from code that is gone, where no
-# suppression can name it. Loaded before the program, they stay until the end; the sanitizer runtime then
-# comes after them, which it is told to accept.
-GL_PINNED    := $(foreach lib,dri/swrast_dri.so libEGL.so.1 libEGL_mesa.so.0,\
-                  $(firstword $(wildcard /usr/lib/*/$(lib) /usr/lib*/$(lib))))
+ASAN_ENV     := UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp \
+                ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
+# The libraries that the game and the window tests keep loaded to the end in this build (CMakeLists.txt), as
+# a CMake list.
+GL_PINNED    := $(shell echo $(foreach lib,dri/swrast_dri.so libEGL.so.1 libEGL_mesa.so.0,\
+                  $(firstword $(wildcard /usr/lib/*/$(lib) /usr/lib*/$(lib)))) | tr ' ' ';')
 # The game runs several times slower there: the end-to-end tests stretch the times it promises a player by
 # GLASSFALL_TEST_SLOWNESS. The window-manager stress runs only in the normal build: its hundreds of switches
 # go through the same code as the full-screen tests, which do run here, and would double this phase.
-E2E_ASAN_ENV := ASAN_OPTIONS=$(ASAN_CHECKS):verify_asan_link_order=0 "LD_PRELOAD=$(strip $(GL_PINNED))" \
-                GLASSFALL_TEST_SLOWNESS=10
+E2E_ASAN_ENV := GLASSFALL_TEST_SLOWNESS=10
 
 # Each reader is also fuzzed for FUZZ_CI_SECONDS, blind: this build has no coverage hooks (`make fuzz`).
 FUZZ_CI_SECONDS ?= 5
 
 test-asan: game
 	cmake -S . -B $(ASAN_BUILD) $(call GENERATOR,$(ASAN_BUILD)) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	    "-DCMAKE_CXX_FLAGS=$(SANITIZE)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE)"
-	env $(ASAN_ENV) ASAN_OPTIONS=$(ASAN_CHECKS) cmake --build $(ASAN_BUILD) -j $(JOBS)
+	    "-DCMAKE_CXX_FLAGS=$(SANITIZE)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE)" \
+	    "-DGLASSFALL_PINNED_LIBRARIES=$(GL_PINNED)"
+	env $(ASAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
 	rm -rf $(ASAN_BUILD)/game/data $(ASAN_BUILD)/game/levels $(ASAN_BUILD)/icons
 	cp -a $(BUILD)/game/data $(BUILD)/game/levels $(ASAN_BUILD)/game/
 	cp -a $(BUILD)/icons $(ASAN_BUILD)/
 	mkdir -p $(ASAN_BUILD)/test-home
-	env $(ASAN_ENV) ASAN_OPTIONS=$(ASAN_CHECKS) ctest --test-dir $(ASAN_BUILD) -L unit -j 4 --output-on-failure
+	env $(ASAN_ENV) ctest --test-dir $(ASAN_BUILD) -L unit -j 4 --output-on-failure
 	tools/run_fuzz.sh $(ASAN_BUILD) $(BUILD)/game 0 $(FUZZ_CI_SECONDS) $(JOBS)
 	env $(ASAN_ENV) $(E2E_ASAN_ENV) ctest --test-dir $(ASAN_BUILD) -L e2e -LE 'kill|window-manager' -j $(JOBS) \
 	    --output-on-failure

@@ -1,9 +1,8 @@
 """Reads pixels off the X screen in the calling process, and writes them as PNG.
 
 A grab through xwd and netpbm took five processes and sent a whole screen through four pipes; end-to-end
-tests grab hundreds of times, so on a busy machine, and in the sanitizer build where each new process loads
-the preloaded drawing libraries, those processes were most of what a test cost. Xlib through ctypes reads
-the same pixels with one request.
+tests grab hundreds of times, so on a busy machine those processes were most of what a test cost. Xlib
+through ctypes reads the same pixels with one request.
 """
 
 import ctypes

@@ -83,12 +83,17 @@ def alive(pid):
     return state != "Z"
 
 
-def alert_windows():
-    """The windows called Glassfall that are not the game's 800 x 600 window, with their geometry."""
+def alerts():
+    """The windows called Glassfall that are not the game's 800 x 600 window: each one's id and geometry."""
     tree = subprocess.run(["xwininfo", "-root", "-children"], capture_output=True, text=True).stdout
-    return [(int(width), int(height), int(x), int(y)) for width, height, x, y in
-            re.findall(r'^\s*0x[0-9a-f]+ "Glassfall":.*?(\d+)x(\d+)\+(-?\d+)\+(-?\d+)', tree, re.MULTILINE)
-            if (int(width), int(height)) != (800, 600)]
+    found = [(window, tuple(int(number) for number in geometry)) for window, *geometry in
+             re.findall(r'^\s*(0x[0-9a-f]+) "Glassfall":.*?(\d+)x(\d+)\+(-?\d+)\+(-?\d+)', tree, re.MULTILINE)]
+    return [(window, geometry) for window, geometry in found if geometry[:2] != (800, 600)]
+
+
+def alert_windows():
+    """The geometry of each alert window."""
+    return [geometry for _, geometry in alerts()]
 
 
 def until(what, probe, wait=WAIT):
@@ -237,7 +242,7 @@ def return_typed_for_save_alert(folder, work, _):
         game.focus()
         subprocess.run(["xdotool", "key", "Return"], check=True)
         try:
-            click_ok(alert_windows()[0])
+            click_ok(*alerts()[0])
             until("the alert closes", lambda: not alert_windows(), wait=5.0 * SLOWNESS)
         except StepFailed:
             (home / "alert-left-open.png").write_bytes(screen_picture().png())
@@ -252,8 +257,8 @@ def return_typed_for_save_alert(folder, work, _):
         game.stop()
 
 
-def click_ok(box):
-    """A click on the box's OK button, found by its border colour below the middle of the box."""
+def click_ok(window, box):
+    """A click on the OK button of the box WINDOW, found by its border colour below the middle of the box."""
     width, height, x, y = box
     middle = x + width // 2
     grab = screen_picture()
@@ -272,6 +277,10 @@ def click_ok(box):
         subprocess.run(["xdotool", "mousemove", str(middle + next(nudges)), str(centre)], check=True)
         return screen_picture().difference(grab, button) > LIT_LABEL
 
+    # The box lights a button only while it holds the keyboard, and giving it to the game's window took that
+    # from a box already listening. A click on a window gives it the keyboard under a window manager; with
+    # none, the test gives it.
+    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
     until("the OK button lights under the pointer", lit)
     subprocess.run(["xdotool", "click", "1"], check=True)
 

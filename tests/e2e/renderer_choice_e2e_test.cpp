@@ -23,12 +23,13 @@ std::optional<std::string> LoadedDriver() {
     return std::nullopt;
 }
 
-// The sanitizer build loads the software driver before the program, on purpose: there its being mapped says
+// The sanitizer build links the software driver into this program, on purpose: there its being mapped says
 // nothing of the game.
-bool DriverPreloaded() {
-    const char* preloaded = std::getenv("LD_PRELOAD");
-    return preloaded && std::string(preloaded).find("_dri.so") != std::string::npos;
-}
+#ifdef GLASSFALL_LIBRARIES_PINNED
+constexpr bool DriverPinned = true;
+#else
+constexpr bool DriverPinned = false;
+#endif
 
 // The renderer left to the game's own choice for the test's length.
 class UnforcedRenderer : public ::testing::Test {
@@ -52,7 +53,7 @@ TEST_F(UnforcedRenderer, TheProbeNamesXvfbsSoftwareRendererWithoutLoadingItHere)
     const std::optional<std::string> name = ProbeOpenGlRenderer(60000);
     ASSERT_TRUE(name) << "no OpenGL on this display";
     EXPECT_TRUE(SoftwareRenderer(*name)) << *name;
-    if (!DriverPreloaded()) {
+    if (!DriverPinned) {
         EXPECT_EQ(LoadedDriver(), std::nullopt);
     }
 }
@@ -64,7 +65,7 @@ TEST_F(UnforcedRenderer, XvfbGetsTheCpuBackendAndNoOpenGlDriverIsLoaded) {
     DrawRect(10, 10, 20, 20);
     Flip(FlipSync::Immediate);
     EXPECT_EQ(GrabPixmap(15, 15, 1, 1).ReadPixel(0, 0), Argb(255, 255, 0, 0));
-    if (!DriverPreloaded()) {
+    if (!DriverPinned) {
         EXPECT_EQ(LoadedDriver(), std::nullopt);
     }
     ShutdownDisplay();
