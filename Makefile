@@ -87,6 +87,8 @@ e2e:
 # data and icons. Leaks are suppressed only inside the system's libraries (tools/lsan.supp).
 ASAN_BUILD   := build-asan
 SANITIZE     := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
+# The sanitizers' own advice for speed: their reports still give each file and line.
+ASAN_OPTIMISE := -O1 -g1 -DNDEBUG
 ASAN_ENV     := UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp \
                 ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
 # The libraries that the game and the window tests keep loaded to the end in this build (CMakeLists.txt), as
@@ -103,7 +105,8 @@ FUZZ_CI_SECONDS ?= 5
 
 test-asan: game
 	cmake -S . -B $(ASAN_BUILD) $(call GENERATOR,$(ASAN_BUILD)) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	    "-DCMAKE_CXX_FLAGS=$(SANITIZE)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE)" \
+	    "-DCMAKE_CXX_FLAGS=$(SANITIZE)" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$(ASAN_OPTIMISE)" \
+	    "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE)" \
 	    "-DGLASSFALL_PINNED_LIBRARIES=$(GL_PINNED)"
 	env $(ASAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
 	rm -rf $(ASAN_BUILD)/game/data $(ASAN_BUILD)/game/levels $(ASAN_BUILD)/icons
