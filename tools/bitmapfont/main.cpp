@@ -81,8 +81,9 @@ bitmapfont::FontSheet MakeSheet(const Request& request) {
 }
 
 void WriteFont(const Request& request, const bitmapfont::FontSheet& sheet) {
-    const std::string pageName = std::filesystem::path(request.out).filename().string() + ".bin";
-    const std::string faceName = std::filesystem::path(request.face).stem().string();
+    // A font made from an OFL font may not bear its Reserved Font Name: it is named after its own file.
+    const std::string faceName = std::filesystem::path(request.out).filename().string();
+    const std::string pageName = faceName + ".bin";
     const auto clear = request.gold ? bitmapfont::GoldClearColour() : platform::Argb(0, 255, 255, 255);
     const std::vector<std::uint8_t> page = platform::EncodePng(sheet.Page(clear), kPngCompression);
     if (page.empty() || !platform::WriteFileSafely(request.out + ".bin", page))
