@@ -5,6 +5,7 @@
 #include "platform/audio_openal.hpp"
 #include "platform/audio_stream.hpp"
 #include "platform/files.hpp"
+#include "platform/system.hpp"
 
 #include <algorithm>
 #include <cctype>
@@ -25,6 +26,7 @@ struct AudioLayer {
     std::shared_ptr<AudioBackend> backend = std::make_shared<NullAudioBackend>();
     bool openALEnabled = false;
     bool openALRunning = false;
+    bool silenceSaid = false;
 };
 
 AudioLayer& Layer() {
@@ -61,6 +63,15 @@ std::shared_ptr<Sound> MakeSound(std::vector<std::uint8_t> bytes, const int flag
     return WithBuffer(data ? backend.CreateBuffer(*data) : nullptr, flags);
 }
 
+// A machine without a sound device hears it once: the game tries the driver again at each change of it.
+void SayPlayingWithoutSound() {
+    AudioLayer& layer = Layer();
+    if (!layer.silenceSaid) {
+        layer.silenceSaid = true;
+        PrintError("Glassfall: no sound device could be opened; the game plays without sound.");
+    }
+}
+
 // The output's feeder thread must end before the program's static objects and OpenAL itself are torn down.
 void CloseAudioAtExit() {
     static const bool registered = std::atexit([] { CloseAudio(); }) == 0;
@@ -85,6 +96,7 @@ bool SetAudioDriver(const std::string_view name) {
     }
     std::shared_ptr<OpenALBackend> openAL = OpenALBackend::Open();
     if (!openAL) {
+        SayPlayingWithoutSound();
         return false;
     }
     layer.backend = std::move(openAL);
@@ -103,6 +115,7 @@ void CloseAudio() {
 void ResetAudioLayer() {
     CloseAudio();
     Layer().openALEnabled = false;
+    Layer().silenceSaid = false;
 }
 
 void SetAudioBackend(std::shared_ptr<AudioBackend> backend) {

@@ -18,7 +18,8 @@ namespace platform {
 // Makes the OpenAL driver selectable; its name is "OpenAL".
 void EnableOpenALDrivers();
 // Closes the driver in use and starts the named one (compared without regard to case); true when it
-// started. Naming the driver already running keeps it as it is. On failure the layer is silent.
+// started. Naming the driver already running keeps it as it is. On failure the layer is silent; the first
+// device that cannot be opened in a run says on standard error that the game plays without sound.
 bool SetAudioDriver(std::string_view name);
 // Ends all output and frees the device; the layer is silent afterwards.
 void CloseAudio();

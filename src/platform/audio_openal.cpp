@@ -2,6 +2,7 @@
 
 #include "platform/audio_decode.hpp"
 #include "platform/audio_openal_feed.hpp"
+#include "platform/audio_quiet.hpp"
 #include "platform/audio_stream.hpp"
 
 #include <AL/al.h>
@@ -99,6 +100,7 @@ VoiceState ToVoiceState(const ALint state) {
 } // namespace
 
 std::shared_ptr<OpenALBackend> OpenALBackend::Open() {
+    QuietSoundLibraries();
     ALCdevice* device = alcOpenDevice(nullptr);
     if (device == nullptr) {
         return nullptr;
