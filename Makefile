@@ -31,14 +31,20 @@ game: build
 	$(MAKE) --no-print-directory -f tools/data.mk BUILD=$(BUILD) -j $(JOBS)
 
 # The game installed below PREFIX (and DESTDIR, for a package), as the build folder's CMake install rules
-# lay it out; uninstall removes what the last install wrote.
+# lay it out; uninstall removes what the last install wrote, as its manifest records it.
 PREFIX ?= /usr/local
 
 install: game
 	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 
+# The same, with the program stripped of its symbols, as a package ships it.
+.PHONY: install-strip
+install-strip: game
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX) --strip
+
+# Needs no configured build folder: without the record of an install it says so and fails.
 uninstall:
-	DESTDIR=$(DESTDIR) cmake --build $(BUILD) --target uninstall
+	DESTDIR=$(DESTDIR) cmake -P cmake/uninstall.cmake $(BUILD)/install_manifest.txt
 
 # Every picture of the game at its real size on the backgrounds, to review the set: $(BUILD)/contact-sheet/;
 # beside them a montage of every screen of the real game drawn by each backend (opengl/ and cpu/, each with

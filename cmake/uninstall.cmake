@@ -1,17 +1,32 @@
 # Removes every file an install wrote, from its manifest (cmake -P uninstall.cmake MANIFEST); DESTDIR, as
-# given to the install, is taken from the environment. Folders are left: other programs share them.
+# given to the install, is taken from the environment. Folders are left: other programs share them. The
+# manifest goes with the files, so that a second uninstall says there is nothing left to remove, and an
+# uninstall that finds none of the files in place says so and fails, rather than end as if it had worked.
 set(manifest ${CMAKE_ARGV3})
 if(NOT EXISTS "${manifest}")
-    message(FATAL_ERROR "Nothing to uninstall: ${manifest} is missing (run make install first)")
+    message(FATAL_ERROR "Nothing to uninstall: no install is recorded (${manifest} is missing; "
+        "make install writes it)")
 endif()
 file(STRINGS "${manifest}" installed)
+set(removed 0)
+set(absent 0)
 foreach(file ${installed})
     set(path "$ENV{DESTDIR}${file}")
     if(IS_SYMLINK "${path}" OR EXISTS "${path}")
         message(STATUS "Removing ${path}")
         file(REMOVE "${path}")
+        math(EXPR removed "${removed} + 1")
+    else()
+        math(EXPR absent "${absent} + 1")
     endif()
 endforeach()
+if(removed EQUAL 0)
+    message(FATAL_ERROR "Nothing to uninstall: none of the ${absent} files that ${manifest} records is in "
+        "place below DESTDIR '$ENV{DESTDIR}' (removed already, or installed with another DESTDIR)")
+endif()
+if(absent GREATER 0)
+    message(WARNING "${absent} of the files that ${manifest} records were not in place")
+endif()
 # The game's own folders go once empty, the deepest first.
 set(folders "")
 foreach(file ${installed})
@@ -29,3 +44,5 @@ foreach(folder ${folders})
         file(REMOVE_RECURSE "${folder}")
     endif()
 endforeach()
+file(REMOVE "${manifest}")
+message(STATUS "Uninstalled: ${removed} files removed")

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""The game as a packager installs it: the build's install rules into a temporary DESTDIR under the prefix
-/usr/local, the layout checked (the executable in games/, data and levels in share/games/glassfall/, the
-icons of every size, the desktop entry and the metainfo, which their validators pass, and the manual
-page), the data made read-only, and the installed game started through a symbolic link from another
-working folder under the X server of xvfb-run: it opens its window, finds its data from its own place
-(the splash and the loading pass lead to the name prompt) and ends with status 0 on Control+Q, having
-written nothing below the prefix. Then the uninstall removes every file the install wrote. The temporary
-folder is left in place (and named) when a step fails.
+"""The game as a packager installs it: the build's install rules, with the program stripped, into a
+temporary DESTDIR under the prefix /usr/local, the layout checked (the executable in games/ without its
+symbols, data and levels in share/games/glassfall/, the icons of every size, the desktop entry and the
+metainfo, which their validators pass, the manual page, and the README, licences and NEWS, whose newest
+entry is the version the game shows and answers to --version), the data made read-only, and the installed
+game started through a symbolic link from another working folder under the X server of xvfb-run: it opens
+its window, finds its data from its own place (the splash and the loading pass lead to the name prompt)
+and ends with status 0 on Control+Q, having written nothing below the prefix. Then the uninstall removes
+every file the install wrote, and an uninstall with no install left to remove says so and fails. The
+temporary folder is left in place (and named) when a step fails.
 
 Usage: installed_game.py BUILD_FOLDER
 """
@@ -30,7 +32,8 @@ METAINFO = "share/metainfo/com.vantorel.glassfall.metainfo.xml"
 EXPECTED = ["games/glassfall", "share/games/glassfall/data/resources/data.pak",
             "share/games/glassfall/levels/001.ini", "share/man/man6/glassfall.6",
             "share/icons/hicolor/scalable/apps/glassfall.svg", DESKTOP, METAINFO,
-            "share/doc/glassfall/LICENSE", "share/doc/glassfall/COPYRIGHT"] + [
+            "share/doc/glassfall/LICENSE", "share/doc/glassfall/COPYRIGHT", "share/doc/glassfall/README.md",
+            "share/doc/glassfall/NEWS"] + [
     f"share/icons/hicolor/{size}x{size}/apps/glassfall.png" for size in ICON_SIZES]
 
 
@@ -52,7 +55,7 @@ def install(build, dest):
     kept = manifest.read_bytes() if manifest.exists() else None
     env = dict(os.environ, DESTDIR=str(dest))
     try:
-        run(["cmake", "--install", str(build), "--prefix", PREFIX], env)
+        run(["cmake", "--install", str(build), "--prefix", PREFIX, "--strip"], env)
         return manifest.read_text().split()
     finally:
         if kept is None:
@@ -67,6 +70,9 @@ def check_layout(root):
         raise StepFailed(f"not installed: {', '.join(missing)}")
     if not os.access(root / "games/glassfall", os.X_OK):
         raise StepFailed("the installed game cannot be run")
+    sections = run(["readelf", "--section-headers", str(root / "games/glassfall")])
+    if ".symtab" in sections or ".debug_info" in sections:
+        raise StepFailed("the stripped install left the program's symbols in it")
     for path in ["share/games/glassfall/data/resources/data.pak", "share/games/glassfall/levels/001.ini"]:
         if (root / path).stat().st_mode & (stat.S_IWGRP | stat.S_IWOTH):
             raise StepFailed(f"{path} is writable by others")
@@ -77,9 +83,15 @@ def check_layout(root):
     findings = [line for line in said.splitlines() if line.strip() and "Validation was successful" not in line]
     if findings:
         raise StepFailed("the validators report:\n" + "\n".join(findings))
-    released = re.search(r'<release version="([^"]+)"', (root / METAINFO).read_text()).group(1)
-    if released != game_version():
-        raise StepFailed(f"the metainfo's newest release is {released}, the game is {game_version()}")
+    released = re.search(r'<release version="([^"]+)" date="([^"]+)"', (root / METAINFO).read_text()).groups()
+    if released[0] != game_version():
+        raise StepFailed(f"the metainfo's newest release is {released[0]}, the game is {game_version()}")
+    newest = re.search(r"^Glassfall (\S+), (\S+)$", (root / "share/doc/glassfall/NEWS").read_text(), re.M)
+    if not newest or newest.groups() != released:
+        raise StepFailed(f"NEWS's newest entry is not the metainfo's newest release {released}")
+    answer = run([str(root / "games/glassfall"), "--version"], env=without_display())
+    if answer != f"Glassfall {game_version()}\n":
+        raise StepFailed(f"the installed game answers --version with {answer!r}")
 
 
 def game_version():
@@ -87,16 +99,29 @@ def game_version():
     return re.search(r'GAME_VERSION = "([^"]+)"', values.read_text()).group(1)
 
 
+def without_display():
+    return {name: value for name, value in os.environ.items() if name not in ("DISPLAY", "WAYLAND_DISPLAY")}
+
+
 def uninstall(build, dest, installed):
     script = pathlib.Path(__file__).resolve().parents[2] / "cmake" / "uninstall.cmake"
     manifest = dest.parent / "install_manifest.txt"
     manifest.write_text("\n".join(installed))
-    run(["cmake", "-P", str(script), str(manifest)], dict(os.environ, DESTDIR=str(dest)))
+    command = ["cmake", "-P", str(script), str(manifest)]
+    env = dict(os.environ, DESTDIR=str(dest))
+    run(command, env)
     left = [str(path) for path in dest.rglob("*") if not path.is_dir()]
     if left:
         raise StepFailed(f"left after the uninstall: {', '.join(left)}")
     if (dest / PREFIX.lstrip("/") / "share/games/glassfall").exists():
         raise StepFailed("the game's data folder is left after the uninstall")
+    # Once with the record used up, once with a record of files no longer there.
+    for record in [None, "\n".join(installed)]:
+        if record is not None:
+            manifest.write_text(record)
+        again = subprocess.run(command, env=env, capture_output=True, text=True)
+        if again.returncode == 0 or "Nothing to uninstall" not in again.stderr:
+            raise StepFailed(f"an uninstall with nothing to remove did not say so and fail:\n{again.stderr}")
 
 
 def play(root, work):
