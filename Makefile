@@ -17,8 +17,12 @@ test: game
 	$(MAKE) --no-print-directory -j 2 --output-sync=target unit levels
 	$(MAKE) --no-print-directory e2e
 
+# A build without the tests (CMAKE_FLAGS=-DGLASSFALL_TESTS=OFF, a packager's) needs only the game's set of
+# packages.
+DEPS_SET = $(if $(findstring GLASSFALL_TESTS=OFF,$(CMAKE_FLAGS)),--game)
+
 deps:
-	tools/install-deps
+	tools/install-deps $(DEPS_SET)
 
 configure: deps
 	cmake -S . -B $(BUILD) $(call GENERATOR,$(BUILD)) $(CMAKE_FLAGS)
