@@ -15,7 +15,7 @@ TEST_ONLY_SOURCES = re.compile(r"/(src/unused|tools/solver|tools/soak|tests|fuzz
 GAME_OUTPUTS = {"game/glassfall", "pakwriter", "bitmapfont"}
 # Packages that only the tests, the benchmarks or the fuzzer use.
 TEST_ONLY_PACKAGES = {"googletest", "libgtest-dev", "libgmock-dev", "libbenchmark-dev", "xvfb", "xdotool",
-                      "strace", "openbox", "icewm", "locales"}
+                      "strace", "openbox", "icewm", "locales", "clang-14", "libclang-rt-14-dev"}
 
 
 def package_set(*options):
