@@ -17,8 +17,12 @@ test: game
 	$(MAKE) --no-print-directory -j 2 --output-sync=target unit levels
 	$(MAKE) --no-print-directory e2e
 
+# A build without the tests (CMAKE_FLAGS=-DGLASSFALL_TESTS=OFF, a packager's) needs only the game's set of
+# packages.
+DEPS_SET = $(if $(findstring GLASSFALL_TESTS=OFF,$(CMAKE_FLAGS)),--game)
+
 deps:
-	tools/install-deps
+	tools/install-deps $(DEPS_SET)
 
 configure: deps
 	cmake -S . -B $(BUILD) $(call GENERATOR,$(BUILD)) $(CMAKE_FLAGS)
@@ -106,7 +110,7 @@ GL_PINNED    := $(shell echo $(foreach lib,dri/swrast_dri.so libEGL.so.1 libEGL_
 # go through the same code as the full-screen tests, which do run here, and would double this phase.
 E2E_ASAN_ENV := GLASSFALL_TEST_SLOWNESS=10
 
-# Each reader is also fuzzed for FUZZ_CI_SECONDS, blind: this build has no coverage hooks (`make fuzz`).
+# Each reader is also fuzzed by libFuzzer for FUZZ_CI_SECONDS from its seeds (`make fuzz`).
 FUZZ_CI_SECONDS ?= 5
 
 test-asan: game
@@ -120,14 +124,18 @@ test-asan: game
 	cp -a $(BUILD)/icons $(ASAN_BUILD)/
 	mkdir -p $(ASAN_BUILD)/test-home
 	env $(ASAN_ENV) ctest --test-dir $(ASAN_BUILD) -L unit -j 4 --output-on-failure
-	tools/run_fuzz.sh $(ASAN_BUILD) $(BUILD)/game 0 $(FUZZ_CI_SECONDS) $(JOBS)
+	$(MAKE) --no-print-directory fuzz FUZZ_INPUTS=0 FUZZ_SECONDS=$(FUZZ_CI_SECONDS) FUZZ_JOBS=$(JOBS)
 	env $(ASAN_ENV) $(E2E_ASAN_ENV) ctest --test-dir $(ASAN_BUILD) -L e2e -LE 'kill|window-manager' -j $(JOBS) \
 	    --output-on-failure
 
-# Every reader of outside data fuzzed for FUZZ_INPUTS inputs or FUZZ_SECONDS (0: no limit) each, FUZZ_JOBS
-# targets at a time (FUZZ_TARGETS: only those), by the in-process fuzzer of fuzz/driver/ in a build folder
-# of its own, every file compiled with the sanitizers and with the coverage hooks that guide the fuzzer.
+# Every reader of outside data fuzzed by libFuzzer for FUZZ_INPUTS inputs or FUZZ_SECONDS (0: no limit)
+# each, FUZZ_JOBS targets at a time (FUZZ_TARGETS: only those), in a build folder of its own that clang
+# compiles with the sanitizers and the coverage hooks that guide the fuzzer; it builds only what the targets
+# link. Each starts from its seeds (fuzz/corpus/ and the built game's files) and what earlier runs kept in
+# $(FUZZ_BUILD)/corpus/. A finding's input is kept in $(FUZZ_BUILD)/findings/<target>/, and the report
+# prints the command that runs the target on it again.
 FUZZ_BUILD   := build-fuzz
+FUZZ_CXX     ?= clang++-14
 FUZZ_INPUTS  ?= 1000000
 FUZZ_SECONDS ?= 0
 FUZZ_JOBS    ?= 4
@@ -135,7 +143,8 @@ FUZZ_TARGETS ?=
 
 fuzz: game
 	cmake -S . -B $(FUZZ_BUILD) $(call GENERATOR,$(FUZZ_BUILD)) $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	    -DGLASSFALL_FUZZER=ON "-DCMAKE_CXX_FLAGS=$(SANITIZE)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE)"
+	    -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) -DGLASSFALL_FUZZER=ON "-DCMAKE_CXX_FLAGS=$(SANITIZE)" \
+	    "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$(ASAN_OPTIMISE)" "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE)"
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 	tools/run_fuzz.sh $(FUZZ_BUILD) $(BUILD)/game $(FUZZ_INPUTS) $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_TARGETS)
 
