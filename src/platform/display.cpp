@@ -5,6 +5,7 @@
 #include "platform/gl_backend.hpp"
 #include "platform/polled_input.hpp"
 #include "platform/renderer_choice.hpp"
+#include "platform/screen_saver.hpp"
 #include "platform/unmanaged_full_screen.hpp"
 #include "platform/window_icon.hpp"
 #include "platform/window_link.hpp"
@@ -78,6 +79,10 @@ bool StartVideo() {
     if (display.videoStarted)
         return true;
     InstallXHandlers();
+    // The game holds the screensaver off itself, only while a level is played: SDL's own hold, taken as
+    // video starts, would last the whole run on an X server with no screensaver service.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_APP_NAME, "Glassfall");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return Fail("video could not be started: " + SdlError());
     const char* const driver = SDL_GetCurrentVideoDriver();
@@ -87,8 +92,6 @@ bool StartVideo() {
                     "\" driver, which shows nothing");
     }
     display.videoStarted = true;
-    // Starting video holds the screensaver off of itself; the game decides when.
-    HoldOffScreenSaver(display.screenSaverHeldOff);
     return true;
 }
 
@@ -226,6 +229,7 @@ bool OpenDisplay(int width, int height, int depth, int) {
         if (!CreateWindow(width, height))
             return false;
         ShowWindowIcon(display.window);
+        HoldScreenSaver(display.window, display.screenSaverHeldOff);
     }
     const bool fullScreen = depth != 0;
     if (SDL_SetWindowFullscreen(display.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
@@ -267,12 +271,8 @@ void CloseDisplay() {
 
 void HoldOffScreenSaver(const bool held) {
     display.screenSaverHeldOff = held;
-    if (!display.videoStarted)
-        return;
-    if (held)
-        SDL_DisableScreenSaver();
-    else
-        SDL_EnableScreenSaver();
+    if (display.window)
+        HoldScreenSaver(display.window, held);
 }
 
 bool ScreenSaverHeldOff() {
