@@ -8,9 +8,9 @@ with the window manager named on the command line: a new player; on the title, q
 held as a person holds it, the window manager's own full-screen request (as its key binding makes it)
 and the Options' full-screen box, SWITCHES times in all. After each switch the game still runs, its
 window has the size of its mode, its picture (in full screen letterboxed between black bars) is the
-Options screen with the box ticked as the mode is, and the settings say the mode; Control+Q then ends the
-game with status 0. Every settled screenshot is kept in the test's folder, which is left in place (and
-named) when a step fails.
+Options screen with the box ticked as the mode is, and the settings say the mode; a window is back where it
+was before the first switch. Control+Q then ends the game with status 0. Every settled screenshot is kept
+in the test's folder, which is left in place (and named) when a step fails.
 
 Usage: window_managers.py GAME_FOLDER WINDOW_MANAGER
 """
@@ -24,7 +24,7 @@ import tempfile
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from full_screen import (GEOMETRY, LOGICAL_H, LOGICAL_W, OPTIONS_FULL_SCREEN, PARKED, TITLE_OPTIONS, TITLE_PLAY_BOX,
-                         LetterboxedGame, letterbox, screen_size, window_facts)
+                         LetterboxedGame, letterbox, screen_size, window_facts, window_geometry)
 from full_screen_switches import settled, unlike_cells
 from game_driver import CHANGED, StepFailed, enter_as_new_player
 from screen_grab import GrabFailed, grab
@@ -40,6 +40,7 @@ ROUNDS = 10
 HOLD = "0.1"  # seconds a person holds Alt+Return
 BLACK = 8.0  # mean brightness of a bar beside the letterboxed screen
 PARK_TRIES = 5
+first_place = []  # where the window lay before the first switch
 
 
 def hold_alt_return(game):
@@ -95,11 +96,15 @@ def parked_at_rest(game, what, name):
 
 def check_mode(game, home, full_screen, what, name, expected=None):
     """Waits until the window and the settings have taken the mode; returns the settled picture, which must
-    match EXPECTED when given."""
+    match EXPECTED when given. A window must lie where the first one lay."""
     size = screen_size() if full_screen else (LOGICAL_W, LOGICAL_H)
     game.until_sized(f"{what} gives the size {size}", size)
     game.until(f"the settings say the mode after {what}", lambda: settings_say(home, full_screen))
     picture = parked_at_rest(game, f"{what} comes to rest", name)
+    if not full_screen:
+        place = window_geometry(game.window)[:2]
+        if place != first_place[0]:
+            raise StepFailed(f"after {what} the window lies at {place}, not at {first_place[0]} where it was")
     if expected is not None:
         unlike = unlike_cells(picture, expected)
         if unlike:
@@ -114,6 +119,7 @@ def check_mode(game, home, full_screen, what, name, expected=None):
 
 def taps_on_the_title(game, home):
     title = settled(game, "the title screen is at rest", "title")
+    first_place[:] = [window_geometry(game.window)[:2]]
     for tap in range(1, TAPS + 1):
         full_screen = tap % 2 == 1
         game.focus()
