@@ -9,8 +9,9 @@ held as a person holds it, the window manager's own full-screen request (as its 
 and the Options' full-screen box, SWITCHES times in all. After each switch the game still runs, its
 window has the size of its mode, its picture (in full screen letterboxed between black bars) is the
 Options screen with the box ticked as the mode is, and the settings say the mode; a window is back where it
-was before the first switch. Control+Q then ends the game with status 0. Every settled screenshot is kept
-in the test's folder, which is left in place (and named) when a step fails.
+was before the first switch. A burst of quick taps and Control+Q then end the game with status 0, and the
+game's output holds no error of the X server's. Every settled screenshot is kept in the test's folder,
+which is left in place (and named) when a step fails.
 
 Usage: window_managers.py GAME_FOLDER WINDOW_MANAGER
 """
@@ -33,6 +34,7 @@ from x_server import XServer
 SCREEN = (1280, 720)
 NAME = "Anna"
 TAPS = 4  # quick Alt+Return taps on the title
+BURST = 30  # quick Alt+Return taps typed at once before the end
 # The Options' switches, in turn: Alt+Return held five times for each request of the window manager and
 # each click on the box, 50 + 10 + 10 in all.
 ROUND = ("keys",) * 5 + ("window manager", "box")
@@ -170,7 +172,16 @@ def main():
                 game.point(PARKED)
                 title = taps_on_the_title(game, home)
                 switches = switches_in_the_options(game, home, title)
+                # Many quick taps at once, the window manager remaking its frame at each, and Control+Q
+                # after them; two taps within one pass of the game's loop count as one, so they may end in
+                # either mode.
+                game.focus()
+                subprocess.run(["xdotool", "key", *["alt+Return"] * BURST], check=True)
                 game.quit_in_order()
+                output = (home / "game-output.txt").read_text().splitlines()
+                refusals = [line for line in output if "X server" in line]
+                if refusals:
+                    raise StepFailed(f"the game's output shows errors of the X server: {refusals[:3]}")
             finally:
                 if game:
                     game.stop()
@@ -178,8 +189,9 @@ def main():
         print(f"FAILED under {manager}: {failure}\nScreenshots and the game's output are kept in {home}")
         return 1
     shutil.rmtree(home)
-    print(f"Under {manager} the game took {TAPS} quick taps on the title and {switches} switches in the Options "
-          f"by keys, the window manager and the box, each letterboxed, and ended in order.")
+    print(f"Under {manager} the game took {TAPS} quick taps on the title, {switches} switches in the Options "
+          f"by keys, the window manager and the box, each letterboxed, and {BURST} quick taps, and ended in order "
+          f"with no error of the X server's.")
     return 0
 
 
