@@ -23,6 +23,9 @@ constexpr const char* kTitle = "Glassfall";
 constexpr const char* kBoxFont = "-*-*-medium-r-normal--*-120-*-*-*-*-*-*";
 // Room for a window manager's frame around the box.
 constexpr int kFrameAllowance = 32;
+// SDL's box puts its lines two pixels apart, and spends about six lines' room on its margins and button.
+constexpr int kLineGap = 2;
+constexpr int kBoxLinesBesideText = 6;
 
 pid_t boxProcess = 0;
 
@@ -75,6 +78,7 @@ public:
 
     bool Ready() const { return fontSet != nullptr; }
     int ScreenWidth() const { return DisplayWidth(display, DefaultScreen(display)); }
+    int ScreenHeight() const { return DisplayHeight(display, DefaultScreen(display)); }
     XRectangle Extents(const std::string_view text) const {
         XRectangle ink{};
         XRectangle logical{};
@@ -87,17 +91,21 @@ private:
     XFontSet fontSet = nullptr;
 };
 
-// The message with its lines broken so that the box, which is as wide as its widest line and a line's
-// height on each side, keeps inside the screen with its frame.
+// The message with its lines broken, and long paths shortened, so that the box, which is as wide as its
+// widest line and a line's height on each side, and as tall as its lines and button, keeps inside the
+// screen with its frame.
 std::optional<std::string> FittedMessage(const std::string& message) {
     const BoxFont font;
     if (!font.Ready()) {
         return std::nullopt;
     }
-    const int sideRoom = font.Extents("Mg").height + 2;
+    const int lineHeight = font.Extents("Mg").height;
+    const int sideRoom = lineHeight + 2;
     const int width = std::max(1, font.ScreenWidth() - 2 * (sideRoom + kFrameAllowance));
-    return WrapAlertText(message, width,
-                         [&font](const std::string_view text) { return int(font.Extents(text).width); });
+    const int lines =
+        (font.ScreenHeight() - 2 * kFrameAllowance) / (lineHeight + kLineGap) - kBoxLinesBesideText;
+    return FitAlertText(message, width, lines,
+                        [&font](const std::string_view text) { return int(font.Extents(text).width); });
 }
 
 bool switchUnderstood = false;

@@ -15,4 +15,9 @@ using TextMeasure = std::function<int(std::string_view)>;
 // character, however narrow the limit.
 std::string WrapAlertText(std::string_view text, int width, const TextMeasure& measure);
 
+// The text wrapped as above into at most `lines` lines (one at least): where it would take more, its words
+// too wide for a line (long paths), longest first, lose characters from their middle, where "..." stands for
+// them, no more than it takes; a text that still needs more lines keeps its first ones.
+std::string FitAlertText(std::string_view text, int width, int lines, const TextMeasure& measure);
+
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "platform/gl_backend.hpp"
 #include "platform/polled_input.hpp"
 #include "platform/renderer_choice.hpp"
+#include "platform/screen_saver.hpp"
 #include "platform/unmanaged_full_screen.hpp"
 #include "platform/window_icon.hpp"
 #include "platform/window_link.hpp"
@@ -31,9 +32,10 @@ struct DisplayState {
     bool open = false;
     bool fullScreen = false;
     bool screenSaverHeldOff = false;
-    std::string failure;               // why the last opening failed
-    bool shown = false;                // the window manager showed the window of the last opening in time
-    Uint64 nextWindowManagerCheck = 0; // when the window manager's own full-screen state is read again
+    std::string failure;                  // why the last opening failed
+    bool shown = false;                   // the window manager showed the window of the last opening in time
+    Uint64 nextWindowManagerCheck = 0;    // when the window manager's own full-screen state is read again
+    std::optional<SDL_Point> windowPlace; // where the window lay when it was last closed as one
 };
 
 // How long a switch may wait for the window manager before it is given up: many times what a window
@@ -78,6 +80,10 @@ bool StartVideo() {
     if (display.videoStarted)
         return true;
     InstallXHandlers();
+    // The game holds the screensaver off itself, only while a level is played: SDL's own hold, taken as
+    // video starts, would last the whole run on an X server with no screensaver service.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_APP_NAME, "Glassfall");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return Fail("video could not be started: " + SdlError());
     const char* const driver = SDL_GetCurrentVideoDriver();
@@ -87,8 +93,6 @@ bool StartVideo() {
                     "\" driver, which shows nothing");
     }
     display.videoStarted = true;
-    // Starting video holds the screensaver off of itself; the game decides when.
-    HoldOffScreenSaver(display.screenSaverHeldOff);
     return true;
 }
 
@@ -161,6 +165,15 @@ bool CreateWindow(int width, int height) {
            CreateCpuWindow(width, height);
 }
 
+// A window comes back where it was, not where a window manager would put it anew. A window the window
+// manager has just put in full screen itself no longer lies where the player left it.
+void KeepWindowPlace() {
+    if (display.fullScreen || !display.shown || FullScreenByWindowManager(display.window).value_or(false))
+        return;
+    if (const std::optional<SDL_Point> place = PlaceOfWindow(display.window))
+        display.windowPlace = place;
+}
+
 int ModeDepth(Uint32 format) {
     return SDL_BYTESPERPIXEL(format) == 4 ? 32 : int(SDL_BITSPERPIXEL(format));
 }
@@ -226,6 +239,7 @@ bool OpenDisplay(int width, int height, int depth, int) {
         if (!CreateWindow(width, height))
             return false;
         ShowWindowIcon(display.window);
+        HoldScreenSaver(display.window, display.screenSaverHeldOff);
     }
     const bool fullScreen = depth != 0;
     if (SDL_SetWindowFullscreen(display.window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
@@ -237,9 +251,13 @@ bool OpenDisplay(int width, int height, int depth, int) {
         SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(display.window)), &room);
         const WindowSize size = FitWindow(width, height, room.w, room.h);
         SDL_SetWindowSize(display.window, size.width, size.height);
-        SDL_SetWindowPosition(display.window, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        const SDL_Point place =
+            display.windowPlace.value_or(SDL_Point{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED});
+        SDL_SetWindowPosition(display.window, place.x, place.y);
     }
     display.shown = ShowWindowWithin(display.window, fullScreen, kWindowManagerWaitMs);
+    if (display.shown && !fullScreen && display.windowPlace)
+        PutWindowAt(display.window, *display.windowPlace, kWindowManagerWaitMs);
     if (!display.shown)
         std::fprintf(stderr, "Glassfall: the window manager did not show the window %s within %d ms\n",
                      fullScreen ? "in full screen" : "in a window", kWindowManagerWaitMs);
@@ -258,6 +276,7 @@ bool OpenDisplay(int width, int height, int depth, int) {
 void CloseDisplay() {
     if (!display.open)
         return;
+    KeepWindowPlace();
     SDL_SetWindowFullscreen(display.window, 0);
     SDL_HideWindow(display.window);
     display.open = false;
@@ -267,12 +286,8 @@ void CloseDisplay() {
 
 void HoldOffScreenSaver(const bool held) {
     display.screenSaverHeldOff = held;
-    if (!display.videoStarted)
-        return;
-    if (held)
-        SDL_DisableScreenSaver();
-    else
-        SDL_EnableScreenSaver();
+    if (display.window)
+        HoldScreenSaver(display.window, held);
 }
 
 bool ScreenSaverHeldOff() {

@@ -67,7 +67,7 @@ std::optional<bool> FullScreenAskedByWindowManager();
 void ShutdownDisplay();
 
 // Held off, the screensaver and the display's power saving wait; else they run as the desktop sets them.
-// Kept while there is no video and given to it when it starts.
+// Kept while there is no window and taken up when it is made.
 void HoldOffScreenSaver(bool held);
 bool ScreenSaverHeldOff();
 

@@ -108,6 +108,44 @@ bool Await(const XWindow& x, const Uint64 deadline, Uint64 nextRequest, Answered
     return true;
 }
 
+std::optional<SDL_Point> InsideOnScreen(const XWindow& x) {
+    int left = 0;
+    int top = 0;
+    Window child = 0;
+    if (!XTranslateCoordinates(x.display, x.window, DefaultRootWindow(x.display), 0, 0, &left, &top, &child))
+        return std::nullopt;
+    return SDL_Point{left, top};
+}
+
+// The window manager's outermost frame around the window: the window's ancestor just below the root.
+std::optional<Window> OuterFrame(const XWindow& x) {
+    Window at = x.window;
+    while (true) {
+        Window root = 0;
+        Window parent = 0;
+        Window* children = nullptr;
+        unsigned int count = 0;
+        if (!XQueryTree(x.display, at, &root, &parent, &children, &count))
+            return std::nullopt;
+        if (children)
+            XFree(children);
+        if (parent == root)
+            return at;
+        at = parent;
+    }
+}
+
+// A window manager places a moved window's frame where the window was asked to go (the conventions'
+// north-west gravity), so the frame is asked to lie as far before the place as the window lies inside it.
+void MoveInsideTo(const XWindow& x, const SDL_Point place) {
+    const std::optional<Window> frame = OuterFrame(x);
+    const std::optional<SDL_Point> inside = InsideOnScreen(x);
+    XWindowAttributes outer{};
+    if (!frame || !inside || !XGetWindowAttributes(x.display, *frame, &outer))
+        return;
+    XMoveWindow(x.display, x.window, place.x - (inside->x - outer.x), place.y - (inside->y - outer.y));
+}
+
 } // namespace
 
 bool WindowManagerRuns(SDL_Window* window) {
@@ -176,6 +214,29 @@ std::optional<bool> FullScreenByWindowManager(SDL_Window* window) {
     return HeldFullScreen(*x);
 }
 
+std::optional<SDL_Point> PlaceOfWindow(SDL_Window* window) {
+    const std::optional<XWindow> x = XWindowOf(window);
+    if (!x || !Mapped(*x))
+        return std::nullopt;
+    return InsideOnScreen(*x);
+}
+
+void PutWindowAt(SDL_Window* window, const SDL_Point place, const int ms) {
+    const std::optional<XWindow> x = XWindowOf(window);
+    if (!x || !Managed(x->display)) {
+        SDL_SetWindowPosition(window, place.x, place.y);
+        return;
+    }
+    const Uint64 start = SDL_GetTicks64();
+    Await(
+        *x, start + Uint64(ms), start,
+        [&] {
+            const std::optional<SDL_Point> inside = InsideOnScreen(*x);
+            return inside && inside->x == place.x && inside->y == place.y;
+        },
+        [&] { MoveInsideTo(*x, place); });
+}
+
 #else
 
 bool WindowManagerRuns(SDL_Window*) {
@@ -191,6 +252,14 @@ void DeliverMissedButtonReleases(SDL_Window*) {}
 
 std::optional<bool> FullScreenByWindowManager(SDL_Window*) {
     return std::nullopt;
+}
+
+std::optional<SDL_Point> PlaceOfWindow(SDL_Window*) {
+    return std::nullopt;
+}
+
+void PutWindowAt(SDL_Window* window, const SDL_Point place, int) {
+    SDL_SetWindowPosition(window, place.x, place.y);
 }
 
 #endif

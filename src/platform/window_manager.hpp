@@ -3,6 +3,7 @@
 #include <optional>
 
 struct SDL_Window;
+struct SDL_Point;
 
 namespace platform {
 
@@ -26,5 +27,14 @@ void DeliverMissedButtonReleases(SDL_Window* window);
 // Whether the window manager holds the window in full screen, as it records on the window; empty where
 // no window manager runs.
 std::optional<bool> FullScreenByWindowManager(SDL_Window* window);
+
+// Where the inside of the shown window lies on the screen, as the X server has it; empty off X11 or while
+// the window is not shown.
+std::optional<SDL_Point> PlaceOfWindow(SDL_Window* window);
+
+// Puts the inside of the shown window at `place`, asking the window manager again now and then, until it
+// lies there, no longer than `ms`: where a window manager puts a window it maps depends on whether it knew
+// its frame at the time. Off X11, or with no window manager, SDL alone moves it.
+void PutWindowAt(SDL_Window* window, SDL_Point place, int ms);
 
 } // namespace platform

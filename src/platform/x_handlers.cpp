@@ -1,6 +1,7 @@
 #include "platform/x_handlers.hpp"
 
 #include <X11/Xlib.h>
+#include <X11/Xproto.h>
 
 #include <cstdio>
 #include <unistd.h>
@@ -20,10 +21,19 @@ struct XHandlerState {
 
 XHandlerState handlers;
 
+// SDL asks where the window manager's frame lies whenever the game's window moves, and a window manager
+// remaking that frame for a switch between full screen and a window may destroy it before the question
+// arrives. The race is harmless and the player's to see only as noise.
+bool FrameGoneInASwitch(const XErrorEvent& error) {
+    return error.error_code == BadWindow && error.request_code == X_TranslateCoords;
+}
+
 // Xlib's own handler would end the game for a request the server refused; the window managers' races
 // (a frame window destroyed between two requests of SDL's) make such refusals part of a normal run.
 int ReportRefusal(Display* display, XErrorEvent* error) {
     ++handlers.refused;
+    if (FrameGoneInASwitch(*error))
+        return 0;
     char text[128] = "";
     XGetErrorText(display, error->error_code, text, sizeof text);
     std::fprintf(stderr, "Glassfall: the X server refused a request (%s; request %d.%d); the game goes on\n",

@@ -9,7 +9,8 @@ namespace platform {
 
 // Puts the game's X handlers in force, once; the display calls it before SDL's video starts, so that the
 // handler SDL puts on top hands on to the game's. A refused request (a window the window manager has just
-// destroyed, a copy to a window being resized) is reported on standard error and the game goes on.
+// destroyed, a copy to a window being resized) is reported on standard error and the game goes on; SDL's
+// question about a window manager's frame destroyed in a switch of mode is passed over in silence.
 void InstallXHandlers();
 
 // What a lost connection to the X server runs before the process ends with status 1: the orderly end,

@@ -5,8 +5,9 @@ A player's file is damaged, so the game starts with the alert "This player file 
 - SIGTERM while the alert is up ends the game in order with status 0 within 2 s, the alert gone with it.
 - The X server ends while the alert is up: the game ends (any status) within 5 s and leaves no process.
 - kill -9 of the game while the alert is up leaves no alert process, and the next start runs.
-- With a home folder 300 characters long on an 800 x 600 screen, the alert (its lines wrapped) lies wholly
-  inside the screen; the screenshot is kept and its box is looked for in it.
+- With a home folder 4,000 characters long on an 800 x 600 screen, the alert (its lines wrapped, the path
+  shortened in the middle) lies wholly inside the screen; the screenshot is kept and its box is looked for in
+  it.
 The level's save fails as the level is won: Return typed while the alert "... could not be saved" is up but
 the game's window has the keyboard, then OK clicked, leaves the results on screen.
 
@@ -41,6 +42,7 @@ TITLE_PLAY, SELECT_BUTTONS_BOX = (400, 243), (260, 530, 540, 555)
 BOX_BACKGROUND, BUTTON_BORDER = (56, 54, 53), (140, 135, 129)  # SDL's box, drawn in its default colours
 BUTTON_HALF_WIDTH = 20  # half of the OK button's label, at least
 LIT_LABEL = 1.0  # mean difference in the button when its label is lit
+LONG_PATH = 4000  # characters of the home folder whose path the alert must fit on the screen
 started = []  # every process this test starts, stopped when a step fails
 
 
@@ -190,8 +192,8 @@ def killed_with_alert_up(folder, work, player):
 def long_path_fits(folder, work, player):
     with XServer(800, 600):
         home = work / "long"
-        while len(str(home)) < 300:
-            home = home / ("folder-" * 10)[:min(70, 300 - len(str(home)))]
+        while len(str(home)) < LONG_PATH:
+            home = home / ("folder-" * 10)[:min(70, LONG_PATH - len(str(home)))]
         game = start_quietly(folder, damaged_copy(player, home))
         alert_up(game)
         width, height, x, y = alert_windows()[0]

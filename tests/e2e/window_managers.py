@@ -8,9 +8,10 @@ with the window manager named on the command line: a new player; on the title, q
 held as a person holds it, the window manager's own full-screen request (as its key binding makes it)
 and the Options' full-screen box, SWITCHES times in all. After each switch the game still runs, its
 window has the size of its mode, its picture (in full screen letterboxed between black bars) is the
-Options screen with the box ticked as the mode is, and the settings say the mode; Control+Q then ends the
-game with status 0. Every settled screenshot is kept in the test's folder, which is left in place (and
-named) when a step fails.
+Options screen with the box ticked as the mode is, and the settings say the mode; a window is back where it
+was before the first switch. A burst of quick taps and Control+Q then end the game with status 0, and the
+game's output holds no error of the X server's. Every settled screenshot is kept in the test's folder,
+which is left in place (and named) when a step fails.
 
 Usage: window_managers.py GAME_FOLDER WINDOW_MANAGER
 """
@@ -24,7 +25,7 @@ import tempfile
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from full_screen import (GEOMETRY, LOGICAL_H, LOGICAL_W, OPTIONS_FULL_SCREEN, PARKED, TITLE_OPTIONS, TITLE_PLAY_BOX,
-                         LetterboxedGame, letterbox, screen_size, window_facts)
+                         LetterboxedGame, letterbox, screen_size, window_facts, window_geometry)
 from full_screen_switches import settled, unlike_cells
 from game_driver import CHANGED, StepFailed, enter_as_new_player
 from screen_grab import GrabFailed, grab
@@ -33,6 +34,7 @@ from x_server import XServer
 SCREEN = (1280, 720)
 NAME = "Anna"
 TAPS = 4  # quick Alt+Return taps on the title
+BURST = 30  # quick Alt+Return taps typed at once before the end
 # The Options' switches, in turn: Alt+Return held five times for each request of the window manager and
 # each click on the box, 50 + 10 + 10 in all.
 ROUND = ("keys",) * 5 + ("window manager", "box")
@@ -40,6 +42,7 @@ ROUNDS = 10
 HOLD = "0.1"  # seconds a person holds Alt+Return
 BLACK = 8.0  # mean brightness of a bar beside the letterboxed screen
 PARK_TRIES = 5
+first_place = []  # where the window lay before the first switch
 
 
 def hold_alt_return(game):
@@ -95,11 +98,15 @@ def parked_at_rest(game, what, name):
 
 def check_mode(game, home, full_screen, what, name, expected=None):
     """Waits until the window and the settings have taken the mode; returns the settled picture, which must
-    match EXPECTED when given."""
+    match EXPECTED when given. A window must lie where the first one lay."""
     size = screen_size() if full_screen else (LOGICAL_W, LOGICAL_H)
     game.until_sized(f"{what} gives the size {size}", size)
     game.until(f"the settings say the mode after {what}", lambda: settings_say(home, full_screen))
     picture = parked_at_rest(game, f"{what} comes to rest", name)
+    if not full_screen:
+        place = window_geometry(game.window)[:2]
+        if place != first_place[0]:
+            raise StepFailed(f"after {what} the window lies at {place}, not at {first_place[0]} where it was")
     if expected is not None:
         unlike = unlike_cells(picture, expected)
         if unlike:
@@ -114,6 +121,7 @@ def check_mode(game, home, full_screen, what, name, expected=None):
 
 def taps_on_the_title(game, home):
     title = settled(game, "the title screen is at rest", "title")
+    first_place[:] = [window_geometry(game.window)[:2]]
     for tap in range(1, TAPS + 1):
         full_screen = tap % 2 == 1
         game.focus()
@@ -164,7 +172,16 @@ def main():
                 game.point(PARKED)
                 title = taps_on_the_title(game, home)
                 switches = switches_in_the_options(game, home, title)
+                # Many quick taps at once, the window manager remaking its frame at each, and Control+Q
+                # after them; two taps within one pass of the game's loop count as one, so they may end in
+                # either mode.
+                game.focus()
+                subprocess.run(["xdotool", "key", *["alt+Return"] * BURST], check=True)
                 game.quit_in_order()
+                output = (home / "game-output.txt").read_text().splitlines()
+                refusals = [line for line in output if "X server" in line]
+                if refusals:
+                    raise StepFailed(f"the game's output shows errors of the X server: {refusals[:3]}")
             finally:
                 if game:
                     game.stop()
@@ -172,8 +189,9 @@ def main():
         print(f"FAILED under {manager}: {failure}\nScreenshots and the game's output are kept in {home}")
         return 1
     shutil.rmtree(home)
-    print(f"Under {manager} the game took {TAPS} quick taps on the title and {switches} switches in the Options "
-          f"by keys, the window manager and the box, each letterboxed, and ended in order.")
+    print(f"Under {manager} the game took {TAPS} quick taps on the title, {switches} switches in the Options "
+          f"by keys, the window manager and the box, each letterboxed, and {BURST} quick taps, and ended in order "
+          f"with no error of the X server's.")
     return 0
 
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -63,4 +64,47 @@ TEST(WrapAlertText, EveryLineOfALongPathFitsAFontOfUnevenWidths) {
     std::erase(unbroken, ' ');
     std::erase(joined, ' ');
     EXPECT_EQ(joined, unbroken);
+}
+
+TEST(FitAlertText, ShortensPathsInTheMiddleAndThenKeepsTheFirstLines) {
+    const struct {
+        std::string text;
+        int width;
+        int lines;
+        std::string fitted;
+    } cases[] = {
+        {"see /abcdefghij ok", 60, 4, "see\n/abcde\nfghij\nok"},
+        {"see /abcdefghij ok", 60, 3, "see\n/ab...\nhij ok"},
+        {"see /abcdefghij ok", 60, 1, "see"},
+        {"one two three four", 50, 2, "one\ntwo"},
+        {"see /abcdefghij ok", 60, 0, "see"},
+        {"a /\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9\u00e9x", 60, 2, "a\n/\u00e9...x"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::FitAlertText(c.text, c.width, c.lines, TenEach), c.fitted)
+            << c.text << " " << c.lines;
+    }
+}
+
+TEST(FitAlertText, AFourThousandCharacterPathKeepsItsEndsWithinTheLines) {
+    const std::string head = "The player file '/home/anna";
+    const std::string tail = "/Profiles/Anna.dat' is damaged; it was set aside.";
+    std::string text = head;
+    while (text.size() < 4000) {
+        text += "/folder-" + std::to_string(text.size());
+    }
+    text += tail;
+    const std::string fitted = platform::FitAlertText(text, 500, 12, TenEach);
+    EXPECT_EQ(std::count(fitted.begin(), fitted.end(), '\n'), 11) << fitted;
+    std::string joined;
+    for (std::size_t start = 0; start <= fitted.size();) {
+        const std::size_t end = std::min(fitted.find('\n', start), fitted.size());
+        EXPECT_LE(TenEach(fitted.substr(start, end - start)), 500);
+        joined += fitted.substr(start, end - start);
+        start = end + 1;
+    }
+    std::erase(joined, ' ');
+    EXPECT_TRUE(joined.starts_with("Theplayerfile'/home/anna/folder-27/folder-")) << fitted;
+    EXPECT_NE(joined.find("..."), std::string::npos) << fitted;
+    EXPECT_TRUE(joined.ends_with("/Profiles/Anna.dat'isdamaged;itwassetaside.")) << fitted;
 }
