@@ -60,7 +60,7 @@ public:
     const CpuDrawnCopies& Copies() const { return canvas_.Copies(); }
 
     // A frame's damage may take this many boxes: a long thin shape is taken band by band.
-    static constexpr std::size_t kMostDamageBoxes = 16;
+    static constexpr std::size_t kMostDamageBoxes = 24;
 
 private:
     enum class Shape { Clear, Texture, Fill, Triangles, SmoothTriangles, Lines, Points };

@@ -151,6 +151,16 @@ bool Grey(const pixman_color_t& tint) {
     return tint.red == tint.alpha && tint.green == tint.alpha && tint.blue == tint.alpha;
 }
 
+// The mask that applies a tint while compositing. Adding a grey tint onto the screen, which keeps no alpha
+// of its own, scales the colours alike whatever the alpha: a mask of one value for all four channels does
+// that without the slower path of a mask per channel, as the title's glow is drawn every frame.
+PixmanImage TintMask(const pixman_color_t& tint, pixman_op_t op) {
+    const bool greyAdded = op == PIXMAN_OP_ADD && tint.red == tint.green && tint.green == tint.blue;
+    PixmanImage mask = SolidImage(greyAdded ? pixman_color_t{tint.red, tint.red, tint.red, tint.red} : tint);
+    pixman_image_set_component_alpha(mask.get(), !greyAdded && !Grey(tint));
+    return mask;
+}
+
 PixmanImage Tinted(pixman_image_t* source, const pixman_color_t& tint, int width, int height) {
     const bool opaque = pixman_image_get_format(source) == PIXMAN_x8r8g8b8 && tint.alpha == 0xFFFF;
     PixmanImage tinted(pixman_image_create_bits(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, width, height,
@@ -244,11 +254,7 @@ void CpuCanvas::DrawTexture(const Corners& corners, CpuTexture& texture, BlendMo
     // one only when adding, where each channel's mask acts on that channel alone.
     const bool masked = box && !Untinted(tint) && (Grey(tint) || op == PIXMAN_OP_ADD);
     const bool baked = !Untinted(tint) && !masked;
-    PixmanImage mask;
-    if (masked) {
-        mask = SolidImage(tint);
-        pixman_image_set_component_alpha(mask.get(), !Grey(tint));
-    }
+    const PixmanImage mask = masked ? TintMask(tint, op) : nullptr;
     pixman_image_t* source = SourceFor(texture, blend);
     const std::optional<pixman_f_transform> shift = WholePixelShift(*mapping);
     const PixelBox pixels = box ? BoxOf(corners) : TriangleExtents(QuadTriangles(corners));

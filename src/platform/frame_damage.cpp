@@ -19,10 +19,9 @@ constexpr PixelBox kScreen{0, 0, kLogicalWidth, kLogicalHeight};
 // centre may take in the pixel past it.
 constexpr int kRasterMargin = 1;
 
-// A triangle whose box is larger than this is taken in bands of at least kBandRows rows, kBands at most.
+// A thin triangle whose box is larger than this is taken in bands of so many rows.
 constexpr int kBandedArea = 64 * 64;
-constexpr int kBandRows = 16;
-constexpr int kBands = 8;
+constexpr int kBandRows = 32;
 
 Vertices VerticesOf(const GlFrame& frame, const GlFrame::Command& command) {
     return Vertices(frame.vertices).subspan(command.first, command.count);
@@ -89,19 +88,22 @@ bool Thin(Vertices triangle, const PixelBox& reach) {
     return reach != kScreen && area * 3.0f < float(reach.Area());
 }
 
-// Adds the pixels a triangle can light in bands of rows, each as wide as the triangle is there.
+// Adds the pixels a triangle can light in bands of rows, each as wide as the triangle is there. The bands
+// lie on one grid for every triangle, so that the bands of a triangle moved a little meet those of where
+// it was row for row instead of overlapping them by parts.
 void AddBanded(PixelRegion& damage, Vertices triangle, const PixelBox& reach, const GlFrame::BatchKey& key) {
-    const int band = std::max(kBandRows, reach.Height() / kBands);
     const PixelBox limit = ViewportPixels(key.viewport).Within(kScreen);
-    for (int top = reach.top; top < reach.bottom; top += band) {
-        const int bottom = std::min(top + band, reach.bottom);
+    for (int top = reach.top - (reach.top % kBandRows + kBandRows) % kBandRows; top < reach.bottom;
+         top += kBandRows) {
+        const int from = std::max(top, reach.top);
+        const int to = std::min(top + kBandRows, reach.bottom);
         const auto [left, right] =
-            ColumnsBetween(triangle, float(top - kRasterMargin), float(bottom + kRasterMargin));
+            ColumnsBetween(triangle, float(from - kRasterMargin), float(to + kRasterMargin));
         if (left > right)
             continue;
-        damage.Add(PixelBox{int(std::floor(left)) - kRasterMargin, top, int(std::ceil(right)) + kRasterMargin,
-                            bottom}
-                       .Within(limit));
+        damage.Add(
+            PixelBox{int(std::floor(left)) - kRasterMargin, from, int(std::ceil(right)) + kRasterMargin, to}
+                .Within(limit));
     }
 }
 
