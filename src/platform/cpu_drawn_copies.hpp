@@ -34,7 +34,7 @@ public:
     };
     using Make = std::function<void(pixman_image_t* copy)>;
 
-    static constexpr std::size_t kMostBytes = std::size_t(24) << 20;
+    static constexpr std::size_t kMostBytes = std::size_t(8) << 20;
     // Painted frames a copy is kept without being drawn.
     static constexpr int kKeptFrames = 120;
     // Painted frames between two looks for copies to drop.
