@@ -170,13 +170,13 @@ void CpuBackend::DrawText(const std::string& utf8, float x, float y, const DrawS
 }
 
 void CpuBackend::Cls(const DrawState& state) {
-    steps_.push_back(
-        {Shape::Clear, nullptr, state.blend, state.viewport, frame_.vertices.size(), 0, state.clearColor});
+    steps_.push_back({Shape::Clear, frame_.commands.size(), nullptr, state.blend, state.viewport,
+                      frame_.vertices.size(), 0, state.clearColor});
     frame_.commands.push_back({true, {}, 0, 0, state.clearColor});
 }
 
 void CpuBackend::Begin(Shape shape, CpuTexture* texture, const DrawState& state) {
-    steps_.push_back({shape, texture, state.blend, state.viewport, frame_.vertices.size(), 0, {}});
+    steps_.push_back({shape, 0, texture, state.blend, state.viewport, frame_.vertices.size(), 0, {}});
 }
 
 void CpuBackend::PushVertex(float x, float y, float u, float v, const DrawState& state) {
@@ -205,9 +205,11 @@ void CpuBackend::End() {
         GlFrame::Command& last = frame_.commands.back();
         if (!last.clear && last.key == key && last.first + last.count == step.first) {
             last.count += step.count;
+            step.command = frame_.commands.size() - 1;
             return;
         }
     }
+    step.command = frame_.commands.size();
     frame_.commands.push_back({false, key, step.first, step.count, {}});
 }
 
@@ -221,8 +223,8 @@ void CpuBackend::Flush() {
     Paint({kScreen});
 }
 
-void CpuBackend::Paint(const std::vector<PixelBox>& boxes) {
-    for (; painted_ < steps_.size(); ++painted_) {
+void CpuBackend::Paint(const std::vector<PixelBox>& boxes, std::size_t end) {
+    for (; painted_ < end; ++painted_) {
         const Step& step = steps_[painted_];
         const PixelBox reach = step.shape == Shape::Clear
                                    ? kScreen
@@ -276,8 +278,14 @@ void CpuBackend::Flip(FlipSync sync) {
         ++lastFrame_.stillFrames;
     } else {
         const std::optional<PixelRegion> part = PartToPaint();
-        Paint(part ? part->Boxes() : std::vector<PixelBox>{kScreen});
+        if (part) {
+            PaintPart(part->Boxes());
+        } else {
+            underlay_.Forget();
+            Paint({kScreen});
+        }
         Show(part ? &part->Boxes() : nullptr);
+        canvas_.EndFrame();
         KeepShownFrame();
     }
     pacer_.Keep(sync);
@@ -288,12 +296,58 @@ void CpuBackend::Flip(FlipSync sync) {
     counts_ = {};
 }
 
+void CpuBackend::PaintPart(const std::vector<PixelBox>& boxes) {
+    // The layers both frames start with are kept as they lie under what changed, for the next frames
+    // that change only there: an animated layer then costs its own pixels only.
+    if (!FirstStepSetsEveryPixel())
+        underlay_.Forget();
+    const std::size_t under = FirstStepSetsEveryPixel() ? underlay_.Settle(SameSteps(shown_, frame_)) : 0;
+    if (under == 0) {
+        Paint(boxes);
+        return;
+    }
+    std::vector<PixelBox> kept;
+    std::vector<PixelBox> fresh;
+    for (const PixelBox& box : boxes)
+        (underlay_.Holds(box) ? kept : fresh).push_back(box);
+    const std::size_t end = FirstStepOf(under);
+    if (!fresh.empty()) {
+        Paint(fresh, end);
+        underlay_.Keep(canvas_.Picture(), fresh, under);
+    }
+    if (!kept.empty()) {
+        canvas_.Clip(kept);
+        underlay_.Restore(canvas_.Picture(), kept);
+    }
+    painted_ = end;
+    Paint(boxes);
+}
+
+bool CpuBackend::FirstStepSetsEveryPixel() const {
+    if (CoversScreen(frame_))
+        return true;
+    if (steps_.empty() || !FirstStepOverScreen(frame_))
+        return false;
+    // An opaque picture drawn over the whole screen at full alpha sets every pixel in a blend that does
+    // not add to or scale what lay there.
+    const Step& first = steps_.front();
+    const bool over = first.blend == BlendMode::Alpha || first.blend == BlendMode::Mask;
+    return first.shape == Shape::Texture && over && first.texture->OpaqueEverywhere() &&
+           frame_.vertices[first.first].a == 255;
+}
+
+std::size_t CpuBackend::FirstStepOf(std::size_t command) const {
+    return std::size_t(std::partition_point(steps_.begin(), steps_.end(),
+                                            [&](const Step& step) { return step.command < command; }) -
+                       steps_.begin());
+}
+
 std::optional<PixelRegion> CpuBackend::PartToPaint() const {
     // Only a frame painted over the shown picture from its first step can be painted in part.
     if (painted_ != 0 || !shownValid_)
         return std::nullopt;
     // The same picture in a window that changed is shown whole.
-    PixelRegion damage = FrameDamage(shown_, frame_);
+    PixelRegion damage = FrameDamage(shown_, frame_, kMostDamageBoxes);
     if (damage.Empty())
         return std::nullopt;
     return damage;

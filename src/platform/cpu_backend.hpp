@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/cpu_canvas.hpp"
+#include "platform/cpu_underlay.hpp"
 #include "platform/draw_backend.hpp"
 #include "platform/draw_geometry.hpp"
 #include "platform/flip_pacer.hpp"
@@ -55,11 +56,19 @@ public:
     // Paints what is kept of the frame before the texture, which it may use, goes.
     void ReleaseTexture(CpuTexture& texture);
 
+    // The copies of pictures drawn scaled or turned.
+    const CpuDrawnCopies& Copies() const { return canvas_.Copies(); }
+
+    // A frame's damage may take this many boxes: a long thin shape is taken band by band.
+    static constexpr std::size_t kMostDamageBoxes = 24;
+
 private:
     enum class Shape { Clear, Texture, Fill, Triangles, SmoothTriangles, Lines, Points };
-    // One drawing call of the frame: its vertices are the frame's from first on.
+    // One drawing call of the frame: its vertices are the frame's from first on, and it is part of the
+    // frame's command of that number.
     struct Step {
         Shape shape = Shape::Clear;
+        std::size_t command = 0;
         CpuTexture* texture = nullptr;
         BlendMode blend = BlendMode::Solid;
         Rect viewport;
@@ -77,8 +86,17 @@ private:
     CpuTexture* TextureOf(Image& image, int frame);
     // Paints the steps not painted yet, before anything reads the picture or changes a texture.
     void Flush();
-    // Paints the steps from the first not painted yet, each only where it meets the boxes.
-    void Paint(const std::vector<PixelBox>& boxes);
+    // Paints the steps from the first not painted yet up to `end`, each only where it meets the boxes.
+    void Paint(const std::vector<PixelBox>& boxes, std::size_t end);
+    void Paint(const std::vector<PixelBox>& boxes) { Paint(boxes, steps_.size()); }
+    // Paints a frame over the shown one where they differ, from the still layers under the change where
+    // they were kept.
+    void PaintPart(const std::vector<PixelBox>& boxes);
+    // Whether the frame's first step sets every pixel, so that no pixel of the frame depends on what lay
+    // there before it.
+    bool FirstStepSetsEveryPixel() const;
+    // The first step of the command of that number or a later one.
+    std::size_t FirstStepOf(std::size_t command) const;
     void PaintStep(const Step& step);
     std::optional<PixelRegion> PartToPaint() const;
     void Show(const std::vector<PixelBox>* parts);
@@ -88,6 +106,7 @@ private:
     std::shared_ptr<CpuTextureOwner> textureOwner_;
     unsigned nextTextureId_ = 1;
     CpuCanvas canvas_;
+    CpuUnderlay underlay_;
     std::unique_ptr<SurfacePresenter> presenter_; // null without a window
     FlipPacer pacer_;
     // The frame as the damage between frames reads it: consecutive steps alike but for their vertices are

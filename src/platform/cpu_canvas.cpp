@@ -4,6 +4,7 @@
 #include "platform/logical_screen.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -150,6 +151,16 @@ bool Grey(const pixman_color_t& tint) {
     return tint.red == tint.alpha && tint.green == tint.alpha && tint.blue == tint.alpha;
 }
 
+// The mask that applies a tint while compositing. Adding a grey tint onto the screen, which keeps no alpha
+// of its own, scales the colours alike whatever the alpha: a mask of one value for all four channels does
+// that without the slower path of a mask per channel, as the title's glow is drawn every frame.
+PixmanImage TintMask(const pixman_color_t& tint, pixman_op_t op) {
+    const bool greyAdded = op == PIXMAN_OP_ADD && tint.red == tint.green && tint.green == tint.blue;
+    PixmanImage mask = SolidImage(greyAdded ? pixman_color_t{tint.red, tint.red, tint.red, tint.red} : tint);
+    pixman_image_set_component_alpha(mask.get(), !greyAdded && !Grey(tint));
+    return mask;
+}
+
 PixmanImage Tinted(pixman_image_t* source, const pixman_color_t& tint, int width, int height) {
     const bool opaque = pixman_image_get_format(source) == PIXMAN_x8r8g8b8 && tint.alpha == 0xFFFF;
     PixmanImage tinted(pixman_image_create_bits(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, width, height,
@@ -163,20 +174,60 @@ PixmanImage Tinted(pixman_image_t* source, const pixman_color_t& tint, int width
     return tinted;
 }
 
+// The two triangles of a quad, as the compositing library cuts them out.
+std::vector<pixman_triangle_t> QuadTriangles(const CpuCanvas::Corners& c) {
+    return {Triangle(c[0], c[1], c[2]), Triangle(c[0], c[2], c[3])};
+}
+
+// The pixels some triangles can touch.
+PixelBox TriangleExtents(const std::vector<pixman_triangle_t>& triangles) {
+    pixman_fixed_t left = INT32_MAX, top = INT32_MAX, right = INT32_MIN, bottom = INT32_MIN;
+    for (const pixman_triangle_t& triangle : triangles)
+        for (const pixman_point_fixed_t& point : {triangle.p1, triangle.p2, triangle.p3}) {
+            left = std::min(left, point.x);
+            top = std::min(top, point.y);
+            right = std::max(right, point.x);
+            bottom = std::max(bottom, point.y);
+        }
+    return {pixman_fixed_to_int(pixman_fixed_floor(left)), pixman_fixed_to_int(pixman_fixed_floor(top)),
+            pixman_fixed_to_int(pixman_fixed_ceil(right)), pixman_fixed_to_int(pixman_fixed_ceil(bottom))};
+}
+
+// The mapping of the target's pixels onto the texture's counted from the box's top-left pixel, so that a
+// drawing moved by whole pixels maps alike.
+pixman_f_transform RelativeMapping(const pixman_f_transform& m, const PixelBox& box) {
+    pixman_f_transform relative = m;
+    relative.m[0][2] += m.m[0][0] * box.left + m.m[0][1] * box.top;
+    relative.m[1][2] += m.m[1][0] * box.left + m.m[1][1] * box.top;
+    return relative;
+}
+
+// Which of a texture's forms a blend draws, as SourceFor picks it.
+int Form(BlendMode blend) {
+    return blend == BlendMode::Solid || blend == BlendMode::Shade ? 1 : blend == BlendMode::Mask ? 2 : 0;
+}
+
+// Drawings are copied only where they lie on or near the screen.
+constexpr PixelBox kCopiedArea{-256, -256, kLogicalWidth + 256, kLogicalHeight + 256};
+
 } // namespace
 
 CpuCanvas::CpuCanvas()
     : picture_(pixman_image_create_bits(PIXMAN_x8r8g8b8, kLogicalWidth, kLogicalHeight, nullptr,
-                                        kLogicalWidth * 4)) {
+                                        kLogicalWidth * 4)),
+      clip_{{0, 0, kLogicalWidth, kLogicalHeight}} {
     if (!picture_)
         throw std::bad_alloc();
 }
 
 void CpuCanvas::Clip(const std::vector<PixelBox>& boxes) {
+    clip_.clear();
     std::vector<pixman_box32_t> rectangles;
     for (const PixelBox& box : boxes)
-        if (!box.Empty())
+        if (!box.Empty()) {
+            clip_.push_back(box);
             rectangles.push_back({box.left, box.top, box.right, box.bottom});
+        }
     pixman_region32_t region;
     pixman_region32_init_rects(&region, rectangles.data(), int(rectangles.size()));
     pixman_image_set_clip_region32(picture_.get(), &region);
@@ -195,7 +246,6 @@ void CpuCanvas::DrawTexture(const Corners& corners, CpuTexture& texture, BlendMo
         TextureMapping(corners, texture.Width(), texture.Height());
     if (!mapping)
         return;
-    pixman_image_t* source = SourceFor(texture, blend);
     // The corners' colour tints the texture, with its alpha where the blend uses it.
     const pixman_color_t tint = ColourOf(corners[0], blend);
     const pixman_op_t op = Operator(blend);
@@ -203,27 +253,98 @@ void CpuCanvas::DrawTexture(const Corners& corners, CpuTexture& texture, BlendMo
     // A tint that the compositing can apply as the mask spares a tinted copy: a grey one always; a coloured
     // one only when adding, where each channel's mask acts on that channel alone.
     const bool masked = box && !Untinted(tint) && (Grey(tint) || op == PIXMAN_OP_ADD);
+    const bool baked = !Untinted(tint) && !masked;
+    const PixmanImage mask = masked ? TintMask(tint, op) : nullptr;
+    pixman_image_t* source = SourceFor(texture, blend);
+    const std::optional<pixman_f_transform> shift = WholePixelShift(*mapping);
+    const PixelBox pixels = box ? BoxOf(corners) : TriangleExtents(QuadTriangles(corners));
+    if (pixels.Empty())
+        return;
+    if (shift && !baked) {
+        // Moved by whole pixels: the picture itself at an offset.
+        pixman_image_composite32(op, source, mask.get(), picture_.get(), pixels.left + int(shift->m[0][2]),
+                                 pixels.top + int(shift->m[1][2]), 0, 0, pixels.left, pixels.top,
+                                 pixels.Width(), pixels.Height());
+        ++composites_;
+        return;
+    }
+    const Drawing drawing{texture,
+                          source,
+                          RelativeMapping(*mapping, pixels),
+                          pixels,
+                          QuadTriangles(corners),
+                          box,
+                          baked ? std::optional(tint) : std::nullopt};
+    if (pixman_image_t* copy = CopyOf(drawing, Form(blend))) {
+        pixman_image_composite32(op, copy, mask.get(), picture_.get(), 0, 0, 0, 0, pixels.left, pixels.top,
+                                 pixels.Width(), pixels.Height());
+        ++composites_;
+        return;
+    }
     PixmanImage tinted;
-    if (!Untinted(tint) && !masked) {
+    if (drawing.tint) {
         tinted = Tinted(source, tint, texture.Width(), texture.Height());
         source = tinted.get();
     }
-    SetMapping(source, *mapping, texture.Filtered());
+    SetMapping(source, drawing.mapping, texture.Filtered());
     if (box) {
-        const PixelBox pixels = BoxOf(corners);
-        PixmanImage mask;
-        if (masked) {
-            mask = SolidImage(tint);
-            pixman_image_set_component_alpha(mask.get(), !Grey(tint));
-        }
-        pixman_image_composite32(op, source, mask.get(), picture_.get(), pixels.left, pixels.top, 0, 0,
-                                 pixels.left, pixels.top, pixels.Width(), pixels.Height());
+        pixman_image_composite32(op, source, mask.get(), picture_.get(), 0, 0, 0, 0, pixels.left, pixels.top,
+                                 pixels.Width(), pixels.Height());
         ++composites_;
     } else {
-        Triangles(
-            source,
-            {Triangle(corners[0], corners[1], corners[2]), Triangle(corners[0], corners[2], corners[3])},
-            blend);
+        Triangles(source, drawing.triangles, blend, false, pixels);
+    }
+    pixman_image_set_transform(source, nullptr);
+}
+
+pixman_image_t* CpuCanvas::CopyOf(const Drawing& drawing, int form) {
+    // A copy of a drawing reaching far beyond the screen would mostly be of pixels never shown.
+    if (drawing.pixels.Within(kCopiedArea) != drawing.pixels)
+        return nullptr;
+    CpuDrawnCopies::Key key{drawing.texture.Id(), form, drawing.texture.Filtered(), drawing.pixels.Width(),
+                            drawing.pixels.Height()};
+    pixman_transform_t fixed;
+    pixman_transform_from_pixman_f_transform(&fixed, &drawing.mapping);
+    key.mapping = {fixed.matrix[0][0], fixed.matrix[0][1], fixed.matrix[0][2],
+                   fixed.matrix[1][0], fixed.matrix[1][1], fixed.matrix[1][2]};
+    if (!drawing.box) {
+        const pixman_fixed_t left = pixman_int_to_fixed(drawing.pixels.left);
+        const pixman_fixed_t top = pixman_int_to_fixed(drawing.pixels.top);
+        const pixman_triangle_t& a = drawing.triangles[0];
+        const pixman_triangle_t& b = drawing.triangles[1];
+        key.outline = {a.p1.x - left, a.p1.y - top, a.p2.x - left, a.p2.y - top,
+                       a.p3.x - left, a.p3.y - top, b.p3.x - left, b.p3.y - top};
+    }
+    if (drawing.tint)
+        key.tint = {drawing.tint->red, drawing.tint->green, drawing.tint->blue, drawing.tint->alpha};
+    const bool opaque = drawing.box && pixman_image_get_format(drawing.source) == PIXMAN_x8r8g8b8 &&
+                        (!drawing.tint || drawing.tint->alpha == 0xFFFF);
+    return copies_.Find(key, opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8,
+                        [&](pixman_image_t* copy) { DrawInto(copy, drawing); });
+}
+
+void CpuCanvas::DrawInto(pixman_image_t* copy, const Drawing& drawing) {
+    pixman_image_t* source = drawing.source;
+    PixmanImage tinted;
+    if (drawing.tint) {
+        tinted = Tinted(source, *drawing.tint, drawing.texture.Width(), drawing.texture.Height());
+        source = tinted.get();
+    }
+    SetMapping(source, drawing.mapping, drawing.texture.Filtered());
+    const PixelBox& at = drawing.pixels;
+    if (drawing.box) {
+        pixman_image_composite32(PIXMAN_OP_SRC, source, nullptr, copy, 0, 0, 0, 0, 0, 0, at.Width(),
+                                 at.Height());
+    } else {
+        // The same triangles as drawn on the screen, moved by whole pixels, cut the same pixels out.
+        std::vector<pixman_triangle_t> moved = drawing.triangles;
+        for (pixman_triangle_t& triangle : moved)
+            for (pixman_point_fixed_t* point : {&triangle.p1, &triangle.p2, &triangle.p3}) {
+                point->x -= pixman_int_to_fixed(at.left);
+                point->y -= pixman_int_to_fixed(at.top);
+            }
+        pixman_composite_triangles(PIXMAN_OP_OVER, source, copy, PIXMAN_a1, 0, 0, 0, 0, int(moved.size()),
+                                   moved.data());
     }
     pixman_image_set_transform(source, nullptr);
 }
@@ -234,9 +355,7 @@ void CpuCanvas::Fill(const Corners& corners, BlendMode blend) {
         return;
     }
     const PixmanImage solid = SolidImage(ColourOf(corners[0], blend));
-    Triangles(solid.get(),
-              {Triangle(corners[0], corners[1], corners[2]), Triangle(corners[0], corners[2], corners[3])},
-              blend);
+    Triangles(solid.get(), QuadTriangles(corners), blend);
 }
 
 void CpuCanvas::FillTriangles(Vertices vertices, BlendMode blend, bool smoothEdges) {
@@ -299,11 +418,25 @@ void CpuCanvas::FillBox(const PixelBox& box, const GlFrame::Vertex& colour, Blen
 }
 
 void CpuCanvas::Triangles(pixman_image_t* source, const std::vector<pixman_triangle_t>& triangles,
-                          BlendMode blend, bool smoothEdges) {
-    // A one-bit mask samples each pixel once, at its centre; an eight-bit one takes the share covered.
-    pixman_composite_triangles(Operator(blend), source, picture_.get(), smoothEdges ? PIXMAN_a8 : PIXMAN_a1,
-                               0, 0, 0, 0, int(triangles.size()), triangles.data());
-    ++composites_;
+                          BlendMode blend, bool smoothEdges, const PixelBox& origin) {
+    // A one-bit mask samples each pixel once, at its centre; an eight-bit one takes the share covered. The
+    // mask is made only over the part of the triangles that the pass lets drawing reach, so that a long
+    // triangle of which little changes costs little.
+    const PixelBox extents = TriangleExtents(triangles);
+    for (const PixelBox& box : clip_) {
+        const PixelBox part = box.Within(extents);
+        if (part.Empty())
+            continue;
+        const PixmanImage mask(pixman_image_create_bits(smoothEdges ? PIXMAN_a8 : PIXMAN_a1, part.Width(),
+                                                        part.Height(), nullptr, 0));
+        if (!mask)
+            throw std::bad_alloc();
+        pixman_add_triangles(mask.get(), -part.left, -part.top, int(triangles.size()), triangles.data());
+        pixman_image_composite32(Operator(blend), source, mask.get(), picture_.get(), part.left - origin.left,
+                                 part.top - origin.top, 0, 0, part.left, part.top, part.Width(),
+                                 part.Height());
+        ++composites_;
+    }
 }
 
 Pixmap CpuCanvas::Read(int x, int y, int width, int height) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/cpu_drawn_copies.hpp"
 #include "platform/draw_state.hpp"
 #include "platform/gl_frame.hpp"
 #include "platform/pixel_box.hpp"
@@ -7,6 +8,7 @@
 #include "platform/pixmap.hpp"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -44,12 +46,31 @@ public:
     // Compositing calls made since the last call.
     int TakeComposites();
 
+    const CpuDrawnCopies& Copies() const { return copies_; }
+    // Ends a painted frame: drawings not repeated for a while lose their copies.
+    void EndFrame() { copies_.EndFrame(); }
+
 private:
+    // A texture drawn scaled or turned over some pixels; the mapping is counted from their top-left one.
+    struct Drawing {
+        CpuTexture& texture;
+        pixman_image_t* source;
+        pixman_f_transform mapping;
+        PixelBox pixels;
+        std::vector<pixman_triangle_t> triangles;
+        bool box;
+        std::optional<pixman_color_t> tint; // baked into the drawn pixels
+    };
+
+    pixman_image_t* CopyOf(const Drawing& drawing, int form);
+    static void DrawInto(pixman_image_t* copy, const Drawing& drawing);
     void FillBox(const PixelBox& box, const GlFrame::Vertex& colour, BlendMode blend);
     void Triangles(pixman_image_t* source, const std::vector<pixman_triangle_t>& triangles, BlendMode blend,
-                   bool smoothEdges = false);
+                   bool smoothEdges = false, const PixelBox& origin = {});
 
     PixmanImage picture_;
+    std::vector<PixelBox> clip_;
+    CpuDrawnCopies copies_;
     int composites_ = 0;
 };
 

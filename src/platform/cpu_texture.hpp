@@ -36,6 +36,8 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
 
+    // Whether every pixel of the picture is opaque.
+    bool OpaqueEverywhere() const { return pixman_image_get_format(blended_.get()) == PIXMAN_x8r8g8b8; }
     // The picture with its alpha, for blending.
     pixman_image_t* Blended() const { return blended_.get(); }
     // The colours without their alpha, as drawing without blending writes them (the palest pixels only

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <utility>
 
 namespace platform {
 
@@ -17,6 +18,10 @@ constexpr PixelBox kScreen{0, 0, kLogicalWidth, kLogicalHeight};
 // Lines and points light pixels up to one beyond their end points, and a triangle's edge on a pixel's
 // centre may take in the pixel past it.
 constexpr int kRasterMargin = 1;
+
+// A thin triangle whose box is larger than this is taken in bands of so many rows.
+constexpr int kBandedArea = 64 * 64;
+constexpr int kBandRows = 32;
 
 Vertices VerticesOf(const GlFrame& frame, const GlFrame::Command& command) {
     return Vertices(frame.vertices).subspan(command.first, command.count);
@@ -56,12 +61,65 @@ PixelBox Reach(Vertices vertices, const GlFrame::BatchKey& key) {
     return box.Grown(kRasterMargin).Within(ViewportPixels(key.viewport)).Within(kScreen);
 }
 
+// The columns a triangle can light between two heights, the rows beyond its edges taken in.
+std::pair<float, float> ColumnsBetween(Vertices triangle, float top, float bottom) {
+    float left = INFINITY, right = -INFINITY;
+    const auto take = [&](float x) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+    };
+    for (std::size_t i = 0; i < 3; ++i) {
+        const GlFrame::Vertex& a = triangle[i];
+        const GlFrame::Vertex& b = triangle[(i + 1) % 3];
+        if (a.y >= top && a.y <= bottom)
+            take(a.x);
+        for (const float y : {top, bottom})
+            if ((a.y < y) != (b.y < y))
+                take(a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y));
+    }
+    return {left, right};
+}
+
+// Whether a triangle fills little of its box, as a long one lying aslant does.
+bool Thin(Vertices triangle, const PixelBox& reach) {
+    const float area = std::abs((triangle[1].x - triangle[0].x) * (triangle[2].y - triangle[0].y) -
+                                (triangle[2].x - triangle[0].x) * (triangle[1].y - triangle[0].y)) /
+                       2.0f;
+    return reach != kScreen && area * 3.0f < float(reach.Area());
+}
+
+// Adds the pixels a triangle can light in bands of rows, each as wide as the triangle is there. The bands
+// lie on one grid for every triangle, so that the bands of a triangle moved a little meet those of where
+// it was row for row instead of overlapping them by parts.
+void AddBanded(PixelRegion& damage, Vertices triangle, const PixelBox& reach, const GlFrame::BatchKey& key) {
+    const PixelBox limit = ViewportPixels(key.viewport).Within(kScreen);
+    for (int top = reach.top - (reach.top % kBandRows + kBandRows) % kBandRows; top < reach.bottom;
+         top += kBandRows) {
+        const int from = std::max(top, reach.top);
+        const int to = std::min(top + kBandRows, reach.bottom);
+        const auto [left, right] =
+            ColumnsBetween(triangle, float(from - kRasterMargin), float(to + kRasterMargin));
+        if (left > right)
+            continue;
+        damage.Add(
+            PixelBox{int(std::floor(left)) - kRasterMargin, from, int(std::ceil(right)) + kRasterMargin, to}
+                .Within(limit));
+    }
+}
+
 // Adds the pixels each triangle, line or point of some vertices of a batch can light, each on its own: the
 // parts of one batch can lie far apart, as the sparkles of the pointer's trail do.
 void AddEach(PixelRegion& damage, Vertices vertices, const GlFrame::BatchKey& key) {
     const std::size_t size = VerticesPerPrimitive(key.primitive);
-    for (std::size_t first = 0; first < vertices.size(); first += size)
-        damage.Add(Reach(vertices.subspan(first, std::min(size, vertices.size() - first)), key));
+    const bool banded = damage.MostBoxes() > PixelRegion::kMostBoxes && size == 3;
+    for (std::size_t first = 0; first < vertices.size(); first += size) {
+        const Vertices part = vertices.subspan(first, std::min(size, vertices.size() - first));
+        const PixelBox reach = Reach(part, key);
+        if (banded && part.size() == 3 && reach.Area() > kBandedArea && Thin(part, reach))
+            AddBanded(damage, part, reach, key);
+        else
+            damage.Add(reach);
+    }
 }
 
 // Adds the pixels one step of a frame can change.
@@ -96,6 +154,15 @@ void AddChanged(PixelRegion& damage, Vertices before, Vertices after, const GlFr
 
 } // namespace
 
+std::size_t SameSteps(const GlFrame& shown, const GlFrame& next) {
+    const std::size_t shorter = std::min(shown.commands.size(), next.commands.size());
+    std::size_t same = 0;
+    while (same < shorter && shown.commands[same] == next.commands[same] &&
+           std::ranges::equal(VerticesOf(shown, shown.commands[same]), VerticesOf(next, next.commands[same])))
+        ++same;
+    return same;
+}
+
 PixelBox StepReach(const GlFrame& frame, const GlFrame::Command& command) {
     return command.clear ? kScreen : Reach(VerticesOf(frame, command), command.key);
 }
@@ -103,11 +170,16 @@ PixelBox StepReach(const GlFrame& frame, const GlFrame::Command& command) {
 bool CoversScreen(const GlFrame& frame) {
     if (frame.commands.empty())
         return false;
+    return frame.commands.front().clear ||
+           (frame.commands.front().key.blend == BlendMode::Solid && FirstStepOverScreen(frame));
+}
+
+bool FirstStepOverScreen(const GlFrame& frame) {
+    if (frame.commands.empty())
+        return false;
     const GlFrame::Command& first = frame.commands.front();
-    if (first.clear)
-        return true;
-    if (first.key.primitive != GlFrame::Primitive::Triangles || first.key.blend != BlendMode::Solid ||
-        first.count < 6 || ViewportPixels(first.key.viewport).Within(kScreen) != kScreen)
+    if (first.clear || first.key.primitive != GlFrame::Primitive::Triangles || first.count < 6 ||
+        ViewportPixels(first.key.viewport).Within(kScreen) != kScreen)
         return false;
     // Two triangles that share a diagonal of an upright rectangle, the other two corners one each.
     const Vertices v = VerticesOf(frame, first).first(6);
@@ -119,7 +191,7 @@ bool CoversScreen(const GlFrame& frame) {
            std::max(x0, x2) >= float(kLogicalWidth) && std::max(y0, y2) >= float(kLogicalHeight);
 }
 
-PixelRegion FrameDamage(const GlFrame& shown, const GlFrame& next) {
+PixelRegion FrameDamage(const GlFrame& shown, const GlFrame& next, std::size_t mostBoxes) {
     // Each pixel's colour depends only on the steps that reach it and on what lay there before. The steps
     // both frames start and end with alike can differ only where their vertices do; whatever either frame
     // draws between them can differ.
@@ -133,7 +205,7 @@ PixelRegion FrameDamage(const GlFrame& shown, const GlFrame& next) {
     while (head + tail < shorter &&
            SameStep(before[before.size() - 1 - tail], after[after.size() - 1 - tail]))
         ++tail;
-    PixelRegion damage;
+    PixelRegion damage(mostBoxes);
     const auto pair = [&](std::size_t a, std::size_t b) {
         AddChanged(damage, VerticesOf(shown, before[a]), VerticesOf(next, after[b]), before[a].key);
     };

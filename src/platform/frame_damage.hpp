@@ -7,8 +7,13 @@ namespace platform {
 
 // Where on the logical screen the next frame's picture can differ from the shown frame's, when the next is
 // drawn over the shown one with the same textures: empty when it cannot differ. It never misses a pixel
-// that can change, and may take in some that do not.
-PixelRegion FrameDamage(const GlFrame& shown, const GlFrame& next);
+// that can change, and may take in some that do not. With room for more boxes than a region's usual few,
+// long triangles are taken band by band, so that a thin one across the screen damages little beside it.
+PixelRegion FrameDamage(const GlFrame& shown, const GlFrame& next,
+                        std::size_t mostBoxes = PixelRegion::kMostBoxes);
+
+// How many steps both frames start with that draw alike, vertex for vertex.
+std::size_t SameSteps(const GlFrame& shown, const GlFrame& next);
 
 // The pixels of the logical screen one step of a frame can change; the whole screen for a clear.
 PixelBox StepReach(const GlFrame& frame, const GlFrame::Command& command);
@@ -17,5 +22,9 @@ PixelBox StepReach(const GlFrame& frame, const GlFrame::Command& command);
 // an upright rectangle over the whole screen drawn without blending. Such a frame can be drawn whole into
 // a target that holds no picture at all.
 bool CoversScreen(const GlFrame& frame);
+
+// Whether the frame's first step draws an upright rectangle over the whole logical screen, in a viewport
+// that lets it reach every pixel.
+bool FirstStepOverScreen(const GlFrame& frame);
 
 } // namespace platform

@@ -33,7 +33,7 @@ void PixelRegion::Add(const PixelBox& box) {
         overlapping = boxes_.begin();
     }
     boxes_.push_back(joined);
-    if (boxes_.size() <= kMostBoxes)
+    if (boxes_.size() <= mostBoxes_)
         return;
     std::size_t first = 0;
     std::size_t second = 1;

@@ -442,9 +442,9 @@ TEST_F(DrawOnScreen, AFrameShownInPartDrawsOnlyTheStepsThatReachWhereItChanged) 
     redGreen = 200;
     frame();
     ASSERT_TRUE(ShownInPart());
-    // The backdrop and the changed rectangle; on the CPU the copy into the window too, where OpenGL draws
-    // straight into a window of the logical size.
-    EXPECT_EQ(CurrentDrawBackend().Stats().drawCalls, OnOpenGl() ? 2 : 3);
+    // The backdrop and the changed rectangle: the CPU backend puts back the clear it kept from the frame
+    // before instead of clearing again.
+    EXPECT_EQ(CurrentDrawBackend().Stats().drawCalls, 2);
     EXPECT_EQ(PixelAt(703, 583), Argb(255, 200, 255, 0));
     EXPECT_TRUE(SamePixels(ShownWindow(), GrabPixmap(0, 0, 800, 600)));
 }

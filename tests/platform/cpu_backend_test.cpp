@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace platform {
 namespace {
@@ -96,6 +97,119 @@ TEST(CpuBackend, FramesPaintedInPartShowWhatFramesPaintedWholeShow) {
         EXPECT_EQ(DifferingPixels(Screen(kept), Screen(fresh)), 0) << "frame " << step;
     }
     EXPECT_EQ(partial, 11) << "every frame after the first changes in part only";
+}
+
+// Paints the scene with `draw` in a backend that keeps its frames and in a fresh one each frame, each with
+// pictures of its own, and counts the pixels in which the two differ over all frames.
+template <typename Draw> int DifferingFromFreshFrames(CpuBackend& kept, int frames, Draw draw) {
+    Pictures keptPictures;
+    Pictures freshPictures;
+    int differing = 0;
+    for (int step = 0; step < frames; ++step) {
+        draw(kept, keptPictures, step);
+        kept.Flip(FlipSync::Immediate);
+        CpuBackend fresh(nullptr);
+        draw(fresh, freshPictures, step);
+        fresh.Flip(FlipSync::Immediate);
+        differing += DifferingPixels(Screen(kept), Screen(fresh));
+    }
+    return differing;
+}
+
+TEST(CpuBackend, PicturesDrawnScaledOrTurnedAreDrawnFromCopiesThatShowTheSame) {
+    CpuBackend kept(nullptr);
+    // The whole scene is painted again each frame over a backdrop that lets a new clear colour through;
+    // the picture gets new pixels once and is drawn at a new scale once.
+    const auto draw = [](DrawBackend& backend, Pictures& pictures, int step) {
+        if (step == 5) {
+            Pixmap bright(24, 24, Argb(200, 255, 255, 0));
+            pictures.sprite->LockPixmap(0) = bright;
+            pictures.sprite->UnlockPixmap(0);
+        }
+        DrawState state;
+        state.clearColor = {step * 20, 0, 0};
+        backend.Cls(state);
+        state.blend = BlendMode::Alpha;
+        state.alpha = 0.9f;
+        backend.DrawImage(*pictures.backdrop, 0, 0, 0, state);
+        state.alpha = 1.0f;
+        state.scaleX = step < 7 ? 2.5f : 3.0f;
+        state.scaleY = 1.5f;
+        backend.DrawImage(*pictures.sprite, 0, 200.5f, 150.25f, state);
+        state.rotation = 30.0f;
+        state.color = {255, 120, 40};
+        state.alpha = 0.8f;
+        backend.DrawImage(*pictures.sprite, 0, 400, 300, state);
+        state.rotation = 0.0f;
+        state.scaleX = state.scaleY = 1.0f;
+        state.blend = BlendMode::Light;
+        state.color = {90, 90, 90};
+        backend.DrawImage(*pictures.glow, 0, 600.5f, 100.5f, state);
+    };
+    EXPECT_EQ(DifferingFromFreshFrames(kept, 10, draw), 0);
+    EXPECT_GT(kept.Copies().Copies(), 0u);
+}
+
+TEST(CpuBackend, AGlowOrASparkleStepRepaintsItselfAloneOverTheLayersKeptUnderIt) {
+    // The title: a backdrop, the logo at half a pixel with its glow pulsing over it, a caption beside it,
+    // and a sparkle of the pointer's trail fading elsewhere. The glow and the sparkle change in turn.
+    const auto draw = [](DrawBackend& backend, Pictures& pictures, int step) {
+        DrawState state;
+        state.blend = BlendMode::Solid;
+        backend.DrawImage(*pictures.backdrop, 0, 0, 0, state);
+        state.blend = BlendMode::Alpha;
+        backend.DrawImage(*pictures.sprite, 0, 300, 90.5f, state);
+        state.blend = BlendMode::Light;
+        const int glow = step / 2 % 6 * 20;
+        state.color = {glow, glow, glow};
+        backend.DrawImage(*pictures.sprite, 0, 300, 90.5f, state);
+        state.blend = BlendMode::Alpha;
+        state.color = {255, 255, 255};
+        backend.DrawImage(*pictures.glow, 0, 500, 100, state);
+        state.blend = BlendMode::Light;
+        state.alpha = float((step + 1) / 2 % 5) * 0.2f;
+        backend.DrawImage(*pictures.glow, 0, 700, 500, state);
+    };
+    CpuBackend kept(nullptr);
+    Pictures keptPictures;
+    std::vector<int> composites;
+    for (int step = 0; step < 12; ++step) {
+        draw(kept, keptPictures, step);
+        kept.Flip(FlipSync::Immediate);
+        composites.push_back(kept.Stats().drawCalls);
+    }
+    EXPECT_EQ(composites[0], 5) << "the first frame paints every layer";
+    EXPECT_EQ(composites[1], 2) << "the sparkle over the backdrop, kept from here";
+    EXPECT_EQ(composites[2], 3) << "the glow over the backdrop and the logo, kept from here";
+    EXPECT_EQ(composites[3], 2) << "the sparkle over the backdrop, kept again under fewer layers";
+    for (std::size_t step = 4; step < composites.size(); ++step)
+        EXPECT_EQ(composites[step], 1) << "only the glow or only the sparkle, frame " << step;
+    CpuBackend fresh(nullptr);
+    Pictures freshPictures;
+    draw(fresh, freshPictures, 11);
+    fresh.Flip(FlipSync::Immediate);
+    EXPECT_EQ(DifferingPixels(Screen(kept), Screen(fresh)), 0);
+}
+
+TEST(CpuBackend, ALongSightSweptAcrossTheBoardShowsAsPaintedWhole) {
+    CpuBackend kept(nullptr);
+    // The aiming sight: a long thin triangle from the cannon to the pointer, over pictures that stay.
+    const auto draw = [](DrawBackend& backend, Pictures& pictures, int step) {
+        DrawState state;
+        backend.DrawImage(*pictures.backdrop, 0, 0, 0, state);
+        state.blend = BlendMode::Alpha;
+        for (int x = 20; x < 780; x += 37)
+            backend.DrawImage(*pictures.sprite, 0, float(x), 200, state);
+        state.alpha = 0.5f;
+        state.color = {0, 250, 0};
+        const float tipX = 60.0f + float(step) * 83.5f;
+        const float tipY = step % 2 ? 40.0f : 120.0f;
+        backend.DrawPoly(0, 0, {{390, 560}, {tipX, tipY}, {410, 560}}, 1.0f, state);
+        state.alpha = 1.0f;
+        state.color = {255, 255, 255};
+        backend.DrawImage(*pictures.sprite, 0, 400, 560, state);
+    };
+    EXPECT_EQ(DifferingFromFreshFrames(kept, 9, draw), 0);
 }
 
 TEST(CpuBackend, PicturesChangedOrFreedBeforeTheFlipShowAsTheyWereDrawn) {

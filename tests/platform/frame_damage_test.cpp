@@ -227,4 +227,44 @@ TEST(FrameDamage, AFrameCoversTheScreenWhenItsFirstStepSetsEveryPixel) {
         EXPECT_EQ(CoversScreen(c.frame), c.covers) << c.what;
 }
 
+TEST(FrameDamage, ALongThinTriangleMovedIsTakenBandByBandWhereThereIsRoomForMoreBoxes) {
+    // The aiming sight: from the cannon at the bottom to the pointer near the top, swept aside.
+    const auto sight = [](float tipX) {
+        GlFrame frame = FrameOf({Quad(0, 0, 800, 600, 40, 1)});
+        const std::size_t first = frame.vertices.size();
+        for (const auto& [x, y] : {std::pair{390.0f, 560.0f}, {tipX, 40.0f}, {410.0f, 560.0f}})
+            frame.vertices.push_back({x, y, 0, 0, 0, 250, 0, 128});
+        frame.commands.push_back(
+            {false, {Primitive::Triangles, 0, BlendMode::Alpha, kWholeScreen}, first, 3, {}});
+        return frame;
+    };
+    const GlFrame shown = sight(100.0f);
+    const GlFrame next = sight(160.0f);
+    const PixelRegion whole = FrameDamage(shown, next);
+    const PixelRegion banded = FrameDamage(shown, next, 16);
+    EXPECT_EQ(whole.Boxes(), (std::vector<PixelBox>{{99, 39, 411, 561}}));
+    EXPECT_LT(banded.Area(), whole.Area() / 2);
+    // Every pixel either sight covers is in the damage.
+    for (const GlFrame* frame : {&shown, &next}) {
+        const auto& v = frame->vertices;
+        for (int y = 40; y < 560; ++y)
+            for (int x = 0; x < 800; ++x) {
+                const auto side = [&](int a, int b) {
+                    return (v[std::size_t(b)].x - v[std::size_t(a)].x) *
+                               (float(y) + 0.5f - v[std::size_t(a)].y) -
+                           (v[std::size_t(b)].y - v[std::size_t(a)].y) *
+                               (float(x) + 0.5f - v[std::size_t(a)].x);
+                };
+                const float s1 = side(4, 5), s2 = side(5, 6), s3 = side(6, 4);
+                if (!((s1 >= 0 && s2 >= 0 && s3 >= 0) || (s1 <= 0 && s2 <= 0 && s3 <= 0)))
+                    continue;
+                const bool damaged =
+                    std::any_of(banded.Boxes().begin(), banded.Boxes().end(), [&](const PixelBox& b) {
+                        return x >= b.left && x < b.right && y >= b.top && y < b.bottom;
+                    });
+                ASSERT_TRUE(damaged) << x << ", " << y;
+            }
+    }
+}
+
 } // namespace
