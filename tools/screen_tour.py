@@ -5,9 +5,10 @@ Usage: screen_tour.py GAME_FOLDER OUT_FOLDER    (under an X server: xvfb-run -a 
 
 Starts the game of GAME_FOLDER with an empty home folder, as a new player, on a copy of its folder whose
 second and third levels are made for the tour: one won with a single shot, one that ends in a deadlock
-with the first. Visits the title, options, help and level selection screens, the first level
-on each of the five backgrounds (chosen with the in-game menu's background button), the in-game menu,
-the first level again with the colour-blind marbles, the results panel and the deadlock panel. Writes
+with the first. Visits the title screen and its player chooser, the options, help and level selection
+screens, the first level on each of the five backgrounds (chosen with the in-game menu's background
+button), the in-game menu, the first level again with the colour-blind marbles, the results panel and
+the deadlock panel. Writes
 every screenshot to OUT_FOLDER/screens/ and the montage, at half size with a label under each, to
 OUT_FOLDER/game-screens.png. Needs xdotool, xwd and netpbm.
 """
@@ -28,6 +29,7 @@ from game_driver import (CORNER, LEAVE_LEVEL_YES, MENU_BACKGROUND, MENU_BUTTON, 
 NAME = "Tour"
 BACKGROUNDS = 5
 # Window positions of the 800 x 600 game that only the tour needs.
+TITLE_CHANGE_PLAYER = (400, 546)
 SELECT_LEVEL_FRAMES = {1: (100, 157), 2: (300, 157), 3: (500, 157)}
 # Where the pointer rests for a screenshot over the middle of the board, so that the cannon aims straight up.
 AIM_UP = (400, 300)
@@ -109,6 +111,11 @@ def tour(game):
     shots = Shots(game)
     enter_as_new_player(game, NAME)
     shots.take("title", "title")
+    game.click(TITLE_CHANGE_PLAYER)
+    game.pause(1.5)
+    shots.take("player-chooser", "player chooser")
+    game.keys("Escape")
+    game.pause(1.5)
     for button, name in ((TITLE_OPTIONS, "options"), (TITLE_HELP, "help")):
         game.click(button)
         game.pause(1.5)

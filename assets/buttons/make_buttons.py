@@ -27,6 +27,12 @@ MIN_CAPTION = 13
 # Space between a caption and the rounded ends of its panel, as a share of the panel's height.
 CAPTION_PAD = 0.42
 
+# The in-game menu's column is made of plates: nearly square glass, denser than a free button, with a stud
+# near each end, so that six of them read as one column standing over the dimmed board.
+PLATE_RADIUS = 7
+PLATE_DENSITY = 0.22
+PLATE_STUD_IN = 7
+
 # Panel colours per look: body gradient (top, bottom) with opacities, frost, edge, glow and caption.
 LOOKS = {
     "glass": {
@@ -189,6 +195,18 @@ def draw_panel(svg, look, x, y, w, h, radius):
     svg.body.append('<rect %s fill="none" stroke="url(#edge)" stroke-width="1"/>' % shape)
 
 
+def draw_icon_well(svg, x, y, h):
+    """A square recess at a plate's left end that holds its icon: the wells of the column line up."""
+    inset = 4
+    size = h - 2 * inset
+    svg.body.append('<rect x="%s" y="%s" width="%s" height="%s" rx="4" fill="#03061a" fill-opacity="0.45"/>'
+                    % (fmt(x + inset), fmt(y + inset), fmt(size), fmt(size)))
+    svg.body.append('<rect x="%s" y="%s" width="%s" height="%s" rx="4" fill="none" stroke="url(#well)" '
+                    'stroke-width="1"/>' % (fmt(x + inset), fmt(y + inset), fmt(size), fmt(size)))
+    svg.defs.append(vertical_gradient("well", [(0, "#000008", 0.6), (0.5, "#6f90d0", 0.3), (1, "#cfe2ff", 0.7)]))
+    return x + inset + size / 2
+
+
 def shadow_filter(svg):
     svg.defs.append('<filter id="shade" x="-20%" y="-40%" width="140%" height="180%">'
                     '<feGaussianBlur in="SourceAlpha" stdDeviation="0.9"/><feOffset dy="1.2" result="drop"/>'
@@ -295,12 +313,13 @@ def fail(button, message):
     raise SystemExit("buttons.txt:%d: %s: %s" % (button.line, button.name, message))
 
 
-def caption_button(button, look, font):
+def caption_button(button, look, font, plate=False):
     svg = Svg(button.width, button.height)
     m = margin_of(button.height)
     x, y = m + 0.5, m + 0.5
     w, h = button.width - 2 * m - 1, button.height - 2 * m - 1
-    draw_panel(svg, look, x, y, w, h, h / 2)
+    draw_panel(svg, look, x, y, w, h, PLATE_RADIUS if plate else h / 2)
+    icon_cx = draw_icon_well(svg, x, y, h) if plate and button.icon else m + h * 0.55
     shadow_filter(svg)
     size = max(MIN_CAPTION, round(button.height * (ICON_CAPTION_SCALE if button.icon else CAPTION_SCALE)))
     cy = button.height / 2
@@ -310,7 +329,6 @@ def caption_button(button, look, font):
     if button.icon:
         # Beside an icon the caption starts at a fixed place, so that a column of them lines up.
         s = h * 0.56
-        icon_cx = m + h * 0.55
         shadowed(svg, icon_element(button.icon, icon_cx, cy, s, look["icon_ink"]))
         left, anchor = icon_cx + s * 0.5 + h * 0.3, "start"
         room = button.width - pad - left
@@ -328,6 +346,15 @@ def box_button(button, look, ticked):
     x, y = m + 0.5, m + 0.5
     w, h = button.width - 2 * m - 1, button.height - 2 * m - 1
     draw_panel(svg, look, x, y, w, h, h * 0.24)
+    # A box reads as one to tick by its recess: dark glass inside a bright rim, lit along its lower edge.
+    inset = 3.5
+    svg.defs.append(vertical_gradient("recess", [(0, "#000008", 0.7), (0.6, "#6f90d0", 0.35), (1, "#dcebff", 0.9)]))
+    svg.body.append('<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="#03061a" fill-opacity="%s" '
+                    'stroke="url(#recess)" stroke-width="1"/>'
+                    % (fmt(x + inset), fmt(y + inset), fmt(w - 2 * inset), fmt(h - 2 * inset),
+                       fmt(h * 0.16), "0.25" if ticked else "0.55"))
+    svg.body.append('<rect x="%s" y="%s" width="%s" height="%s" rx="%s" fill="none" stroke="#ffffff" '
+                    'stroke-opacity="0.75" stroke-width="1"/>' % (fmt(x), fmt(y), fmt(w), fmt(h), fmt(h * 0.24)))
     shadow_filter(svg)
     if ticked:
         c = button.width / 2
@@ -356,15 +383,25 @@ def arrow_button(button, look, pointing):
     return svg
 
 
+def plate_look(look):
+    """The look of a plate: the same glass with a denser body, so that what lies behind the column does
+    not read through it."""
+    (top, top_a), (bottom, bottom_a) = look["body"]
+    dense = dict(look)
+    dense["body"] = ((top, min(1.0, top_a + PLATE_DENSITY)), (bottom, min(1.0, bottom_a + PLATE_DENSITY)))
+    return dense
+
+
 def picture(button, lit, font):
     """The SVG text of the button's normal (lit False) or mouse-over (lit True) picture."""
     style = button.style
-    base = "primary" if style in ("primary", "checkon") else "glass"
+    plate = style in ("plate", "plateprimary")
+    base = "primary" if style in ("primary", "checkon", "plateprimary") else "glass"
     look = LOOKS["disabled"] if style == "disabled" else LOOKS[base + ("-mo" if lit else "")]
-    if style in ("glass", "primary", "disabled"):
+    if style in ("glass", "primary", "disabled", "plate", "plateprimary"):
         if not button.caption:
             fail(button, "a caption is needed")
-        return caption_button(button, look, font).text()
+        return caption_button(button, plate_look(look) if plate else look, font, plate).text()
     if style in ("check", "checkon"):
         return box_button(button, look, style == "checkon").text()
     if style in ("arrowleft", "arrowright"):

@@ -2,7 +2,7 @@
 # trophies, the award medals, the pointer and the maker's splash logo. One generator writes each picture's SVG, which
 # rsvg-convert renders at its own size into an RGBA PNG of data/graphics.
 
-SCREEN_NAMES := pointer blackback input inputlong entername manager paused loading loadingbar \
+SCREEN_NAMES := pointer blackback input inputlong entername manager managerframe managerheader paused loading loadingbar \
                 loadingbarempty helpimage levelback levelhighlight highscoresheader logo selectlevel \
                 optionsheader helpheader slider marker vantorellogo check levelcompleteback levelcomplete \
                 trophygold trophysilver awardgoldtime awardgoldshots awardgoldscore awardsilvertime \

@@ -356,10 +356,14 @@ def pointer(svg):
 
 # ---- panels -------------------------------------------------------------------------------------------
 
-def plain(look, r):
-    def draw(svg):
-        panel(svg, look, 0, 0, svg.width, svg.height, r)
-    return draw
+def side_backdrop(svg):
+    """The backdrop of the options and the help: glass lit from above, with a sparkle where the light meets
+    its top-left corner. The help's text runs down to its foot, so nothing is drawn there."""
+    w = svg.width
+    panel(svg, "backdrop", 0, 0, w, svg.height, 18)
+    svg.add('<ellipse cx="%s" cy="4" rx="260" ry="40" fill="%s"/>' % (fmt(w / 2), svg.radial(
+        [(0, "#bfe8ff", 0.20), (1, "#bfe8ff", 0)])))
+    sparkle(svg, 22, 22, 7, opacity=0.75)
 
 
 def dialog(svg):
@@ -369,28 +373,115 @@ def dialog(svg):
         [(0, "#8fd0ff", 0.0), (0.5, "#8fd0ff", 0.07), (1, "#8fd0ff", 0)])))
 
 
+# The player dialog's list box as the dialog lays it out on "manager": 20 in from the panel's sides, rows
+# of 34 (the list font's line and its gaps), cut to whole rows, centred between the caption and the
+# buttons. The front frame lies over it, reaching LIST_PAD round the box.
+LIST_X, LIST_Y, LIST_W, LIST_ROW, LIST_ROWS = 20, 82, 420, 34, 8
+LIST_PAD = 8
+LIST_H = LIST_ROW * LIST_ROWS
+# The caption's middle and the room its longest text needs, from the panel's top.
+MANAGER_CAPTION_MID, MANAGER_CAPTION_HALF = 33, 114
+
+
+def manager_dialog(svg):
+    """The player dialog: a glass panel whose list stands in a well of lighter blue glass (the list's
+    grey box turns it to slate) on a ledge of light, and whose buttons stand on a lit shelf."""
+    w, h = svg.width, svg.height
+    panel(svg, "dialog", 0, 0, w, h, 16)
+    svg.add(rect(14, 8, w - 28, 52, 10, 'fill="%s"' % svg.gradient(
+        [(0, "#8fd0ff", 0.0), (0.5, "#8fd0ff", 0.08), (1, "#8fd0ff", 0)])))
+    svg.add(rect(LIST_X, LIST_Y, LIST_W, LIST_H, 4, 'fill="%s"' % svg.gradient(
+        [(0, "#3c70c8"), (0.5, "#2c5cb4"), (1, "#1c4496")])))
+    svg.add('<ellipse cx="%s" cy="%s" rx="%s" ry="16" fill="%s"/>' % (
+        fmt(w / 2), fmt(LIST_Y + LIST_H + LIST_PAD + 4), fmt(LIST_W / 2), svg.radial(
+            [(0, "#8fd6ff", 0.30), (1, "#8fd6ff", 0)])))
+    shelf = h - 62
+    svg.add(rect(12, shelf, w - 24, 50, 12, 'fill="%s"' % svg.gradient(
+        [(0, "#03061a", 0.0), (0.25, "#03061a", 0.22), (1, "#03061a", 0.30)])))
+    svg.add('<rect x="30" y="%s" width="%s" height="1" fill="%s"/>' % (fmt(shelf), fmt(w - 60), svg.gradient(
+        [(0, "#cfe6ff", 0), (0.5, "#cfe6ff", 0.6), (1, "#cfe6ff", 0)], 0, 0, 1, 0)))
+
+
+def manager_frame(svg):
+    """Glass over the player list: a bezel round the box, and every row lit along its top and shaded at
+    its foot, so that the rows read as slats of glass and the selection bar as a lit rod of it."""
+    w, h = svg.width, svg.height
+    p = LIST_PAD
+    ring = ('M0.5 10.5 A10 10 0 0 1 10.5 0.5 L%s 0.5 A10 10 0 0 1 %s 10.5 L%s %s A10 10 0 0 1 %s %s L10.5 %s '
+            'A10 10 0 0 1 0.5 %s Z ' % (fmt(w - 10.5), fmt(w - 0.5), fmt(w - 0.5), fmt(h - 10.5), fmt(w - 10.5),
+                                       fmt(h - 0.5), fmt(h - 0.5), fmt(h - 10.5)))
+    inner = ('M%s %s L%s %s A4 4 0 0 1 %s %s L%s %s A4 4 0 0 1 %s %s L%s %s A4 4 0 0 1 %s %s L%s %s '
+             'A4 4 0 0 1 %s %s Z' % (fmt(p + 5), fmt(p + 1), fmt(w - p - 5), fmt(p + 1), fmt(w - p - 1), fmt(p + 5),
+                                    fmt(w - p - 1), fmt(h - p - 5), fmt(w - p - 5), fmt(h - p - 1), fmt(p + 5),
+                                    fmt(h - p - 1), fmt(p + 1), fmt(h - p - 5), fmt(p + 1), fmt(p + 5),
+                                    fmt(p + 5), fmt(p + 1)))
+    for y0 in range(LIST_ROWS):
+        top = p + y0 * LIST_ROW
+        svg.add(rect(p + 2, top + 1, w - 2 * p - 4, LIST_ROW * 0.46, 3, 'fill="%s"' % svg.gradient(
+            [(0, "#ffffff", 0.26), (0.5, "#ffffff", 0.08), (1, "#ffffff", 0)])))
+        svg.add(rect(p, top + LIST_ROW * 0.55, w - 2 * p, LIST_ROW * 0.45, 0, 'fill="%s"' % svg.gradient(
+            [(0, "#000820", 0), (1, "#000820", 0.22)])))
+        if y0 > 0:
+            svg.add('<rect x="%s" y="%s" width="%s" height="1" fill="%s"/>' % (
+                fmt(p + 6), fmt(top - 1), fmt(w - 2 * p - 12), svg.gradient(
+                    [(0, "#000818", 0.1), (0.5, "#000818", 0.45), (1, "#000818", 0.1)], 0, 0, 1, 0)))
+            svg.add('<rect x="%s" y="%s" width="%s" height="1" fill="%s"/>' % (
+                fmt(p + 6), fmt(top), fmt(w - 2 * p - 12), svg.gradient(
+                    [(0, "#cfe6ff", 0.04), (0.5, "#cfe6ff", 0.22), (1, "#cfe6ff", 0.04)], 0, 0, 1, 0)))
+    svg.add(rect(p, p, w - 2 * p, 10, 4, 'fill="%s"' % svg.gradient(
+        [(0, "#000414", 0.55), (1, "#000414", 0)])))
+    svg.add('<path d="%s%s" fill-rule="evenodd" fill="%s"/>' % (ring, inner, svg.gradient(
+        [(0, "#4a64b4", 0.98), (0.5, "#1c2a6a", 0.98), (1, "#0c1440", 0.98)])))
+    svg.add('<path d="%s%s" fill-rule="evenodd" fill="%s"/>' % (ring, inner, svg.gradient(
+        [(0, "#ffffff", 0.22), (0.08, "#ffffff", 0.04), (1, "#ffffff", 0)])))
+    svg.add('<path d="%s" fill="none" stroke-width="1" stroke="%s"/>' % (ring, svg.gradient(
+        [(0, "#f2f8ff", 0.95), (1, "#96baff", 0.55)])))
+    svg.add('<path d="%s" fill="none" stroke-width="1.2" stroke="%s"/>' % (inner, svg.gradient(
+        [(0, "#000008", 0.8), (0.5, "#6f90d0", 0.4), (1, "#cfe2ff", 0.85)])))
+    for x, y, s in ((p + 2, p + 2, 6), (w - p - 3, h - p - 3, 5)):
+        sparkle(svg, x, y, s, opacity=0.8)
+
+
+def manager_header(svg):
+    """Lines of light that run out from either side of the player dialog's caption, with a marble at the
+    far end of each."""
+    w = svg.width
+    mid = MANAGER_CAPTION_MID
+    rule_line(svg, 46, w / 2 - MANAGER_CAPTION_HALF, mid, True)
+    rule_line(svg, w / 2 + MANAGER_CAPTION_HALF, w - 46, mid, False)
+    for x, hue in ((24, "red"), (w - 24, "aqua")):
+        svg.add('<circle cx="%s" cy="%s" r="9" fill="#020414" fill-opacity="0.5" filter="%s"/>'
+                % (fmt(x), fmt(mid + 2), svg.blur(1.5)))
+        marble(svg, x, mid, 8.5, hue)
+
+
 # The level frame is drawn centred on its anchor, in two places. On the level list (rows 143 apart) its
-# caption stands 60 above the anchor and the thumbnail 6 below it; on the board the deadlock's title stands
+# number stands 60 above the anchor and the thumbnail 6 below it; on the board the deadlock's title stands
 # 50 above it and its two buttons reach 74 below it (77 when the pointer grows one). The panel covers
-# FRAME_ABOVE to FRAME_BELOW around the anchor and the rows above it stay clear, so that the picture's
-# middle is the anchor.
-FRAME_ABOVE, FRAME_BELOW = 61, 79
+# FRAME_ABOVE to FRAME_BELOW around the anchor, with its glint a little less than one row's pitch so that
+# the rows never touch, and leaves the number room above it; the picture's middle is the anchor.
+FRAME_ABOVE, FRAME_BELOW = 63, 78
 FRAME_W, FRAME_H = 170, 2 * FRAME_BELOW
 # The thumbnail's window: 126 x 96, from 42 above the anchor.
 WINDOW_W, WINDOW_H, WINDOW_ABOVE = 126, 96, 42
+# The plate the level's number stands in: from 61 to 45 above the anchor, wide enough for three digits;
+# quiet, for the deadlock's title stands just under it.
+PLATE_W, PLATE_ABOVE, PLATE_H = 44, 61, 16
 
 
 def level_frame(look, edge_colour):
-    """Frame of a level on the level list: a caption strip at the top and a window for the thumbnail.
-    It also backs the deadlock message and its two buttons, so the strip fades out downwards and the
-    window is only a quiet shade without edges, whose top and bottom fade into the panel: no line of it
-    crosses the deadlock's title or its lower button."""
+    """Frame of a level on the level list: a plate for the level's number at the top and a window for the
+    thumbnail. It also backs the deadlock message and its two buttons, so the plate is a quiet recess that
+    the deadlock's title passes under, and the window is only a quiet shade without edges, whose top and
+    bottom fade into the panel: no line of it crosses the deadlock's title or its lower button."""
     def draw(svg):
         w, h = svg.width, svg.height
         top = FRAME_BELOW - FRAME_ABOVE
         panel(svg, look, 0, top, w, h - top, 12)
         svg.add(rect(3, top + 3, w - 6, 30, 9, 'fill="%s"' % svg.gradient(
             [(0, edge_colour, 0.30), (0.6, edge_colour, 0.10), (1, edge_colour, 0)])))
+        plate_top = FRAME_BELOW - PLATE_ABOVE
+        inset_well(svg, (w - PLATE_W) / 2, plate_top, PLATE_W, PLATE_H, PLATE_H / 2, 0.3, 0.45)
         quiet_shade(svg, (w - WINDOW_W) / 2, FRAME_BELOW - WINDOW_ABOVE, WINDOW_W, WINDOW_H, 5, 0.4)
         if look == "highlight":
             svg.add(rect(1.5, top + 1.5, w - 3, h - top - 3, 11, 'fill="none" stroke="%s" stroke-opacity="0.9" '
@@ -410,14 +501,33 @@ def quiet_shade(svg, x, y, w, h, r, opacity):
         [(0, "#03061a", 0), (0.2, "#03061a", opacity), (0.8, "#03061a", opacity), (1, "#03061a", 0)])))
 
 
+# The awards panel of the level selection, 440 x 130 centred at (400, 445): the heading's middle, the tops
+# of the three 25-high rows, and the centre of their trophies.
+AWARDS_HEADING_MID, AWARDS_ROWS, AWARDS_TROPHY_X = 18, (40, 65, 90), 252
+
+
 def achievement_back(svg):
-    """Backdrop of the award panel on the level selection: a heading band and three rows."""
+    """Backdrop of the award panel on the level selection: glass like the results panel, the heading
+    between lines of light, the three rows in a well, each with a dimple for its trophy."""
     w, h = svg.width, svg.height
-    panel(svg, "backdrop", 0, 0, w, h, 14)
-    svg.add(rect(4, 4, w - 8, 30, 10, 'fill="%s"' % svg.gradient(
-        [(0, "#8fd0ff", 0.18), (1, "#8fd0ff", 0.02)])))
-    for i, top in enumerate((37, 62, 87)):
-        svg.add(rect(10, top, w - 20, 25, 6, 'fill="#ffffff" fill-opacity="%s"' % ("0.07" if i % 2 == 0 else "0.03")))
+    panel(svg, "dialog", 0, 0, w, h, 14)
+    svg.add('<ellipse cx="%s" cy="4" rx="170" ry="26" fill="%s"/>' % (fmt(w / 2), svg.radial(
+        [(0, "#bfe8ff", 0.26), (1, "#bfe8ff", 0)])))
+    half = half_width("Awards for this level", 20) * 0.92 + 22
+    rule_line(svg, 40, w / 2 - half, AWARDS_HEADING_MID, True)
+    rule_line(svg, w / 2 + half, w - 40, AWARDS_HEADING_MID, False)
+    for x, hue in ((22, "yellow"), (w - 22, "blue")):
+        marble(svg, x, AWARDS_HEADING_MID, 7, hue)
+    first, last = AWARDS_ROWS[0], AWARDS_ROWS[-1] + 25
+    inset_well(svg, 10, first - 3, w - 20, last - first + 6, 8, 0.35)
+    for i, row in enumerate(AWARDS_ROWS):
+        if i % 2 == 0:
+            svg.add(rect(13, row, w - 26, 25, 4, 'fill="#ffffff" fill-opacity="0.05"'))
+        cy = row + 14
+        svg.add('<circle cx="%s" cy="%s" r="11.5" fill="%s"/>' % (fmt(AWARDS_TROPHY_X), fmt(cy), svg.radial(
+            [(0, "#03061a", 0.12), (0.8, "#03061a", 0.32), (1, "#8fb4ff", 0.35)])))
+    svg.add('<ellipse cx="%s" cy="%s" rx="150" ry="14" fill="%s"/>' % (fmt(w / 2), fmt(h - 2), svg.radial(
+        [(0, "#8fd6ff", 0.22), (1, "#8fd6ff", 0)])))
 
 
 def level_complete_back(svg):
@@ -788,11 +898,13 @@ def small_heading(svg):
 # name: (width, height, drawing)
 PICTURES = {
     "pointer": (32, 32, pointer),
-    "blackback": (760, 380, plain("backdrop", 18)),
+    "blackback": (760, 380, side_backdrop),
     "input": (400, 150, dialog),
     "inputlong": (500, 170, dialog),
     "entername": (400, 170, dialog),
-    "manager": (460, 440, dialog),
+    "manager": (460, 440, manager_dialog),
+    "managerframe": (LIST_W + 2 * LIST_PAD, LIST_H + 2 * LIST_PAD, manager_frame),
+    "managerheader": (460, 64, manager_header),
     "paused": (320, 120, paused),
     "loading": (360, 120, loading),
     "loadingbar": (450, 24, lambda svg: tube(svg, svg.width, svg.height, True)),

@@ -96,6 +96,24 @@ void DrawAwards(TPlaying& board) {
     }
 }
 
+// The texts, medals and buttons fade in with the panel behind them. Each shadowed text leaves the alpha at
+// the text alpha and each button draws at its own, so both take the fade as well, or they would stand on
+// the board before their panel.
+void DrawResultsFading(TPlaying& board) {
+    const float textAlpha = ccTextAlpha;
+    ccTextAlpha = textAlpha * board.faderResults;
+    if (board.endMenu) {
+        board.endMenu->SetAlpha(board.faderResults);
+    }
+    platform::SetAlpha(board.faderResults);
+    board.DrawResults();
+    platform::SetAlpha(1.0f);
+    if (board.endMenu) {
+        board.endMenu->SetAlpha(1.0f);
+    }
+    ccTextAlpha = textAlpha;
+}
+
 } // namespace
 
 int TPlaying::DrawDeadlock() {
@@ -124,10 +142,7 @@ int TPlaying::DrawFinishLevel() {
         }
         break;
     case LEVEL_FINISHED_STAGE_FADE_TO_RESULTS:
-        // Only the panel's background takes this alpha: its shadowed texts set the text alpha of their own.
-        platform::SetAlpha(faderResults);
-        DrawResults();
-        platform::SetAlpha(1.0f);
+        DrawResultsFading(*this);
         break;
     case LEVEL_FINISHED_STAGE_SHOW_RESULTS:
         DrawResults();

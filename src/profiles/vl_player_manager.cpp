@@ -3,13 +3,16 @@
 #include "common/host_folders.hpp"
 #include "common/host_timing.hpp"
 #include "common/images.hpp"
+#include "common/numbers.hpp"
 #include "common/shadow.hpp"
+#include "gfx/box.hpp"
 #include "gfx/color.hpp"
 #include "platform/font.hpp"
 #include "profiles/enter_name_prompt.hpp"
 #include "profiles/players.hpp"
 #include "profiles/save_profile.hpp"
 #include "profiles/vl_profile.hpp"
+#include "resources/game_image.hpp"
 #include "resources/game_text.hpp"
 #include "ui/button.hpp"
 #include "ui/dialog_factories.hpp"
@@ -27,6 +30,8 @@ namespace {
 
 constexpr int kDefaultFlags = -1;
 constexpr int kListLineYOffset = 2;
+// How far the glass laid over the list reaches round the list box on every side.
+constexpr int kListFramePad = 8;
 
 // The player being left keeps what a failed save or a started level left unsaved.
 void LeaveCurrentPlayer() {
@@ -53,6 +58,19 @@ void StyleList(TListBox& list) {
     list.Centred = 1;
     list.HighlightCol = TColor::Create(0, 135, 255, 1.0f);
     list.HighlightUnder = 1;
+}
+
+// The glass over the list and the lines of light beside the caption, laid where the dialog placed its
+// list and itself; so the dialog must have been started.
+void DressDialog(VLPlayerManager& dialog) {
+    const std::string folder = HostFolders()->ImageFolder();
+    const TBox& box = *dialog.ListBox->Box;
+    dialog.FrontFrame = TGameImage::Create(folder + "managerframe.png", kDefaultFlags, 0);
+    dialog.FrontFrameX = ccRound(box.X) - kListFramePad;
+    dialog.FrontFrameY = ccRound(box.Y) - kListFramePad;
+    dialog.Header = TGameImage::Create(folder + "managerheader.png", kDefaultFlags, 0);
+    dialog.HeaderX = dialog.x;
+    dialog.HeaderY = dialog.y;
 }
 
 } // namespace
@@ -164,6 +182,7 @@ std::shared_ptr<VLPlayerManager> vlShowPlayerManager() {
     // Return confirms; Space does nothing in this dialog.
     dialog->Menu->FindButton("OK")->OKButtonUseSpace = 0;
     dialog->ListBox->LineYOffset = kListLineYOffset;
+    DressDialog(*dialog);
     HostTiming()->ResetLogicScheduler();
     return dialog;
 }

@@ -37,7 +37,7 @@ TEST_F(PanelPictures, DialogsAndEndPanelsAreOpaqueWhereTheirTextsStand) {
         int top;
     } panels[] = {
         {"input", 0},   {"inputlong", 0},         {"entername", 0},
-        {"manager", 0}, {"levelcompleteback", 0}, {"levelback", 18}, // the deadlock's panel
+        {"manager", 0}, {"levelcompleteback", 0}, {"levelback", 15}, // the deadlock's panel
     };
     for (const auto& panel : panels) {
         const std::string path = GamePath(std::string("data/graphics/") + panel.picture + ".png");

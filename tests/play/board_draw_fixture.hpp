@@ -53,11 +53,19 @@ public:
 class MarkerMenu : public TMenu {
 public:
     explicit MarkerMenu(std::string menuName) : name(std::move(menuName)) {}
+    // Draws at the alpha given to its buttons, as buttons do, and leaves the alpha at 1.
     int Draw(const float offsetX, const float offsetY) override {
+        platform::SetAlpha(alpha);
         platform::DrawText("menu: " + name, offsetX, offsetY);
+        platform::SetAlpha(1.0f);
+        return 0;
+    }
+    int SetAlpha(const float buttonAlpha) override {
+        alpha = buttonAlpha;
         return 0;
     }
     const std::string name;
+    float alpha = 1.0f;
 };
 
 // Fireworks that draw one recorded text call "fireworks".

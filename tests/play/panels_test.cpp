@@ -196,19 +196,33 @@ TEST_F(Panels, ThePointerInsideAGoldIconsAreaShowsThatAwardsText) {
     }
 }
 
-TEST_F(Panels, WhileTheResultsFadeInOnlyTheBackgroundTakesTheFade) {
+// Nothing of the panel may stand out before the panel itself: the texts, the medals and the buttons take
+// its fade, and the alphas are as before once it is drawn.
+TEST_F(Panels, WhileTheResultsFadeInTheirTextsAndButtonsFadeWithThePanel) {
     ccTextAlpha = 0.8f;
     Awards(NONE, NONE, GOLD);
     board.LevelCompleteStage = TPlaying::LEVEL_FINISHED_STAGE_FADE_TO_RESULTS;
-    board.faderResults = 0.3f;
-    board.DrawFinishLevel();
-    ASSERT_GE(Calls().size(), 3u);
-    EXPECT_EQ(Label(Calls()[0]), "LevelCompleteBack");
-    EXPECT_FLOAT_EQ(Calls()[0].state.alpha, 0.3f);
-    for (std::size_t index = 1; index < Calls().size() - 1; ++index) {
-        EXPECT_FLOAT_EQ(Calls()[index].state.alpha, 0.8f) << Label(Calls()[index]);
+    for (const float fader : {0.0f, 0.3f}) {
+        drawing.recorder->Clear();
+        board.faderResults = fader;
+        board.DrawFinishLevel();
+        const std::vector<std::string> labels = Labels();
+        ASSERT_EQ(labels.front(), "LevelCompleteBack");
+        ASSERT_EQ(labels.back(), "menu: end");
+        EXPECT_EQ(std::count(labels.begin(), labels.end(), "goldScore"), 1);
+        EXPECT_FLOAT_EQ(Calls().front().state.alpha, fader);
+        EXPECT_FLOAT_EQ(Calls().back().state.alpha, fader);
+        for (const platform::DrawCall& call : Calls()) {
+            EXPECT_LE(call.state.alpha, fader) << Label(call) << " at fade " << fader;
+        }
+        EXPECT_EQ(platform::GetAlpha(), 1.0f);
+        EXPECT_EQ(ccTextAlpha, 0.8f);
     }
-    EXPECT_EQ(platform::GetAlpha(), 1.0f);
+    drawing.recorder->Clear();
+    board.LevelCompleteStage = TPlaying::LEVEL_FINISHED_STAGE_SHOW_RESULTS;
+    board.DrawFinishLevel();
+    EXPECT_EQ(Labels().back(), "menu: end");
+    EXPECT_FLOAT_EQ(Calls().back().state.alpha, 1.0f);
 }
 
 TEST_F(Panels, TheSpinningStageWithoutABannerShowsOnlyTheFireworks) {

@@ -16,14 +16,17 @@
 #include <vector>
 
 // The player dialogs' world: the ready-made dialogs' world with the game's own pictures for the prompt
-// ("entername", 400 x 200) and the player dialog ("manager", 500 x 400) and its buttons (80 x 40), the
-// profiles folder in a writable folder of its own, the shipped text table, three levels and no current
-// player. Every global it touches is put back afterwards.
+// ("entername", 400 x 200) and the player dialog ("manager", 500 x 400, with the glass over its list and
+// the lines beside its caption) and its buttons (80 x 40), the profiles folder in a writable folder of
+// its own, the shipped text table, three levels and no current player. Every global it touches is put
+// back afterwards.
 class PlayerDialogFixture : public ReadyDialogFixture {
 protected:
     PlayerDialogFixture() {
         WritePicture("entername", 400, 200, "data/graphics/");
         WritePicture("manager", 500, 400, "data/graphics/");
+        WritePicture("managerframe", 436, 288, "data/graphics/");
+        WritePicture("managerheader", 500, 64, "data/graphics/");
         for (const char* name : {"create", "delete", "cancel"}) {
             WritePicture(name, 80, 40);
             WritePicture(std::string(name) + "mo", 80, 40);

@@ -18,9 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -72,6 +74,12 @@ TEST_F(PlayerManager, ListsThePlayersFilesInTheFoldersOrderWithTheCurrentPlayerS
     EXPECT_GT(box.Y, dialog->Caption->Y);
     EXPECT_LT(box.Y + box.H, dialog->Menu->y);
     EXPECT_EQ(dialog->Menu->y, 100 + 400 - 40 - 20);
+    // The glass over the list reaches 8 pixels round the box wherever the layout put it; the lines beside
+    // the caption lie on the dialog's top.
+    ASSERT_TRUE(dialog->FrontFrame && dialog->Header);
+    EXPECT_EQ(dialog->FrontFrameX, int(box.X) - 8);
+    EXPECT_EQ(dialog->FrontFrameY, int(std::lround(box.Y)) - 8);
+    EXPECT_EQ(std::make_pair(dialog->HeaderX, dialog->HeaderY), std::make_pair(150, 100));
 
     currentProfile = nullptr;
     EXPECT_EQ(vlShowPlayerManager()->ListBox->Index, -1);
