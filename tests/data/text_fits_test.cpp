@@ -43,6 +43,7 @@ const std::map<std::string, std::string> kNotPlaced = {
     {"SAVE FILE SET ASIDE", "a player-file message: shown in the system's alert box, in the system's font"},
     {"UNREADABLE SAVE FILE", "a player-file message: shown in the system's alert box, in the system's font"},
     {"SAVE FILE LEFT", "a player-file message: shown in the system's alert box, in the system's font"},
+    {"PLAYER NAME REFUSED", "a player-file message: shown in the system's alert box, in the system's font"},
     {"SAVE FAILED", "a player-file message: shown in the system's alert box, in the system's font"},
     {"CELLS FIELD", "the level list's size line, which the level selection never shows"},
 };
