@@ -38,7 +38,8 @@ STRING_KEYS = ("levelFile", "tmpString", "tmpString2")
 
 TEXT_KEYS = ("Welcome", "Version", "Failed Read Directory", "Choose Player", "Player No More", "Player One Player",
              "Player Delete Player", "Enter Name", "Name Error", "Could Not Create File", "Wrong Save File",
-             "Name Not Allowed", "Damaged Save File", "Save File Set Aside", "Save Failed",
+             "Name Not Allowed", "Damaged Save File", "Save File Set Aside", "Unreadable Save File",
+             "Save File Left", "Save Failed", "Player Name Refused",
              "Cells Field", "No levels", "Level Achievements", "Time Award", "Accuracy Award", "Score Award",
              "Gold Req", "Silver Req", "Score", "Balls Shot", "Time", "Goal", "Exit Message 1", "Exit Message 2",
              "Restart Game", "Options Music Field", "Options Sound Field", "Options Fullscreen Field",

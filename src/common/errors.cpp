@@ -1,5 +1,6 @@
 #include "common/errors.hpp"
 
+#include "common/error_report.hpp"
 #include "common/file_helpers.hpp"
 #include "common/game_values.hpp"
 #include "common/input.hpp"
@@ -50,7 +51,7 @@ int ccRunTimeError(const std::string& message, const int endFlag) {
     ccEnablePolledInput();
     ShowErrorBox(message);
     if (ccWriteErrors != 0) {
-        ccErrorLog(message);
+        ccReportError(message);
     }
     if (ccRunTimeErrorDebugStop != 0 && ccDebugStopHook) {
         ccDebugStopHook();

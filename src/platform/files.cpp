@@ -212,8 +212,13 @@ std::optional<std::vector<std::uint8_t>> ReadFileBytes(std::string_view path) {
     // Without O_NONBLOCK the open of a pipe would wait for a writer before the check below could refuse it.
     const Descriptor file(::open(std::string(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
-    if (!file.Valid() || ::fstat(file.Get(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (!file.Valid() || ::fstat(file.Get(), &info) != 0)
         return std::nullopt;
+    if (!S_ISREG(info.st_mode)) {
+        // The caller tells the player why nothing was read.
+        errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;
+        return std::nullopt;
+    }
     std::vector<std::uint8_t> bytes(std::size_t(info.st_size));
     std::size_t filled = 0;
     while (filled < bytes.size()) {

@@ -101,6 +101,17 @@ std::optional<Renderer> RequestedRenderer(const char* value) {
     return std::nullopt;
 }
 
+std::string RendererRequestProblem(const char* value) {
+    if (!value || value[0] == '\0' || RequestedRenderer(value))
+        return {};
+    return std::string("GLASSFALL_RENDERER is \"") + value +
+           "\", which names no drawing backend (\"gl\" or \"cpu\"): the game chooses one itself";
+}
+
+std::string RendererRequestProblem() {
+    return RendererRequestProblem(std::getenv("GLASSFALL_RENDERER"));
+}
+
 bool SoftwareRenderer(std::string_view name) {
     const std::string lower = Lower(name);
     return lower.find("llvmpipe") != std::string::npos || lower.find("softpipe") != std::string::npos ||

@@ -12,6 +12,10 @@ enum class Renderer { OpenGl, Cpu };
 
 // The backend GLASSFALL_RENDERER names ("gl" or "cpu"); nothing for any other value or none.
 std::optional<Renderer> RequestedRenderer(const char* value);
+// Why the value of GLASSFALL_RENDERER is passed over, for whoever set it; empty when it names a backend, is
+// empty or is not set. Without an argument, for the run's environment.
+std::string RendererRequestProblem(const char* value);
+std::string RendererRequestProblem();
 // Whether an OpenGL renderer of this name draws on the processor.
 bool SoftwareRenderer(std::string_view name);
 // How long the game waits for the probe's answer before it takes the CPU backend.

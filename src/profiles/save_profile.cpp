@@ -13,6 +13,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -51,20 +52,34 @@ int StartAfresh(VLProfile& profile) {
     return 0;
 }
 
-// The player starts afresh, and the unreadable file is kept for whoever wants to look at it.
-int SetAside(VLProfile& profile, const std::string& path, const TProfileFileKind kind) {
+// The player starts afresh, and the damaged file is kept for whoever wants to look at it. The copy aside
+// and the fresh file are both written before the player is told, each whole or not at all: a game killed
+// or cut off from its display at any moment, the alert up or not, still finds the player at its next start.
+int SetAside(VLProfile& profile, const std::string& path, const std::vector<std::uint8_t>& bytes,
+             const TProfileFileKind kind) {
     const std::string what =
         GameText->FindString(kind == TProfileFileKind::Foreign ? "Wrong Save File" : "Damaged Save File");
     const std::optional<std::string> aside = AsideName(path);
-    if (aside && platform::RenameFile(path, *aside)) {
+    if (aside && vlWritePlayerFile(*aside, bytes)) {
+        StartAfresh(profile);
         TellPlayer(what + path + "'\n" + GameText->FindString("Save File Set Aside") + *aside + "'");
-        return StartAfresh(profile);
+        return 0;
     }
     // Writing the fresh results would replace the only copy of the old ones.
     profile.fileLocked = 1;
     profile.savedata = TSaveData::Create();
     TellPlayer(what + path + "'\n" + GameText->FindString("Could Not Create File") +
                aside.value_or(path + kAsideEnding) + "'");
+    return 0;
+}
+
+// A file the game may not read (its mode, another owner) or cannot read (a folder, a failing disk) says
+// nothing of its content: it stays where and as it is, and the player plays on without saving over it.
+int KeepUnreadable(VLProfile& profile, const std::string& path, const std::string& reason) {
+    profile.fileLocked = 1;
+    profile.savedata = TSaveData::Create();
+    TellPlayer(GameText->FindString("Unreadable Save File") + path + "': " + reason + ".\n" +
+               GameText->FindString("Save File Left"));
     return 0;
 }
 
@@ -98,9 +113,12 @@ int LoadProfile() {
         return StartAfresh(profile);
     }
     const std::optional<std::vector<std::uint8_t>> bytes = platform::ReadFileBytes(*path);
-    const TProfileFileContent content = bytes ? vlReadProfileFileBytes(*bytes) : TProfileFileContent{};
+    if (!bytes) {
+        return KeepUnreadable(profile, *path, platform::LastErrorText());
+    }
+    const TProfileFileContent content = vlReadProfileFileBytes(*bytes);
     if (content.kind != TProfileFileKind::Profile) {
-        return SetAside(profile, *path, content.kind);
+        return SetAside(profile, *path, *bytes, content.kind);
     }
     profile.savedata = content.data;
     profile.savedata->AddMissingLevels();

@@ -12,9 +12,10 @@ int SaveProfile();
 
 // Reads the profile file into `currentProfile`: 1 when it was read, with an empty record added for every
 // level the file lacks. Otherwise 0 and the player starts afresh: a missing file is written anew from
-// fresh results, and a damaged or foreign file is first moved aside (never deleted) under a name that
-// does not end in ".dat", with a message saying where it went. A profile without a player's name starts
-// afresh and gets no file.
+// fresh results, and a damaged or foreign file is first kept aside (never deleted) under a name that
+// does not end in ".dat" and replaced by a fresh one, with a message saying where it went. A file that
+// cannot be read at all is left as it is, the player is told why, and nothing is saved over it. A profile
+// without a player's name starts afresh and gets no file.
 int LoadProfile();
 
 // The end of the program: saves the current player when a level was started since the file was last

@@ -1,7 +1,9 @@
 #include "screens/title_screen.hpp"
 
+#include "common/error_report.hpp"
 #include "common/errors.hpp"
 #include "common/game_values.hpp"
+#include "common/host_player.hpp"
 #include "common/text_drawing.hpp"
 #include "gfx/pointer_particles.hpp"
 #include "gfx/sprite.hpp"
@@ -41,6 +43,7 @@
 #include "ui/text_input.hpp"
 #include "ui/text_input_dialog.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,6 +65,22 @@ template <typename A, typename B> bool SameScreen(const std::shared_ptr<A>& a, c
 bool FirstArrival() {
     const std::shared_ptr<TScreen>& current = Game->Screens.CurrentTScreen;
     return !current || SameScreen(current, LoadingScreen) || SameScreen(current, LoadScreen);
+}
+
+// A name as it may be shown and printed: a control character in it would act on a terminal.
+std::string Printable(std::string name) {
+    std::ranges::replace_if(
+        name, [](const char c) { return static_cast<unsigned char>(c) < 32 || c == 127; }, '?');
+    return name;
+}
+
+// The settings name a player the name rules refuse (the file edited by hand, or kept from another game):
+// the player learns why that player is not the one loaded, and that the file is left alone.
+void TellNameRefused(const std::string& name) {
+    const std::string message = GameText->FindString("Player Name Refused") + Printable(name) + "'\n'" +
+                                Game->Folders.ProfilePath + Printable(name) + ".dat'";
+    ccReportError(message);
+    ccShowAlert(message);
 }
 
 bool DialogOpen(const std::shared_ptr<TDialogTextInput>& prompt,
@@ -187,12 +206,15 @@ int TTitleScreen::PromptForName() {
         ccRunTimeError(GameText->FindString("Failed Read Directory") + Game->Folders.ProfilePath + "'", 1);
         return 0;
     }
+    const std::string player = vlSettingsPlayerName();
+    if (player.empty() && !HostPlayer()->PlayerName().empty()) {
+        TellNameRefused(HostPlayer()->PlayerName());
+    }
     if (players->empty()) {
         return SetupPrompt();
     }
     // A name the settings do not hold (or one no player may have) gets no file; the player dialog then
     // lets the player choose.
-    const std::string player = vlSettingsPlayerName();
     vlMakeCurrentProfile(player)->Load();
     if (player.empty()) {
         ShowPlayerManager();

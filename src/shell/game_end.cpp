@@ -1,5 +1,6 @@
 #include "shell/game_end.hpp"
 
+#include "common/error_report.hpp"
 #include "common/errors.hpp"
 #include "common/web_links.hpp"
 #include "profiles/save_profile.hpp"
@@ -46,9 +47,9 @@ void ShutdownWithoutDisplay() {
 int HandleGeneralError(const std::exception& error) {
     GameDisplay().CloseDisplay();
     GameDisplay().ShowPointer();
-    // The progress code is for whoever reads the log, not for the player.
+    // The progress code is for whoever reads standard error or the log, not for the player.
     ccShowAlert(error.what());
-    ccErrorLog(ccFatalErrorText(error));
+    ccReportError(ccFatalErrorText(error));
     return 0;
 }
 

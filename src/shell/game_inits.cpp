@@ -1,6 +1,7 @@
 #include "shell/game_inits.hpp"
 
 #include "common/drawing.hpp"
+#include "common/error_report.hpp"
 #include "common/errors.hpp"
 #include "common/game_values.hpp"
 #include "common/input.hpp"
@@ -10,8 +11,10 @@
 #include "platform/draw_state.hpp"
 #include "platform/files.hpp"
 #include "platform/font.hpp"
+#include "platform/renderer_choice.hpp"
 #include "platform/system.hpp"
 #include "play/level_count.hpp"
+#include "resources/game_text.hpp"
 #include "resources/globals.hpp"
 #include "resources/image_bank.hpp"
 #include "resources/pak_file_manager.hpp"
@@ -65,11 +68,29 @@ void StartUpValues(TVantorelGame& game) {
     game.Folders.DataInAppBundle = 1;
 }
 
-// Without a display the game would run on unseen until killed: it ends before it writes anything.
-void RequireDisplay() {
+// Why the game cannot show its window here, for the player; empty when it can.
+std::string DisplayRefusal() {
     const std::string problem = GameDisplay().DisplayProblem();
-    if (!problem.empty()) {
-        ccShowAlert("The game needs a graphical display: " + problem + ".");
+    return problem.empty() ? problem : "The game needs a graphical display: " + problem + ".";
+}
+
+// Without a display the game would run on unseen until killed: it ends before it makes or reads a file.
+// No alert could show either, so standard error alone has the reason.
+void RequireVideo() {
+    const std::string refusal = DisplayRefusal();
+    if (!refusal.empty() && GameDisplay().GraphicsModes().empty()) {
+        ccReportError(refusal);
+        ccEndProgram(1);
+    }
+}
+
+// A display the game cannot draw on (too few colours) is refused once the writable folder is held, so
+// that the reason reaches the error log as well as standard error and the alert.
+void RequireDrawableDisplay() {
+    const std::string refusal = DisplayRefusal();
+    if (!refusal.empty()) {
+        ccReportError(refusal);
+        ccShowAlert(refusal);
         ccEndProgram(1);
     }
 }
@@ -95,6 +116,7 @@ void RemoveStaleTemporaries(const TVantorelGame& game) {
 void FoldersAndSettings(TVantorelGame& game) {
     game.SetSubPathWrapper(kWritableSubPath, 0);
     EndUnlessSoleCopy(game);
+    RequireDrawableDisplay();
     RemoveStaleTemporaries(game);
     game.Settings.CheckGoodExit();
     game.Init(0, 0);
@@ -173,13 +195,33 @@ void DisplayAndSplash(TVantorelGame& game) {
     }
 }
 
-void FirstScreenAndData() {
+// The title's Play stays greyed without a level; the player learns why, and what to do.
+void TellWhenNoLevels(const TVantorelGame& game) {
+    if (gameNumLevels > 0) {
+        return;
+    }
+    const std::string message =
+        GameText->FindString("No levels") + "\n'" + game.Folders.DataPrefix + "levels/'";
+    ccReportError(message);
+    ccShowAlert(message);
+}
+
+void FirstScreenAndData(const TVantorelGame& game) {
     LoadData();
     ccFlushAll();
     Need(StartupParts.MakeStates, "the in-game flags (TState)")();
     globals->Load("globals.ini");
     globals->RequireComplete();
     gameNumLevels = CountNumberOfLevels();
+    TellWhenNoLevels(game);
+}
+
+// A request from outside the game that it passes over is said, so whoever made it learns why nothing came
+// of it.
+void ReportPassedOverRequests() {
+    if (const std::string problem = platform::RendererRequestProblem(); !problem.empty()) {
+        ccReportError(problem);
+    }
 }
 
 } // namespace
@@ -189,15 +231,16 @@ TStartupParts StartupParts;
 int GameInits() {
     // Pixels of this colour are transparent in every picture loaded from now on.
     platform::SetMaskColor(250, 95, 225);
-    RequireDisplay();
+    RequireVideo();
     SetGame(NewGame());
     TVantorelGame& game = *Game;
     StartUpValues(game);
     FoldersAndSettings(game);
+    ReportPassedOverRequests();
     SoundAndSwitches(game);
     Resources(game);
     ConfigFile();
     DisplayAndSplash(game);
-    FirstScreenAndData();
+    FirstScreenAndData(game);
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "shell/program.hpp"
 
+#include "common/error_report.hpp"
 #include "common/errors.hpp"
 #include "common/input.hpp"
 #include "common/millisecond_clock.hpp"
@@ -73,6 +74,7 @@ void WireShellLinks() {
     } catch (const std::exception& later) {
         if (std::string_view(later.what()) != error.what()) {
             ccShowAlert(later.what());
+            ccReportError(later.what());
         }
     }
     ccEndProgram(1);

@@ -41,6 +41,9 @@ const std::map<std::string, std::string> kNotPlaced = {
     {"WRONG SAVE FILE", "a player-file message: shown in the system's alert box, in the system's font"},
     {"DAMAGED SAVE FILE", "a player-file message: shown in the system's alert box, in the system's font"},
     {"SAVE FILE SET ASIDE", "a player-file message: shown in the system's alert box, in the system's font"},
+    {"UNREADABLE SAVE FILE", "a player-file message: shown in the system's alert box, in the system's font"},
+    {"SAVE FILE LEFT", "a player-file message: shown in the system's alert box, in the system's font"},
+    {"PLAYER NAME REFUSED", "a player-file message: shown in the system's alert box, in the system's font"},
     {"SAVE FAILED", "a player-file message: shown in the system's alert box, in the system's font"},
     {"CELLS FIELD", "the level list's size line, which the level selection never shows"},
 };
@@ -182,8 +185,7 @@ std::vector<Placement> TextFits::Placements() const {
     leftOf({"Balls Shot", "Goal"}, shots, font20, 350.0, 600.0);
     // The time's goal moves left from 600 when it would pass the screen's edge, never into the shots' goal.
     const std::string time = Text("Time") + kTime + goal + kTime + ")";
-    leftOf({"Time", "Goal"}, time, font20, WithinScreenLeft(600.0f, font20.width(time)),
-           kScreenWidth);
+    leftOf({"Time", "Goal"}, time, font20, WithinScreenLeft(600.0f, font20.width(time)), kScreenWidth);
     EXPECT_GT(WithinScreenLeft(600.0f, font20.width(time)), 350.0 + font20.width(shots));
 
     // The quit question's second line, centred inside the dialog picture.

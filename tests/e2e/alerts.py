@@ -4,10 +4,14 @@
 A player's file is damaged, so the game starts with the alert "This player file is damaged" up:
 - SIGTERM while the alert is up ends the game in order with status 0 within 2 s, the alert gone with it.
 - The X server ends while the alert is up: the game ends (any status) within 5 s and leaves no process.
-- kill -9 of the game while the alert is up leaves no alert process, and the next start runs.
+- kill -9 of the game while the alert is up leaves no alert process, and the next start greets the player:
+  the fresh file was written, and the damaged one kept aside, before the alert showed (so too when the X
+  server ends).
 - With a home folder 4,000 characters long on an 800 x 600 screen, the alert (its lines wrapped, the path
   shortened in the middle) lies wholly inside the screen; the screenshot is kept and its box is looked for in
   it.
+A player's file the game cannot read (a folder in its place; mode 000 too unless run as root, who reads it):
+an alert says so, and after it and an orderly end the file is where and as it was, with nothing set aside.
 The level's save fails as the level is won: Return typed while the alert "... could not be saved" is up but
 the game's window has the keyboard, then OK clicked, leaves the results on screen.
 
@@ -30,11 +34,12 @@ import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from game_driver import CHANGED, SLOWNESS, WAIT, Game, Picture, StepFailed, enter_as_new_player
+from game_driver import (CHANGED, SLOWNESS, TITLE_PLAY_BOX, WAIT, Game, Picture, StepFailed, enter_as_new_player,
+                         name_prompt_in)
 from screen_grab import GrabFailed, grab_screen
 from x_server import XServer
-from whole_game import (CANNON_BOX, PARKED, RESULTS_MAIN_MENU_BOX, RESULTS_TABLE_BOX, SELECT_PLAY, SHOTS, Files,
-                        fixture_folder, press, shoot)
+from whole_game import (CANNON_BOX, PARKED, RESULTS_MAIN_MENU_BOX, RESULTS_TABLE_BOX, SELECT_PLAY, SHOTS,
+                        TITLE_WELCOME_BOX, Files, fixture_folder, press, shoot)
 
 NAME = "Anna"
 KEPT_GRABS = 8  # grabs that must all still show the results after the alert
@@ -44,6 +49,7 @@ BUTTON_HALF_WIDTH = 20  # half of the OK button's label, at least
 LIT_LABEL = 1.0  # mean difference in the button when its label is lit
 LONG_PATH = 4000  # characters of the home folder whose path the alert must fit on the screen
 started = []  # every process this test starts, stopped when a step fails
+greeting = []  # the title screen that greets the player
 
 
 def start(folder, home, run=None):
@@ -133,9 +139,11 @@ def no_process_left(processes, what):
 
 
 def player_home(folder, home):
-    """A home with one player, made by the real game."""
+    """A home with one player, made by the real game; its title screen greeting the player is kept."""
     game = start(folder, home)
     enter_as_new_player(game, NAME)
+    game.point(PARKED)
+    greeting.append(game.settle("the title screen greets the new player"))
     game.quit_in_order()
     shutil.rmtree(game.shots)
     return home
@@ -161,13 +169,22 @@ def sigterm_with_alert_up(folder, work, player):
         no_process_left(below, "SIGTERM with the alert up")
 
 
+def player_kept(home, what):
+    """The damaged file kept aside and a fresh one in its place, as they must be while the alert is up."""
+    files = Files(home)
+    if files.level_record(1) is None or not files.profile.with_name(files.profile.name + ".damaged").is_file():
+        raise StepFailed(f"{what}: the player's fresh file and the damaged one kept aside are not both there")
+
+
 def x_server_ends_with_alert_up(folder, work, player):
     with XServer(1024, 768) as server:
-        game = start_quietly(folder, damaged_copy(player, work / "x-server-ends"))
+        home = damaged_copy(player, work / "x-server-ends")
+        game = start_quietly(folder, home)
         below = alert_up(game)
         server.take_away()
         ended_within(game, 5.0, "the X server's end with the alert up")
         no_process_left(below, "the X server's end with the alert up")
+    player_kept(home, "the X server's end with the alert up")
 
 
 def killed_with_alert_up(folder, work, player):
@@ -180,13 +197,56 @@ def killed_with_alert_up(folder, work, player):
         no_process_left(below, "kill -9 of the game with the alert up")
         if alert_windows():
             raise StepFailed("the alert is still on the screen after the game was killed")
-        # The player set aside, the next start goes on to the title screen, with no alert.
+        player_kept(home, "kill -9 of the game with the alert up")
+        # The next start goes on to the title screen greeting the player, with no alert and no name prompt.
         again = start(folder, home, run="after-kill")
-        again.until("the next start's window opens", again.find_window)
+        again.point(PARKED)
+
+        def greets(picture):
+            return all(picture.difference(greeting[0], box) <= CHANGED for box in (TITLE_PLAY_BOX, TITLE_WELCOME_BOX))
+
+        title = again.watch("the next start's title screen shows", "next-start",
+                            lambda picture, _: name_prompt_in(picture) or greets(picture))
+        if name_prompt_in(title):
+            raise StepFailed("the next start asks for a name: the player was lost")
         if alert_windows():
             raise StepFailed("the next start shows an alert")
-        again.grab("next-start")
         again.quit_in_order()
+
+
+def unreadable_player_left_alone(folder, work, player):
+    """A player's file the game cannot read is named in an alert and left where and as it is. Root reads a
+    file of mode 000, so a folder where the file lies stands in for it there."""
+    def folder_in_place(profile):
+        profile.unlink()
+        profile.mkdir()
+
+    cases = [("folder", folder_in_place)]
+    if os.geteuid() != 0:
+        cases.append(("mode-000", lambda profile: profile.chmod(0)))
+    for name, make_unreadable in cases:
+        with XServer(1024, 768):
+            home = work / f"unreadable-{name}"
+            shutil.copytree(player, home, symlinks=True)
+            profile = Files(home).profile
+            make_unreadable(profile)
+            before = profile.lstat()
+            game = start_quietly(folder, home)
+            alert_up(game)
+            (home / "alert.png").write_bytes(screen_picture().png())
+            window, _ = alerts()[0]
+            subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+            subprocess.run(["xdotool", "key", "Return"], check=True)
+            until("the alert closes", lambda: not alert_windows(), wait=5.0 * SLOWNESS)
+            game.send_signal(signal.SIGTERM)
+            if ended_within(game, 2.0, f"SIGTERM after the alert of an unreadable file ({name})") != 0:
+                raise StepFailed(f"the game with an unreadable file ({name}) did not end in order")
+        after = profile.lstat()
+        if (after.st_ino, after.st_mode, after.st_mtime_ns) != (before.st_ino, before.st_mode, before.st_mtime_ns):
+            raise StepFailed(f"the unreadable player's file ({name}) was changed or replaced")
+        if sorted(path.name for path in profile.parent.iterdir() if path.name.startswith(NAME + ".dat")) != [
+                NAME + ".dat"]:
+            raise StepFailed(f"the unreadable player's file ({name}) was set aside")
 
 
 def long_path_fits(folder, work, player):
@@ -295,7 +355,7 @@ def main():
         with XServer(1024, 768):
             player = player_home(folder, work / "player")
         for case in (sigterm_with_alert_up, x_server_ends_with_alert_up, killed_with_alert_up, long_path_fits,
-                     return_typed_for_save_alert):
+                     return_typed_for_save_alert, unreadable_player_left_alone):
             if chosen and case.__name__ not in chosen:
                 continue
             print(f"{case.__name__} ...", flush=True)

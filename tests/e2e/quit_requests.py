@@ -6,7 +6,8 @@
 - SIGTERM (a logout) during the start-up splash ends the game in order with status 0 within 5 s.
 - SIGHUP (a closed terminal) at the title screen ends it in order with status 0, as SIGTERM and SIGINT do.
 - Started with no display at all, the game ends at once with status 1 and says why on standard error.
-- Started on a display of 256 colours, it says in an alert that it cannot draw there and ends with status 1.
+- Started on a display of 256 colours or of 15 bits a pixel, it says in an alert, on standard error and in
+  its error log that it cannot draw there and ends with status 1.
 - A second copy started on the home of a running one says "Glassfall is already running." on standard
   error and in an alert, ends with status 0 and touches no file; the first one's changed settings survive.
 - A start whose "Glassfall.lock" is a folder, a symbolic link to a file elsewhere or a pipe says why on
@@ -221,6 +222,20 @@ def entries(share):
     return found
 
 
+def refused_start(folder, home, what, wait):
+    """A start in HOME that ends after its alert, which Return closes: its status and standard error."""
+    env = dict(os.environ, HOME=str(home), XDG_DATA_HOME=str(home / "share"), ALSOFT_DRIVERS="null")
+    game = subprocess.Popen(["./glassfall"], cwd=folder, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                            text=True)
+    started.append(game)
+    press_return_in_alert(shot=home / "alert.xwd")
+    try:
+        _, err = game.communicate(timeout=wait)
+    except subprocess.TimeoutExpired:
+        raise StepFailed(f"{what}: the game still runs after its alert")
+    return game.returncode, err
+
+
 def lock_is_no_file(folder, work):
     for name, make, problem in LOCKS_NO_FILE:
         home = work / f"lock-{name}"
@@ -228,55 +243,44 @@ def lock_is_no_file(folder, work):
         lock.parent.mkdir(parents=True)
         make(lock, home / "share")
         before = entries(home / "share")
-        env = dict(os.environ, HOME=str(home), XDG_DATA_HOME=str(home / "share"), ALSOFT_DRIVERS="null")
-        game = subprocess.Popen(["./glassfall"], cwd=folder, env=env, stdout=subprocess.PIPE,
-                                stderr=subprocess.PIPE, text=True)
-        started.append(game)
-        press_return_in_alert(shot=home / "alert.xwd")
-        try:
-            _, err = game.communicate(timeout=END_WAIT)
-        except subprocess.TimeoutExpired:
-            raise StepFailed(f"a lock that is a {name}: the game still runs after its alert")
+        status, err = refused_start(folder, home, f"a lock that is a {name}", END_WAIT)
         expected = f'Glassfall cannot start: its lock file "{lock}" {problem}\n'
-        if game.returncode != 1 or not err.startswith(expected):
-            raise StepFailed(f"a lock that is a {name}: status {game.returncode}, standard error {err!r}")
+        if status != 1 or not err.startswith(expected):
+            raise StepFailed(f"a lock that is a {name}: status {status}, standard error {err!r}")
         if entries(home / "share") != before:
             raise StepFailed(f"a lock that is a {name}: the game changed a file of its folder")
 
 
-def eight_bit_display(folder, work):
-    """A display of 256 colours, which neither backend can draw on: an alert says so, and the game ends with
-    status 1 before it makes its writable folder."""
-    home = work / "eight-bit"
-    home.mkdir()
-    server, display = start_server("1024x768x8")
-    shown = os.environ["DISPLAY"]
-    os.environ["DISPLAY"] = display
-    try:
-        env = dict(os.environ, HOME=str(home), XDG_DATA_HOME=str(home / "share"), ALSOFT_DRIVERS="null")
-        game = subprocess.Popen(["./glassfall"], cwd=folder, env=env, stdout=subprocess.DEVNULL,
-                                stderr=subprocess.DEVNULL)
-        started.append(game)
-        press_return_in_alert(shot=home / "alert.xwd")
+def few_colours_display(folder, work):
+    """Displays of 256 colours and of 15 bits a pixel, which neither backend can draw on: an alert says so,
+    and so do standard error and the error log (SDL's box may be unreadable there), and the game ends with
+    status 1."""
+    for depth in (8, 15):
+        home = work / f"depth-{depth}"
+        home.mkdir()
+        server, display = start_server(f"1024x768x{depth}")
+        shown = os.environ["DISPLAY"]
+        os.environ["DISPLAY"] = display
         try:
-            status = game.wait(timeout=STARTUP_WAIT)
-        except subprocess.TimeoutExpired:
-            raise StepFailed("on an 8-bit display the game still runs after its alert")
-    finally:
-        os.environ["DISPLAY"] = shown
-        server.kill()
-        server.wait()
-    if status != 1:
-        raise StepFailed(f"on an 8-bit display the game ended with status {status}, not 1")
-    if (home / "share").exists():
-        raise StepFailed("on an 8-bit display the game still made its writable folder")
+            status, err = refused_start(folder, home, f"on a {depth}-bit display", STARTUP_WAIT)
+        finally:
+            os.environ["DISPLAY"] = shown
+            server.kill()
+            server.wait()
+        # SDL may know no pixel format of 256 colours, and then names no depth.
+        refusal = "The game needs a graphical display: the display's colour depth"
+        if status != 1 or f"Glassfall: {refusal}" not in err:
+            raise StepFailed(f"on a {depth}-bit display: status {status}, standard error {err!r}")
+        log = writable(home) / "ErrorLog.txt"
+        if not log.is_file() or refusal not in log.read_text(encoding="latin-1"):
+            raise StepFailed(f"on a {depth}-bit display the error log does not give the reason")
 
 
 def main():
     folder = pathlib.Path(sys.argv[1])
     work = pathlib.Path(tempfile.mkdtemp(prefix="glassfall-quit-requests-"))
     try:
-        for case in (no_display, eight_bit_display, lock_is_no_file, sigterm_during_splash, sighup_at_title, quick_taps, two_starts):
+        for case in (no_display, few_colours_display, lock_is_no_file, sigterm_during_splash, sighup_at_title, quick_taps, two_starts):
             print(f"{case.__name__} ...", flush=True)
             case(folder, work)
     except (StepFailed, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:

@@ -18,6 +18,15 @@ TEST(RendererChoice, TheVariableNamesABackendOrNothing) {
     EXPECT_EQ(RequestedRenderer(nullptr), std::nullopt);
 }
 
+TEST(RendererChoice, OnlyAValueThatNamesNoBackendIsAProblem) {
+    for (const char* const taken : {"cpu", "GL", "opengl", "", static_cast<const char*>(nullptr)}) {
+        EXPECT_EQ(RendererRequestProblem(taken), "") << (taken ? taken : "unset");
+    }
+    EXPECT_EQ(RendererRequestProblem("bogus"),
+              "GLASSFALL_RENDERER is \"bogus\", which names no drawing backend "
+              "(\"gl\" or \"cpu\"): the game chooses one itself");
+}
+
 TEST(RendererChoice, SoftwareRenderersAreKnownByName) {
     const struct {
         const char* name;

@@ -86,8 +86,15 @@ TEST_F(SaveProfileFile, ADamagedOrForeignFileIsMovedAsideAndThePlayerStartsAfres
         SCOPED_TRACE(aside);
         folder.Write(ProfileFile("Ann.dat"), c.bytes);
         hooks.alerts.clear();
+        // A game killed while the alert is up must find both files at its next start.
+        std::vector<std::string> filesWhileTold;
+        ccShowAlertHook = [&](const std::string& message) {
+            hooks.alerts.push_back(message);
+            filesWhileTold = {folder.Read(ProfileFile("Ann.dat")), folder.Read(ProfileFile(aside))};
+        };
 
         EXPECT_EQ(Ann().Load(), 0);
+        EXPECT_EQ(filesWhileTold, (std::vector<std::string>{freshFile, c.bytes}));
         EXPECT_EQ(folder.Read(ProfileFile(aside)), c.bytes);
         EXPECT_EQ(folder.Read(ProfileFile("Ann.dat")), freshFile);
         EXPECT_EQ(hooks.alerts,
@@ -97,6 +104,22 @@ TEST_F(SaveProfileFile, ADamagedOrForeignFileIsMovedAsideAndThePlayerStartsAfres
     }
     EXPECT_EQ(vlListPlayerNames(), std::vector<std::string>{"Ann"});
     EXPECT_NE(Text("Damaged Save File"), "");
+}
+
+// Root reads a file of mode 000, so the file the game cannot read is a folder where the player's file lies.
+TEST_F(SaveProfileFile, AFileThatCannotBeReadIsLeftAsItIsAndNeverSavedOver) {
+    std::filesystem::create_directory(folder.Path(ProfileFile("Ann.dat")));
+    VLProfile& ann = Ann();
+
+    EXPECT_EQ(ann.Load(), 0);
+    EXPECT_EQ(hooks.alerts, std::vector<std::string>{Text("Unreadable Save File") + gameHost->ProfilePath +
+                                                     "Ann.dat': is a directory.\n" + Text("Save File Left")});
+    EXPECT_EQ(Records(*ann.savedata).size(), 3u);
+    ann.savedata->hasUnsavedGameplay = 1;
+    vlSaveUnsavedPlay();
+    EXPECT_EQ(Listing(), std::vector<std::string>{"Ann.dat"});
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path(ProfileFile("Ann.dat"))));
+    EXPECT_EQ(vlListPlayerNames(), std::vector<std::string>{"Ann"});
 }
 
 TEST_F(SaveProfileFile, ASaveThatCannotCompleteKeepsTheOldFileAndTheResultsAndTellsThePlayer) {

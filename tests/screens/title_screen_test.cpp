@@ -119,6 +119,43 @@ TEST_F(TitleScreenTest, TheFirstArrivalSettlesWhoIsPlaying) {
     }
 }
 
+// A name the rules refuse never becomes a path: the player dialog opens, and the player learns why, with the
+// name shown harmless to a terminal; the player's file is left alone.
+TEST_F(TitleScreenTest, ASettingsNameTheRulesRefuseIsSaidAndItsFileLeftAlone) {
+    const struct {
+        std::string settingsName;
+        std::string shown;
+        std::vector<std::string> players;
+        std::vector<std::string> files;
+    } cases[] = {
+        {"Elevenchars", "Elevenchars", {"Ann"}, {"Elevenchars.dat"}},
+        {"Elevenchars", "Elevenchars", {}, {"Elevenchars.dat"}}, // the only file: the name prompt follows
+        {"Bo\x1b[2J", "Bo?[2J", {"Ann"}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        PrepareProfiles(c.players, c.files);
+        hooks.alerts.clear();
+
+        testing::internal::CaptureStderr();
+        const auto title = FirstArrival(c.settingsName);
+        const std::string printed = testing::internal::GetCapturedStderr();
+
+        const std::string message =
+            Text("Player Name Refused") + c.shown + "'\n'" + Game->Folders.ProfilePath + c.shown + ".dat'";
+        EXPECT_EQ(hooks.alerts, std::vector<std::string>{message});
+        EXPECT_EQ(printed, "Glassfall: " + message + "\n");
+        EXPECT_NE(writable.Read("ErrorLog.txt").find(message), std::string::npos);
+        EXPECT_EQ(title->PlayerManager && title->PlayerManager->Active == 1, !c.players.empty());
+        EXPECT_EQ(title->EnterName != nullptr, c.players.empty());
+        std::vector<std::string> left = c.files;
+        for (const std::string& player : c.players) {
+            left.insert(left.begin(), player + ".dat");
+        }
+        EXPECT_EQ(Profiles(), left);
+    }
+}
+
 TEST_F(TitleScreenTest, AProfilesFolderThatCannotBeListedIsFatal) {
     std::filesystem::remove_all(writable.Path("profiles"));
     Game->Screens.CurrentTScreen = nullptr;

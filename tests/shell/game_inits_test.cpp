@@ -15,9 +15,11 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,10 +72,13 @@ TEST_F(StartUp, WithoutTheResourcePackTheErrorIsShownOnceAndLoggedAndNoWindowOpe
         }
         RelocateGame(app);
 
+        testing::internal::CaptureStderr();
         EXPECT_EQ(EndStatus([] { RunProtected(GameInits); }), 1);
+        const std::string printed = testing::internal::GetCapturedStderr();
 
         EXPECT_EQ(hooks.alerts, std::vector<std::string>{kNoPack});
         EXPECT_NE(ErrorLog().find("\r\n(9) " + kNoPack + "\r\n"), std::string::npos) << ErrorLog();
+        EXPECT_NE(printed.find("Glassfall: (9) " + kNoPack + "\n"), std::string::npos) << printed;
         EXPECT_FALSE(DisplayOpened());
         EXPECT_EQ(FirstRun, 1);
         EXPECT_FALSE(Exists(WritableFolder() + "config.ini"));
@@ -197,18 +202,74 @@ TEST_F(StartUp, WithEveryPartInPlaceItRunsToTheLoadScreenAndTheLevelCount) {
     }
 }
 
-// With no display to show the window on, the game would run unseen: it says why and ends before it writes
-// anything.
+// Play stays greyed without a level: the player is told why, and standard error and the error log keep it;
+// a drawing backend asked for that does not exist is said there too.
+TEST_F(StartUp, NoLevelsAndAnUnknownRendererAreSaidOnStandardErrorAndInTheLog) {
+    const std::string game = BuiltGameFolder();
+    if (game.empty()) {
+        GTEST_SKIP() << "no data in " << GLASSFALL_GAME_DIR << ": run the data build (make game) first";
+    }
+    const std::string bare = folder.Path("app-without-levels");
+    std::filesystem::create_directories(bare + "/levels");
+    std::filesystem::create_directory_symlink(game + "/data", bare + "/data");
+    RelocateGame(bare);
+    PutThePartsIn();
+    const char* const asked = std::getenv("GLASSFALL_RENDERER");
+    const std::optional<std::string> kept = asked ? std::optional<std::string>(asked) : std::nullopt;
+    setenv("GLASSFALL_RENDERER", "bogus", 1);
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(GameInits(), 0);
+    const std::string printed = testing::internal::GetCapturedStderr();
+    kept ? setenv("GLASSFALL_RENDERER", kept->c_str(), 1) : unsetenv("GLASSFALL_RENDERER");
+
+    const std::string noLevels = GameText->FindString("No levels") + "\n'" + bare + "/levels/'";
+    EXPECT_EQ(gameNumLevels, 0);
+    EXPECT_EQ(hooks.alerts, std::vector<std::string>{noLevels});
+    EXPECT_NE(printed.find("Glassfall: " + noLevels + "\n"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("Glassfall: GLASSFALL_RENDERER is \"bogus\", which names no drawing backend"),
+              std::string::npos)
+        << printed;
+    EXPECT_NE(ErrorLog().find("\r\n" + noLevels + "\r\n"), std::string::npos) << ErrorLog();
+    Game->Kill();
+}
+
+// With no display to show the window on, the game would run unseen: it says why on standard error (where
+// an alert without a display goes too) and ends before it writes anything.
 TEST_F(StartUp, WithoutADisplayItEndsAtOnceWithTheReasonAndWritesNothing) {
     RelocateGame(folder.Path("app-anywhere"));
     display.problem = "no display could be opened (DISPLAY is not set)";
+    display.modes.clear();
 
-    EXPECT_EQ(EndStatus([] { RunProtected(GameInits); }), 1);
+    testing::internal::CaptureStderr();
+    const int status = EndStatus([] { RunProtected(GameInits); });
+    const std::string printed = testing::internal::GetCapturedStderr();
 
-    EXPECT_EQ(hooks.alerts,
-              std::vector<std::string>{"The game needs a graphical display: no display could be "
-                                       "opened (DISPLAY is not set)."});
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(printed,
+              "Glassfall: The game needs a graphical display: no display could be opened (DISPLAY is "
+              "not set).\n");
+    EXPECT_TRUE(hooks.alerts.empty());
     EXPECT_FALSE(Exists(folder.Path("share")));
+    EXPECT_FALSE(DisplayOpened());
+}
+
+// A display of too few colours is refused in an alert, and on standard error and in the error log as well:
+// the alert's box may be unreadable there.
+TEST_F(StartUp, ADisplayItCannotDrawOnIsRefusedInTheAlertOnStandardErrorAndInTheLog) {
+    RelocateGame(folder.Path("app-anywhere"));
+    display.problem = "the display's colour depth (8 bits a pixel) is not supported";
+    const std::string message = "The game needs a graphical display: " + display.problem + ".";
+
+    testing::internal::CaptureStderr();
+    const int status = EndStatus([] { RunProtected(GameInits); });
+    const std::string printed = testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(printed, "Glassfall: " + message + "\n");
+    EXPECT_EQ(hooks.alerts, std::vector<std::string>{message});
+    EXPECT_NE(ErrorLog().find("\r\n" + message + "\r\n"), std::string::npos) << ErrorLog();
+    EXPECT_FALSE(Exists(WritableFolder() + "Glassfall.ini"));
     EXPECT_FALSE(DisplayOpened());
 }
 

@@ -1,0 +1,12 @@
+#include "common/error_report.hpp"
+
+#include "common/errors.hpp"
+#include "platform/system.hpp"
+
+int ccReportError(const std::string& message) {
+    platform::PrintError("Glassfall: " + message);
+    if (!ccErrorPath.empty()) {
+        ccErrorLog(message);
+    }
+    return 0;
+}
