@@ -299,9 +299,10 @@ void CpuBackend::Flip(FlipSync sync) {
 void CpuBackend::PaintPart(const std::vector<PixelBox>& boxes) {
     // The layers both frames start with are kept as they lie under what changed, for the next frames
     // that change only there: an animated layer then costs its own pixels only.
-    if (!FirstStepSetsEveryPixel())
+    const bool alone = FirstStepSetsEveryPixel();
+    if (!alone)
         underlay_.Forget();
-    const std::size_t under = FirstStepSetsEveryPixel() ? underlay_.Settle(SameSteps(shown_, frame_)) : 0;
+    const std::size_t under = alone ? underlay_.Settle(SameSteps(shown_, frame_)) : 0;
     if (under == 0) {
         Paint(boxes);
         return;
