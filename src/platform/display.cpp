@@ -32,10 +32,10 @@ struct DisplayState {
     bool open = false;
     bool fullScreen = false;
     bool screenSaverHeldOff = false;
-    std::string failure;                  // why the last opening failed
-    bool shown = false;                   // the window manager showed the window of the last opening in time
-    Uint64 nextWindowManagerCheck = 0;    // when the window manager's own full-screen state is read again
-    std::optional<SDL_Point> windowPlace; // where the window lay when it was last closed as one
+    std::string failure;                 // why the last opening failed
+    bool shown = false;                  // the window manager showed the window of the last opening in time
+    Uint64 nextWindowManagerCheck = 0;   // when the window manager's own full-screen state is read again
+    std::optional<SDL_Rect> windowPlace; // where the window lay, and its size, when last closed as one
 };
 
 // How long a switch may wait for the window manager before it is given up: many times what a window
@@ -170,8 +170,12 @@ bool CreateWindow(int width, int height) {
 void KeepWindowPlace() {
     if (display.fullScreen || !display.shown || FullScreenByWindowManager(display.window).value_or(false))
         return;
-    if (const std::optional<SDL_Point> place = PlaceOfWindow(display.window))
-        display.windowPlace = place;
+    const std::optional<SDL_Point> place = PlaceOfWindow(display.window);
+    if (!place)
+        return;
+    SDL_Rect kept{place->x, place->y, 0, 0};
+    SDL_GetWindowSize(display.window, &kept.w, &kept.h);
+    display.windowPlace = kept;
 }
 
 int ModeDepth(Uint32 format) {
@@ -251,13 +255,17 @@ bool OpenDisplay(int width, int height, int depth, int) {
         SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(display.window)), &room);
         const WindowSize size = FitWindow(width, height, room.w, room.h);
         SDL_SetWindowSize(display.window, size.width, size.height);
-        const SDL_Point place =
-            display.windowPlace.value_or(SDL_Point{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED});
+        // A window of another size (the start's small one) is placed anew.
+        if (display.windowPlace &&
+            (display.windowPlace->w != size.width || display.windowPlace->h != size.height))
+            display.windowPlace.reset();
+        const SDL_Rect place =
+            display.windowPlace.value_or(SDL_Rect{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 0, 0});
         SDL_SetWindowPosition(display.window, place.x, place.y);
     }
     display.shown = ShowWindowWithin(display.window, fullScreen, kWindowManagerWaitMs);
     if (display.shown && !fullScreen && display.windowPlace)
-        PutWindowAt(display.window, *display.windowPlace, kWindowManagerWaitMs);
+        PutWindowAt(display.window, {display.windowPlace->x, display.windowPlace->y}, kWindowManagerWaitMs);
     if (!display.shown)
         std::fprintf(stderr, "Glassfall: the window manager did not show the window %s within %d ms\n",
                      fullScreen ? "in full screen" : "in a window", kWindowManagerWaitMs);

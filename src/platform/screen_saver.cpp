@@ -33,8 +33,8 @@ struct ScreenSaverState {
     DBusConnection* bus = nullptr; // private, so that SDL's own use of the session bus is not disturbed
     std::uint32_t cookie = 0;      // the service's name for the hold, to release it by
 #if defined(SDL_VIDEO_DRIVER_X11)
-    Display* xDisplay =
-        nullptr; // the connection the extension's hold was made on: the server counts them per client
+    // The connection the extension's hold was made on: the server counts holds for each client.
+    Display* xDisplay = nullptr;
 #endif
 };
 
