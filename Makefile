@@ -109,6 +109,9 @@ GL_PINNED    := $(shell echo $(foreach lib,dri/swrast_dri.so libEGL.so.1 libEGL_
 # GLASSFALL_TEST_SLOWNESS. The window-manager stress runs only in the normal build: its hundreds of switches
 # go through the same code as the full-screen tests, which do run here, and would double this phase.
 E2E_ASAN_ENV := GLASSFALL_TEST_SLOWNESS=10
+# What the tests of this build run: the game, the test programs, the save writer and the fuzz targets. The
+# solver, the soak, the benchmarks and the data build's tools run only in the normal build.
+ASAN_TARGETS := glassfall glassfall_tests glassfall_e2e save_writer fuzz_targets
 
 # Each reader is also fuzzed by libFuzzer for FUZZ_CI_SECONDS from its seeds (`make fuzz`).
 FUZZ_CI_SECONDS ?= 5
@@ -118,7 +121,7 @@ test-asan: game
 	    "-DCMAKE_CXX_FLAGS=$(SANITIZE)" "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=$(ASAN_OPTIMISE)" \
 	    "-DCMAKE_EXE_LINKER_FLAGS=$(SANITIZE)" \
 	    "-DGLASSFALL_PINNED_LIBRARIES=$(GL_PINNED)"
-	env $(ASAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS)
+	env $(ASAN_ENV) cmake --build $(ASAN_BUILD) -j $(JOBS) --target $(ASAN_TARGETS)
 	rm -rf $(ASAN_BUILD)/game/data $(ASAN_BUILD)/game/levels $(ASAN_BUILD)/icons
 	cp -a $(BUILD)/game/data $(BUILD)/game/levels $(ASAN_BUILD)/game/
 	cp -a $(BUILD)/icons $(ASAN_BUILD)/

@@ -183,6 +183,64 @@ TEST_F(Shots, ShotThatClearsOnTheCannonPlaysOn) {
     EXPECT_EQ(playing.state, TPlaying::GAME_STATE_PLAYING);
 }
 
+TEST_F(Shots, ShotThatClearsNothingDeadlocksWithAnyOneCornerOnTheCannon) {
+    // The cannon in the open at column 4, row 5: a point lies on its tile from x 160 to 191 and y 196 to
+    // 227. Each shot comes to rest with one corner of its box, and only that one, on the tile.
+    LayTiles({"122222221", "177777771", "177777771", "177777771", "177777771", "177737771", "177777771",
+              "111111111"});
+    const struct {
+        const char* corner;
+        float hitX, hitY;   // the marble of the mass that the shot hits
+        float shotX, shotY; // where the shot is when it hits
+        float restX, restY;
+        bool deadlock;
+    } cases[] = {
+        {"lower left", 176.0f, 168.0f, 190.0f, 190.0f, 192.0f, 196.0f, true},
+        {"lower right", 176.0f, 168.0f, 164.0f, 190.0f, 160.0f, 196.0f, true},
+        {"upper left", 176.0f, 196.0f, 188.0f, 220.0f, 192.0f, 224.0f, true},
+        {"upper right", 176.0f, 196.0f, 164.0f, 220.0f, 160.0f, 224.0f, true},
+        {"none: right beside the tile", 208.0f, 168.0f, 222.0f, 190.0f, 224.0f, 196.0f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.corner);
+        playing.levelBalls->Clear();
+        playing.state = TPlaying::GAME_STATE_PLAYING;
+        playing.deadlocks = 0;
+        WallMarble(c.hitX, c.hitY, 0);
+        playing.UpdateBallPeers();
+        const auto shot = Shot(c.shotX, c.shotY, 1);
+        EXPECT_EQ(playing.IsBallCrash(shot), 1);
+        ExpectRestsAt(shot, c.restX, c.restY);
+        EXPECT_EQ(playing.deadlocks, c.deadlock ? 1 : 0);
+    }
+}
+
+TEST_F(Shots, ShotRisingToACannonInTheCeilingDeadlocksOnItsUpperCorners) {
+    // Shaped like the levels whose cannon hangs from the top wall over a mass that grows up from a ball wall
+    // in the floor: the mass has reached the cannon's tile (column 4, row 1: y 68 to 99).
+    LayTiles({"111111111", "177737771", "177777771", "177777771", "177777771", "177777771", "177777771",
+              "122222221"});
+    const struct {
+        float shotX;
+        float restX;
+    } cases[] = {{190.0f, 192.0f}, {162.0f, 160.0f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.restX);
+        playing.levelBalls->Clear();
+        playing.state = TPlaying::GAME_STATE_PLAYING;
+        playing.deadlocks = 0;
+        for (int line = 0; line < 5; ++line) {
+            WallMarble(line % 2 == 0 ? 176.0f : 160.0f, 252.0f - 28.0f * float(line), line % 2 == 0 ? 0 : 2);
+        }
+        playing.UpdateBallPeers();
+        const auto shot = Shot(c.shotX, 118.0f, 1, 90.0f);
+        EXPECT_EQ(playing.IsBallCrash(shot), 1);
+        ExpectRestsAt(shot, c.restX, 112.0f);
+        EXPECT_EQ(playing.deadlocks, 1);
+        EXPECT_EQ(playing.state, TPlaying::GAME_STATE_DEADLOCK);
+    }
+}
+
 TEST_F(Shots, NewCannonMarbleComesOnlyOnceTheLastOneIsReady) {
     int ticks = 0;
     playing.ProcessCannonBalls();

@@ -150,10 +150,10 @@ TEST_F(PlayerManager, DeletesAPlayerOnlyWhenTheQuestionIsAnsweredYes) {
     struct Case {
         const char* name;
         bool byKey;
-        int answer;
+        int answer; // a key, or 0 for a click on the question's "No"
     };
-    for (const Case& c :
-         {Case{"N answers no", false, key::N}, Case{"Escape answers no", true, key::Escape}}) {
+    for (const Case& c : {Case{"N answers no", false, key::N}, Case{"Escape answers no", true, key::Escape},
+                          Case{"a click on No answers no", true, 0}}) {
         SCOPED_TRACE(c.name);
         if (c.byKey) {
             Hit(*dialog, key::Delete);
@@ -162,7 +162,9 @@ TEST_F(PlayerManager, DeletesAPlayerOnlyWhenTheQuestionIsAnsweredYes) {
         }
         ASSERT_NE(dialog->DialogYesNo, nullptr);
         EXPECT_EQ(dialog->DialogYesNo->Caption->Text, Text("Player Delete Player"));
-        EXPECT_EQ(Hit(*dialog, c.answer), 0);
+        const int result =
+            c.answer != 0 ? Hit(*dialog, c.answer) : Click(*dialog, *dialog->DialogYesNo->Menu, "No");
+        EXPECT_EQ(result, 0);
         EXPECT_EQ(dialog->DialogYesNo, nullptr);
         EXPECT_EQ(dialog->Active, 1);
         EXPECT_EQ(game->IgnoreEscapeKey, 1);

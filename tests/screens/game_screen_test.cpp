@@ -20,6 +20,7 @@ namespace {
 constexpr int KEY_ESCAPE = 27;
 constexpr int KEY_RETURN = 13;
 constexpr int KEY_Y = 89;
+constexpr int KEY_N = 78;
 constexpr int CROSS_FADE_TICKS = 400;
 
 using GameScreen = GameScreenFixture;
@@ -145,6 +146,49 @@ TEST_F(GameScreen, TheQuitQuestionsYesLeavesForTheTitleScreenWithTheMusicPlaying
     EXPECT_EQ(Game->Screens.GameFade->Out, 1);
     EXPECT_EQ(Game->Screens.DestinationTScreen, std::shared_ptr<TScreen>(TitleScreen));
     EXPECT_TRUE(noting->calls.empty());
+}
+
+TEST_F(GameScreen, EachQuestionsNoByEveryWayOnlyClosesItAndTheLevelPlaysOn) {
+    struct Way {
+        const char* name;
+        int key; // 0: a click on the question's "No"
+    };
+    const Way ways[] = {{"Escape", KEY_ESCAPE}, {"N", KEY_N}, {"a click on No", 0}};
+    for (const char* button : {"restart", "backtomenu"}) {
+        for (const Way& way : ways) {
+            SCOPED_TRACE(std::string(button) + ", answered by " + way.name);
+            Arrive();
+            ccPutKeyDown(KEY_ESCAPE);
+            Ticks(1);
+            Release();
+            ClickOn(*screen->gameMenu->Menu, button);
+            Ticks(1);
+            Release();
+            const std::shared_ptr<TDialogYesNo> question =
+                screen->RestartInput ? screen->RestartInput : screen->QuitInput;
+            ASSERT_NE(question, nullptr);
+            const TPlaying* before = screen->playing.get();
+            states->hasJustMadeSelection = 0;
+            if (way.key != 0) {
+                ccPutKeyDown(way.key);
+            } else {
+                ClickOn(*question->Menu, "No");
+            }
+            Ticks(1);
+            Release();
+            EXPECT_EQ(screen->RestartInput, nullptr);
+            EXPECT_EQ(screen->QuitInput, nullptr);
+            EXPECT_EQ(states->hasJustMadeSelection, 1);
+            // Some ticks later still: a restart or a leave set in motion would have shown by then.
+            Ticks(5);
+            EXPECT_EQ(screen->playing.get(), before) << "the level was started again";
+            EXPECT_EQ(Game->Screens.GameFade->Active, 0) << "the screen fades out";
+            EXPECT_NE(Game->Screens.DestinationTScreen.get(), TitleScreen.get()) << "to the title screen";
+            EXPECT_EQ(screen->gameMenu->Active, 1) << "the menu stays open behind a no";
+            EXPECT_EQ(screen->gameMenu->processButtons, 1);
+            EXPECT_EQ(screen->DoNotProcessLogic(), 0);
+        }
+    }
 }
 
 TEST_F(GameScreen, EachQuestionVeilsTheMenuItLeavesIdleBehindIt) {
