@@ -111,13 +111,15 @@ class Game:
     """The game's process and window: started in FOLDER with HOME as its home folder; screenshots go to
     HOME/screenshots, the game's output to HOME/game-output.txt. A later start in the same home names
     itself with RUN: its screenshots go to HOME/screenshots-RUN, its output to HOME/game-output-RUN.txt.
-    PROGRAM, the game's executable, is the one in FOLDER unless named."""
+    PROGRAM, the game's executable, is the one in FOLDER unless named; ENV adds to or replaces its
+    environment."""
 
-    def __init__(self, folder, home, run=None, program="./glassfall"):
+    def __init__(self, folder, home, run=None, program="./glassfall", env=None):
         self.home = home
         self.shots = home / (f"screenshots-{run}" if run else "screenshots")
         self.shots.mkdir(parents=True)
-        env = dict(os.environ, HOME=str(home), XDG_DATA_HOME=str(home / "share"), ALSOFT_DRIVERS="null")
+        env = dict(os.environ, HOME=str(home), XDG_DATA_HOME=str(home / "share"), ALSOFT_DRIVERS="null",
+                   **(env or {}))
         self.log = open(home / (f"game-output-{run}.txt" if run else "game-output.txt"), "w")
         # A group of its own, so that stop() also ends what the game started (an alert's helper process).
         self.process = subprocess.Popen([str(program)], cwd=folder, env=env, stdout=self.log,
