@@ -16,9 +16,15 @@ public:
 
     // Waits as long as the flip's kind asks, after a frame that did not wait for the display.
     void Keep(FlipSync sync);
+    // Waits as Keep would for a flip that shows nothing new, but no longer than until an event comes.
+    void Rest(FlipSync sync);
 
 private:
     std::uint64_t RefreshPeriod() const;
+    // How long the flip's kind asks to wait from now, in counter ticks; notes the flip as made now.
+    std::uint64_t WaitFor(FlipSync sync);
+    // Notes the flip as made after the wait.
+    void Waited(FlipSync sync);
 
     SDL_Window* window_; // null: 60 Hz
     std::uint64_t nextPacedFlip_ = 0;
