@@ -75,8 +75,7 @@ KeptCall BoxCall(KeptCall::Kind kind, float x, float y, float width, float heigh
     return call;
 }
 
-// A rested flip waits as the backend's flip would have, but an event ends the wait: the player's input is
-// taken up at once.
+// A rested flip waits as the backend's flip would have, so the loop passes no faster than the display shows.
 void WaitAsRested(FlipSync sync) {
     RestingState& resting = Resting();
     SDL_Window* const window = CurrentWindowLink().window;
@@ -84,7 +83,7 @@ void WaitAsRested(FlipSync sync) {
         resting.pacedWindow = window;
         resting.pacer = FlipPacer(window);
     }
-    resting.pacer.Rest(sync);
+    resting.pacer.Keep(sync);
 }
 
 // The same calls show another picture in a window of another size.
@@ -97,6 +96,12 @@ void ForgetShownFrameOfAnotherSize(RestingState& resting) {
         Rest().Forget();
     resting.windowWidth = width;
     resting.windowHeight = height;
+}
+
+// What reads the picture or makes its textures needs the frame as far as it is drawn.
+void HandOnHeldCalls() {
+    if (Resting().on)
+        Rest().HandOn(CurrentDrawBackend());
 }
 
 } // namespace
@@ -127,7 +132,7 @@ void ForgetShownFrame() {
 
 void BeforeImageChange() {
     if (Rest().HoldsCalls())
-        Rest().HandOn(CurrentDrawBackend());
+        HandOnHeldCalls();
 }
 
 void DrawImage(Image& image, float x, float y, int frame) {
@@ -203,13 +208,13 @@ void Flip(FlipSync sync) {
 }
 
 void CreateFrames(Image& image) {
-    Rest().HandOn(CurrentDrawBackend());
+    HandOnHeldCalls();
     for (int frame = 0; frame < image.Frames(); ++frame)
         image.FrameTexture(frame, CurrentDrawBackend());
 }
 
 Pixmap GrabPixmap(int x, int y, int width, int height) {
-    Rest().HandOn(CurrentDrawBackend());
+    HandOnHeldCalls();
     return CurrentDrawBackend().Grab(x, y, width, height);
 }
 

@@ -20,8 +20,7 @@ void SetDrawBackend(std::unique_ptr<DrawBackend> backend); // null installs the 
 DrawBackend& CurrentDrawBackend();
 
 // Whether a frame that repeats the one shown rests: the backend neither builds nor shows it, and its flip
-// waits for the next refresh or the next event, whichever comes first (frame_rest.hpp). Off until the game's
-// loop switches it on.
+// waits for the next refresh (frame_rest.hpp). Off until the game's loop switches it on.
 void RestRepeatedFrames(bool on);
 // Whether the last flip rested.
 bool LastFlipRested();

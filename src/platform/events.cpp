@@ -72,10 +72,8 @@ void CollectSystemEvents() {
         return;
     }
     const bool confine = InFullScreen();
-    // One read of the display's connection for all that waits: each poll would read it again.
-    SDL_PumpEvents();
     SDL_Event sdlEvent;
-    while (SDL_PeepEvents(&sdlEvent, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+    while (SDL_PollEvent(&sdlEvent) != 0) {
         if (sdlEvent.type == SDL_SYSWMEVENT) {
             NoteSystemWindowEvent(sdlEvent);
             continue;

@@ -20,18 +20,6 @@ void FlipPacer::Keep(FlipSync sync) {
     Waited(sync);
 }
 
-void FlipPacer::Rest(FlipSync sync) {
-    const std::uint64_t wait = WaitFor(sync);
-    if (wait == 0)
-        return;
-    // The event that ends the wait stays queued for the loop.
-    if (SDL_WasInit(SDL_INIT_EVENTS) != 0)
-        SDL_WaitEventTimeout(nullptr, int(Milliseconds(wait)));
-    else
-        SDL_Delay(Milliseconds(wait));
-    Waited(sync);
-}
-
 void FlipPacer::Waited(FlipSync sync) {
     if (sync == FlipSync::VerticalBlank)
         lastSynchronisedFlip_ = SDL_GetPerformanceCounter();

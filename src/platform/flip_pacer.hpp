@@ -16,8 +16,6 @@ public:
 
     // Waits as long as the flip's kind asks, after a frame that did not wait for the display.
     void Keep(FlipSync sync);
-    // Waits as Keep would for a flip that shows nothing new, but no longer than until an event comes.
-    void Rest(FlipSync sync);
 
 private:
     std::uint64_t RefreshPeriod() const;
