@@ -152,11 +152,13 @@ fuzz: game
 	tools/run_fuzz.sh $(FUZZ_BUILD) $(BUILD)/game $(FUZZ_INPUTS) $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_TARGETS)
 
 # The benchmarks of the game's parts; then the real game's start-up, CPU and memory figures (tools/game_bench.py)
-# and the soak, the levels 1 to 20 in one game with its memory after each; every figure beside its target.
+# beside the peer's, each game on an X server of its own, and the soak, the levels 1 to 20 in one game with its
+# memory after each; every figure beside its target. BENCH_ARGS=--profile adds the game's profile.
+BENCH_ARGS ?=
 bench: game
 	tools/install-deps --bench-peer
 	xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/glassfall_bench
-	xvfb-run -a -s "-screen 0 1280x1024x24" python3 tools/game_bench.py $(BUILD)/game
+	python3 tools/game_bench.py $(BUILD)/game $(BENCH_ARGS)
 	cd $(BUILD)/game && ../glassfall_soak
 
 format:

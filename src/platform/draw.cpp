@@ -1,8 +1,13 @@
 #include "platform/draw.hpp"
 
+#include "platform/flip_pacer.hpp"
 #include "platform/font.hpp"
+#include "platform/frame_rest.hpp"
 #include "platform/headless_backend.hpp"
 #include "platform/image.hpp"
+#include "platform/window_link.hpp"
+
+#include <SDL.h>
 
 #include <utility>
 
@@ -15,49 +20,166 @@ std::unique_ptr<DrawBackend>& Backend() {
     return backend;
 }
 
+// Never destroyed: pictures that go at the program's end still ask it whether it holds calls.
+FrameRest& Rest() {
+    static FrameRest* const rest = new FrameRest;
+    return *rest;
+}
+
+struct RestingState {
+    bool on = false;
+    bool lastFlipRested = false;
+    SDL_Window* pacedWindow = nullptr;
+    FlipPacer pacer{nullptr};
+    int windowWidth = 0; // at the last flip
+    int windowHeight = 0;
+};
+
+RestingState& Resting() {
+    static RestingState resting;
+    return resting;
+}
+
+// Notes the call while resting is on, and hands it to the backend unless the rest holds it back.
+void Draw(KeptCall call) {
+    if (!Resting().on) {
+        call.Send(CurrentDrawBackend());
+        return;
+    }
+    if (!Rest().HoldsBack())
+        call.Send(CurrentDrawBackend());
+    Rest().Note(std::move(call));
+}
+
+KeptCall Call(KeptCall::Kind kind, float x, float y) {
+    KeptCall call;
+    call.kind = kind;
+    call.x = x;
+    call.y = y;
+    call.state = CurrentDrawState();
+    return call;
+}
+
+KeptCall ImageCall(KeptCall::Kind kind, Image& image, int frame, float x, float y) {
+    KeptCall call = Call(kind, x, y);
+    call.image = &image;
+    call.imageStamp = image.Stamp();
+    call.frame = frame;
+    return call;
+}
+
+KeptCall BoxCall(KeptCall::Kind kind, float x, float y, float width, float height) {
+    KeptCall call = Call(kind, x, y);
+    call.width = width;
+    call.height = height;
+    return call;
+}
+
+// A rested flip waits as the backend's flip would have, so the loop passes no faster than the display shows.
+void WaitAsRested(FlipSync sync) {
+    RestingState& resting = Resting();
+    SDL_Window* const window = CurrentWindowLink().window;
+    if (window != resting.pacedWindow) {
+        resting.pacedWindow = window;
+        resting.pacer = FlipPacer(window);
+    }
+    resting.pacer.Keep(sync);
+}
+
+// The same calls show another picture in a window of another size.
+void ForgetShownFrameOfAnotherSize(RestingState& resting) {
+    int width = 0;
+    int height = 0;
+    if (SDL_Window* const window = CurrentWindowLink().window)
+        SDL_GetWindowSize(window, &width, &height);
+    if (width != resting.windowWidth || height != resting.windowHeight)
+        Rest().Forget();
+    resting.windowWidth = width;
+    resting.windowHeight = height;
+}
+
+// What reads the picture or makes its textures needs the frame as far as it is drawn.
+void HandOnHeldCalls() {
+    if (Resting().on)
+        Rest().HandOn(CurrentDrawBackend());
+}
+
 } // namespace
 
 void SetDrawBackend(std::unique_ptr<DrawBackend> backend) {
     Backend() = backend ? std::move(backend) : std::make_unique<HeadlessBackend>();
+    Rest().Forget();
 }
 
 DrawBackend& CurrentDrawBackend() {
     return *Backend();
 }
 
+void RestRepeatedFrames(const bool on) {
+    if (!on)
+        Rest().Stop(CurrentDrawBackend());
+    Resting().on = on;
+}
+
+bool LastFlipRested() {
+    return Resting().lastFlipRested;
+}
+
+void ForgetShownFrame() {
+    Rest().Forget();
+    CurrentDrawBackend().ForgetShownFrame();
+}
+
+void BeforeImageChange() {
+    if (Rest().HoldsCalls())
+        HandOnHeldCalls();
+}
+
 void DrawImage(Image& image, float x, float y, int frame) {
     if (image.ValidFrame(frame))
-        CurrentDrawBackend().DrawImage(image, frame, x, y, CurrentDrawState());
+        Draw(ImageCall(KeptCall::Kind::Image, image, frame, x, y));
 }
 
 void DrawImageRect(Image& image, float x, float y, const Rect& source, int frame, Point handle) {
-    if (image.ValidFrame(frame) && source.width > 0.0f && source.height > 0.0f)
-        CurrentDrawBackend().DrawImageRect(image, frame, x, y, source, handle, CurrentDrawState());
+    if (!image.ValidFrame(frame) || source.width <= 0.0f || source.height <= 0.0f)
+        return;
+    KeptCall call = ImageCall(KeptCall::Kind::ImageRect, image, frame, x, y);
+    call.source = source;
+    call.handle = handle;
+    Draw(std::move(call));
 }
 
 void DrawRect(float x, float y, float width, float height, bool filled) {
-    CurrentDrawBackend().DrawRect(x, y, width, height, filled, CurrentDrawState());
+    KeptCall call = BoxCall(KeptCall::Kind::Rect, x, y, width, height);
+    call.filled = filled;
+    Draw(std::move(call));
 }
 
 void DrawLine(float x1, float y1, float x2, float y2) {
-    CurrentDrawBackend().DrawLine(x1, y1, x2, y2, CurrentDrawState());
+    Draw(BoxCall(KeptCall::Kind::Line, x1, y1, x2, y2));
 }
 
 void DrawOval(float x, float y, float width, float height) {
-    CurrentDrawBackend().DrawOval(x, y, width, height, CurrentDrawState());
+    Draw(BoxCall(KeptCall::Kind::Oval, x, y, width, height));
 }
 
 void DrawPoly(float x, float y, const std::vector<Point>& corners, float feather) {
-    if (corners.size() >= 3)
-        CurrentDrawBackend().DrawPoly(x, y, corners, feather, CurrentDrawState());
+    if (corners.size() < 3)
+        return;
+    KeptCall call = Call(KeptCall::Kind::Poly, x, y);
+    call.corners = corners;
+    call.feather = feather;
+    Draw(std::move(call));
 }
 
 void Plot(float x, float y) {
-    CurrentDrawBackend().Plot(x, y, CurrentDrawState());
+    Draw(Call(KeptCall::Kind::Plot, x, y));
 }
 
 void DrawText(const std::string& utf8, float x, float y) {
-    CurrentDrawBackend().DrawText(utf8, x, y, CurrentDrawState());
+    KeptCall call = Call(KeptCall::Kind::Text, x, y);
+    call.text = utf8;
+    Draw(std::move(call));
 }
 
 int TextWidth(const std::string& utf8) {
@@ -71,19 +193,28 @@ int TextHeight() {
 }
 
 void Cls() {
-    CurrentDrawBackend().Cls(CurrentDrawState());
+    Draw(Call(KeptCall::Kind::Cls, 0.0f, 0.0f));
 }
 
 void Flip(FlipSync sync) {
-    CurrentDrawBackend().Flip(sync);
+    RestingState& resting = Resting();
+    if (resting.on)
+        ForgetShownFrameOfAnotherSize(resting);
+    resting.lastFlipRested = resting.on && Rest().Flip(CurrentDrawBackend(), sync);
+    if (resting.lastFlipRested)
+        WaitAsRested(sync);
+    else if (!resting.on)
+        CurrentDrawBackend().Flip(sync);
 }
 
 void CreateFrames(Image& image) {
+    HandOnHeldCalls();
     for (int frame = 0; frame < image.Frames(); ++frame)
         image.FrameTexture(frame, CurrentDrawBackend());
 }
 
 Pixmap GrabPixmap(int x, int y, int width, int height) {
+    HandOnHeldCalls();
     return CurrentDrawBackend().Grab(x, y, width, height);
 }
 

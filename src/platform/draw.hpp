@@ -19,6 +19,16 @@ class Image;
 void SetDrawBackend(std::unique_ptr<DrawBackend> backend); // null installs the headless backend
 DrawBackend& CurrentDrawBackend();
 
+// Whether a frame that repeats the one shown rests: the backend neither builds nor shows it, and its flip
+// waits for the next refresh (frame_rest.hpp). Off until the game's loop switches it on.
+void RestRepeatedFrames(bool on);
+// Whether the last flip rested.
+bool LastFlipRested();
+// The window lost what it showed (uncovered, resized): the next frame is drawn and shown whatever it holds.
+void ForgetShownFrame();
+// A picture is about to change or go: calls held back that may draw it go to the backend first.
+void BeforeImageChange();
+
 // A frame with its handle at (x, y), turned, scaled, tinted and blended by the state.
 void DrawImage(Image& image, float x, float y, int frame = 0);
 // The source rectangle (cut to the frame) with the point `handle` of that rectangle at (x, y); the texture is

@@ -6,6 +6,7 @@
 #include "platform/polled_input.hpp"
 #include "platform/quit_signals.hpp"
 #include "platform/window_link.hpp"
+#include "platform/window_manager.hpp"
 
 #include <SDL2/SDL.h>
 
@@ -54,7 +55,7 @@ void NoteWindowChange(const SDL_Event& event) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
-        CurrentDrawBackend().ForgetShownFrame();
+        ForgetShownFrame();
         break;
     default:
         break;
@@ -73,6 +74,10 @@ void CollectSystemEvents() {
     const bool confine = InFullScreen();
     SDL_Event sdlEvent;
     while (SDL_PollEvent(&sdlEvent) != 0) {
+        if (sdlEvent.type == SDL_SYSWMEVENT) {
+            NoteSystemWindowEvent(sdlEvent);
+            continue;
+        }
         if (!GameAlertKeys().Passes(sdlEvent)) {
             continue;
         }
@@ -87,6 +92,10 @@ bool PollEvent(Event& event) {
     if (queue.empty()) {
         CollectSystemEvents();
     }
+    return TakeQueuedEvent(event);
+}
+
+bool TakeQueuedEvent(Event& event) {
     if (queue.empty()) {
         return false;
     }

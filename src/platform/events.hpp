@@ -33,6 +33,10 @@ struct Event {
 // game's queue has run dry, so a loop of PollEvent drains everything that has happened.
 bool PollEvent(Event& event);
 
+// Takes the oldest event of the game's queue without asking the system for new ones: the main loop
+// collects them once a pass, where each ask costs a read of the display's connection.
+bool TakeQueuedEvent(Event& event);
+
 // Moves the system's pending events into the game's queue (and into the polled input while it is on); a
 // caught quit signal comes in as a quit request, also before the display exists.
 void CollectSystemEvents();

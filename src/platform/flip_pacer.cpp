@@ -4,28 +4,49 @@
 
 namespace platform {
 
+namespace {
+
+Uint32 Milliseconds(const std::uint64_t ticks) {
+    return Uint32(ticks * 1000 / SDL_GetPerformanceFrequency());
+}
+
+} // namespace
+
 void FlipPacer::Keep(FlipSync sync) {
-    if (sync == FlipSync::Immediate)
+    const std::uint64_t wait = WaitFor(sync);
+    if (wait == 0)
         return;
+    SDL_Delay(Milliseconds(wait));
+    Waited(sync);
+}
+
+void FlipPacer::Waited(FlipSync sync) {
+    if (sync == FlipSync::VerticalBlank)
+        lastSynchronisedFlip_ = SDL_GetPerformanceCounter();
+}
+
+std::uint64_t FlipPacer::WaitFor(FlipSync sync) {
+    if (sync == FlipSync::Immediate)
+        return 0;
     const std::uint64_t period = RefreshPeriod();
-    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
-    std::uint64_t now = SDL_GetPerformanceCounter();
+    const std::uint64_t now = SDL_GetPerformanceCounter();
     if (sync == FlipSync::Paced) {
+        std::uint64_t wait = 0;
         // After a stall the pace starts afresh instead of rushing to catch up.
         if (nextPacedFlip_ < now || nextPacedFlip_ > now + period)
             nextPacedFlip_ = now;
         else
-            SDL_Delay(Uint32((nextPacedFlip_ - now) * 1000 / frequency));
+            wait = nextPacedFlip_ - now;
         nextPacedFlip_ += period;
-        return;
+        return wait;
     }
     // A flip that waits for the vertical blank comes no sooner than three quarters of a refresh after the
     // one before.
-    if (lastSynchronisedFlip_ != 0 && now - lastSynchronisedFlip_ < period * 3 / 4) {
-        SDL_Delay(Uint32((lastSynchronisedFlip_ + period - now) * 1000 / frequency));
-        now = SDL_GetPerformanceCounter();
-    }
+    const std::uint64_t wait = lastSynchronisedFlip_ != 0 && now - lastSynchronisedFlip_ < period * 3 / 4
+                                   ? lastSynchronisedFlip_ + period - now
+                                   : 0;
     lastSynchronisedFlip_ = now;
+    return wait;
 }
 
 std::uint64_t FlipPacer::RefreshPeriod() const {

@@ -19,6 +19,10 @@ public:
 
 private:
     std::uint64_t RefreshPeriod() const;
+    // How long the flip's kind asks to wait from now, in counter ticks; notes the flip as made now.
+    std::uint64_t WaitFor(FlipSync sync);
+    // Notes the flip as made after the wait.
+    void Waited(FlipSync sync);
 
     SDL_Window* window_; // null: 60 Hz
     std::uint64_t nextPacedFlip_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/image.hpp"
 
+#include "platform/draw.hpp"
 #include "platform/draw_backend.hpp"
 #include "platform/image_file.hpp"
 
@@ -24,15 +25,23 @@ Pixmap CutFrame(const Pixmap& source, int left, int top, int width, int height) 
     return frame;
 }
 
+std::uint64_t NewStamp() {
+    static std::uint64_t last = 0;
+    return ++last;
+}
+
 } // namespace
 
 Image::Image(int width, int height, int flags)
-    : width_(width), height_(height), flags_(ResolvedFlags(flags)), maskColor_(GetMaskColor()) {
+    : width_(width), height_(height), flags_(ResolvedFlags(flags)), maskColor_(GetMaskColor()),
+      stamp_(NewStamp()) {
     if (GetAutoMidHandle())
         MidHandle(true);
 }
 
-Image::~Image() = default;
+Image::~Image() {
+    BeforeImageChange();
+}
 
 std::shared_ptr<Image> Image::Create(const Pixmap& strip, int frames, int flags) {
     if (strip.Empty() || frames < 1 || strip.Width() % frames != 0)
@@ -90,6 +99,8 @@ std::shared_ptr<Image> Image::CreateBlank(int width, int height, int frames, int
 }
 
 void Image::SetHandle(float x, float y) {
+    if (x != handleX_ || y != handleY_)
+        Changing();
     handleX_ = x;
     handleY_ = y;
 }
@@ -107,11 +118,13 @@ const Pixmap& Image::FramePixmap(int frame) const {
 }
 
 Pixmap& Image::LockPixmap(int frame) {
+    Changing();
     Keep();
     return Pixels(frame);
 }
 
 void Image::UnlockPixmap(int frame) {
+    Changing();
     if (ValidFrame(frame))
         frames_[std::size_t(frame)].dirty = true;
 }
@@ -176,6 +189,11 @@ void Image::Restore() const {
                            : Pixmap(width_, height_);
         ApplyMask(f.pixmap);
     }
+}
+
+void Image::Changing() {
+    BeforeImageChange();
+    stamp_ = NewStamp();
 }
 
 void Image::Keep() const {

@@ -60,6 +60,8 @@ public:
     Rgb MaskColor() const { return maskColor_; }
     bool ValidFrame(int frame) const { return frame >= 0 && frame < Frames(); }
 
+    // Differs between pictures, and changes whenever what the picture draws may have changed.
+    std::uint64_t Stamp() const { return stamp_; }
     float HandleX() const { return handleX_; }
     float HandleY() const { return handleY_; }
     void SetHandle(float x, float y);
@@ -107,6 +109,8 @@ private:
     void Restore() const;
     // From now on the pixels stay, since someone reads or writes them.
     void Keep() const;
+    // What the picture draws changes now: a frame that drew it before waits no longer.
+    void Changing();
 
     int width_ = 0;
     int height_ = 0;
@@ -114,6 +118,7 @@ private:
     Rgb maskColor_;
     float handleX_ = 0.0f;
     float handleY_ = 0.0f;
+    std::uint64_t stamp_ = 0;
     // The pixels are a cache of the source while it is kept, so reading them may fill them in again.
     mutable std::vector<Frame> frames_;
     mutable std::optional<Source> source_;

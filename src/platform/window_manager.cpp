@@ -35,10 +35,7 @@ Atom AtomNamed(Display* display, const char* name) {
     return XInternAtom(display, name, False);
 }
 
-bool Managed(Display* display) {
-    const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
-    if (check == None)
-        return false;
+bool AskManaged(Display* display, const Atom check) {
     Atom type = None;
     int format = 0;
     unsigned long count = 0;
@@ -50,6 +47,36 @@ bool Managed(Display* display) {
     if (value)
         XFree(value);
     return named;
+}
+
+// What the server said of a window manager, kept until the root window's property that names one changes:
+// the question is a round trip, and the loop asks it several times a second.
+struct ManagerPresence {
+    Display* display = nullptr;
+    Atom check = None; // the property that names the window manager
+    std::optional<bool> managed;
+};
+
+ManagerPresence presence;
+
+// The root window tells of its property changes from now on, as the system window events that SDL hands
+// on; the selection adds to what SDL asked of the root window.
+void WatchRoot(Display* display) {
+    const Window root = DefaultRootWindow(display);
+    XWindowAttributes attributes{};
+    const long asked = XGetWindowAttributes(display, root, &attributes) ? attributes.your_event_mask : 0;
+    XSelectInput(display, root, asked | PropertyChangeMask);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+bool Managed(Display* display) {
+    if (presence.display != display) {
+        presence = {display, AtomNamed(display, "_NET_SUPPORTING_WM_CHECK"), std::nullopt};
+        WatchRoot(display);
+    }
+    if (!presence.managed)
+        presence.managed = AskManaged(display, presence.check);
+    return *presence.managed;
 }
 
 bool HeldFullScreen(const XWindow& x) {
@@ -237,6 +264,15 @@ void PutWindowAt(SDL_Window* window, const SDL_Point place, const int ms) {
         [&] { MoveInsideTo(*x, place); });
 }
 
+void NoteSystemWindowEvent(const SDL_Event& event) {
+    if (event.type != SDL_SYSWMEVENT || event.syswm.msg->subsystem != SDL_SYSWM_X11)
+        return;
+    const XEvent& x = event.syswm.msg->msg.x11.event;
+    if (x.type == PropertyNotify && x.xproperty.display == presence.display &&
+        x.xproperty.window == DefaultRootWindow(presence.display) && x.xproperty.atom == presence.check)
+        presence.managed.reset();
+}
+
 #else
 
 bool WindowManagerRuns(SDL_Window*) {
@@ -261,6 +297,8 @@ std::optional<SDL_Point> PlaceOfWindow(SDL_Window*) {
 void PutWindowAt(SDL_Window* window, const SDL_Point place, int) {
     SDL_SetWindowPosition(window, place.x, place.y);
 }
+
+void NoteSystemWindowEvent(const SDL_Event&) {}
 
 #endif
 

@@ -4,14 +4,19 @@
 
 struct SDL_Window;
 struct SDL_Point;
+union SDL_Event;
 
 namespace platform {
 
 // The game's window under a window manager, which answers a request to show a window or to fill the
 // screen when it likes, or not at all; SDL waits for the answer without end.
 
-// Whether a window manager that follows the desktop conventions runs on the window's X server.
+// Whether a window manager that follows the desktop conventions runs on the window's X server. The server
+// is asked once, and again only after the root window said that its record of one changed.
 bool WindowManagerRuns(SDL_Window* window);
+
+// Takes up the system's window events that the question above listens for.
+void NoteSystemWindowEvent(const SDL_Event& event);
 
 // Shows the window in the given mode and waits until it is on the screen and a window manager holds it in
 // that mode, asking again now and then (a request that crosses the window's last withdrawal is lost to

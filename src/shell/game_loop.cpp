@@ -21,7 +21,7 @@
 #include <stdexcept>
 
 int StartTime = 0;
-TEventSource GameEventSource = platform::PollEvent;
+TEventSource GameEventSource = platform::TakeQueuedEvent;
 
 namespace {
 
@@ -175,6 +175,8 @@ void Take(TGame& game, const platform::Event& event) {
 } // namespace
 
 int TGame::MainLogicLoop() {
+    // The ticks of one pass follow each other at once: what the system has for them is asked for once.
+    platform::CollectSystemEvents();
     Screens.FixedRateLogic->Calc(*this);
     if (NoTiming != 0) {
         Screens.FixedRateLogic->NumTicks = NoTimingTicks;

@@ -11,7 +11,7 @@ struct Event;
 // The millisecond clock at start-up; a paused or inactive game runs its logic on for 5 s after it.
 extern int StartTime;
 
-// Hands the event pump the oldest pending event, false when none is left: the platform's queue, unless a
-// test feeds its own.
+// Hands the event pump the oldest pending event, false when none is left: the platform's queue, which the
+// main loop fills once a pass, unless a test feeds its own.
 using TEventSource = std::function<bool(platform::Event& event)>;
 extern TEventSource GameEventSource;

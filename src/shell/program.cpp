@@ -8,6 +8,7 @@
 #include "common/web_links.hpp"
 #include "common/window.hpp"
 #include "platform/clock.hpp"
+#include "platform/draw.hpp"
 #include "platform/key_table.hpp"
 #include "platform/quit_signals.hpp"
 #include "platform/random.hpp"
@@ -96,6 +97,8 @@ int StaticSetUp() {
 void RunProtected(const std::function<int()>& startUp) {
     try {
         startUp();
+        // A still screen costs the loop a pass of logic and a look at its drawing calls, not a frame.
+        platform::RestRepeatedFrames(true);
         Game->Screens.FixedRateLogic->Init();
         Game->NoTimingTicks = kUntimedTicks;
         for (;;) {

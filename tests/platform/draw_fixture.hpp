@@ -15,6 +15,7 @@ class RecordedDrawing {
 public:
     RecordedDrawing() : recorder(Install()) {}
     ~RecordedDrawing() {
+        RestRepeatedFrames(false);
         SetDrawBackend(nullptr);
         ResetDrawState();
     }

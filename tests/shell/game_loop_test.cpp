@@ -1,13 +1,17 @@
 #include "loop_fixture.hpp"
 
 #include "common/input.hpp"
+#include "common/millisecond_clock.hpp"
 #include "platform/display.hpp"
+#include "platform/draw_fixture.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/vantorel_game.hpp"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -501,6 +505,80 @@ TEST_F(QuitPath, AQuitWhilePausedWithFadesOffEndsAtTheNextTick) {
     EXPECT_EQ(Tick(), 0);
     EXPECT_EQ(Game->InstantExit, 1);
     EXPECT_EQ(Tick(), -1);
+}
+
+// The loop at rest: a screen whose picture follows the pointer, an animation while it runs, and a clock of
+// whole seconds.
+class ClockScreen : public TScreen {
+public:
+    int Logic() override {
+        step += animating ? 1 : 0;
+        return 0;
+    }
+    int Draw() override {
+        platform::DrawRect(float(Game->Screens.Mouse->x), float(Game->Screens.Mouse->y), 4.0f, 4.0f);
+        platform::DrawRect(float(step), 0.0f, 1.0f, 1.0f);
+        platform::DrawText(std::to_string(GameMillisecs() / 1000), 0.0f, 0.0f);
+        return 0;
+    }
+
+    bool animating = false;
+    int step = 0;
+};
+
+class RestingLoop : public LoopFixture {
+protected:
+    RestingLoop() {
+        Arrive(screen);
+        Game->Screens.DestinationTScreen = screen;
+        platform::RestRepeatedFrames(true);
+    }
+
+    // One pass of the loop, 10 ms after the one before; the calls it sent to the backend.
+    std::size_t Pass() {
+        now += 10;
+        drawing.recorder->Clear();
+        Game->MainLogicLoop();
+        Game->ScreenDraw();
+        return drawing.recorder->Calls().size();
+    }
+
+    bool ComesToRest() {
+        for (int pass = 0; pass < 4; ++pass)
+            if (Pass() == 0)
+                return platform::LastFlipRested();
+        return false;
+    }
+
+    platform::test::RecordedDrawing drawing;
+    std::shared_ptr<ClockScreen> screen = std::make_shared<ClockScreen>();
+};
+
+TEST_F(RestingLoop, AStillScreenRestsUntilInputAnAnimationOrTheClockWakesIt) {
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } cases[] = {
+        {"the pointer moves", [this] { Feed(EventKind::MouseMove, 0, 50, 60); }},
+        {"an animation runs", [this] { screen->animating = true; }},
+        {"the clock's second is due", [this] { now = (now / 1000 + 1) * 1000; }},
+    };
+    for (const auto& wake : cases) {
+        SCOPED_TRACE(wake.what);
+        ASSERT_TRUE(ComesToRest());
+        EXPECT_EQ(Pass(), 0u);
+        wake.change();
+        EXPECT_GT(Pass(), 0u);
+        EXPECT_FALSE(platform::LastFlipRested());
+        screen->animating = false;
+    }
+}
+
+TEST_F(RestingLoop, AnAnimationDrawsEveryPassWhileItRuns) {
+    ASSERT_TRUE(ComesToRest());
+    screen->animating = true;
+    for (int pass = 0; pass < 5; ++pass)
+        EXPECT_GT(Pass(), 0u);
 }
 
 } // namespace

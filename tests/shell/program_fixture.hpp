@@ -8,6 +8,7 @@
 #include "common/vl_mouse.hpp"
 #include "common/web_links.hpp"
 #include "platform/audio.hpp"
+#include "platform/draw.hpp"
 #include "platform/draw_state.hpp"
 #include "profiles/save_data.hpp"
 #include "profiles/vl_profile.hpp"
@@ -87,6 +88,7 @@ protected:
             Game->Kill();
         }
         ReleaseRunLock();
+        platform::RestRepeatedFrames(false);
         platform::SetAudioBackend(nullptr);
         WireGameClock({});
         FlushKeys();
