@@ -99,7 +99,9 @@ ASAN_BUILD   := build-asan
 SANITIZE     := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer
 # The sanitizers' own advice for speed: their reports still give each file and line.
 ASAN_OPTIMISE := -O1 -g1 -DNDEBUG
-ASAN_ENV     := UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp \
+# A leak suppressed in a system library is no news, and its summary would stand in the game's standard error,
+# which the tests read.
+ASAN_ENV     := UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
                 ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
 # The libraries that the game and the window tests keep loaded to the end in this build (CMakeLists.txt), as
 # a CMake list.
