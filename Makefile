@@ -100,9 +100,12 @@ SANITIZE     := -fsanitize=address,undefined -fno-sanitize-recover=undefined -fn
 # The sanitizers' own advice for speed: their reports still give each file and line.
 ASAN_OPTIMISE := -O1 -g1 -DNDEBUG
 # A leak suppressed in a system library is no news, and its summary would stand in the game's standard error,
-# which the tests read.
+# which the tests read. GCC 12's runtime takes a thread-local block that happens to start 16 bytes into a page
+# for one with the header that glibc dropped in 2.25, and the leak check at exit then reads a made-up range
+# and dies: the OpenGL driver's LLVM gives each of its threads such blocks, so a GL test failed now and then
+# after passing. Glibc allocates those blocks with malloc, which the leak check follows anyway.
 ASAN_ENV     := UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
-                ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
+                ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:intercept_tls_get_addr=0
 # The libraries that the game and the window tests keep loaded to the end in this build (CMakeLists.txt), as
 # a CMake list.
 GL_PINNED    := $(shell echo $(foreach lib,dri/swrast_dri.so libEGL.so.1 libEGL_mesa.so.0,\
