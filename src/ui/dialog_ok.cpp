@@ -30,25 +30,7 @@ std::shared_ptr<TDialogOK> TDialogOK::Create(const std::string& caption,
     return dialog;
 }
 
-int TDialogOK::CalcSize() {
-    TDialog::CalcSize();
-    return vlDialogHeightRule(*this, Gap);
-}
-
-int TDialogOK::MenuPosition() {
-    return vlPlaceDialogMenu(*this, OffsetX, OffsetY);
-}
-
-int TDialogOK::Manage() {
-    if (TDialog::Manage() == 0) {
-        return 0;
-    }
-    if (CloseResult != 0) {
-        return CloseResult;
-    }
-    if (Transitioning != 0) {
-        return 0;
-    }
+int TDialogOK::ReadAnswer() {
     if (KeyHit(platform::key::Escape) != 0 || (ClickAnywhereCloses != 0 && AnyClick())) {
         Menu->FindButton("OK")->SimulateClick();
         return OKClick();

@@ -23,25 +23,7 @@ std::shared_ptr<TDialogYesNo> TDialogYesNo::Create(const std::string& caption,
 TDialogYesNo::TDialogYesNo(std::string yesName, std::string noName, const int buttonGap)
     : ButtonGap(buttonGap), yesName_(std::move(yesName)), noName_(std::move(noName)) {}
 
-int TDialogYesNo::CalcSize() {
-    TDialog::CalcSize();
-    return vlDialogHeightRule(*this, Gap);
-}
-
-int TDialogYesNo::MenuPosition() {
-    return vlPlaceDialogMenu(*this, OffsetX, OffsetY);
-}
-
-int TDialogYesNo::Manage() {
-    if (TDialog::Manage() == 0) {
-        return 0;
-    }
-    if (CloseResult != 0) {
-        return CloseResult;
-    }
-    if (Transitioning != 0) {
-        return 0;
-    }
+int TDialogYesNo::ReadAnswer() {
     const int answer = vlTwoButtonAnswer(*Menu, yesName_, noName_);
     if (answer == 0) {
         return 0;
