@@ -11,7 +11,7 @@ class Image;
 } // namespace platform
 
 // A screen of the game: what it loads on arrival, its logic tick, its frame and what it drops on leaving.
-// Exactly one is current (Game->CurrentTScreen); screens are made once and visited again and again.
+// Exactly one is current (Game->Screens.CurrentTScreen); screens are made once and visited again and again.
 class TScreen : public std::enable_shared_from_this<TScreen> {
 public:
     TScreen() = default;
