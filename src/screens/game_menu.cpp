@@ -5,6 +5,7 @@
 #include "common/text_drawing.hpp"
 #include "gfx/animation.hpp"
 #include "gfx/channel_array.hpp"
+#include "gfx/cross_fade.hpp"
 #include "gfx/game_sound.hpp"
 #include "platform/draw.hpp"
 #include "platform/draw_state.hpp"

@@ -21,10 +21,10 @@ bool AnyClick() {
 
 } // namespace
 
-std::shared_ptr<TDialogOK> TDialogOK::Create(const std::string& caption,
+std::unique_ptr<TDialogOK> TDialogOK::Create(const std::string& caption,
                                              std::shared_ptr<platform::Image> background, const int width,
                                              const int height, const int left) {
-    auto dialog = std::make_shared<TDialogOK>();
+    auto dialog = std::make_unique<TDialogOK>();
     dialog->Init(caption, std::move(background), width, height, left, 0);
     dialog->MenuCreate();
     return dialog;

@@ -11,7 +11,7 @@
 class TDialogOK : public TAnswerDialog {
 public:
     // A laid-out dialog with its menu, not started.
-    static std::shared_ptr<TDialogOK> Create(const std::string& caption,
+    static std::unique_ptr<TDialogOK> Create(const std::string& caption,
                                              std::shared_ptr<platform::Image> background, int width,
                                              int height, int left);
 

@@ -7,11 +7,11 @@
 
 #include <utility>
 
-std::shared_ptr<TDialogYesNo> TDialogYesNo::Create(const std::string& caption,
+std::unique_ptr<TDialogYesNo> TDialogYesNo::Create(const std::string& caption,
                                                    std::shared_ptr<platform::Image> background,
                                                    const int width, const int height, const int left,
                                                    const int makeMenu, const int buttonGap) {
-    auto dialog = std::make_shared<TDialogYesNo>();
+    auto dialog = std::make_unique<TDialogYesNo>();
     dialog->Init(caption, std::move(background), width, height, left, 0);
     dialog->ButtonGap = buttonGap;
     if (makeMenu != 0) {

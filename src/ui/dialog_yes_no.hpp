@@ -15,7 +15,7 @@ public:
 
     // A laid-out dialog, not started; with makeMenu 0 the owner calls MenuCreate before Start.
     TDialogYesNo() = default;
-    static std::shared_ptr<TDialogYesNo> Create(const std::string& caption,
+    static std::unique_ptr<TDialogYesNo> Create(const std::string& caption,
                                                 std::shared_ptr<platform::Image> background, int width,
                                                 int height, int left, int makeMenu, int buttonGap);
 
