@@ -51,6 +51,8 @@ void SaveConfig() {
 
 TGameMenu::TGameMenu(TGameScreen& owner) : X(ScreenWidth / 2), Y(ScreenHeight / 2), owner_(owner) {}
 
+TGameMenu::~TGameMenu() = default;
+
 int TGameMenu::Load() {
     ActivateSound = sounds->Find("buttonclick");
     FadeIn = TAnimation::Create(FADE_MS, 0, 0, 0, 0);

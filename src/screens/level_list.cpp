@@ -64,6 +64,8 @@ std::optional<std::string> LevelNameOf(const std::string& entry, const std::stri
 
 } // namespace
 
+VLLevelList::~VLLevelList() = default;
+
 std::shared_ptr<VLLevelList> VLLevelList::Create(const Settings& settings) {
     auto list = std::make_shared<VLLevelList>();
     list->DrawStartX = settings.DrawStartX;

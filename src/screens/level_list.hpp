@@ -43,6 +43,7 @@ public:
     // A list with its arrow menu, its glow counter and the check-mark picture; the folder is not scanned
     // yet and the page is not placed.
     static std::shared_ptr<VLLevelList> Create(const Settings& settings);
+    ~VLLevelList();
 
     // Scans the folder. Returns 0.
     int Init();
@@ -105,7 +106,7 @@ public:
     int DrawStartY = 0;
     int DrawLevelInfo = 1;
     int ArrowDist = 0; // between the two arrows
-    std::shared_ptr<TSineCounter> GlowCounter;
+    std::unique_ptr<TSineCounter> GlowCounter;
     float Glow = 0.0f; // of the selected frame, 0 .. 0.5
     int NumLevelItems = 8;
     ImageFunction CreateLevelImageFunction;

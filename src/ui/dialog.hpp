@@ -27,8 +27,8 @@ class Image;
 // are screen coordinates; every drawing adds the slide offset.
 class TDialog {
 public:
-    TDialog() = default;
-    virtual ~TDialog() = default;
+    TDialog();
+    virtual ~TDialog();
     TDialog(const TDialog&) = delete;
     TDialog& operator=(const TDialog&) = delete;
 
@@ -130,8 +130,8 @@ public:
     float Picture2Scale = 1.0f;
     float Picture2Angle = 0.0f;
     std::shared_ptr<TShadow> Picture2Shadow;
-    std::shared_ptr<TAnimation> TransitionIn;
-    std::shared_ptr<TAnimation> TransitionOut;
+    std::unique_ptr<TAnimation> TransitionIn;
+    std::unique_ptr<TAnimation> TransitionOut;
     int Transitioning = 0;      // 0 none, 1 opening, 2 closing
     float DimBackground = 0.0f; // alpha of the black veil over the screen behind
     int FadeDialog = 0;         // the dialog's alpha follows the transitions
