@@ -66,8 +66,8 @@ std::optional<std::string> LevelNameOf(const std::string& entry, const std::stri
 
 VLLevelList::~VLLevelList() = default;
 
-std::shared_ptr<VLLevelList> VLLevelList::Create(const Settings& settings) {
-    auto list = std::make_shared<VLLevelList>();
+std::unique_ptr<VLLevelList> VLLevelList::Create(const Settings& settings) {
+    auto list = std::make_unique<VLLevelList>();
     list->DrawStartX = settings.DrawStartX;
     list->DrawStartY = settings.DrawStartY;
     list->ArrowDist = settings.ArrowDist;

@@ -42,7 +42,7 @@ public:
 
     // A list with its arrow menu, its glow counter and the check-mark picture; the folder is not scanned
     // yet and the page is not placed.
-    static std::shared_ptr<VLLevelList> Create(const Settings& settings);
+    static std::unique_ptr<VLLevelList> Create(const Settings& settings);
     ~VLLevelList();
 
     // Scans the folder. Returns 0.

@@ -86,6 +86,10 @@ std::shared_ptr<VLImage> PanelPicture(const std::string& file) {
 
 } // namespace
 
+TLevelSelectScreen::TLevelSelectScreen() = default;
+
+TLevelSelectScreen::~TLevelSelectScreen() = default;
+
 int TLevelSelectScreen::Load() {
     Image = images->Find("titlescreen")->image;
     Image->MidHandle(true);

@@ -89,7 +89,7 @@ public:
     // caption cannot be drawn afterwards, so Kill is the last call on a dialog.
     virtual int Kill();
 
-    std::shared_ptr<TLabel> Caption;
+    std::unique_ptr<TLabel> Caption;
     std::shared_ptr<platform::Image> Background; // gives the size; drawn by its top-left corner
     int Active = 0;
     int Disabled = 0;                // the menu takes no input, only its fixed glows run
@@ -117,7 +117,7 @@ public:
     int MenuOY = 0;
     std::shared_ptr<TSprite> Header;
     std::string Ext = ".png";
-    std::shared_ptr<TLabel> TextHeader;
+    std::unique_ptr<TLabel> TextHeader;
     std::shared_ptr<TGameImage> Picture; // assigned by the owner
     int PictureX = 0;
     int PictureY = 0;
