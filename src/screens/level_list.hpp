@@ -83,7 +83,7 @@ public:
     int DrawLevels();
     int DrawLevelImage(int x, int y, int item);
 
-    std::shared_ptr<TMenu> NavigationMenu;
+    std::unique_ptr<TMenu> NavigationMenu;
     std::string FolderPath;
     std::string FilePrefix;
     std::string LevelCompletedFile = "standard";

@@ -68,7 +68,7 @@ VLLevelList::Settings ListSettings() {
     return settings;
 }
 
-std::shared_ptr<TMenu> MakeMainMenu() {
+std::unique_ptr<TMenu> MakeMainMenu() {
     auto menu = TMenu::Create("buttonMO", "buttonclick", 0.0f, 0.0f, 0);
     menu->AddQuick("playsmall", "playsmall")->OKButton = 1;
     menu->AddQuick("backsmall", "back");

@@ -36,7 +36,7 @@ public:
 
     float x = 0.0f; // of the background from the screen's centre
     float y = 0.0f;
-    std::shared_ptr<TMenu> MainMenu;
+    std::unique_ptr<TMenu> MainMenu;
     std::unique_ptr<VLLevelList> StandardLevelList;
     std::shared_ptr<VLImage> achievementBack;
     std::shared_ptr<VLImage> imgGold;

@@ -33,7 +33,7 @@ public:
     // The OK button's click at the sound volume, so the player hears the volume being set.
     virtual int ClickSound();
 
-    std::shared_ptr<TMenu> OptionsMenu; // the check buttons "fullscreen" and "colorblind"
+    std::unique_ptr<TMenu> OptionsMenu; // the check buttons "fullscreen" and "colorblind"
     std::unique_ptr<TSlider> MusicSlider;
     std::unique_ptr<TSlider> SoundSlider;
     std::optional<std::uint32_t> LastClickTime; // of the millisecond clock; none before the first click

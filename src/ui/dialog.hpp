@@ -101,7 +101,7 @@ public:
     int y = 0;
     int Border = 20;
     std::shared_ptr<TColor> DialogColor; // of the box when there is no background picture
-    std::shared_ptr<TMenu> Menu;
+    std::unique_ptr<TMenu> Menu;
     int MenuShow = 1;
     int Centre = 1;
     int FixedWidth = 0;

@@ -14,7 +14,7 @@ constexpr float kButtonShadowAlpha = 0.4f;
 
 } // namespace
 
-std::shared_ptr<TMenu> vlNewDialogMenu() {
+std::unique_ptr<TMenu> vlNewDialogMenu() {
     auto menu = TMenu::Create("buttonMO", "buttonclick", 0.0f, 0.0f, kButtonGap);
     menu->SetShadow(1, kButtonShadowOffset, kButtonShadowOffset, kButtonShadowAlpha);
     return menu;

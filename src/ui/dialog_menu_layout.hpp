@@ -10,7 +10,7 @@ class TMenu;
 // at the bottom of the dialog and the answer of a two-button question.
 
 // An empty menu with the dialog buttons' sounds ("buttonMO", "buttonclick") and their drop shadow.
-std::shared_ptr<TMenu> vlNewDialogMenu();
+std::unique_ptr<TMenu> vlNewDialogMenu();
 // Lays the dialog out (CalcAll), puts the menu centred with its bottom edge Border above the dialog's (or
 // at MenuOX, MenuOY when either is set) and brings its buttons up to date silently at the given offset.
 int vlPlaceDialogMenu(TDialog& dialog, float offsetX, float offsetY);
