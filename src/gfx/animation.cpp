@@ -14,9 +14,9 @@ float Ticks(const int ms) {
 
 } // namespace
 
-std::shared_ptr<TAnimation> TAnimation::Create(const int ms, const int leaveActive, const int reverse,
+std::unique_ptr<TAnimation> TAnimation::Create(const int ms, const int leaveActive, const int reverse,
                                                const int cycle, const int pingPong) {
-    auto animation = std::make_shared<TAnimation>();
+    auto animation = std::make_unique<TAnimation>();
     animation->Init(ms, leaveActive, reverse, cycle, pingPong);
     return animation;
 }

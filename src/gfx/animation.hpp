@@ -13,7 +13,7 @@ public:
     virtual ~TAnimation() = default;
 
     // A new animation of one phase of `ms` milliseconds, set up but not started.
-    static std::shared_ptr<TAnimation> Create(int ms, int leaveActive, int reverse, int cycle, int pingPong);
+    static std::unique_ptr<TAnimation> Create(int ms, int leaveActive, int reverse, int cycle, int pingPong);
 
     // Rebuilds the phase list to one phase of `ms` milliseconds; Active, Counter and LoopTotal are kept.
     virtual int Init(int ms, int leaveActive, int reverse, int cycle, int pingPong);

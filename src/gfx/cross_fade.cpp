@@ -7,9 +7,9 @@
 #include <cmath>
 #include <utility>
 
-std::shared_ptr<TCrossFade> TCrossFade::Create(std::shared_ptr<platform::Image> image1,
+std::unique_ptr<TCrossFade> TCrossFade::Create(std::shared_ptr<platform::Image> image1,
                                                std::shared_ptr<platform::Image> image2, const int length) {
-    auto fade = std::make_shared<TCrossFade>();
+    auto fade = std::make_unique<TCrossFade>();
     fade->Init(std::move(image1), std::move(image2), length);
     return fade;
 }

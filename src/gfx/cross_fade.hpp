@@ -18,7 +18,7 @@ public:
     TCrossFade& operator=(const TCrossFade&) = delete;
 
     // A cross-fade over `length` ms, already running.
-    static std::shared_ptr<TCrossFade> Create(std::shared_ptr<platform::Image> image1,
+    static std::unique_ptr<TCrossFade> Create(std::shared_ptr<platform::Image> image1,
                                               std::shared_ptr<platform::Image> image2, int length);
 
     // Image1 in solid blend, then Image2 in alpha blend as far as the fade has come; leaves the alpha blend

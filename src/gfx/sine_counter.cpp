@@ -3,9 +3,9 @@
 #include "common/game_values.hpp"
 #include "common/numbers.hpp"
 
-std::shared_ptr<TSineCounter> TSineCounter::Create(const float start, const float end, const float speed,
+std::unique_ptr<TSineCounter> TSineCounter::Create(const float start, const float end, const float speed,
                                                    const int runOnce) {
-    auto counter = std::make_shared<TSineCounter>();
+    auto counter = std::make_unique<TSineCounter>();
     counter->Init(start, end, speed, runOnce);
     return counter;
 }

@@ -6,7 +6,7 @@
 // stopping once; its sine drives the pulses of glows and warnings.
 class TSineCounter {
 public:
-    static std::shared_ptr<TSineCounter> Create(float start, float end, float speed, int runOnce);
+    static std::unique_ptr<TSineCounter> Create(float start, float end, float speed, int runOnce);
 
     // Takes the range, speed and run-once flag and puts the angle at the start; Active is not touched.
     int Init(float start, float end, float speed, int runOnce);

@@ -4,6 +4,7 @@
 #include "common/logs.hpp"
 #include "common/numbers.hpp"
 #include "play/playing.hpp"
+#include "play/wall_shape.hpp"
 #include "resources/globals.hpp"
 
 #include <array>
@@ -62,78 +63,83 @@ THit ProbeWalls(const TBall& ball) {
 
 // The half of the board's diagonal through the hit tile's corner that the marble is in decides an outer
 // corner's rebound when its direction does not.
-bool InCornerTriangle(const int wallType, const TBall& ball, const THit& hit) {
+bool InCornerTriangle(const TWallShape corner, const TBall& ball, const THit& hit) {
     const float tileW = float(globals->TileWidth);
     const float tileH = float(globals->TileHeight);
     const int tx = ccTrunc((float(hit.x - globals->LevelStartX) - tileW * 0.5f) / tileW);
     const int ty = ccTrunc((float(hit.y - globals->LevelStartY) + tileH * 0.5f) / tileH);
     const float cx = float(ccTrunc(float(tx) * tileW + float(globals->LevelStartX) + tileW * 0.5f));
     const float cy = float(ccTrunc(float(ty) * tileH + float(globals->LevelStartY) - tileH * 0.5f));
-    switch (wallType) {
-    case 0:
+    switch (corner) {
+    case TWallShape::CornerRightBelow:
         return vlIsInTriangle(ball.x, ball.y, cx, cy, cx, cy + 2 * tileH, cx + 2 * tileW, cy + 2 * tileH) !=
                0;
-    case 1:
+    case TWallShape::CornerRightAbove:
         return vlIsInTriangle(ball.x, ball.y, cx, cy - tileH, cx, cy + tileH, cx + 2 * tileW, cy - tileH) !=
                0;
-    case 2:
+    case TWallShape::CornerLeftBelow:
         return vlIsInTriangle(ball.x, ball.y, cx - tileW, cy, cx - tileW, cy + 2 * tileH, cx + tileW, cy) !=
                0;
-    default:
+    default: // open to the left and above
         return vlIsInTriangle(ball.x, ball.y, cx - tileW, cy - tileH, cx + tileW, cy + tileH, cx + tileW,
                               cy - tileH) != 0;
     }
 }
 
-TRebound CornerRebound(const int wallType, const TBall& ball, const THit& hit) {
+TRebound CornerRebound(const TWallShape corner, const TBall& ball, const THit& hit) {
     const float a = ball.angle;
-    switch (wallType) {
-    case 0:
+    switch (corner) {
+    case TWallShape::CornerRightBelow:
         if (a > -90.0f) {
             return TRebound::Cap;
         }
         if (a > -270.0f && a < -180.0f) {
             return TRebound::Side;
         }
-        return InCornerTriangle(wallType, ball, hit) ? TRebound::Cap : TRebound::Side;
-    case 1:
+        return InCornerTriangle(corner, ball, hit) ? TRebound::Cap : TRebound::Side;
+    case TWallShape::CornerRightAbove:
         if (a > -180.0f && a < -90.0f) {
             return TRebound::Side;
         }
         if (a > -360.0f && a < -270.0f) {
             return TRebound::Cap;
         }
-        return InCornerTriangle(wallType, ball, hit) ? TRebound::Cap : TRebound::Side;
-    case 2:
+        return InCornerTriangle(corner, ball, hit) ? TRebound::Cap : TRebound::Side;
+    case TWallShape::CornerLeftBelow:
         if (a > -180.0f && a < -90.0f) {
             return TRebound::Cap;
         }
         if (a > -360.0f && a < -270.0f) {
             return TRebound::Side;
         }
-        return InCornerTriangle(wallType, ball, hit) ? TRebound::Side : TRebound::Cap;
-    default:
+        return InCornerTriangle(corner, ball, hit) ? TRebound::Side : TRebound::Cap;
+    default: // open to the left and above
         if (a > -90.0f) {
             return TRebound::Side;
         }
         if (a > -270.0f && a < -180.0f) {
             return TRebound::Cap;
         }
-        return InCornerTriangle(wallType, ball, hit) ? TRebound::Cap : TRebound::Side;
+        return InCornerTriangle(corner, ball, hit) ? TRebound::Cap : TRebound::Side;
     }
 }
 
-TRebound ChooseRebound(const int wallType, const TBall& ball, const THit& hit) {
-    if (wallType >= 0 && wallType <= 3) {
-        return CornerRebound(wallType, ball, hit);
-    }
-    if (wallType == 4 || wallType == 5) {
+TRebound ChooseRebound(const TWallShape shape, const TBall& ball, const THit& hit) {
+    switch (shape) {
+    case TWallShape::CornerRightBelow:
+    case TWallShape::CornerRightAbove:
+    case TWallShape::CornerLeftBelow:
+    case TWallShape::CornerLeftAbove:
+        return CornerRebound(shape, ball, hit);
+    case TWallShape::FaceLeft:
+    case TWallShape::FaceRight:
         return TRebound::Side;
-    }
-    if (wallType == 6 || wallType == 7) {
+    case TWallShape::FaceAbove:
+    case TWallShape::FaceBelow:
         return TRebound::Cap;
+    default:
+        return TRebound::None;
     }
-    return TRebound::None;
 }
 
 // The mirrored direction, kept within -360..0.

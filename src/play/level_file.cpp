@@ -2,6 +2,7 @@
 
 #include "common/numbers.hpp"
 #include "play/marble_colours.hpp"
+#include "play/tile_code.hpp"
 
 #include <algorithm>
 #include <array>
@@ -14,6 +15,8 @@ constexpr int kXBlockLines = 9;
 // and reading it whole would hold the game (and the solver) for minutes.
 constexpr int kMostLayoutLines = 1000;
 constexpr int kMostMarbles = 20000;
+// The layout's digit for a marble; every other digit but 0 is an empty place.
+constexpr int kLayoutMarble = 2;
 
 // The bytes of the file one at a time, counting the lines of text they lie on.
 class TByteReader {
@@ -57,18 +60,6 @@ private:
 // 0 to 9 for the digits, 0 for every other byte.
 int DigitValue(const char byte) {
     return byte >= '0' && byte <= '9' ? byte - '0' : 0;
-}
-
-bool IsTileCode(const int value) {
-    return value >= 1 && value <= 7;
-}
-
-bool IsBallWallCode(const int value) {
-    return value == 2 || value == 5;
-}
-
-bool IsCannonCode(const int value) {
-    return value == 3 || value == 6;
 }
 
 // Reads one level file and refuses it at its first fault.
@@ -138,11 +129,11 @@ private:
     void Store(const int value, const int line) {
         file_.tiles[std::size_t(filled_)] = value;
         const TTileCell where{filled_ % file_.width, filled_ / file_.width};
-        if (IsBallWallCode(value)) {
+        if (IsBallWallTile(value)) {
             file_.ballWallTiles.push_back(where);
             ballWallLines_.push_back(line);
         }
-        if (IsCannonCode(value)) {
+        if (IsCannonTile(value)) {
             file_.cannonTiles.push_back(where);
         }
         ++filled_;
@@ -202,7 +193,7 @@ private:
         file_.numMinBalls = values[8];
     }
 
-    // Every digit but 0 is a place of the layout, and a 2 puts a marble there; "-" ends the file.
+    // Every digit but 0 is a place of the layout, and kLayoutMarble puts a marble there; "-" ends the file.
     void ReadLayout() {
         const std::size_t mostPlaces = std::size_t(kMostLayoutLines) * PlacesPerLayoutLine();
         int marbles = 0;
@@ -219,11 +210,11 @@ private:
             if (file_.layout.size() == mostPlaces) {
                 Refuse(line, "the marble layout runs past " + std::to_string(kMostLayoutLines) + " lines");
             }
-            if (value == 2 && ++marbles > kMostMarbles) {
+            if (value == kLayoutMarble && ++marbles > kMostMarbles) {
                 Refuse(line,
                        "the marble layout holds more than " + std::to_string(kMostMarbles) + " marbles");
             }
-            file_.layout.push_back(value == 2 ? 1 : 0);
+            file_.layout.push_back(value == kLayoutMarble ? 1 : 0);
         }
         if (marbles == 0) {
             Refuse(reader_.Line(), "the marble layout holds no marble");

@@ -20,9 +20,9 @@ struct TLevelFile {
 
     int width = 0;                        // columns
     int height = 0;                       // rows
-    std::vector<int> tiles;               // row by row from the top, codes 1..7
-    std::vector<TTileCell> ballWallTiles; // codes 2 and 5, in reading order
-    std::vector<TTileCell> cannonTiles;   // codes 3 and 6, in reading order
+    std::vector<int> tiles;               // row by row from the top, each a TTileCode
+    std::vector<TTileCell> ballWallTiles; // TILE_BALL_WALL and TILE_MOVING_BALL_WALL, in reading order
+    std::vector<TTileCell> cannonTiles;   // TILE_CANNON and TILE_MOVING_CANNON, in reading order
     int reqTime = 0;                      // silver, milliseconds
     int reqTime2 = 0;                     // gold, milliseconds
     int reqScore = 0;

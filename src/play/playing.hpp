@@ -4,6 +4,8 @@
 #include "play/board_state.hpp"
 #include "play/edge_tile_ball_wall.hpp"
 #include "play/marble_colours.hpp"
+#include "play/tile_code.hpp"
+#include "play/wall_shape.hpp"
 
 #include <array>
 #include <memory>
@@ -31,13 +33,7 @@ class TPlaying : public TBoardState {
 public:
     using TTileGrid = std::vector<std::vector<int>>; // [column][row]
 
-    static constexpr int TILE_WALL = 1;
-    static constexpr int TILE_BALL_WALL = 2;
-    static constexpr int TILE_CANNON = 3;
-    static constexpr int TILE_MOVING_WALL = 4;      // every rule treats it as a wall
-    static constexpr int TILE_MOVING_BALL_WALL = 5; // every rule treats it as a ball wall
-    static constexpr int TILE_MOVING_CANNON = 6;    // a cannon that the free-tile query does not count
-    static constexpr int TILE_FREE = 7;
+    using enum TTileCode;
     static constexpr int NUM_BALLS_IMAGES = int(kMarbleColours.size());
 
     // A board run by `owner` (the in-game screen); a scratch board for a thumbnail has none.
@@ -92,8 +88,8 @@ public:
     virtual int StartDeadlock();
     // 1 when a probe point of a marble at the ball's centre lies on a wall tile.
     virtual int CheckWallCrash(const TBall& ball);
-    // The shape of the wall tile under the screen point: 0..11, or -1 for no wall face there.
-    virtual int GetWallType(int x, int y);
+    // The shape of the wall tile under the screen point; None for no wall face there.
+    virtual TWallShape GetWallType(int x, int y);
 
     // Matching and loose marbles.
     // Clears the group of three or more of the marble's colour that holds it, with every marble that thereby

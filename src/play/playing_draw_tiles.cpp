@@ -1,5 +1,6 @@
 #include "play/play_images.hpp"
 #include "play/playing.hpp"
+#include "play/tile_code.hpp"
 #include "resources/vl_image.hpp"
 
 #include <memory>
@@ -55,8 +56,7 @@ void DrawPicture(const std::shared_ptr<VLImage>& picture, const int x, const int
 }
 
 bool HasFloor(const int code) {
-    return code == TPlaying::TILE_FREE || code == TPlaying::TILE_CANNON ||
-           code == TPlaying::TILE_MOVING_CANNON;
+    return code == TILE_FREE || IsCannonTile(code);
 }
 
 } // namespace

@@ -41,10 +41,10 @@ void TPlaying::PutOnBoard(const TLevelFile& file) {
         for (int column = 0; column < file.width; ++column) {
             const int code = file.Tile(column, row);
             level[std::size_t(column)][std::size_t(row)] = code;
-            if (code == TILE_BALL_WALL || code == TILE_MOVING_BALL_WALL) {
+            if (IsBallWallTile(code)) {
                 SetupBalls(column, row);
             }
-            if (code == TILE_CANNON || code == TILE_MOVING_CANNON) {
+            if (IsCannonTile(code)) {
                 cannon->Init(column, row, this);
             }
         }

@@ -1,5 +1,7 @@
 #include "play/playing.hpp"
 
+#include "play/tile_code.hpp"
+
 #include "resources/globals.hpp"
 
 // The tile queries: a cell is asked by column and row, or by a screen point that is first turned into a
@@ -7,19 +9,6 @@
 // grid still maps to column or row 0; levels are laid out with that in mind.
 
 namespace {
-
-bool IsWallCode(const int code) {
-    return code == TPlaying::TILE_WALL || code == TPlaying::TILE_BALL_WALL ||
-           code == TPlaying::TILE_MOVING_WALL || code == TPlaying::TILE_MOVING_BALL_WALL;
-}
-
-bool IsBallWallCode(const int code) {
-    return code == TPlaying::TILE_BALL_WALL || code == TPlaying::TILE_MOVING_BALL_WALL;
-}
-
-bool IsCannonCode(const int code) {
-    return code == TPlaying::TILE_CANNON || code == TPlaying::TILE_MOVING_CANNON;
-}
 
 // The cell whose tile, centred on its anchor, holds the screen point.
 int RoundedColumn(const int px) {
@@ -38,7 +27,7 @@ int TPlaying::IsTileFree(const int x, const int y, const int cannonCounts) {
 }
 
 int TPlaying::IsTileWall(const int x, const int y) {
-    return IsWallCode(TileAt(x, y)) ? 1 : 0;
+    return IsWallTile(TileAt(x, y)) ? 1 : 0;
 }
 
 int TPlaying::IsTileWallScreen(const int x, const int y) {
@@ -46,7 +35,7 @@ int TPlaying::IsTileWallScreen(const int x, const int y) {
 }
 
 int TPlaying::IsTileCannonScreen(const int x, const int y) {
-    return IsCannonCode(TileAt(RoundedColumn(x), RoundedRow(y))) ? 1 : 0;
+    return IsCannonTile(TileAt(RoundedColumn(x), RoundedRow(y))) ? 1 : 0;
 }
 
 int TPlaying::IsCrash(const float x, const float y) {
@@ -61,7 +50,7 @@ int TPlaying::IsCrash(const float x, const float y) {
 }
 
 int TPlaying::IsTileBallWall(const int x, const int y) {
-    return IsBallWallCode(TileAt(x, y)) ? 1 : 0;
+    return IsBallWallTile(TileAt(x, y)) ? 1 : 0;
 }
 
 int TPlaying::IsTileBallWallScreen(const int x, const int y) {

@@ -17,12 +17,12 @@ constexpr float kButtonGrowth = 1.15f;
 
 } // namespace
 
-int TPlaying::GetWallType(const int x, const int y) {
+TWallShape TPlaying::GetWallType(const int x, const int y) {
     const int column = (x - globals->LevelStartX + globals->TileWidth / 2) / globals->TileWidth;
     const int row = (y - globals->LevelStartY + globals->TileHeight / 2) / globals->TileHeight;
     if (column < 0 || column >= globals->LevelWidth || row < 0 || row >= globals->LevelHeight ||
         IsTileFree(column, row, 1) != 0) {
-        return -1;
+        return TWallShape::None;
     }
     const auto free = [&](const int c, const int r) { return IsTileFree(c, r, 1) != 0; };
     const auto wall = [&](const int c, const int r) { return IsTileWall(c, r) != 0; };
@@ -32,42 +32,42 @@ int TPlaying::GetWallType(const int x, const int y) {
     const int below = row + 1;
     // Outer corners first, then faces, then inner corners; the first shape that fits wins.
     if (free(right, row) && free(column, below)) {
-        return 0;
+        return TWallShape::CornerRightBelow;
     }
     if (free(right, row) && free(column, above)) {
-        return 1;
+        return TWallShape::CornerRightAbove;
     }
     if (free(left, row) && free(column, below)) {
-        return 2;
+        return TWallShape::CornerLeftBelow;
     }
     if (free(left, row) && free(column, above)) {
-        return 3;
+        return TWallShape::CornerLeftAbove;
     }
     if (free(left, row)) {
-        return 4;
+        return TWallShape::FaceLeft;
     }
     if (free(right, row)) {
-        return 5;
+        return TWallShape::FaceRight;
     }
     if (free(column, above)) {
-        return 6;
+        return TWallShape::FaceAbove;
     }
     if (free(column, below)) {
-        return 7;
+        return TWallShape::FaceBelow;
     }
     if (wall(left, row) && wall(column, below) && !wall(left, below)) {
-        return 8;
+        return TWallShape::InnerCornerLowerLeft;
     }
     if (wall(right, row) && wall(column, above) && !wall(right, above)) {
-        return 9;
+        return TWallShape::InnerCornerUpperRight;
     }
     if (wall(right, row) && wall(column, below) && !wall(right, below)) {
-        return 10;
+        return TWallShape::InnerCornerLowerRight;
     }
     if (wall(left, row) && wall(column, above) && !wall(left, above)) {
-        return 11;
+        return TWallShape::InnerCornerUpperLeft;
     }
-    return -1;
+    return TWallShape::None;
 }
 
 int TPlaying::CheckWallCrash(const TBall& ball) {

@@ -11,6 +11,7 @@
 #include "profiles/players.hpp"
 #include "resources/game_text.hpp"
 #include "ui/dialog_factories.hpp"
+#include "ui/dialog_ok.hpp"
 #include "ui/image_fonts.hpp"
 #include "ui/text_input.hpp"
 #include "ui/text_input_dialog.hpp"

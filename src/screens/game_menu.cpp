@@ -5,6 +5,7 @@
 #include "common/text_drawing.hpp"
 #include "gfx/animation.hpp"
 #include "gfx/channel_array.hpp"
+#include "gfx/cross_fade.hpp"
 #include "gfx/game_sound.hpp"
 #include "platform/draw.hpp"
 #include "platform/draw_state.hpp"
@@ -49,6 +50,8 @@ void SaveConfig() {
 } // namespace
 
 TGameMenu::TGameMenu(TGameScreen& owner) : X(ScreenWidth / 2), Y(ScreenHeight / 2), owner_(owner) {}
+
+TGameMenu::~TGameMenu() = default;
 
 int TGameMenu::Load() {
     ActivateSound = sounds->Find("buttonclick");

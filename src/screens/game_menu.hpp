@@ -24,6 +24,7 @@ public:
     static constexpr int FADE_MS = 200;
 
     explicit TGameMenu(TGameScreen& owner);
+    ~TGameMenu() override;
 
     // The buttons, centred, with pictures that show the settings as they stand; hidden.
     int Load() override;
@@ -48,8 +49,8 @@ public:
     int MouseState = 0; // the game's pointer was shown when the menu opened
     std::shared_ptr<TGameSound> ActivateSound;
     std::shared_ptr<TGameSound> DeactivateSound;
-    std::shared_ptr<TAnimation> FadeIn;
-    std::shared_ptr<TAnimation> FadeOut;
+    std::unique_ptr<TAnimation> FadeIn;
+    std::unique_ptr<TAnimation> FadeOut;
     int processButtons = 1; // 0 while the restart question waits for its answer
     int X;
     int Y;

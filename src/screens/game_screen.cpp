@@ -76,7 +76,7 @@ std::string RefusalReason(const std::string& failure) {
     return path.substr(slash + 1) + failure.substr(path.size());
 }
 
-void Drop(std::shared_ptr<TDialogYesNo>& dialog) {
+void Drop(std::unique_ptr<TDialogYesNo>& dialog) {
     dialog->Kill();
     dialog = nullptr;
 }
@@ -116,7 +116,7 @@ int TGameScreen::Load() {
     Menu->SetX(MENU_BUTTON_CORNER);
     Menu->SetY(MENU_BUTTON_CORNER);
     imgTopMenu = imdb->GetAndLoadImage("topmenu.png", -1, 0);
-    gameMenu = std::make_shared<TGameMenu>(*this);
+    gameMenu = std::make_unique<TGameMenu>(*this);
     gameMenu->Load();
     gameMenu->Menu->SetY(GAME_MENU_TOP);
     ShowQuitInput = 0;

@@ -61,15 +61,15 @@ public:
     std::shared_ptr<VLImage> imgTopMenu;
     std::unique_ptr<TPlaying> playing;
     int LastImage = 1; // the number of the background shown
-    std::shared_ptr<TCrossFade> CrossFade;
+    std::unique_ptr<TCrossFade> CrossFade;
     int ShouldGoToMenuFlag = 0; // leave for the title screen at the next tick
-    std::shared_ptr<TGameMenu> gameMenu;
+    std::unique_ptr<TGameMenu> gameMenu;
     int ShowQuitInput = 0;
     int ShowRestartInput = 0;
-    std::shared_ptr<TDialogYesNo> QuitInput;
-    std::shared_ptr<TDialogYesNo> RestartInput;
+    std::unique_ptr<TDialogYesNo> QuitInput;
+    std::unique_ptr<TDialogYesNo> RestartInput;
     int RestartLevelFlag = 0;              // replace the play field after this tick's play
-    std::shared_ptr<TDialogOK> LevelError; // the level could not be read; closing it leaves the screen
+    std::unique_ptr<TDialogOK> LevelError; // the level could not be read; closing it leaves the screen
     TLevelSaveData tmpSD;                  // the player's best results as they stood before the level was won
 
 private:

@@ -29,6 +29,10 @@ constexpr float kPictureX = 236.0f;
 
 } // namespace
 
+THelpScreen::THelpScreen() = default;
+
+THelpScreen::~THelpScreen() = default;
+
 int THelpScreen::Load() {
     Image = images->Find("titlescreen")->image;
     Image->MidHandle(true);

@@ -14,6 +14,9 @@ public:
     static constexpr float TextLeft = 400.0f;
     static constexpr float TextTop = 127.0f;
 
+    THelpScreen();
+    ~THelpScreen() override;
+
     int Load() override;
     int Start() override;
     int Logic() override;
@@ -23,7 +26,7 @@ public:
     // Fades out towards the screen ReturnType names.
     virtual int GoBack();
 
-    std::shared_ptr<TMenu> GameMenu; // a row of further buttons; this game puts none in it
+    std::unique_ptr<TMenu> GameMenu; // a row of further buttons; this game puts none in it
     float x = 0.0f;                  // the background's offset from the screen's centre
     float y = 0.0f;
     int ReturnType = 0; // RETURN_TO_TITLE or RETURN_TO_GAME

@@ -64,8 +64,10 @@ std::optional<std::string> LevelNameOf(const std::string& entry, const std::stri
 
 } // namespace
 
-std::shared_ptr<VLLevelList> VLLevelList::Create(const Settings& settings) {
-    auto list = std::make_shared<VLLevelList>();
+VLLevelList::~VLLevelList() = default;
+
+std::unique_ptr<VLLevelList> VLLevelList::Create(const Settings& settings) {
+    auto list = std::make_unique<VLLevelList>();
     list->DrawStartX = settings.DrawStartX;
     list->DrawStartY = settings.DrawStartY;
     list->ArrowDist = settings.ArrowDist;

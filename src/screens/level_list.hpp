@@ -42,7 +42,8 @@ public:
 
     // A list with its arrow menu, its glow counter and the check-mark picture; the folder is not scanned
     // yet and the page is not placed.
-    static std::shared_ptr<VLLevelList> Create(const Settings& settings);
+    static std::unique_ptr<VLLevelList> Create(const Settings& settings);
+    ~VLLevelList();
 
     // Scans the folder. Returns 0.
     int Init();
@@ -82,7 +83,7 @@ public:
     int DrawLevels();
     int DrawLevelImage(int x, int y, int item);
 
-    std::shared_ptr<TMenu> NavigationMenu;
+    std::unique_ptr<TMenu> NavigationMenu;
     std::string FolderPath;
     std::string FilePrefix;
     std::string LevelCompletedFile = "standard";
@@ -105,7 +106,7 @@ public:
     int DrawStartY = 0;
     int DrawLevelInfo = 1;
     int ArrowDist = 0; // between the two arrows
-    std::shared_ptr<TSineCounter> GlowCounter;
+    std::unique_ptr<TSineCounter> GlowCounter;
     float Glow = 0.0f; // of the selected frame, 0 .. 0.5
     int NumLevelItems = 8;
     ImageFunction CreateLevelImageFunction;

@@ -68,7 +68,7 @@ VLLevelList::Settings ListSettings() {
     return settings;
 }
 
-std::shared_ptr<TMenu> MakeMainMenu() {
+std::unique_ptr<TMenu> MakeMainMenu() {
     auto menu = TMenu::Create("buttonMO", "buttonclick", 0.0f, 0.0f, 0);
     menu->AddQuick("playsmall", "playsmall")->OKButton = 1;
     menu->AddQuick("backsmall", "back");
@@ -85,6 +85,10 @@ std::shared_ptr<VLImage> PanelPicture(const std::string& file) {
 }
 
 } // namespace
+
+TLevelSelectScreen::TLevelSelectScreen() = default;
+
+TLevelSelectScreen::~TLevelSelectScreen() = default;
 
 int TLevelSelectScreen::Load() {
     Image = images->Find("titlescreen")->image;

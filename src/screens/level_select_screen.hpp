@@ -12,6 +12,9 @@ class VLLevelList;
 // selected level's awards panel. Play, Enter, Space or a double click start the selected level.
 class TLevelSelectScreen : public TScreen {
 public:
+    TLevelSelectScreen();
+    ~TLevelSelectScreen() override;
+
     // The background, heading, Play and Back, the pointer trail and the panel's pictures. Returns 0.
     int Load() override;
     // Fades in and builds the level list around the level played last; Play is left out when the folder
@@ -33,8 +36,8 @@ public:
 
     float x = 0.0f; // of the background from the screen's centre
     float y = 0.0f;
-    std::shared_ptr<TMenu> MainMenu;
-    std::shared_ptr<VLLevelList> StandardLevelList;
+    std::unique_ptr<TMenu> MainMenu;
+    std::unique_ptr<VLLevelList> StandardLevelList;
     std::shared_ptr<VLImage> achievementBack;
     std::shared_ptr<VLImage> imgGold;
     std::shared_ptr<VLImage> imgSilver;

@@ -52,6 +52,10 @@ constexpr OptionLabel kLabels[] = {{"Options Music Field", 202.0f},
 
 } // namespace
 
+TOptionsScreen::TOptionsScreen() = default;
+
+TOptionsScreen::~TOptionsScreen() = default;
+
 int TOptionsScreen::Load() {
     Image = images->Find("titlescreen")->image;
     Image->MidHandle(true);

@@ -17,6 +17,9 @@ public:
     // The sound slider's click is heard at most once in this many milliseconds while it is dragged.
     static constexpr std::uint32_t ClickInterval = 250;
 
+    TOptionsScreen();
+    ~TOptionsScreen() override;
+
     // Builds the menus and sliders from the current settings.
     int Load() override;
     int Start() override;
@@ -30,9 +33,9 @@ public:
     // The OK button's click at the sound volume, so the player hears the volume being set.
     virtual int ClickSound();
 
-    std::shared_ptr<TMenu> OptionsMenu; // the check buttons "fullscreen" and "colorblind"
-    std::shared_ptr<TSlider> MusicSlider;
-    std::shared_ptr<TSlider> SoundSlider;
+    std::unique_ptr<TMenu> OptionsMenu; // the check buttons "fullscreen" and "colorblind"
+    std::unique_ptr<TSlider> MusicSlider;
+    std::unique_ptr<TSlider> SoundSlider;
     std::optional<std::uint32_t> LastClickTime; // of the millisecond clock; none before the first click
     int ReturnType = 0;                         // RETURN_TO_TITLE or RETURN_TO_GAME
     int ShownFullScreen = 0;                    // the mode the "fullscreen" box shows

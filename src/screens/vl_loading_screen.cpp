@@ -30,7 +30,9 @@ std::shared_ptr<platform::Image> OptionalBarPicture(const std::string& bar, cons
 
 } // namespace
 
-VLLoadingScreen::VLLoadingScreen() : LoadingBar(std::make_shared<TLoadingBar>()) {}
+VLLoadingScreen::VLLoadingScreen() : LoadingBar(std::make_unique<TLoadingBar>()) {}
+
+VLLoadingScreen::~VLLoadingScreen() = default;
 
 int VLLoadingScreen::Kill() {
     TScreen::Kill();

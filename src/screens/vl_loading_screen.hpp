@@ -21,6 +21,7 @@ public:
     using DrawFunction = std::function<int()>;
 
     VLLoadingScreen();
+    ~VLLoadingScreen() override;
 
     // Drops the pictures, the bar and the click-here button, then runs the custom kill function.
     int Kill() override;
@@ -48,7 +49,7 @@ public:
     // Progress, Draw and present: what the start-up loaders call between their steps.
     virtual int MoveBar();
 
-    std::shared_ptr<TLoadingBar> LoadingBar;
+    std::unique_ptr<TLoadingBar> LoadingBar;
     std::shared_ptr<TButton> ClickHereButton;
     int Finished = 0;
     std::shared_ptr<platform::Image> LoadingTextImage; // drawn centred on (LoadingX, LoadingY)

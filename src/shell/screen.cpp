@@ -17,6 +17,10 @@
 #include "shell/vantorel_game.hpp"
 #include "ui/menu.hpp"
 
+TScreen::TScreen() = default;
+
+TScreen::~TScreen() = default;
+
 int TScreen::ImageLoad(const std::string& file, const int flags, const int prepareFrames) {
     Image = ccLoadBitmap(Game->Folders.ImagePath + file, flags);
     Image->SetHandle(0.0f, 0.0f);

@@ -11,11 +11,11 @@ class Image;
 } // namespace platform
 
 // A screen of the game: what it loads on arrival, its logic tick, its frame and what it drops on leaving.
-// Exactly one is current (Game->CurrentTScreen); screens are made once and visited again and again.
+// Exactly one is current (Game->Screens.CurrentTScreen); screens are made once and visited again and again.
 class TScreen : public std::enable_shared_from_this<TScreen> {
 public:
-    TScreen() = default;
-    virtual ~TScreen() = default;
+    TScreen();
+    virtual ~TScreen();
     TScreen(const TScreen&) = delete;
     TScreen& operator=(const TScreen&) = delete;
 
@@ -50,7 +50,7 @@ public:
     std::shared_ptr<platform::Image> Image; // the full-screen background
     std::shared_ptr<TSprite> Header;
     std::string Ext = ".png"; // of the header picture
-    std::shared_ptr<TMenu> Menu;
+    std::unique_ptr<TMenu> Menu;
     std::string name;                     // shown only in the missing-destination error
     int StopKill = 0;                     // leaving the screen does not kill it
     int StopInit = 0;                     // arriving runs only CoreStart

@@ -23,6 +23,10 @@
 #include <algorithm>
 #include <utility>
 
+TButton::TButton() = default;
+
+TButton::~TButton() = default;
+
 std::shared_ptr<TButton> TButton::CreateSpecial(const std::string& image, const std::string& imageMouseOver,
                                                 const std::string& soundMouseOver,
                                                 const std::string& soundClick) {

@@ -31,6 +31,9 @@ public:
     inline static const std::string Ext = ".png";
     inline static const std::string SoundExt = ".wav";
 
+    TButton();
+    ~TButton() override;
+
     // A new button after Load with these names as one single picture. Empty sound names load no sound.
     static std::shared_ptr<TButton> CreateSpecial(const std::string& image, const std::string& imageMouseOver,
                                                   const std::string& soundMouseOver,
@@ -95,7 +98,7 @@ public:
     std::shared_ptr<TGameSound> SoundMouseOver;
     std::shared_ptr<TGameSound> SoundClick;
     std::shared_ptr<TGameSound> SoundClick2; // for the repeats of a mouse repeat, when set
-    std::shared_ptr<TLabel> Caption;
+    std::unique_ptr<TLabel> Caption;
     std::shared_ptr<TColor> CaptionDisabledColor; // none: a disabled caption keeps the current colour
     std::shared_ptr<TMouseRepeat> MouseRepeat;
     int Active = 1;           // 0: neither managed nor drawn (see AlwaysDraw)

@@ -38,11 +38,15 @@ std::shared_ptr<TGameChannel> PlayThroughPool(const std::shared_ptr<TGameSound>&
     return pool->PlayGameSound(*sound, nullptr, 1.0f, 0.0f);
 }
 
-std::shared_ptr<TAnimation> NewTransition(const int ms) {
+std::unique_ptr<TAnimation> NewTransition(const int ms) {
     return TAnimation::Create(ms, 0, 0, 0, 0);
 }
 
 } // namespace
+
+TDialog::TDialog() = default;
+
+TDialog::~TDialog() = default;
 
 int TDialog::Init(const std::string& caption, std::shared_ptr<platform::Image> background, const int width,
                   const int height, const int left, const int top) {

@@ -27,8 +27,8 @@ class Image;
 // are screen coordinates; every drawing adds the slide offset.
 class TDialog {
 public:
-    TDialog() = default;
-    virtual ~TDialog() = default;
+    TDialog();
+    virtual ~TDialog();
     TDialog(const TDialog&) = delete;
     TDialog& operator=(const TDialog&) = delete;
 
@@ -89,7 +89,7 @@ public:
     // caption cannot be drawn afterwards, so Kill is the last call on a dialog.
     virtual int Kill();
 
-    std::shared_ptr<TLabel> Caption;
+    std::unique_ptr<TLabel> Caption;
     std::shared_ptr<platform::Image> Background; // gives the size; drawn by its top-left corner
     int Active = 0;
     int Disabled = 0;                // the menu takes no input, only its fixed glows run
@@ -101,7 +101,7 @@ public:
     int y = 0;
     int Border = 20;
     std::shared_ptr<TColor> DialogColor; // of the box when there is no background picture
-    std::shared_ptr<TMenu> Menu;
+    std::unique_ptr<TMenu> Menu;
     int MenuShow = 1;
     int Centre = 1;
     int FixedWidth = 0;
@@ -117,7 +117,7 @@ public:
     int MenuOY = 0;
     std::shared_ptr<TSprite> Header;
     std::string Ext = ".png";
-    std::shared_ptr<TLabel> TextHeader;
+    std::unique_ptr<TLabel> TextHeader;
     std::shared_ptr<TGameImage> Picture; // assigned by the owner
     int PictureX = 0;
     int PictureY = 0;
@@ -130,8 +130,8 @@ public:
     float Picture2Scale = 1.0f;
     float Picture2Angle = 0.0f;
     std::shared_ptr<TShadow> Picture2Shadow;
-    std::shared_ptr<TAnimation> TransitionIn;
-    std::shared_ptr<TAnimation> TransitionOut;
+    std::unique_ptr<TAnimation> TransitionIn;
+    std::unique_ptr<TAnimation> TransitionOut;
     int Transitioning = 0;      // 0 none, 1 opening, 2 closing
     float DimBackground = 0.0f; // alpha of the black veil over the screen behind
     int FadeDialog = 0;         // the dialog's alpha follows the transitions

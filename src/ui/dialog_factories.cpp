@@ -52,14 +52,14 @@ void StylePictureDialog(TDialog& dialog, const TCaptionColor color) {
     dialog.SetupCaption(FontCalibri20, CaptionColor(color), TShadow::Create(1.0f, 1.0f, 0.6f), nullptr);
 }
 
-template <typename Dialog> std::shared_ptr<Dialog> Opened(std::shared_ptr<Dialog> dialog) {
+template <typename Dialog> std::unique_ptr<Dialog> Opened(std::unique_ptr<Dialog> dialog) {
     dialog->Start();
     // Building the dialog may have taken a while; that time is not to be caught up as logic ticks.
     HostTiming()->ResetLogicScheduler();
     return dialog;
 }
 
-std::shared_ptr<TDialogOK> OKOnPicture(const std::string& text, const std::string& picture,
+std::unique_ptr<TDialogOK> OKOnPicture(const std::string& text, const std::string& picture,
                                        const TCaptionColor color) {
     auto dialog = TDialogOK::Create(text, BankPicture(picture), 0, 0, 0);
     StylePictureDialog(*dialog, color);
@@ -68,19 +68,19 @@ std::shared_ptr<TDialogOK> OKOnPicture(const std::string& text, const std::strin
 
 } // namespace
 
-std::shared_ptr<TDialogOK> vlErrorDialog(const std::string& text) {
+std::unique_ptr<TDialogOK> vlErrorDialog(const std::string& text) {
     return OKOnPicture(text, "inputlong", kRed);
 }
 
-std::shared_ptr<TDialogOK> vlMakeDialogOK(const std::string& text) {
+std::unique_ptr<TDialogOK> vlMakeDialogOK(const std::string& text) {
     return OKOnPicture(text, "input", kWhite);
 }
 
-std::shared_ptr<TDialogOK> vlMakeLongDialogOK(const std::string& text) {
+std::unique_ptr<TDialogOK> vlMakeLongDialogOK(const std::string& text) {
     return OKOnPicture(text, "inputlong", kWhite);
 }
 
-std::shared_ptr<TDialogYesNo> vlMakeDialogYesNo(const std::string& text) {
+std::unique_ptr<TDialogYesNo> vlMakeDialogYesNo(const std::string& text) {
     // The key that asked the question must not answer it.
     FlushKeys();
     auto dialog = TDialogYesNo::Create(text, BankPicture("inputlong"), 0, 0, 0, 1, 50);
@@ -88,7 +88,7 @@ std::shared_ptr<TDialogYesNo> vlMakeDialogYesNo(const std::string& text) {
     return Opened(std::move(dialog));
 }
 
-std::shared_ptr<TDialogOK> MakeDialogOK(const std::string& text) {
+std::unique_ptr<TDialogOK> MakeDialogOK(const std::string& text) {
     auto dialog = TDialogOK::Create(text, nullptr, 0, 0, 0);
     StyleBox(*dialog);
     dialog->SetupCaption(FontCalibri20, CaptionColor(kDarkRed), nullptr, nullptr);
@@ -101,6 +101,6 @@ std::shared_ptr<TDialogOK> MakeDialogOK(const std::string& text) {
     return dialog;
 }
 
-std::shared_ptr<TDialogOK> ErrorDialog(const std::string& text) {
+std::unique_ptr<TDialogOK> ErrorDialog(const std::string& text) {
     return MakeDialogOK(text);
 }

@@ -12,15 +12,15 @@ class TDialogYesNo;
 // light drop shadow, the box a shadow of its own and no highlight edge.
 
 // The error message of the player dialogs: red on "inputlong".
-std::shared_ptr<TDialogOK> vlErrorDialog(const std::string& text);
+std::unique_ptr<TDialogOK> vlErrorDialog(const std::string& text);
 // White on "input".
-std::shared_ptr<TDialogOK> vlMakeDialogOK(const std::string& text);
+std::unique_ptr<TDialogOK> vlMakeDialogOK(const std::string& text);
 // White on "inputlong".
-std::shared_ptr<TDialogOK> vlMakeLongDialogOK(const std::string& text);
+std::unique_ptr<TDialogOK> vlMakeLongDialogOK(const std::string& text);
 // The game's questions, white on "inputlong"; the key table is flushed first (pending clicks stay).
-std::shared_ptr<TDialogYesNo> vlMakeDialogYesNo(const std::string& text);
+std::unique_ptr<TDialogYesNo> vlMakeDialogYesNo(const std::string& text);
 // A grey box without a picture, the caption dark red at y 350 and the button at y 400 whatever the box's
 // height.
-std::shared_ptr<TDialogOK> MakeDialogOK(const std::string& text);
+std::unique_ptr<TDialogOK> MakeDialogOK(const std::string& text);
 // The same dialog under its other name.
-std::shared_ptr<TDialogOK> ErrorDialog(const std::string& text);
+std::unique_ptr<TDialogOK> ErrorDialog(const std::string& text);

@@ -1,11 +1,9 @@
 #include "ui/dialog_menu_layout.hpp"
 
 #include "common/input.hpp"
-#include "common/numbers.hpp"
 #include "platform/key_table.hpp"
 #include "ui/button.hpp"
 #include "ui/dialog.hpp"
-#include "ui/label.hpp"
 #include "ui/menu.hpp"
 
 namespace {
@@ -16,19 +14,10 @@ constexpr float kButtonShadowAlpha = 0.4f;
 
 } // namespace
 
-std::shared_ptr<TMenu> vlNewDialogMenu() {
+std::unique_ptr<TMenu> vlNewDialogMenu() {
     auto menu = TMenu::Create("buttonMO", "buttonclick", 0.0f, 0.0f, kButtonGap);
     menu->SetShadow(1, kButtonShadowOffset, kButtonShadowOffset, kButtonShadowAlpha);
     return menu;
-}
-
-int vlDialogHeightRule(TDialog& dialog, const int gap) {
-    if (dialog.Background) {
-        return 0;
-    }
-    const float menuHeight = dialog.Menu ? float(dialog.Menu->CalcHeight()) : 0.0f;
-    dialog.h = ccTrunc(dialog.Caption->CalcHeight() + float(gap) + float(2 * dialog.Border) + menuHeight);
-    return 0;
 }
 
 int vlPlaceDialogMenu(TDialog& dialog, const float offsetX, const float offsetY) {

@@ -21,34 +21,16 @@ bool AnyClick() {
 
 } // namespace
 
-std::shared_ptr<TDialogOK> TDialogOK::Create(const std::string& caption,
+std::unique_ptr<TDialogOK> TDialogOK::Create(const std::string& caption,
                                              std::shared_ptr<platform::Image> background, const int width,
                                              const int height, const int left) {
-    auto dialog = std::make_shared<TDialogOK>();
+    auto dialog = std::make_unique<TDialogOK>();
     dialog->Init(caption, std::move(background), width, height, left, 0);
     dialog->MenuCreate();
     return dialog;
 }
 
-int TDialogOK::CalcSize() {
-    TDialog::CalcSize();
-    return vlDialogHeightRule(*this, Gap);
-}
-
-int TDialogOK::MenuPosition() {
-    return vlPlaceDialogMenu(*this, OffsetX, OffsetY);
-}
-
-int TDialogOK::Manage() {
-    if (TDialog::Manage() == 0) {
-        return 0;
-    }
-    if (CloseResult != 0) {
-        return CloseResult;
-    }
-    if (Transitioning != 0) {
-        return 0;
-    }
+int TDialogOK::ReadAnswer() {
     if (KeyHit(platform::key::Escape) != 0 || (ClickAnywhereCloses != 0 && AnyClick())) {
         Menu->FindButton("OK")->SimulateClick();
         return OKClick();

@@ -7,11 +7,11 @@
 
 #include <utility>
 
-std::shared_ptr<TDialogYesNo> TDialogYesNo::Create(const std::string& caption,
+std::unique_ptr<TDialogYesNo> TDialogYesNo::Create(const std::string& caption,
                                                    std::shared_ptr<platform::Image> background,
                                                    const int width, const int height, const int left,
                                                    const int makeMenu, const int buttonGap) {
-    auto dialog = std::make_shared<TDialogYesNo>();
+    auto dialog = std::make_unique<TDialogYesNo>();
     dialog->Init(caption, std::move(background), width, height, left, 0);
     dialog->ButtonGap = buttonGap;
     if (makeMenu != 0) {
@@ -23,25 +23,7 @@ std::shared_ptr<TDialogYesNo> TDialogYesNo::Create(const std::string& caption,
 TDialogYesNo::TDialogYesNo(std::string yesName, std::string noName, const int buttonGap)
     : ButtonGap(buttonGap), yesName_(std::move(yesName)), noName_(std::move(noName)) {}
 
-int TDialogYesNo::CalcSize() {
-    TDialog::CalcSize();
-    return vlDialogHeightRule(*this, Gap);
-}
-
-int TDialogYesNo::MenuPosition() {
-    return vlPlaceDialogMenu(*this, OffsetX, OffsetY);
-}
-
-int TDialogYesNo::Manage() {
-    if (TDialog::Manage() == 0) {
-        return 0;
-    }
-    if (CloseResult != 0) {
-        return CloseResult;
-    }
-    if (Transitioning != 0) {
-        return 0;
-    }
+int TDialogYesNo::ReadAnswer() {
     const int answer = vlTwoButtonAnswer(*Menu, yesName_, noName_);
     if (answer == 0) {
         return 0;

@@ -10,10 +10,10 @@
 #include "platform/draw_state.hpp"
 #include "ui/bitmap_font.hpp"
 
-std::shared_ptr<TLabel> TLabel::CreateSpecial(const std::string& text, const float x, const float y,
+std::unique_ptr<TLabel> TLabel::CreateSpecial(const std::string& text, const float x, const float y,
                                               const int alignment, const int wordWrap,
                                               const int centreVertically) {
-    auto label = std::make_shared<TLabel>();
+    auto label = std::make_unique<TLabel>();
     label->Text = text;
     label->X = x;
     label->Y = y;

@@ -12,7 +12,7 @@
 class TLabel : public TFont {
 public:
     // A white label that is neither measured nor given fonts yet: TFont::Init follows.
-    static std::shared_ptr<TLabel> CreateSpecial(const std::string& text, float x, float y, int alignment,
+    static std::unique_ptr<TLabel> CreateSpecial(const std::string& text, float x, float y, int alignment,
                                                  int wordWrap, int centreVertically);
 
     // The scaled height: of the wrapped lines for a word-wrapped label (0 before its first wrap), else of

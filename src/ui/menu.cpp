@@ -23,9 +23,9 @@ std::shared_ptr<TGameSound> MenuSound(const std::string& name) {
 
 } // namespace
 
-std::shared_ptr<TMenu> TMenu::Create(const std::string& soundMouseOver, const std::string& soundClick,
+std::unique_ptr<TMenu> TMenu::Create(const std::string& soundMouseOver, const std::string& soundClick,
                                      const float left, const float top, const int gap) {
-    auto menu = std::make_shared<TMenu>();
+    auto menu = std::make_unique<TMenu>();
     menu->Init(soundMouseOver, soundClick, left, top, gap);
     return menu;
 }

@@ -17,7 +17,7 @@ public:
     inline static const std::string SoundExt = ".wav";
 
     // A new menu on which Init has run.
-    static std::shared_ptr<TMenu> Create(const std::string& soundMouseOver, const std::string& soundClick,
+    static std::unique_ptr<TMenu> Create(const std::string& soundMouseOver, const std::string& soundClick,
                                          float left, float top, int gap);
 
     TMenu() = default;

@@ -13,6 +13,10 @@
 
 #include <algorithm>
 
+TScrollBar::TScrollBar() = default;
+
+TScrollBar::~TScrollBar() = default;
+
 std::shared_ptr<TScrollBar> TScrollBar::Create(std::shared_ptr<TGameImage> slider, const int size,
                                                const double valueMax, const float x, const float y,
                                                const int vertical) {

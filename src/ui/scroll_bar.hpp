@@ -13,7 +13,8 @@ class TMenu;
 // takes the rounded Value as its first visible row.
 class TScrollBar {
 public:
-    virtual ~TScrollBar() = default;
+    TScrollBar();
+    virtual ~TScrollBar();
 
     // A bar whose track starts at (x, y); a maximum below 0 becomes 0.
     static std::shared_ptr<TScrollBar> Create(std::shared_ptr<TGameImage> slider, int size, double valueMax,
@@ -41,7 +42,7 @@ public:
     float BackgroundX = 0.0f;
     float BackgroundY = 0.0f;
     std::shared_ptr<TGameImage> Slider; // across the track its thickness, along it the slider's length
-    std::shared_ptr<TMenu> Menu;        // the arrow buttons; none without SetArrows
+    std::unique_ptr<TMenu> Menu;        // the arrow buttons; none without SetArrows
     int Vertical = 1;                   // 0: the track runs to the right
     int Value = 0;                      // ValuePrecise rounded
     double ValuePrecise = 0.0;          // 0 to ValueMax

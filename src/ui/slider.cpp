@@ -11,10 +11,10 @@
 
 #include <algorithm>
 
-std::shared_ptr<TSlider> TSlider::CreateSpecial(const std::string& bar, const std::string& dot,
+std::unique_ptr<TSlider> TSlider::CreateSpecial(const std::string& bar, const std::string& dot,
                                                 const int left, const int top, const int border,
                                                 const std::string& name, const int borderY) {
-    auto slider = std::make_shared<TSlider>();
+    auto slider = std::make_unique<TSlider>();
     slider->Load(bar, dot, name);
     slider->Place(left, top, border, borderY);
     return slider;

@@ -16,7 +16,7 @@ public:
 
     // A new, active slider at (left, top) with the value 50. `border` pixels at each end of the bar lie
     // outside the value range; `borderY` pixels above and below the bar still count as on it.
-    static std::shared_ptr<TSlider> CreateSpecial(const std::string& bar, const std::string& dot, int left,
+    static std::unique_ptr<TSlider> CreateSpecial(const std::string& bar, const std::string& dot, int left,
                                                   int top, int border, const std::string& name, int borderY);
 
     // The bar and the dot at their places; nothing while inactive. Scale, alpha, shadow and glow play no

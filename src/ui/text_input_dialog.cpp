@@ -46,6 +46,10 @@ void UppercaseFirst(std::string& text) {
 
 } // namespace
 
+TDialogTextInput::TDialogTextInput() = default;
+
+TDialogTextInput::~TDialogTextInput() = default;
+
 std::shared_ptr<TDialogTextInput> TDialogTextInput::Create(const std::string& caption,
                                                            const std::string& text, const int maxLength,
                                                            std::shared_ptr<platform::Image> background,

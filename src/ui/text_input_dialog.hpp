@@ -29,6 +29,9 @@ public:
     using ErrorDialogFunction = std::function<std::shared_ptr<TDialogOK>(const std::string& message)>;
     using OKClickedFunction = std::function<int(TDialogTextInput& dialog)>;
 
+    TDialogTextInput();
+    ~TDialogTextInput() override;
+
     // A dialog of that width (0: free, or the background's) at (left, top) with a field of at most
     // maxLength characters (and maxPixelWidth pixels, 0: no limit) holding `text`; not started. Next come
     // MenuCreate, SetupCaption and SetupText.
@@ -69,7 +72,7 @@ public:
     virtual int CancelClick();
     virtual int ClickSound();
 
-    std::shared_ptr<TLabel> Text; // the initial text and its style; where the field stands (not drawn)
+    std::unique_ptr<TLabel> Text; // the initial text and its style; where the field stands (not drawn)
     int CharWidth = 0;            // read by nothing
     int Gap = 30;                 // between the caption and the text line
     std::shared_ptr<TColor> BoxColor;

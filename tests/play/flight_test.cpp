@@ -1,6 +1,7 @@
 #include "common/game_values.hpp"
 #include "play/ball.hpp"
 #include "play/playing.hpp"
+#include "play/wall_shape.hpp"
 
 #include "open_board_fixture.hpp"
 
@@ -27,10 +28,10 @@ public:
         probes.push_back({x, y});
         return solid(x, y) ? 1 : 0;
     }
-    int GetWallType(const int x, const int y) override {
+    TWallShape GetWallType(const int x, const int y) override {
         askedX = x;
         askedY = y;
-        return wallType;
+        return wallShape;
     }
     int IsBallCrash(const std::shared_ptr<TBall>&) override {
         ++contactTests;
@@ -38,7 +39,7 @@ public:
     }
 
     std::function<bool(float, float)> solid = [](float, float) { return false; };
-    int wallType = -1;
+    TWallShape wallShape = TWallShape::None;
     std::vector<TPoint2> probes;
     int askedX = 0;
     int askedY = 0;
@@ -129,49 +130,49 @@ TEST_F(Flight, ReboundsByTheWallShapeAndItsAngleWindows) {
     // corner is (128, 132) for every start below, so the corner triangles are those of that tile.
     board.solid = [](float, float) { return true; };
     struct Case {
-        int wallType;
+        TWallShape shape;
         float angle;
         float x, y; // the centre before the step
         float expected;
     };
     const Case cases[] = {
-        {0, -45, 121, 145, -315},  // cap
-        {0, -225, 121, 145, -315}, // side
-        {0, -135, 142, 162, -225}, // triangle A, inside: cap
-        {0, -135, 122, 142, -45},  // triangle A, outside: side
-        {1, -135, 121, 145, -45},  // side
-        {1, -315, 121, 145, -45},  // cap
-        {1, -90, 135, 144, -270},  // triangle B, inside: cap
-        {1, -90, 150, 160, -90},   // triangle B, outside: side
-        {2, -135, 121, 145, -225}, // cap
-        {2, -315, 121, 145, -225}, // side
-        {2, -90, 135, 144, -90},   // triangle C, inside: side
-        {2, -90, 150, 160, -270},  // triangle C, outside: cap
-        {3, -45, 121, 145, -135},  // side
-        {3, -225, 121, 145, -135}, // cap
-        {3, -90, 150, 140, -270},  // triangle D, inside: cap
-        {3, -90, 124, 160, -90},   // triangle D, outside: side
-        {4, -45, 121, 145, -135},  // side
-        {5, -300, 121, 145, -240}, // side
-        {6, -45, 121, 145, -315},  // cap
-        {7, -300, 121, 145, -60},  // cap
-        {-1, -45, 121, 145, -45},  // inside the wall: none
-        {8, -45, 121, 145, -45},   // inner corner: none
-        {11, -45, 121, 145, -45},  // inner corner: none
+        {TWallShape::CornerRightBelow, -45, 121, 145, -315},    // cap
+        {TWallShape::CornerRightBelow, -225, 121, 145, -315},   // side
+        {TWallShape::CornerRightBelow, -135, 142, 162, -225},   // triangle A, inside: cap
+        {TWallShape::CornerRightBelow, -135, 122, 142, -45},    // triangle A, outside: side
+        {TWallShape::CornerRightAbove, -135, 121, 145, -45},    // side
+        {TWallShape::CornerRightAbove, -315, 121, 145, -45},    // cap
+        {TWallShape::CornerRightAbove, -90, 135, 144, -270},    // triangle B, inside: cap
+        {TWallShape::CornerRightAbove, -90, 150, 160, -90},     // triangle B, outside: side
+        {TWallShape::CornerLeftBelow, -135, 121, 145, -225},    // cap
+        {TWallShape::CornerLeftBelow, -315, 121, 145, -225},    // side
+        {TWallShape::CornerLeftBelow, -90, 135, 144, -90},      // triangle C, inside: side
+        {TWallShape::CornerLeftBelow, -90, 150, 160, -270},     // triangle C, outside: cap
+        {TWallShape::CornerLeftAbove, -45, 121, 145, -135},     // side
+        {TWallShape::CornerLeftAbove, -225, 121, 145, -135},    // cap
+        {TWallShape::CornerLeftAbove, -90, 150, 140, -270},     // triangle D, inside: cap
+        {TWallShape::CornerLeftAbove, -90, 124, 160, -90},      // triangle D, outside: side
+        {TWallShape::FaceLeft, -45, 121, 145, -135},            // side
+        {TWallShape::FaceRight, -300, 121, 145, -240},          // side
+        {TWallShape::FaceAbove, -45, 121, 145, -315},           // cap
+        {TWallShape::FaceBelow, -300, 121, 145, -60},           // cap
+        {TWallShape::None, -45, 121, 145, -45},                 // inside the wall: none
+        {TWallShape::InnerCornerLowerLeft, -45, 121, 145, -45}, // inner corner: none
+        {TWallShape::InnerCornerUpperLeft, -45, 121, 145, -45}, // inner corner: none
     };
     for (const Case& c : cases) {
-        board.wallType = c.wallType;
+        board.wallShape = c.shape;
         const auto ball = Shot(c.x, c.y, c.angle);
         ball->travelledSinceLastCrash = 20.0f;
         ball->LogicFlying();
-        EXPECT_NEAR(ball->angle, c.expected, 1e-3) << "type " << c.wallType << " at " << c.angle;
+        EXPECT_NEAR(ball->angle, c.expected, 1e-3) << "shape " << int(c.shape) << " at " << c.angle;
         EXPECT_EQ(ball->hasHitWall, 1);
     }
 }
 
 TEST_F(Flight, AReboundStepsFromTheOldPositionInTheNewDirection) {
     board.solid = [](float, float) { return true; };
-    board.wallType = 6;
+    board.wallShape = TWallShape::FaceAbove;
     const auto ball = Shot(400, 300, -45);
     ball->travelledSinceLastCrash = 20.0f;
     ball->LogicFlying();
@@ -187,7 +188,7 @@ TEST_F(Flight, AReboundStepsFromTheOldPositionInTheNewDirection) {
 
 TEST_F(Flight, NeedsTwentyPixelsOfTravelBetweenRebounds) {
     board.solid = [](float, float) { return true; };
-    board.wallType = 6;
+    board.wallShape = TWallShape::FaceAbove;
     const auto ball = Shot(400, 300, -45);
     ball->velocity = 5.0f;
     testing::internal::CaptureStdout();
@@ -204,7 +205,7 @@ TEST_F(Flight, NeedsTwentyPixelsOfTravelBetweenRebounds) {
 
 TEST_F(Flight, AWallContactAfterTooLongAFlightDissolvesTheMarbleAfterItsRebound) {
     board.solid = [](float, float) { return true; };
-    board.wallType = 6;
+    board.wallShape = TWallShape::FaceAbove;
     const auto ball = Shot(400, 300, -45);
     ball->travelledSinceLastCrash = 20.0f;
     ball->flyCounter = 1200.0f;

@@ -1,6 +1,7 @@
 #include "common/game_values.hpp"
 #include "platform/files.hpp"
 #include "play/level_file.hpp"
+#include "play/tile_code.hpp"
 #include "resources/globals.hpp"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,29 @@ TEST(LevelFile, ReadsGridAwardBlockAndLayout) {
     EXPECT_EQ(file.numBallsInLevel, 2);
     EXPECT_EQ(file.numMinBalls, 4);
     EXPECT_EQ(file.layout, (std::vector<int>{1, 0, 1, 0, 0, 1, 0, 1}));
+}
+
+// The level files on disk are written in these digits: a renumbered code would misread every level.
+TEST(LevelFile, EachTileDigitReadsAsItsCode) {
+    const TLevelFile file = Read("12251\r\n"
+                                 "17471\r\n"
+                                 "17361\r\n"
+                                 "11111\r\n" +
+                                 kXBlock + kLayout);
+    const struct {
+        int column, row;
+        TTileCode code;
+    } cases[] = {
+        {0, 0, TILE_WALL},        {1, 0, TILE_BALL_WALL},        {2, 2, TILE_CANNON},
+        {2, 1, TILE_MOVING_WALL}, {3, 0, TILE_MOVING_BALL_WALL}, {3, 2, TILE_MOVING_CANNON},
+        {1, 1, TILE_FREE},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(file.Tile(c.column, c.row), c.code) << c.column << ", " << c.row;
+    }
+    // The moving kinds count as ball wall and cannon as the fixed ones do.
+    EXPECT_EQ(file.ballWallTiles.size(), 3u);
+    EXPECT_EQ(file.cannonTiles.size(), 2u);
 }
 
 TEST(LevelFile, ByteRulesOfGridBlockAndLayout) {

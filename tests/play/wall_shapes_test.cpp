@@ -1,5 +1,6 @@
 #include "play/ball.hpp"
 #include "play/play_fixture.hpp"
+#include "play/wall_shape.hpp"
 #include "resources/sound_bank.hpp"
 #include "ui/button.hpp"
 #include "ui/menu.hpp"
@@ -43,44 +44,44 @@ TEST_F(WallShapes, ClassifiesAWallTileByItsNeighbours) {
     const struct {
         const char* what;
         const char *above, *middle, *below;
-        int type;
+        TWallShape shape;
     } cases[] = {
-        {"free right and below", "111", "117", "171", 0},
-        {"free right and above", "171", "117", "111", 1},
-        {"free left and below", "111", "711", "171", 2},
-        {"free left and above", "171", "711", "111", 3},
-        {"free left", "111", "711", "111", 4},
-        {"free left and right", "111", "717", "111", 4},
-        {"free right", "111", "117", "111", 5},
-        {"free above", "171", "111", "111", 6},
-        {"free below", "111", "111", "171", 7},
-        {"free on three sides", "111", "717", "171", 0},
-        {"open lower left", "111", "111", "711", 8},
-        {"open upper right", "117", "111", "111", 9},
-        {"open lower right", "111", "111", "117", 10},
-        {"open upper left", "711", "111", "111", 11},
-        {"two open diagonals", "117", "111", "117", 9},
-        {"inside the wall", "111", "111", "111", -1},
-        {"a free tile", "111", "171", "111", -1},
-        {"a cannon tile", "111", "131", "111", -1},
-        {"a moving cannon is shaped like a wall", "111", "761", "111", 4},
-        {"a cannon beside counts as free", "111", "311", "111", 4},
-        {"a moving cannon beside is neither", "111", "611", "111", -1},
+        {"free right and below", "111", "117", "171", TWallShape::CornerRightBelow},
+        {"free right and above", "171", "117", "111", TWallShape::CornerRightAbove},
+        {"free left and below", "111", "711", "171", TWallShape::CornerLeftBelow},
+        {"free left and above", "171", "711", "111", TWallShape::CornerLeftAbove},
+        {"free left", "111", "711", "111", TWallShape::FaceLeft},
+        {"free left and right", "111", "717", "111", TWallShape::FaceLeft},
+        {"free right", "111", "117", "111", TWallShape::FaceRight},
+        {"free above", "171", "111", "111", TWallShape::FaceAbove},
+        {"free below", "111", "111", "171", TWallShape::FaceBelow},
+        {"free on three sides", "111", "717", "171", TWallShape::CornerRightBelow},
+        {"open lower left", "111", "111", "711", TWallShape::InnerCornerLowerLeft},
+        {"open upper right", "117", "111", "111", TWallShape::InnerCornerUpperRight},
+        {"open lower right", "111", "111", "117", TWallShape::InnerCornerLowerRight},
+        {"open upper left", "711", "111", "111", TWallShape::InnerCornerUpperLeft},
+        {"two open diagonals", "117", "111", "117", TWallShape::InnerCornerUpperRight},
+        {"inside the wall", "111", "111", "111", TWallShape::None},
+        {"a free tile", "111", "171", "111", TWallShape::None},
+        {"a cannon tile", "111", "131", "111", TWallShape::None},
+        {"a moving cannon is shaped like a wall", "111", "761", "111", TWallShape::FaceLeft},
+        {"a cannon beside counts as free", "111", "311", "111", TWallShape::FaceLeft},
+        {"a moving cannon beside is neither", "111", "611", "111", TWallShape::None},
     };
     for (const auto& c : cases) {
         Around(c.above, c.middle, c.below);
-        EXPECT_EQ(playing.GetWallType(112, 84), c.type) << c.what;
-        EXPECT_EQ(playing.GetWallType(127, 99), c.type) << c.what;
+        EXPECT_EQ(playing.GetWallType(112, 84), c.shape) << c.what;
+        EXPECT_EQ(playing.GetWallType(127, 99), c.shape) << c.what;
     }
 }
 
 TEST_F(WallShapes, NeighboursOffTheBoardAreNeitherFreeNorWall) {
     playing.level[1][1] = TPlaying::TILE_FREE;
-    EXPECT_EQ(playing.GetWallType(48, 84), 5);
+    EXPECT_EQ(playing.GetWallType(48, 84), TWallShape::FaceRight);
     // Up to a tile left of the board still maps to column 0; farther out is off the board.
-    EXPECT_EQ(playing.GetWallType(48 - 16 - 31, 84), 5);
-    EXPECT_EQ(playing.GetWallType(48 - 16 - 32, 84), -1);
-    EXPECT_EQ(playing.GetWallType(112, 52 + 4 * 32 - 16), -1);
+    EXPECT_EQ(playing.GetWallType(48 - 16 - 31, 84), TWallShape::FaceRight);
+    EXPECT_EQ(playing.GetWallType(48 - 16 - 32, 84), TWallShape::None);
+    EXPECT_EQ(playing.GetWallType(112, 52 + 4 * 32 - 16), TWallShape::None);
 }
 
 TEST_F(WallShapes, WallProbesSitDeeperInsideOnTheLeftAndAbove) {

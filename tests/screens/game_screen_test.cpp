@@ -133,12 +133,12 @@ TEST_F(GameScreen, TheQuitQuestionsYesLeavesForTheTitleScreenWithTheMusicPlaying
     Release();
     ASSERT_NE(screen->QuitInput, nullptr);
     // The menu button still toggles the menu under the question; the question stays the one it was.
-    const std::shared_ptr<TDialogYesNo> question = screen->QuitInput;
+    const TDialogYesNo* const question = screen->QuitInput.get();
     ClickOn(*screen->Menu, "menu");
     Ticks(1);
     Release();
     Ticks(3);
-    EXPECT_EQ(screen->QuitInput, question);
+    EXPECT_EQ(screen->QuitInput.get(), question);
     noting->calls.clear();
     ccPutKeyDown(KEY_Y);
     Ticks(1);
@@ -164,8 +164,8 @@ TEST_F(GameScreen, EachQuestionsNoByEveryWayOnlyClosesItAndTheLevelPlaysOn) {
             ClickOn(*screen->gameMenu->Menu, button);
             Ticks(1);
             Release();
-            const std::shared_ptr<TDialogYesNo> question =
-                screen->RestartInput ? screen->RestartInput : screen->QuitInput;
+            TDialogYesNo* const question =
+                screen->RestartInput ? screen->RestartInput.get() : screen->QuitInput.get();
             ASSERT_NE(question, nullptr);
             const TPlaying* before = screen->playing.get();
             states->hasJustMadeSelection = 0;

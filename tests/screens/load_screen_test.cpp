@@ -215,7 +215,7 @@ TEST_F(LoadingPass, TheLastFrameShowsTheFullBar) {
 
         LoadScreen->Draw();
 
-        const std::shared_ptr<TLoadingBar>& bar = LoadingScreen->LoadingBar;
+        const std::unique_ptr<TLoadingBar>& bar = LoadingScreen->LoadingBar;
         const std::vector<const platform::Image*> over =
             withFinal ? std::vector<const platform::Image*>{loadingImage.get(), bar->FinalImage.get()}
                       : std::vector<const platform::Image*>{loadingImage.get(), bar->EmptyImage.get(),
