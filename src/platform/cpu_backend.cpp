@@ -307,10 +307,8 @@ void CpuBackend::PaintPart(const std::vector<PixelBox>& boxes) {
         Paint(boxes);
         return;
     }
-    std::vector<PixelBox> kept;
-    std::vector<PixelBox> fresh;
-    for (const PixelBox& box : boxes)
-        (underlay_.Holds(box) ? kept : fresh).push_back(box);
+    const std::vector<PixelBox> kept = underlay_.Held(boxes);
+    const std::vector<PixelBox> fresh = underlay_.Missing(boxes);
     const std::size_t end = FirstStepOf(under);
     if (!fresh.empty()) {
         Paint(fresh, end);
