@@ -1,6 +1,7 @@
 #include "platform/cpu_coverage.hpp"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <new>
@@ -15,9 +16,9 @@ namespace {
 // share such as a half, which whole coordinates often give, must not round one way in one box and the other
 // in another: the share is first rounded to far finer steps than a byte's.
 std::uint8_t Byte(double share) {
-    constexpr double kSteps = 1 << 20;
-    const double even = std::round(std::min(std::abs(share), 1.0) * kSteps) / kSteps;
-    return std::uint8_t(even * 255.0 + 0.5);
+    constexpr int kBits = 20;
+    const auto steps = std::uint32_t(std::min(std::abs(share), 1.0) * double(1 << kBits) + 0.5);
+    return std::uint8_t((steps * 255u + (1u << (kBits - 1))) >> kBits);
 }
 
 struct Corner {
@@ -36,7 +37,7 @@ class Accumulator {
 public:
     Accumulator(int width, int height)
         : width_(width), height_(height), stride_(std::size_t(width) + 2),
-          cells_(stride_ * std::size_t(height), 0.0) {}
+          cells_(stride_ * std::size_t(height), 0.0), touched_(std::size_t(height)) {}
 
     void AddEdge(const Corner& from, const Corner& to) {
         // Beyond the box's sides an edge counts only for the coverage it carries into the box: cut at a side,
@@ -56,13 +57,20 @@ public:
         auto* bytes = reinterpret_cast<std::uint8_t*>(pixman_image_get_data(mask));
         const int stride = pixman_image_get_stride(mask);
         for (int y = 0; y < height_; ++y) {
+            const Touched& touched = touched_[std::size_t(y)];
+            if (touched.first > touched.last)
+                continue;
+            // Left of the first cell an edge touched the mask stays clear; right of the last, the share
+            // reached there holds to the end of the row.
             const double* cell = &cells_[std::size_t(y) * stride_];
             std::uint8_t* out = bytes + std::ptrdiff_t(y) * stride;
+            const int last = std::min(touched.last, width_ - 1);
             double sum = 0.0;
-            for (int x = 0; x < width_; ++x) {
+            for (int x = touched.first; x <= last; ++x) {
                 sum += cell[x];
                 out[x] = Byte(sum);
             }
+            std::fill(out + last + 1, out + width_, Byte(sum));
         }
     }
 
@@ -80,16 +88,21 @@ private:
         // Each row's ends from the edge's own start, so that a pixel comes out alike in every box that holds
         // it.
         const auto at = [&](double y) { return Column(from.x + (y - from.y) * slope); };
-        const int last = std::min(int(std::ceil(to.y)), height_);
-        for (int y = std::max(int(std::floor(from.y)), 0); y < last; ++y) {
+        const int bottomRow = std::min(int(std::ceil(to.y)), height_);
+        for (int y = std::max(int(std::floor(from.y)), 0); y < bottomRow; ++y) {
             const double top = std::max(double(y), from.y);
             const double bottom = std::min(double(y + 1), to.y);
-            AddInRow(&cells_[std::size_t(y) * stride_], at(top), at(bottom), (bottom - top) * direction);
+            const auto [first, last] =
+                AddInRow(&cells_[std::size_t(y) * stride_], at(top), at(bottom), (bottom - top) * direction);
+            Touched& touched = touched_[std::size_t(y)];
+            touched.first = std::min(touched.first, first);
+            touched.last = std::max(touched.last, last);
         }
     }
 
-    // The part of an edge within one row, from column x to next, `height` of the row high (signed).
-    static void AddInRow(double* row, double x, double next, double height) {
+    // The part of an edge within one row, from column x to next, `height` of the row high (signed); the
+    // first and last cells it touched.
+    static std::pair<int, int> AddInRow(double* row, double x, double next, double height) {
         const double left = std::min(x, next), right = std::max(x, next);
         const double leftFloor = std::floor(left);
         const int first = int(leftFloor);
@@ -100,7 +113,7 @@ private:
             const double middle = 0.5 * (x + next) - leftFloor;
             row[first] += height - height * middle;
             row[first + 1] += height * middle;
-            return;
+            return {first, first + 1};
         }
         // Across pixels: the area of the triangle the edge cuts from the first and last, even steps between.
         const double step = 1.0 / (right - left);
@@ -120,12 +133,20 @@ private:
             row[last - 1] += height * (1.0 - beforeLast - lastArea);
         }
         row[last] += height * lastArea;
+        return {first, last};
     }
+
+    // The cells of a row that edges reached.
+    struct Touched {
+        int first = INT_MAX;
+        int last = -1;
+    };
 
     int width_;
     int height_;
     std::size_t stride_; // one cell more on each row than pixels, for an edge on the box's right side
     std::vector<double> cells_;
+    std::vector<Touched> touched_;
 };
 
 } // namespace
