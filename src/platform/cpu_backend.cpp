@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <typeinfo>
 
 namespace platform {
 
@@ -76,8 +77,10 @@ std::unique_ptr<Texture> CpuBackend::CreateTexture(const Pixmap& pixels, int fla
 }
 
 bool CpuBackend::TextureUsable(const Texture& texture) const {
-    const auto* cpu = dynamic_cast<const CpuTexture*>(&texture);
-    return cpu && cpu->OwnedBy(textureOwner_);
+    // Asked for every picture drawn: the type itself, which no class derives from, answers faster than a
+    // cast.
+    return typeid(texture) == typeid(CpuTexture) &&
+           static_cast<const CpuTexture&>(texture).OwnedBy(textureOwner_);
 }
 
 void CpuBackend::UpdateTexture(Texture& texture, const Pixmap& pixels, int) {
@@ -186,9 +189,17 @@ void CpuBackend::PushVertex(float x, float y, float u, float v, const DrawState&
 
 void CpuBackend::PushQuad(const Quad& quad, const DrawState& state) {
     static constexpr int kCorners[] = {0, 1, 2, 0, 2, 3};
+    // The colour once for the six vertices: a board's tiles and marbles are quads by the hundred a frame.
+    PushVertex(0.0f, 0.0f, 0.0f, 0.0f, state);
+    GlFrame::Vertex vertex = frame_.vertices.back();
+    frame_.vertices.pop_back();
     for (const int corner : kCorners) {
         const Vertex& v = quad[std::size_t(corner)];
-        PushVertex(v.x, v.y, v.u, v.v, state);
+        vertex.x = v.x;
+        vertex.y = v.y;
+        vertex.u = v.u;
+        vertex.v = v.v;
+        frame_.vertices.push_back(vertex);
     }
 }
 
