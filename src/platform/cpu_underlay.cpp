@@ -97,7 +97,12 @@ void CpuUnderlay::Keep(pixman_image_t* picture, const std::vector<PixelBox>& box
 }
 
 void CpuUnderlay::Restore(pixman_image_t* picture, const std::vector<PixelBox>& boxes) const {
-    Copy(kept_.get(), picture, boxes);
+    // One copy over the box that holds them all, which the picture's clip cuts to the boxes: a call a box
+    // cost more than the copying itself for a sight's narrow bands.
+    PixelBox all;
+    for (const PixelBox& box : boxes)
+        all = all.Joined(box);
+    Copy(kept_.get(), picture, {all});
 }
 
 void CpuUnderlay::Forget() {

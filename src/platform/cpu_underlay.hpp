@@ -31,7 +31,8 @@ public:
     // Keeps the boxes of the picture as its first `steps` steps left them, beside those kept before of
     // the same steps.
     void Keep(pixman_image_t* picture, const std::vector<PixelBox>& boxes, std::size_t steps);
-    // Puts the kept picture back over the boxes, which it must hold.
+    // Puts the kept picture back over the boxes, which it must hold, through the picture's clip, which must
+    // let no other pixels through.
     void Restore(pixman_image_t* picture, const std::vector<PixelBox>& boxes) const;
     void Forget();
 
