@@ -235,19 +235,26 @@ void CpuBackend::Flush() {
 }
 
 void CpuBackend::Paint(const std::vector<PixelBox>& boxes, std::size_t end) {
+    // Each step composites only its own pixels, so the clip need only keep it to the boxes and its viewport:
+    // steps in one viewport share one clip.
+    std::optional<PixelBox> clippedTo;
     for (; painted_ < end; ++painted_) {
         const Step& step = steps_[painted_];
-        const PixelBox reach = step.shape == Shape::Clear
-                                   ? kScreen
-                                   : Reach(std::span(frame_.vertices).subspan(step.first, step.count))
-                                         .Within(ViewportPixels(step.viewport));
-        std::vector<PixelBox> clip;
-        for (const PixelBox& box : boxes)
-            if (const PixelBox part = box.Within(reach).Within(kScreen); !part.Empty())
-                clip.push_back(part);
-        if (clip.empty())
+        const bool clear = step.shape == Shape::Clear;
+        const PixelBox limit = clear ? kScreen : ViewportPixels(step.viewport).Within(kScreen);
+        const PixelBox reach =
+            clear ? kScreen : Reach(std::span(frame_.vertices).subspan(step.first, step.count)).Within(limit);
+        const bool reached = std::any_of(boxes.begin(), boxes.end(),
+                                         [&](const PixelBox& box) { return !box.Within(reach).Empty(); });
+        if (!reached)
             continue;
-        canvas_.Clip(clip);
+        if (clippedTo != limit) {
+            std::vector<PixelBox> clip;
+            for (const PixelBox& box : boxes)
+                clip.push_back(box.Within(limit));
+            canvas_.Clip(clip);
+            clippedTo = limit;
+        }
         PaintStep(step);
     }
 }
