@@ -28,6 +28,26 @@ std::uint8_t Byte(float unit) {
     return std::uint8_t(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255.0f));
 }
 
+// A vertex at no place in the state's colour and alpha.
+GlFrame::Vertex Tinted(const DrawState& state) {
+    return {0.0f,
+            0.0f,
+            0.0f,
+            0.0f,
+            std::uint8_t(state.color.red),
+            std::uint8_t(state.color.green),
+            std::uint8_t(state.color.blue),
+            Byte(state.alpha)};
+}
+
+GlFrame::Vertex Placed(GlFrame::Vertex vertex, float x, float y, float u, float v) {
+    vertex.x = x;
+    vertex.y = y;
+    vertex.u = u;
+    vertex.v = v;
+    return vertex;
+}
+
 GlFrame::Primitive PrimitiveOf(bool lines, bool points) {
     return lines    ? GlFrame::Primitive::Lines
            : points ? GlFrame::Primitive::Points
@@ -183,23 +203,16 @@ void CpuBackend::Begin(Shape shape, CpuTexture* texture, const DrawState& state)
 }
 
 void CpuBackend::PushVertex(float x, float y, float u, float v, const DrawState& state) {
-    frame_.vertices.push_back({x, y, u, v, std::uint8_t(state.color.red), std::uint8_t(state.color.green),
-                               std::uint8_t(state.color.blue), Byte(state.alpha)});
+    frame_.vertices.push_back(Placed(Tinted(state), x, y, u, v));
 }
 
 void CpuBackend::PushQuad(const Quad& quad, const DrawState& state) {
     static constexpr int kCorners[] = {0, 1, 2, 0, 2, 3};
     // The colour once for the six vertices: a board's tiles and marbles are quads by the hundred a frame.
-    PushVertex(0.0f, 0.0f, 0.0f, 0.0f, state);
-    GlFrame::Vertex vertex = frame_.vertices.back();
-    frame_.vertices.pop_back();
+    const GlFrame::Vertex tinted = Tinted(state);
     for (const int corner : kCorners) {
         const Vertex& v = quad[std::size_t(corner)];
-        vertex.x = v.x;
-        vertex.y = v.y;
-        vertex.u = v.u;
-        vertex.v = v.v;
-        frame_.vertices.push_back(vertex);
+        frame_.vertices.push_back(Placed(tinted, v.x, v.y, v.u, v.v));
     }
 }
 
