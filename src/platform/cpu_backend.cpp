@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <typeinfo>
 
 namespace platform {
 
@@ -25,6 +26,26 @@ constexpr int kRasterMargin = 1;
 
 std::uint8_t Byte(float unit) {
     return std::uint8_t(std::lround(std::clamp(unit, 0.0f, 1.0f) * 255.0f));
+}
+
+// A vertex at no place in the state's colour and alpha.
+GlFrame::Vertex Tinted(const DrawState& state) {
+    return {0.0f,
+            0.0f,
+            0.0f,
+            0.0f,
+            std::uint8_t(state.color.red),
+            std::uint8_t(state.color.green),
+            std::uint8_t(state.color.blue),
+            Byte(state.alpha)};
+}
+
+GlFrame::Vertex Placed(GlFrame::Vertex vertex, float x, float y, float u, float v) {
+    vertex.x = x;
+    vertex.y = y;
+    vertex.u = u;
+    vertex.v = v;
+    return vertex;
 }
 
 GlFrame::Primitive PrimitiveOf(bool lines, bool points) {
@@ -76,8 +97,10 @@ std::unique_ptr<Texture> CpuBackend::CreateTexture(const Pixmap& pixels, int fla
 }
 
 bool CpuBackend::TextureUsable(const Texture& texture) const {
-    const auto* cpu = dynamic_cast<const CpuTexture*>(&texture);
-    return cpu && cpu->OwnedBy(textureOwner_);
+    // Asked for every picture drawn: the type itself, which no class derives from, answers faster than a
+    // cast.
+    return typeid(texture) == typeid(CpuTexture) &&
+           static_cast<const CpuTexture&>(texture).OwnedBy(textureOwner_);
 }
 
 void CpuBackend::UpdateTexture(Texture& texture, const Pixmap& pixels, int) {
@@ -180,15 +203,16 @@ void CpuBackend::Begin(Shape shape, CpuTexture* texture, const DrawState& state)
 }
 
 void CpuBackend::PushVertex(float x, float y, float u, float v, const DrawState& state) {
-    frame_.vertices.push_back({x, y, u, v, std::uint8_t(state.color.red), std::uint8_t(state.color.green),
-                               std::uint8_t(state.color.blue), Byte(state.alpha)});
+    frame_.vertices.push_back(Placed(Tinted(state), x, y, u, v));
 }
 
 void CpuBackend::PushQuad(const Quad& quad, const DrawState& state) {
     static constexpr int kCorners[] = {0, 1, 2, 0, 2, 3};
+    // The colour once for the six vertices: a board's tiles and marbles are quads by the hundred a frame.
+    const GlFrame::Vertex tinted = Tinted(state);
     for (const int corner : kCorners) {
         const Vertex& v = quad[std::size_t(corner)];
-        PushVertex(v.x, v.y, v.u, v.v, state);
+        frame_.vertices.push_back(Placed(tinted, v.x, v.y, v.u, v.v));
     }
 }
 
@@ -224,19 +248,26 @@ void CpuBackend::Flush() {
 }
 
 void CpuBackend::Paint(const std::vector<PixelBox>& boxes, std::size_t end) {
+    // Each step composites only its own pixels, so the clip need only keep it to the boxes and its viewport:
+    // steps in one viewport share one clip.
+    std::optional<PixelBox> clippedTo;
     for (; painted_ < end; ++painted_) {
         const Step& step = steps_[painted_];
-        const PixelBox reach = step.shape == Shape::Clear
-                                   ? kScreen
-                                   : Reach(std::span(frame_.vertices).subspan(step.first, step.count))
-                                         .Within(ViewportPixels(step.viewport));
-        std::vector<PixelBox> clip;
-        for (const PixelBox& box : boxes)
-            if (const PixelBox part = box.Within(reach).Within(kScreen); !part.Empty())
-                clip.push_back(part);
-        if (clip.empty())
+        const bool clear = step.shape == Shape::Clear;
+        const PixelBox limit = clear ? kScreen : ViewportPixels(step.viewport).Within(kScreen);
+        const PixelBox reach =
+            clear ? kScreen : Reach(std::span(frame_.vertices).subspan(step.first, step.count)).Within(limit);
+        const bool reached = std::any_of(boxes.begin(), boxes.end(),
+                                         [&](const PixelBox& box) { return !box.Within(reach).Empty(); });
+        if (!reached)
             continue;
-        canvas_.Clip(clip);
+        if (clippedTo != limit) {
+            std::vector<PixelBox> clip;
+            for (const PixelBox& box : boxes)
+                clip.push_back(box.Within(limit));
+            canvas_.Clip(clip);
+            clippedTo = limit;
+        }
         PaintStep(step);
     }
 }
@@ -307,10 +338,8 @@ void CpuBackend::PaintPart(const std::vector<PixelBox>& boxes) {
         Paint(boxes);
         return;
     }
-    std::vector<PixelBox> kept;
-    std::vector<PixelBox> fresh;
-    for (const PixelBox& box : boxes)
-        (underlay_.Holds(box) ? kept : fresh).push_back(box);
+    const std::vector<PixelBox> kept = underlay_.Held(boxes);
+    const std::vector<PixelBox> fresh = underlay_.Missing(boxes);
     const std::size_t end = FirstStepOf(under);
     if (!fresh.empty()) {
         Paint(fresh, end);

@@ -1,5 +1,6 @@
 #include "platform/cpu_canvas.hpp"
 
+#include "platform/cpu_coverage.hpp"
 #include "platform/cpu_texture.hpp"
 #include "platform/logical_screen.hpp"
 
@@ -205,6 +206,15 @@ pixman_f_transform RelativeMapping(const pixman_f_transform& m, const PixelBox& 
 // Which of a texture's forms a blend draws, as SourceFor picks it.
 int Form(BlendMode blend) {
     return blend == BlendMode::Solid || blend == BlendMode::Shade ? 1 : blend == BlendMode::Mask ? 2 : 0;
+}
+
+// A one-bit mask over the box of the pixels whose centres the triangles hold.
+PixmanImage CentresMask(const std::vector<pixman_triangle_t>& triangles, const PixelBox& box) {
+    PixmanImage mask(pixman_image_create_bits(PIXMAN_a1, box.Width(), box.Height(), nullptr, 0));
+    if (!mask)
+        throw std::bad_alloc();
+    pixman_add_triangles(mask.get(), -box.left, -box.top, int(triangles.size()), triangles.data());
+    return mask;
 }
 
 // Drawings are copied only where they lie on or near the screen.
@@ -419,7 +429,7 @@ void CpuCanvas::FillBox(const PixelBox& box, const GlFrame::Vertex& colour, Blen
 
 void CpuCanvas::Triangles(pixman_image_t* source, const std::vector<pixman_triangle_t>& triangles,
                           BlendMode blend, bool smoothEdges, const PixelBox& origin) {
-    // A one-bit mask samples each pixel once, at its centre; an eight-bit one takes the share covered. The
+    // A one-bit mask samples each pixel once, at its centre; a smooth edge takes the share covered. The
     // mask is made only over the part of the triangles that the pass lets drawing reach, so that a long
     // triangle of which little changes costs little.
     const PixelBox extents = TriangleExtents(triangles);
@@ -427,11 +437,7 @@ void CpuCanvas::Triangles(pixman_image_t* source, const std::vector<pixman_trian
         const PixelBox part = box.Within(extents);
         if (part.Empty())
             continue;
-        const PixmanImage mask(pixman_image_create_bits(smoothEdges ? PIXMAN_a8 : PIXMAN_a1, part.Width(),
-                                                        part.Height(), nullptr, 0));
-        if (!mask)
-            throw std::bad_alloc();
-        pixman_add_triangles(mask.get(), -part.left, -part.top, int(triangles.size()), triangles.data());
+        const PixmanImage mask = smoothEdges ? CoverageMask(triangles, part) : CentresMask(triangles, part);
         pixman_image_composite32(Operator(blend), source, mask.get(), picture_.get(), part.left - origin.left,
                                  part.top - origin.top, 0, 0, part.left, part.top, part.Width(),
                                  part.Height());

@@ -20,7 +20,7 @@ public:
 
 // A frame's picture as the CPU backend draws it: premultiplied, as the compositing library wants it, with
 // the copies some blends need made on first use.
-class CpuTexture : public Texture {
+class CpuTexture final : public Texture {
 public:
     CpuTexture(std::weak_ptr<CpuTextureOwner> owner, unsigned id, const Pixmap& pixels, int flags);
     ~CpuTexture() override;
@@ -28,7 +28,11 @@ public:
     CpuTexture& operator=(const CpuTexture&) = delete;
 
     void Store(const Pixmap& pixels);
-    bool OwnedBy(const std::shared_ptr<CpuTextureOwner>& owner) const { return owner_.lock() == owner; }
+    // Whether the backend whose owner this is made the texture; told by the owner's shared count, without
+    // taking a reference for each picture drawn.
+    bool OwnedBy(const std::shared_ptr<CpuTextureOwner>& owner) const {
+        return owner && !owner_.owner_before(owner) && !owner.owner_before(owner_);
+    }
     // Tells one texture's pixels from another's, also across textures freed and made again.
     unsigned Id() const { return id_; }
     void Renumber(unsigned id) { id_ = id; }

@@ -9,6 +9,51 @@ namespace platform {
 
 namespace {
 
+// A set of pixels as the compositing library counts them, made of boxes that may overlap.
+class Pixels {
+public:
+    explicit Pixels(const std::vector<PixelBox>& boxes) {
+        std::vector<pixman_box32_t> rectangles;
+        rectangles.reserve(boxes.size());
+        for (const PixelBox& box : boxes)
+            if (!box.Empty())
+                rectangles.push_back({box.left, box.top, box.right, box.bottom});
+        if (rectangles.empty())
+            pixman_region32_init(&region_);
+        else
+            pixman_region32_init_rects(&region_, rectangles.data(), int(rectangles.size()));
+    }
+    ~Pixels() { pixman_region32_fini(&region_); }
+    Pixels(const Pixels&) = delete;
+    Pixels& operator=(const Pixels&) = delete;
+
+    std::vector<PixelBox> Boxes() const {
+        int count = 0;
+        const pixman_box32_t* rectangles = pixman_region32_rectangles(&region_, &count);
+        std::vector<PixelBox> boxes;
+        boxes.reserve(std::size_t(count));
+        for (int i = 0; i < count; ++i)
+            boxes.push_back({rectangles[i].x1, rectangles[i].y1, rectangles[i].x2, rectangles[i].y2});
+        return boxes;
+    }
+    Pixels& Intersect(const Pixels& other) {
+        pixman_region32_intersect(&region_, &region_, &other.region_);
+        return *this;
+    }
+    Pixels& Subtract(const Pixels& other) {
+        pixman_region32_subtract(&region_, &region_, &other.region_);
+        return *this;
+    }
+    Pixels& Unite(const Pixels& other) {
+        pixman_region32_union(&region_, &region_, &other.region_);
+        return *this;
+    }
+
+private:
+    // The library's calls take no const region, though these leave it as it is.
+    mutable pixman_region32_t region_;
+};
+
 void Copy(pixman_image_t* from, pixman_image_t* to, const std::vector<PixelBox>& boxes) {
     for (const PixelBox& box : boxes)
         pixman_image_composite32(PIXMAN_OP_SRC, from, nullptr, to, box.left, box.top, 0, 0, box.left, box.top,
@@ -27,9 +72,12 @@ std::size_t CpuUnderlay::Settle(std::size_t same) {
     return steps_ != 0 ? steps_ : fewest;
 }
 
-bool CpuUnderlay::Holds(const PixelBox& box) const {
-    return std::any_of(boxes_.begin(), boxes_.end(),
-                       [&](const PixelBox& kept) { return box.Within(kept) == box; });
+std::vector<PixelBox> CpuUnderlay::Held(const std::vector<PixelBox>& boxes) const {
+    return Pixels(boxes).Intersect(Pixels(boxes_)).Boxes();
+}
+
+std::vector<PixelBox> CpuUnderlay::Missing(const std::vector<PixelBox>& boxes) const {
+    return Pixels(boxes).Subtract(Pixels(boxes_)).Boxes();
 }
 
 void CpuUnderlay::Keep(pixman_image_t* picture, const std::vector<PixelBox>& boxes, std::size_t steps) {
@@ -42,18 +90,19 @@ void CpuUnderlay::Keep(pixman_image_t* picture, const std::vector<PixelBox>& box
     if (steps != steps_)
         boxes_.clear();
     Copy(picture, kept_.get(), boxes);
-    boxes_.insert(boxes_.end(), boxes.begin(), boxes.end());
+    boxes_ = Pixels(boxes_).Unite(Pixels(boxes)).Boxes();
     if (boxes_.size() > kMostBoxes)
-        boxes_.erase(boxes_.begin(), boxes_.end() - std::ptrdiff_t(kMostBoxes));
+        boxes_ = Pixels(boxes).Boxes();
     steps_ = steps;
 }
 
-void CpuUnderlay::Restore(pixman_image_t* picture, const std::vector<PixelBox>& boxes) {
-    Copy(kept_.get(), picture, boxes);
-    std::stable_partition(boxes_.begin(), boxes_.end(), [&](const PixelBox& kept) {
-        return std::none_of(boxes.begin(), boxes.end(),
-                            [&](const PixelBox& box) { return box.Within(kept) == box; });
-    });
+void CpuUnderlay::Restore(pixman_image_t* picture, const std::vector<PixelBox>& boxes) const {
+    // One copy over the box that holds them all, which the picture's clip cuts to the boxes: a call a box
+    // cost more than the copying itself for a sight's narrow bands.
+    PixelBox all;
+    for (const PixelBox& box : boxes)
+        all = all.Joined(box);
+    Copy(kept_.get(), picture, {all});
 }
 
 void CpuUnderlay::Forget() {

@@ -212,6 +212,40 @@ TEST(CpuBackend, ALongSightSweptAcrossTheBoardShowsAsPaintedWhole) {
     EXPECT_EQ(DifferingFromFreshFrames(kept, 9, draw), 0);
 }
 
+TEST(CpuBackend, ASightSweptToAndFroRepaintsNoLayerUnderItOnTheWayBack) {
+    // The sight swept out from left to right and back, as a player aims: the board under it was kept as the
+    // sight first crossed it, so the way back composites the sight alone, at most once a damaged box.
+    const auto draw = [](DrawBackend& backend, Pictures& pictures, int step) {
+        DrawState state;
+        backend.DrawImage(*pictures.backdrop, 0, 0, 0, state);
+        state.blend = BlendMode::Alpha;
+        for (int y = 150; y < 500; y += 40) {
+            for (int x = 20; x < 780; x += 37)
+                backend.DrawImage(*pictures.sprite, 0, float(x), float(y), state);
+        }
+        state.alpha = 0.5f;
+        state.color = {0, 250, 0};
+        const float tipX = 200.0f + float(step < 10 ? step : 18 - step) * 40.0f;
+        backend.DrawPoly(0, 0, {{390, 560}, {tipX, 80}, {410, 560}}, 1.0f, state);
+    };
+    CpuBackend kept(nullptr);
+    Pictures keptPictures;
+    Pictures freshPictures;
+    int differing = 0;
+    for (int step = 0; step < 19; ++step) {
+        draw(kept, keptPictures, step);
+        kept.Flip(FlipSync::Immediate);
+        if (step >= 10) {
+            EXPECT_LE(kept.Stats().drawCalls, int(CpuBackend::kMostDamageBoxes)) << "frame " << step;
+        }
+        CpuBackend fresh(nullptr);
+        draw(fresh, freshPictures, step);
+        fresh.Flip(FlipSync::Immediate);
+        differing += DifferingPixels(Screen(kept), Screen(fresh));
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST(CpuBackend, PicturesChangedOrFreedBeforeTheFlipShowAsTheyWereDrawn) {
     CpuBackend backend(nullptr);
     DrawState state;
