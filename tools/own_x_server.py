@@ -5,7 +5,10 @@ share a display, a window or a player's files.
 Xvfb picks a free display number itself and tells it through a pipe (-displayfd): no two servers started
 at once can race for one number. The home folder is new and empty, removed afterwards with the server.
 
-Usage: own_x_server.py [--screen WIDTHxHEIGHTxDEPTH] COMMAND [ARGUMENT...]
+Usage: own_x_server.py [--screen WIDTHxHEIGHTxDEPTH] [--no-shared-memory] COMMAND [ARGUMENT...]
+
+--no-shared-memory starts the server without its shared-memory extension (MIT-SHM), as a server on
+another machine offers none.
 """
 
 import ctypes
@@ -28,11 +31,12 @@ def end_with_this_process():
     ctypes.CDLL(None).prctl(pr_set_pdeathsig, signal.SIGTERM)
 
 
-def start_server(screen):
+def start_server(screen, shared_memory=True):
     """The server's process and its display name."""
     read_end, write_end = os.pipe()
+    without = [] if shared_memory else ["-extension", "MIT-SHM"]
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", screen, "-nolisten", "tcp",
-                               "-noreset"], pass_fds=(write_end,), stdout=subprocess.DEVNULL,
+                               "-noreset"] + without, pass_fds=(write_end,), stdout=subprocess.DEVNULL,
                               stderr=subprocess.DEVNULL, preexec_fn=end_with_this_process)
     os.close(write_end)
     told = b""
@@ -58,10 +62,13 @@ def main():
     screen = DEFAULT_SCREEN
     if arguments[:1] == ["--screen"]:
         screen, arguments = arguments[1], arguments[2:]
+    shared_memory = arguments[:1] != ["--no-shared-memory"]
+    if not shared_memory:
+        arguments = arguments[1:]
     if not arguments:
         print(__doc__, file=sys.stderr)
         return 2
-    server, display = start_server(screen)
+    server, display = start_server(screen, shared_memory)
     home = tempfile.mkdtemp(prefix="glassfall-home-")
     env = dict(os.environ, DISPLAY=display, HOME=home, XDG_DATA_HOME=os.path.join(home, ".local", "share"),
                ALSOFT_DRIVERS="null")

@@ -23,8 +23,9 @@ class OpenALBackend final : public AudioBackend {
 public:
     // Most sources the pool ever holds; OpenAL Soft's default limit.
     static constexpr int MAX_SOURCES = 256;
-    // How often the feeder thread refills the streamed voices: well within the queue's second of samples.
-    static constexpr std::chrono::milliseconds FEED_PERIOD{50};
+    // How often the feeder thread refills the streamed voices: well within the queue's second of samples,
+    // and seldom enough that its waking costs little beside the decoding.
+    static constexpr std::chrono::milliseconds FEED_PERIOD{200};
 
     // Null when no device or context can be opened.
     static std::shared_ptr<OpenALBackend> Open();

@@ -1,5 +1,6 @@
 #include "platform/draw.hpp"
 
+#include "platform/clock.hpp"
 #include "platform/flip_pacer.hpp"
 #include "platform/font.hpp"
 #include "platform/frame_rest.hpp"
@@ -197,6 +198,8 @@ void Cls() {
 }
 
 void Flip(FlipSync sync) {
+    // A flip that came without a Delay since the one before still keeps to the pace.
+    PayOwedDelay();
     RestingState& resting = Resting();
     if (resting.on)
         ForgetShownFrameOfAnotherSize(resting);

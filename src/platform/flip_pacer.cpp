@@ -1,13 +1,15 @@
 #include "platform/flip_pacer.hpp"
 
+#include "platform/clock.hpp"
+
 #include <SDL.h>
 
 namespace platform {
 
 namespace {
 
-Uint32 Milliseconds(const std::uint64_t ticks) {
-    return Uint32(ticks * 1000 / SDL_GetPerformanceFrequency());
+int Milliseconds(const std::uint64_t ticks) {
+    return int(ticks * 1000 / SDL_GetPerformanceFrequency());
 }
 
 } // namespace
@@ -16,13 +18,10 @@ void FlipPacer::Keep(FlipSync sync) {
     const std::uint64_t wait = WaitFor(sync);
     if (wait == 0)
         return;
-    SDL_Delay(Milliseconds(wait));
-    Waited(sync);
-}
-
-void FlipPacer::Waited(FlipSync sync) {
+    // The loop's own rest after the flip comes next: both are taken in one sleep.
+    OweDelay(Milliseconds(wait));
     if (sync == FlipSync::VerticalBlank)
-        lastSynchronisedFlip_ = SDL_GetPerformanceCounter();
+        lastSynchronisedFlip_ += wait;
 }
 
 std::uint64_t FlipPacer::WaitFor(FlipSync sync) {

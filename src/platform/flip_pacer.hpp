@@ -14,15 +14,14 @@ class FlipPacer {
 public:
     explicit FlipPacer(SDL_Window* window) : window_(window) {}
 
-    // Waits as long as the flip's kind asks, after a frame that did not wait for the display.
+    // Owes the wait that the flip's kind asks for after a frame that did not wait for the display; the next
+    // Delay takes it.
     void Keep(FlipSync sync);
 
 private:
     std::uint64_t RefreshPeriod() const;
     // How long the flip's kind asks to wait from now, in counter ticks; notes the flip as made now.
     std::uint64_t WaitFor(FlipSync sync);
-    // Notes the flip as made after the wait.
-    void Waited(FlipSync sync);
 
     SDL_Window* window_; // null: 60 Hz
     std::uint64_t nextPacedFlip_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/gl_backend.hpp"
 
+#include "platform/clock.hpp"
 #include "platform/display.hpp"
 #include "platform/draw.hpp"
 #include "platform/draw_text.hpp"
@@ -796,7 +797,7 @@ void GlBackend::PaceToRefreshRate() {
     if (nextPacedFlip_ < now || nextPacedFlip_ > now + period)
         nextPacedFlip_ = now;
     else
-        SDL_Delay(Uint32((nextPacedFlip_ - now) * 1000 / SDL_GetPerformanceFrequency()));
+        OweDelay(int((nextPacedFlip_ - now) * 1000 / SDL_GetPerformanceFrequency()));
     nextPacedFlip_ += period;
 }
 
@@ -807,8 +808,8 @@ void GlBackend::KeepToRefreshRate() {
     const std::uint64_t period = RefreshPeriod();
     std::uint64_t now = SDL_GetPerformanceCounter();
     if (lastSynchronisedFlip_ != 0 && now - lastSynchronisedFlip_ < period * 3 / 4) {
-        SDL_Delay(Uint32((lastSynchronisedFlip_ + period - now) * 1000 / SDL_GetPerformanceFrequency()));
-        now = SDL_GetPerformanceCounter();
+        OweDelay(int((lastSynchronisedFlip_ + period - now) * 1000 / SDL_GetPerformanceFrequency()));
+        now = lastSynchronisedFlip_ + period;
     }
     lastSynchronisedFlip_ = now;
 }

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <optional>
 
 namespace platform {
 
@@ -66,23 +67,20 @@ std::vector<PixelBox> WindowParts(const std::vector<PixelBox>& logical, int wind
 
 SurfacePresenter::SurfacePresenter(SDL_Window* window) : window_(window) {}
 
+SurfacePresenter::~SurfacePresenter() = default;
+
 bool SurfacePresenter::Show(pixman_image_t* picture, const std::vector<PixelBox>* parts) {
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window_, &width, &height);
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    // Between a change of the window's size and the event that tells it, the surface keeps the old size,
-    // and a put of the window's new size would reach beyond it: nothing is shown until the surface follows.
-    if (!surface || PixmanFormat(*surface) == 0 || surface->w != width || surface->h != height) {
+    const std::optional<Target> target = TargetOf(width, height);
+    if (!target) {
         Forget();
         return false;
     }
-    const PixmanImage window(pixman_image_create_bits(PixmanFormat(*surface), surface->w, surface->h,
-                                                      static_cast<std::uint32_t*>(surface->pixels),
-                                                      surface->pitch));
-    const Letterbox box = FitLogicalScreen(surface->w, surface->h);
+    const Letterbox box = FitLogicalScreen(width, height);
     const bool exact = Exact(box);
-    const PixelBox screen = ScreenPixels(box, surface->w, surface->h);
+    const PixelBox screen = ScreenPixels(box, width, height);
 
     pixman_f_transform toLogical{};
     toLogical.m[0][0] = toLogical.m[1][1] = 1.0 / double(box.scale);
@@ -95,37 +93,69 @@ bool SurfacePresenter::Show(pixman_image_t* picture, const std::vector<PixelBox>
     pixman_image_set_filter(picture, exact ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
     pixman_image_set_repeat(picture, PIXMAN_REPEAT_PAD);
     const auto copy = [&](const PixelBox& to) {
-        pixman_image_composite32(PIXMAN_OP_SRC, picture, nullptr, window.get(), to.left, to.top, 0, 0,
+        pixman_image_composite32(PIXMAN_OP_SRC, picture, nullptr, target->pixels, to.left, to.top, 0, 0,
                                  to.left, to.top, to.Width(), to.Height());
     };
 
     const bool whole =
-        !parts || surface != shownSurface_ || surface->w != shownWidth_ || surface->h != shownHeight_;
+        !parts || target->identity != shownTarget_ || width != shownWidth_ || height != shownHeight_;
+    std::vector<PixelBox> sent;
     if (whole) {
         // The bars beside the letterboxed picture are black.
         const pixman_color_t black{0, 0, 0, 0xFFFF};
-        const pixman_box32_t bars[] = {{0, 0, surface->w, screen.top},
-                                       {0, screen.bottom, surface->w, surface->h},
+        const pixman_box32_t bars[] = {{0, 0, width, screen.top},
+                                       {0, screen.bottom, width, height},
                                        {0, screen.top, screen.left, screen.bottom},
-                                       {screen.right, screen.top, surface->w, screen.bottom}};
-        pixman_image_fill_boxes(PIXMAN_OP_SRC, window.get(), &black, 4, bars);
+                                       {screen.right, screen.top, width, screen.bottom}};
+        pixman_image_fill_boxes(PIXMAN_OP_SRC, target->pixels, &black, 4, bars);
         copy(screen);
-        SDL_UpdateWindowSurface(window_);
-        shownSurface_ = surface;
-        shownWidth_ = surface->w;
-        shownHeight_ = surface->h;
+        sent.push_back({0, 0, width, height});
+        shownTarget_ = target->identity;
+        shownWidth_ = width;
+        shownHeight_ = height;
     } else {
-        std::vector<SDL_Rect> rectangles;
-        for (const PixelBox& to : WindowParts(*parts, surface->w, surface->h)) {
+        sent = WindowParts(*parts, width, height);
+        for (const PixelBox& to : sent)
             copy(to);
-            rectangles.push_back(SdlRect(to));
-        }
-        if (!rectangles.empty())
-            SDL_UpdateWindowSurfaceRects(window_, rectangles.data(), int(rectangles.size()));
     }
+    Send(sent);
     pixman_image_set_transform(picture, nullptr);
     pixman_image_set_repeat(picture, PIXMAN_REPEAT_NONE);
     return !whole;
+}
+
+std::optional<SurfacePresenter::Target> SurfacePresenter::TargetOf(int width, int height) {
+    if (shared_ && (shared_->Width() != width || shared_->Height() != height)) {
+        shared_.reset();
+        Forget();
+    }
+    if (!shared_ && sharing_)
+        shared_ = XSharedImage::For(window_, width, height);
+    if (shared_)
+        return Target{shared_->Pixels(), shared_.get()};
+    // The server takes no shared picture: SDL's window surface carries the frames.
+    sharing_ = false;
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    // Between a change of the window's size and the event that tells it, the surface keeps the old size,
+    // and a put of the window's new size would reach beyond it: nothing is shown until the surface follows.
+    if (!surface || PixmanFormat(*surface) == 0 || surface->w != width || surface->h != height)
+        return std::nullopt;
+    surfacePixels_.reset(pixman_image_create_bits(PixmanFormat(*surface), surface->w, surface->h,
+                                                  static_cast<std::uint32_t*>(surface->pixels),
+                                                  surface->pitch));
+    return Target{surfacePixels_.get(), surface};
+}
+
+void SurfacePresenter::Send(const std::vector<PixelBox>& parts) {
+    if (shared_) {
+        shared_->Put(parts);
+        return;
+    }
+    std::vector<SDL_Rect> rectangles;
+    for (const PixelBox& part : parts)
+        rectangles.push_back(SdlRect(part));
+    if (!rectangles.empty())
+        SDL_UpdateWindowSurfaceRects(window_, rectangles.data(), int(rectangles.size()));
 }
 
 } // namespace platform

@@ -2,7 +2,10 @@
 
 #include "platform/pixel_box.hpp"
 #include "platform/pixman_image.hpp"
+#include "platform/x_shared_image.hpp"
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 struct SDL_Surface;
@@ -15,21 +18,35 @@ namespace platform {
 // the letterboxed picture within the window.
 std::vector<PixelBox> WindowParts(const std::vector<PixelBox>& logical, int windowWidth, int windowHeight);
 
-// Shows the logical picture in the window's own surface, scaled and letterboxed to the window, and sends
-// the display only the rectangles of the window that changed (on X11 a shared-memory put of each).
+// Shows the logical picture in the window, scaled and letterboxed to it, and sends the display only the
+// rectangles of the window that changed: through a picture the X server shares where it can, without
+// waiting for it, else through SDL's window surface.
 class SurfacePresenter {
 public:
     explicit SurfacePresenter(SDL_Window* window);
+    ~SurfacePresenter();
 
     // Shows the parts of the picture given as logical boxes, or the whole picture when the window may not
     // hold the rest; returns whether it showed only the parts.
     bool Show(pixman_image_t* picture, const std::vector<PixelBox>* parts);
     // The window lost what it showed: the next picture is shown whole.
-    void Forget() { shownSurface_ = nullptr; }
+    void Forget() { shownTarget_ = nullptr; }
 
 private:
+    // The window-sized picture the frame goes into; identity tells one from another.
+    struct Target {
+        pixman_image_t* pixels;
+        const void* identity;
+    };
+
+    std::optional<Target> TargetOf(int width, int height);
+    void Send(const std::vector<PixelBox>& parts);
+
     SDL_Window* window_;
-    const SDL_Surface* shownSurface_ = nullptr; // the surface last shown whole, with its size
+    std::unique_ptr<XSharedImage> shared_;
+    bool sharing_ = true; // until the server has refused a shared picture
+    PixmanImage surfacePixels_;
+    const void* shownTarget_ = nullptr; // the picture last shown whole, with its size
     int shownWidth_ = 0;
     int shownHeight_ = 0;
 };
