@@ -1,11 +1,10 @@
 #include "shell/game.hpp"
 
-#include "profiles/high_score_list.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/screen_part_hooks.hpp"
 
 // The loading screen stays null until its class exists.
-TGame::TGame() : HighScores(std::make_shared<THighScoreList>()) {
+TGame::TGame() {
     if (MakeLoadingScreenHook) {
         LoadingScreen = MakeLoadingScreenHook();
     }

@@ -97,10 +97,6 @@ int TGame::SaveSettings(const int markChanged) {
     return IniUpdate(markChanged);
 }
 
-std::shared_ptr<TProfile>& TGame::FrameworkProfile() {
-    return CurrentProfile;
-}
-
 std::string& TGame::CurrentLevelPath() {
     return OptionValues.CurrentLevel;
 }
