@@ -1,9 +1,9 @@
 #include "gfx/pointer_particles.hpp"
 
-#include "common/game_values.hpp"
 #include "common/host_input.hpp"
 #include "common/mouse_record.hpp"
 #include "common/numbers.hpp"
+#include "common/tick_delta.hpp"
 #include "gfx/color.hpp"
 #include "gfx/particle.hpp"
 #include "gfx/particle_list.hpp"

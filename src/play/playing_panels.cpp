@@ -1,5 +1,5 @@
 #include "common/drawing.hpp"
-#include "common/game_values.hpp"
+#include "common/screen_size.hpp"
 #include "common/text_drawing.hpp"
 #include "common/vl_mouse.hpp"
 #include "gfx/particle_list.hpp"

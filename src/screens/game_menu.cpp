@@ -1,7 +1,7 @@
 #include "screens/game_menu.hpp"
 
 #include "common/drawing.hpp"
-#include "common/game_values.hpp"
+#include "common/screen_size.hpp"
 #include "common/text_drawing.hpp"
 #include "gfx/animation.hpp"
 #include "gfx/channel_array.hpp"

@@ -1,10 +1,10 @@
 #include "screens/game_screen.hpp"
 
 #include "common/drawing.hpp"
-#include "common/game_values.hpp"
 #include "common/input.hpp"
 #include "common/logs.hpp"
 #include "common/numbers.hpp"
+#include "common/screen_size.hpp"
 #include "common/text_drawing.hpp"
 #include "gfx/animation.hpp"
 #include "gfx/cross_fade.hpp"

@@ -5,8 +5,8 @@
 #include "screens/title_screen.hpp"
 
 #include "common/drawing.hpp"
-#include "common/game_values.hpp"
 #include "common/millisecond_clock.hpp"
+#include "common/screen_size.hpp"
 #include "gfx/pointer_particles.hpp"
 #include "gfx/sprite.hpp"
 #include "platform/draw.hpp"

@@ -2,8 +2,8 @@
 
 #include "common/dates.hpp"
 #include "common/drawing.hpp"
-#include "common/game_values.hpp"
 #include "common/millisecond_clock.hpp"
+#include "common/screen_size.hpp"
 #include "common/text_drawing.hpp"
 #include "gfx/pointer_particles.hpp"
 #include "gfx/sprite.hpp"

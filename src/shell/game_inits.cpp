@@ -6,6 +6,7 @@
 #include "common/game_values.hpp"
 #include "common/input.hpp"
 #include "common/millisecond_clock.hpp"
+#include "common/resources_path.hpp"
 #include "common/text_drawing.hpp"
 #include "gfx/channel_array.hpp"
 #include "platform/draw_state.hpp"

@@ -1,9 +1,9 @@
 #include "shell/game_teardown.hpp"
 
 #include "common/errors.hpp"
-#include "common/game_values.hpp"
 #include "common/images.hpp"
 #include "common/input.hpp"
+#include "common/screen_size.hpp"
 #include "platform/audio_channel.hpp"
 #include "platform/files.hpp"
 #include "platform/system.hpp"

@@ -1,3 +1,4 @@
+#include "common/game_values.hpp"
 #include "common/host_input.hpp"
 #include "common/host_player.hpp"
 #include "common/input.hpp"

@@ -4,6 +4,7 @@
 #include "common/game_values.hpp"
 #include "common/input.hpp"
 #include "common/millisecond_clock.hpp"
+#include "common/resources_path.hpp"
 #include "common/text_drawing.hpp"
 #include "common/vl_mouse.hpp"
 #include "common/web_links.hpp"

@@ -2,8 +2,9 @@
 
 #include "common/errors.hpp"
 #include "common/file_helpers.hpp"
-#include "common/game_values.hpp"
 #include "common/host_player.hpp"
+#include "common/resources_path.hpp"
+#include "common/tick_delta.hpp"
 #include "common/vl_mouse.hpp"
 #include "gfx/game_sound.hpp"
 #include "platform/draw.hpp"
