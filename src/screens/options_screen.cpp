@@ -1,4 +1,5 @@
 #include "screens/options_screen.hpp"
+#include "shell/shell_state.hpp"
 
 #include "common/dates.hpp"
 #include "common/drawing.hpp"
@@ -67,7 +68,7 @@ int TOptionsScreen::Load() {
     OptionsMenu = TMenu::Create("buttonMO", "buttonclick", 0.0f, 0.0f, 22);
     ShownFullScreen = Game->Window.FullScreen;
     vlAddCheckButtonV2(*OptionsMenu, ShownFullScreen, "fullscreen");
-    vlAddCheckButtonV2(*OptionsMenu, OptionValues.ColorBlind, "colorblind");
+    vlAddCheckButtonV2(*OptionsMenu, shellState.OptionValues.ColorBlind, "colorblind");
     OptionsMenu->CentreHoriz();
     OptionsMenu->SetX(OptionsMenu->x + 183.0f);
     OptionsMenu->SetY(303.0f);
@@ -118,8 +119,8 @@ int TOptionsScreen::Logic() {
         ShowCheckButton("fullscreen", ShownFullScreen);
     }
     if (OptionsMenu->Clicked("colorblind") != 0) {
-        OptionValues.ColorBlind = OptionValues.ColorBlind == 0 ? 1 : 0;
-        ShowCheckButton("colorblind", OptionValues.ColorBlind);
+        shellState.OptionValues.ColorBlind = shellState.OptionValues.ColorBlind == 0 ? 1 : 0;
+        ShowCheckButton("colorblind", shellState.OptionValues.ColorBlind);
     }
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "screens/title_screen.hpp"
+#include "shell/shell_state.hpp"
 
 #include "common/error_report.hpp"
 #include "common/errors.hpp"
@@ -128,7 +129,7 @@ int TTitleScreen::Load() {
     Header->SetGlow(3, 0.0f, 0.25f, 0.0f, 0.5f);
     if (first) {
         PromptForName();
-        HasMusicStarted = 1;
+        shellState.HasMusicStarted = 1;
         CheckPlayNextSong(1);
     }
     return 0;

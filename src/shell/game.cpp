@@ -1,12 +1,12 @@
 #include "shell/game.hpp"
+#include "shell/shell_state.hpp"
 
 #include "shell/fixed_rate_logic.hpp"
-#include "shell/screen_part_hooks.hpp"
 
 // The loading screen stays null until its class exists.
 TGame::TGame() {
-    if (MakeLoadingScreenHook) {
-        LoadingScreen = MakeLoadingScreenHook();
+    if (shellState.MakeLoadingScreenHook) {
+        LoadingScreen = shellState.MakeLoadingScreenHook();
     }
 }
 

@@ -18,12 +18,6 @@ struct TStartupParts {
     std::function<void()> MakeStates;
 };
 
-extern TStartupParts StartupParts;
-
-// Makes the game object of the start: a plain TVantorelGame, unless a test gives one whose data lie
-// elsewhere. Empty means the plain one.
-extern std::function<std::shared_ptr<TVantorelGame>()> MakeGameObject;
-
 // The start-up sequence: the game object with its folders, settings and channels, the resource pack and
 // name space, text and fonts, the config file, the display and the splash, the first screen, the tuning
 // values and the level count. Returns 0 when every step has run; a failing step raises its error, or

@@ -1,4 +1,5 @@
 #include "solver/headless_game.hpp"
+#include "shell/shell_state.hpp"
 
 #include "common/errors.hpp"
 #include "common/file_helpers.hpp"
@@ -75,7 +76,7 @@ HeadlessGame::HeadlessGame(const std::string& gameFolder) {
     UseFolder(*game, gameFolder);
     SetGame(game);
     platform::SetDrawBackend(nullptr);
-    OptionValues = TOptionValues{};
+    shellState.OptionValues = TOptionValues{};
     Delta = 1.0f;
     vmouse = VLMouse();
     LoadTuningValues();
