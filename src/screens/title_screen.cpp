@@ -1,4 +1,5 @@
 #include "screens/title_screen.hpp"
+#include "gfx/sparks.hpp"
 #include "shell/shell_state.hpp"
 
 #include "common/error_report.hpp"
@@ -99,7 +100,7 @@ int TTitleScreen::Load() {
     Game->MusicPart.FadeMusic = 1;
     ccShadowTextSet(2.0f, 2.0f, 0.8f);
     Game->Screens.Mouse->ParticleFunc = PointerParticles;
-    PointerParticle = images->Find("particle1");
+    sparkState.PointerParticle = images->Find("particle1");
 
     Menu = TMenu::Create("buttonMO", "buttonclick", 0.0f, 0.0f, 10);
     Menu->AddNew("play", "playMO", "", 0, 0, 1)->OKButton = 1;

@@ -1,9 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
-
-class TVantorelGame;
 
 // What the program's start needs of the screens and the in-game flags, which the screens put in here before
 // the game runs. A step still empty when start-up reaches it stops the start with a std::logic_error naming

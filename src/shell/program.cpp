@@ -61,8 +61,8 @@ void MakeSingleInstances() {
 void WireShellLinks() {
     GameDisplay();
     vlUseDialogOKForErrors();
-    ccShutdownHook = [](const int flag) { Shutdown(flag); };
-    ccCloseDisplayHook = [] { GameDisplay().CloseDisplay(); };
+    webLinkHooks.ccShutdownHook = [](const int flag) { Shutdown(flag); };
+    webLinkHooks.ccCloseDisplayHook = [] { GameDisplay().CloseDisplay(); };
 }
 
 // Reporting the error, or the end after it, can fail in turn (a config file that still cannot be

@@ -2,6 +2,7 @@
 
 #include "common/text_drawing.hpp"
 #include "gfx/pointer_particles.hpp"
+#include "gfx/sparks.hpp"
 #include "profiles/player_dialog_fixture.hpp"
 #include "resources/image_bank.hpp"
 #include "screens/help_screen.hpp"
@@ -79,7 +80,7 @@ protected:
         shellState.CurrentMusicSong = savedSong_;
         shellState.ConfigIni.FileName = savedConfigName_;
         shellState.OptionValues = savedOptionValues_;
-        PointerParticle = savedParticle_;
+        sparkState.PointerParticle = savedParticle_;
     }
 
     // Arrives at the screen as the shell does and lets its fade-in end, so that its buttons take input.
@@ -117,5 +118,5 @@ private:
     const int savedSong_ = shellState.CurrentMusicSong;
     const std::string savedConfigName_ = shellState.ConfigIni.FileName;
     const TOptionValues savedOptionValues_ = shellState.OptionValues;
-    const std::shared_ptr<TGameImage> savedParticle_ = PointerParticle;
+    const std::shared_ptr<TGameImage> savedParticle_ = sparkState.PointerParticle;
 };

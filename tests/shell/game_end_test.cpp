@@ -1,3 +1,4 @@
+#include "common/web_links.hpp"
 #include "shell/game_end.hpp"
 #include "shell/shell_state.hpp"
 
@@ -52,7 +53,7 @@ TEST_F(GameEnd, OrderlyEndSavesPlayThenMarksStopsAudioOpensTheFirstRunPageAndSav
         return 1;
     };
     std::vector<std::string> stateAtPage;
-    vlOpenPageHook = [&](const std::string& page) {
+    webLinkHooks.vlOpenPageHook = [&](const std::string& page) {
         stateAtPage = display.log;
         stateAtPage.insert(stateAtPage.begin(),
                            {page, Marked() ? "marked" : "", AudioStopped() ? "silent" : "",

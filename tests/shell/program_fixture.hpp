@@ -71,7 +71,7 @@ class ProgramFixture : public testing::Test {
 protected:
     ProgramFixture() {
         setenv("ALSOFT_DRIVERS", "null", 0);
-        vlOpenPageHook = [this](const std::string& page) { record.push_back("page " + page); };
+        webLinkHooks.vlOpenPageHook = [this](const std::string& page) { record.push_back("page " + page); };
         currentProfile = nullptr;
         shellState.MovePointerHook = [this](const int x, const int y) {
             record.push_back("move " + std::to_string(x) + "," + std::to_string(y));
@@ -116,9 +116,9 @@ protected:
         shellState.MakeGameObject = nullptr;
         currentProfile = savedProfile_;
         shellState.MovePointerHook = savedMovePointer_;
-        vlOpenPageHook = savedPageHook_;
-        ccShutdownHook = savedShutdownHook_;
-        ccCloseDisplayHook = savedCloseDisplayHook_;
+        webLinkHooks.vlOpenPageHook = savedPageHook_;
+        webLinkHooks.ccShutdownHook = savedShutdownHook_;
+        webLinkHooks.ccCloseDisplayHook = savedCloseDisplayHook_;
         shellState.GameEventSource = savedEvents_;
         shellState.FRAMEWORK_PAUSE_KEY = savedPauseKey_;
         shellState.StartTime = 0;
@@ -183,9 +183,9 @@ private:
     const TStartupHooks savedStartupHooks_ = vlStartupHooks;
     const std::shared_ptr<VLProfile> savedProfile_ = currentProfile;
     const std::function<void(int, int)> savedMovePointer_ = shellState.MovePointerHook;
-    const std::function<void(const std::string&)> savedPageHook_ = vlOpenPageHook;
-    const std::function<void(int)> savedShutdownHook_ = ccShutdownHook;
-    const std::function<void()> savedCloseDisplayHook_ = ccCloseDisplayHook;
+    const std::function<void(const std::string&)> savedPageHook_ = webLinkHooks.vlOpenPageHook;
+    const std::function<void(int)> savedShutdownHook_ = webLinkHooks.ccShutdownHook;
+    const std::function<void()> savedCloseDisplayHook_ = webLinkHooks.ccCloseDisplayHook;
     const TEventSource savedEvents_ = shellState.GameEventSource;
     const int savedPauseKey_ = shellState.FRAMEWORK_PAUSE_KEY;
     const int savedMusicStarted_ = shellState.HasMusicStarted;
