@@ -4,7 +4,9 @@
 // which the marble snaps onto the mass and the peers are rebuilt, and one frame of the board on the OpenGL
 // backend.
 
-#include "common/game_values.hpp"
+#include "common/resources_path.hpp"
+#include "common/screen_size.hpp"
+#include "common/tick_delta.hpp"
 #include "platform/display.hpp"
 #include "platform/draw.hpp"
 #include "platform/draw_state.hpp"

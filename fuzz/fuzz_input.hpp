@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/errors.hpp"
-#include "common/game_values.hpp"
+#include "common/resources_path.hpp"
 #include "shell/game_folders.hpp"
 #include "shell/game_instance.hpp"
 #include "shell/vantorel_game.hpp"

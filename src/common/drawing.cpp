@@ -1,8 +1,8 @@
 #include "common/drawing.hpp"
 
-#include "common/game_values.hpp"
 #include "common/input.hpp"
 #include "common/numbers.hpp"
+#include "common/screen_size.hpp"
 #include "common/shadow.hpp"
 #include "platform/draw.hpp"
 #include "platform/draw_state.hpp"

@@ -2,8 +2,8 @@
 
 #include "common/error_report.hpp"
 #include "common/file_helpers.hpp"
-#include "common/game_values.hpp"
 #include "common/input.hpp"
+#include "common/progress_code.hpp"
 #include "platform/date_time.hpp"
 #include "platform/files.hpp"
 #include "platform/memory_stream.hpp"

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <memory>
 #include <string>
-
-class TProfile;
 
 // The current player as the running game keeps them: name, settings and the level being played.
 class THostPlayer {
@@ -14,9 +11,6 @@ public:
     virtual std::string& PlayerName() = 0;
     // Writes the settings file; with markChanged not 0 also the settings-changed marker.
     virtual int SaveSettings(int markChanged) = 0;
-    // The framework's own player slot, which only the framework's player dialog reads; the game keeps
-    // its player elsewhere, so it stays null.
-    virtual std::shared_ptr<TProfile>& FrameworkProfile() = 0;
     // The path of the level file being played; the level selection and the end menu set it.
     virtual std::string& CurrentLevelPath() = 0;
     // Whether the colour-blind marble pictures are chosen.

@@ -4,7 +4,7 @@
 #include "common/drawing.hpp"
 #include "common/errors.hpp"
 #include "common/file_helpers.hpp"
-#include "common/game_values.hpp"
+#include "common/screen_size.hpp"
 #include "platform/collision.hpp"
 #include "platform/draw.hpp"
 #include "platform/draw_state.hpp"

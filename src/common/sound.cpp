@@ -2,7 +2,7 @@
 
 #include "common/errors.hpp"
 #include "common/file_helpers.hpp"
-#include "common/game_values.hpp"
+#include "common/screen_size.hpp"
 #include "platform/audio.hpp"
 
 #include <algorithm>

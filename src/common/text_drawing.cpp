@@ -2,8 +2,8 @@
 
 #include "common/bitmap_font_face.hpp"
 #include "common/drawing.hpp"
-#include "common/game_values.hpp"
 #include "common/numbers.hpp"
+#include "common/screen_size.hpp"
 #include "common/strings.hpp"
 #include "platform/draw.hpp"
 #include "platform/draw_geometry.hpp"

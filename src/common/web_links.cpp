@@ -7,9 +7,7 @@
 
 #include <stdexcept>
 
-std::function<void()> ccCloseDisplayHook;
-std::function<void(int saveProfile)> ccShutdownHook;
-std::function<void(const std::string& page)> vlOpenPageHook = platform::OpenLocalPage;
+TWebLinkHooks webLinkHooks{nullptr, nullptr, platform::OpenLocalPage};
 
 namespace {
 
@@ -26,22 +24,22 @@ std::string DataFile(const std::string& name) {
 }
 
 void CloseDisplay() {
-    if (!ccCloseDisplayHook) {
+    if (!webLinkHooks.ccCloseDisplayHook) {
         throw std::logic_error("Cannot leave full screen for the browser: no ccCloseDisplayHook installed");
     }
-    ccCloseDisplayHook();
+    webLinkHooks.ccCloseDisplayHook();
 }
 
 void Shutdown() {
-    if (!ccShutdownHook) {
+    if (!webLinkHooks.ccShutdownHook) {
         throw std::logic_error("Cannot end the game after opening the browser: no ccShutdownHook installed");
     }
-    ccShutdownHook(1);
+    webLinkHooks.ccShutdownHook(1);
 }
 
 void OpenPage(const std::string& page) {
-    if (vlOpenPageHook) {
-        vlOpenPageHook(page);
+    if (webLinkHooks.vlOpenPageHook) {
+        webLinkHooks.vlOpenPageHook(page);
     } else {
         platform::OpenLocalPage(page);
     }

@@ -7,11 +7,15 @@
 
 // Steps that belong to the display and the shell, which install them. A link that needs one while it is
 // unset throws std::logic_error naming it.
-extern std::function<void()> ccCloseDisplayHook;
-// The orderly end of the program with the given profile-save flag; does not return.
-extern std::function<void(int saveProfile)> ccShutdownHook;
-// Opens a page or address in the browser; default platform::OpenLocalPage.
-extern std::function<void(const std::string& page)> vlOpenPageHook;
+struct TWebLinkHooks {
+    std::function<void()> ccCloseDisplayHook;
+    // The orderly end of the program with the given profile-save flag; does not return.
+    std::function<void(int saveProfile)> ccShutdownHook;
+    // Opens a page or address in the browser; default platform::OpenLocalPage.
+    std::function<void(const std::string& page)> vlOpenPageHook;
+};
+
+extern TWebLinkHooks webLinkHooks;
 
 // The pages shipped in the resource folder: the getting-started page of the first run and the maker's
 // home page.

@@ -1,8 +1,8 @@
 #include "gfx/animation.hpp"
 
-#include "common/game_values.hpp"
 #include "common/host_timing.hpp"
 #include "common/numbers.hpp"
+#include "common/tick_delta.hpp"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "gfx/fade.hpp"
 
 #include "common/drawing.hpp"
-#include "common/game_values.hpp"
 #include "common/host_sound.hpp"
 #include "common/input.hpp"
 #include "common/millisecond_clock.hpp"
+#include "common/screen_size.hpp"
 #include "platform/audio_channel.hpp"
 #include "platform/draw.hpp"
 #include "platform/image.hpp"

@@ -1,8 +1,8 @@
 #include "gfx/particle.hpp"
 
-#include "common/game_values.hpp"
 #include "common/host_timing.hpp"
 #include "common/numbers.hpp"
+#include "common/tick_delta.hpp"
 #include "gfx/particle_generator.hpp"
 #include "gfx/particle_list.hpp"
 #include "gfx/particle_phase.hpp"

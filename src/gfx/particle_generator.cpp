@@ -1,7 +1,7 @@
 #include "gfx/particle_generator.hpp"
 
-#include "common/game_values.hpp"
 #include "common/host_timing.hpp"
+#include "common/tick_delta.hpp"
 
 std::shared_ptr<TParticleGenerator> TParticleGenerator::Create(const float px, const float py, const int qty,
                                                                const float intervalMs, MakeParticleHook make,

@@ -1,15 +1,14 @@
 #include "gfx/pointer_particles.hpp"
+#include "gfx/sparks.hpp"
 
-#include "common/game_values.hpp"
 #include "common/host_input.hpp"
 #include "common/mouse_record.hpp"
 #include "common/numbers.hpp"
+#include "common/tick_delta.hpp"
 #include "gfx/color.hpp"
 #include "gfx/particle.hpp"
 #include "gfx/particle_list.hpp"
 #include "platform/random.hpp"
-
-std::shared_ptr<TGameImage> PointerParticle;
 
 namespace {
 
@@ -31,7 +30,8 @@ int PointerParticles() {
     platform::Random& random = platform::GameRandom();
     const int y = mouse.y + random.Int(1, mouse.h - 25) - 5;
     const int x = mouse.x + random.Int(1, mouse.w - 20) - 5;
-    const std::shared_ptr<TParticle> spark = PointerParticleMake(float(x), float(y), PointerParticle);
+    const std::shared_ptr<TParticle> spark =
+        PointerParticleMake(float(x), float(y), sparkState.PointerParticle);
     if (!spark) {
         return 0;
     }

@@ -6,10 +6,7 @@ class TGameImage;
 class TParticle;
 
 // The pointer trail of the menu screens: a steady drizzle of small coloured sparks falling away from the
-// game's mouse pointer, kept in the mouse record's particle list.
-
-// The picture of every trail spark; the menu screens set it when they load.
-extern std::shared_ptr<TGameImage> PointerParticle;
+// game's mouse pointer, kept in the mouse record's particle list; its picture is sparkState.PointerParticle.
 
 // The trail's step, installed as the mouse record's ParticleFunc: one spark near the pointer every
 // SparkleLength logic ticks, fading in, holding and fading out. Returns 0.

@@ -1,7 +1,7 @@
 #include "gfx/sine_counter.hpp"
 
-#include "common/game_values.hpp"
 #include "common/numbers.hpp"
+#include "common/tick_delta.hpp"
 
 std::unique_ptr<TSineCounter> TSineCounter::Create(const float start, const float end, const float speed,
                                                    const int runOnce) {

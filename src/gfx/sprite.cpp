@@ -1,11 +1,12 @@
 #include "gfx/sprite.hpp"
 
-#include "common/game_values.hpp"
 #include "common/host_display.hpp"
 #include "common/host_folders.hpp"
 #include "common/host_timing.hpp"
 #include "common/input.hpp"
 #include "common/numbers.hpp"
+#include "common/screen_size.hpp"
+#include "common/tick_delta.hpp"
 #include "gfx/color.hpp"
 #include "platform/draw.hpp"
 #include "platform/image.hpp"

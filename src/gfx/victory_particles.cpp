@@ -1,4 +1,5 @@
 #include "gfx/victory_particles.hpp"
+#include "gfx/sparks.hpp"
 
 #include "common/host_player.hpp"
 #include "common/numbers.hpp"
@@ -6,9 +7,6 @@
 #include "gfx/particle.hpp"
 #include "gfx/particle_list.hpp"
 #include "platform/random.hpp"
-
-std::shared_ptr<TParticleList> VictoryParticles;
-int LastVictoryParticle = 0;
 
 namespace {
 
@@ -18,7 +16,7 @@ constexpr float kSparkGravity = 0.01f;
 } // namespace
 
 int VictoryParticlesMake(const float x, const float y, std::shared_ptr<TGameImage> image, const int amount) {
-    if (!VictoryParticles) {
+    if (!sparkState.VictoryParticles) {
         return 0;
     }
     platform::Random& random = platform::GameRandom();
@@ -36,7 +34,7 @@ int VictoryParticlesMake(const float x, const float y, std::shared_ptr<TGameImag
 
 std::shared_ptr<TParticle> VictoryParticleMake(const float x, const float y,
                                                std::shared_ptr<TGameImage> image) {
-    if (!VictoryParticles) {
+    if (!sparkState.VictoryParticles) {
         return nullptr;
     }
     platform::Random& random = platform::GameRandom();
@@ -45,6 +43,7 @@ std::shared_ptr<TParticle> VictoryParticleMake(const float x, const float y,
     const auto rotationSpeed = float(random.Real(0.5, 3.0));
     const auto dy = float(random.Real(-2.0, 0.0));
     const auto dx = float(random.Real(-1.5, 1.5));
-    return VictoryParticles->AddNew(ccTrunc(x), ccTrunc(y), std::move(image), dx, dy, kSparkGravity,
-                                    kSparkFade, 1, direction, rotationSpeed, scale, 0.0f, 0, 0);
+    return sparkState.VictoryParticles->AddNew(ccTrunc(x), ccTrunc(y), std::move(image), dx, dy,
+                                               kSparkGravity, kSparkFade, 1, direction, rotationSpeed, scale,
+                                               0.0f, 0, 0);
 }

@@ -1,8 +1,9 @@
 #include "play/ball.hpp"
 
-#include "common/game_values.hpp"
 #include "common/host_sound.hpp"
 #include "common/numbers.hpp"
+#include "common/screen_size.hpp"
+#include "common/tick_delta.hpp"
 #include "play/bezier.hpp"
 #include "play/cannon.hpp"
 #include "play/playing.hpp"

@@ -1,8 +1,8 @@
 #include "play/ball.hpp"
 
-#include "common/game_values.hpp"
 #include "common/logs.hpp"
 #include "common/numbers.hpp"
+#include "common/tick_delta.hpp"
 #include "play/playing.hpp"
 #include "play/wall_shape.hpp"
 #include "resources/globals.hpp"

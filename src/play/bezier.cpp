@@ -1,7 +1,7 @@
 #include "play/bezier.hpp"
 
-#include "common/game_values.hpp"
 #include "common/numbers.hpp"
+#include "common/tick_delta.hpp"
 #include "common/vl_mouse.hpp"
 #include "platform/draw.hpp"
 #include "platform/stream.hpp"

@@ -1,4 +1,5 @@
 #include "play/playing.hpp"
+#include "gfx/sparks.hpp"
 
 #include "common/host_player.hpp"
 #include "common/logs.hpp"
@@ -48,7 +49,7 @@ int TPlaying::Init(const std::string& levelFile, const int buildMask) {
     if (globals->RandomSeed != 0) {
         platform::GameRandom().Seed(globals->RandomSeed);
     }
-    VictoryParticles.reset();
+    sparkState.VictoryParticles.reset();
     level.assign(std::size_t(std::max(globals->LevelWidth, 0)),
                  std::vector<int>(std::size_t(std::max(globals->LevelHeight, 0)), 0));
     GetImages();

@@ -1,6 +1,6 @@
 #include "common/drawing.hpp"
-#include "common/game_values.hpp"
 #include "common/numbers.hpp"
+#include "common/screen_size.hpp"
 #include "common/text_drawing.hpp"
 #include "common/vl_mouse.hpp"
 #include "platform/draw.hpp"

@@ -1,6 +1,6 @@
 #include "play/playing.hpp"
 
-#include "common/game_values.hpp"
+#include "common/resources_path.hpp"
 #include "platform/files.hpp"
 #include "platform/random.hpp"
 #include "play/ball.hpp"

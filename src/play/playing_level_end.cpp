@@ -1,3 +1,4 @@
+#include "gfx/sparks.hpp"
 #include "play/playing.hpp"
 
 #include "common/game_values.hpp"
@@ -5,7 +6,9 @@
 #include "common/host_player.hpp"
 #include "common/millisecond_clock.hpp"
 #include "common/numbers.hpp"
+#include "common/screen_size.hpp"
 #include "common/strings.hpp"
+#include "common/tick_delta.hpp"
 #include "gfx/particle_list.hpp"
 #include "gfx/victory_particles.hpp"
 #include "platform/files.hpp"
@@ -103,8 +106,8 @@ std::shared_ptr<TMenu> MakeEndMenu(const bool nextLevelPlayable) {
 
 void RunBanner(TPlaying& playing) {
     playing.spinLevelComplete->Logic();
-    if (!VictoryParticles) {
-        VictoryParticles = std::make_shared<TParticleList>();
+    if (!sparkState.VictoryParticles) {
+        sparkState.VictoryParticles = std::make_shared<TParticleList>();
     }
     if (playing.spinLevelComplete->Finish() != 0) {
         playing.LevelCompleteStage = TPlaying::LEVEL_FINISHED_STAGE_FADE_TO_RESULTS;
@@ -121,8 +124,8 @@ void FadeInResults(TPlaying& playing) {
     // The results were recorded when the board emptied, with the adder already counted in; here the score
     // shown catches up with them. Recording again would only write the same results a second time.
     playing.stats->FinishScoreAdder();
-    if (VictoryParticles) {
-        VictoryParticles->FadeAll(FIREWORKS_FADE_MS);
+    if (sparkState.VictoryParticles) {
+        sparkState.VictoryParticles->FadeAll(FIREWORKS_FADE_MS);
     }
 }
 
@@ -220,17 +223,17 @@ int TPlaying::LogicLevelFinish() {
 }
 
 int TPlaying::ProcessVictoryParticles() {
-    if (!VictoryParticles) {
+    if (!sparkState.VictoryParticles) {
         return 0;
     }
     const auto threshold = std::uint32_t(platform::GameRandom().Int(BURST_MIN_MS, BURST_MAX_MS));
     const std::uint32_t now = GameMillisecs();
-    if (MillisecsBetween(std::uint32_t(LastVictoryParticle), now) >= threshold &&
+    if (MillisecsBetween(std::uint32_t(sparkState.LastVictoryParticle), now) >= threshold &&
         LevelCompleteStage != LEVEL_FINISHED_STAGE_SHOW_RESULTS) {
-        LastVictoryParticle = int(now);
+        sparkState.LastVictoryParticle = int(now);
         MakeBurst();
     }
-    VictoryParticles->Move();
+    sparkState.VictoryParticles->Move();
     return 0;
 }
 

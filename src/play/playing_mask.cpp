@@ -1,9 +1,9 @@
 #include "play/playing.hpp"
 
-#include "common/game_values.hpp"
 #include "common/logs.hpp"
 #include "common/numbers.hpp"
 #include "common/pixmaps.hpp"
+#include "common/screen_size.hpp"
 #include "platform/pixmap.hpp"
 #include "play/play_images.hpp"
 #include "resources/game_image.hpp"

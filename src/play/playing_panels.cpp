@@ -1,8 +1,9 @@
 #include "common/drawing.hpp"
-#include "common/game_values.hpp"
+#include "common/screen_size.hpp"
 #include "common/text_drawing.hpp"
 #include "common/vl_mouse.hpp"
 #include "gfx/particle_list.hpp"
+#include "gfx/sparks.hpp"
 #include "gfx/victory_particles.hpp"
 #include "platform/draw_state.hpp"
 #include "play/play_images.hpp"
@@ -132,8 +133,8 @@ int TPlaying::DrawDeadlock() {
 
 int TPlaying::DrawFinishLevel() {
     // The fireworks go first, so the banner and the results panel stand in front of them.
-    if (VictoryParticles) {
-        VictoryParticles->Draw();
+    if (sparkState.VictoryParticles) {
+        sparkState.VictoryParticles->Draw();
     }
     switch (LevelCompleteStage) {
     case LEVEL_FINISHED_STAGE_SPINNING:

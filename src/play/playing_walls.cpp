@@ -1,8 +1,8 @@
 #include "play/playing.hpp"
 
-#include "common/game_values.hpp"
 #include "common/host_sound.hpp"
 #include "common/numbers.hpp"
+#include "common/screen_size.hpp"
 #include "play/ball.hpp"
 #include "resources/globals.hpp"
 #include "resources/sound_bank.hpp"

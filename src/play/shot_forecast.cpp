@@ -1,7 +1,8 @@
 #include "play/shot_forecast.hpp"
 
-#include "common/game_values.hpp"
 #include "common/numbers.hpp"
+#include "common/screen_size.hpp"
+#include "common/tick_delta.hpp"
 #include "play/ball.hpp"
 #include "play/ball_contact.hpp"
 #include "play/cannon.hpp"

@@ -1,8 +1,9 @@
 #include "play/stats.hpp"
 
-#include "common/game_values.hpp"
 #include "common/numbers.hpp"
+#include "common/screen_size.hpp"
 #include "common/strings.hpp"
+#include "common/tick_delta.hpp"
 #include "gfx/animation.hpp"
 #include "play/cannon.hpp"
 #include "play/line_position.hpp"

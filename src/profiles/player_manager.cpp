@@ -8,7 +8,6 @@
 #include "platform/key_table.hpp"
 #include "profiles/player_files.hpp"
 #include "profiles/players.hpp"
-#include "profiles/profile.hpp"
 #include "resources/game_image.hpp"
 #include "ui/button.hpp"
 #include "ui/dialog_menu_layout.hpp"
@@ -39,13 +38,9 @@ bool IsOpen(const std::shared_ptr<TDialog>& dialog) {
     return dialog && dialog->Active != 0;
 }
 
-// The framework's player slot takes the name and loads that player; the settings name the player.
-void MakeFrameworkPlayerCurrent(const std::string& name) {
+// The settings name the chosen player.
+void NamePlayerInSettings(const std::string& name) {
     HostPlayer()->PlayerName() = name;
-    if (const std::shared_ptr<TProfile>& profile = HostPlayer()->FrameworkProfile()) {
-        profile->Name = name;
-        profile->Load();
-    }
     HostPlayer()->SaveSettings(1);
 }
 
@@ -190,9 +185,6 @@ int TPlayerManager::FillList() {
 
 int TPlayerManager::HighlightCurrentPlayer() {
     ListBox->ClearIndex();
-    if (const std::shared_ptr<TProfile>& profile = HostPlayer()->FrameworkProfile()) {
-        SelectListed(profile->Name);
-    }
     return 0;
 }
 
@@ -229,17 +221,12 @@ int TPlayerManager::OKClick() {
     if (ListBox->Index == -1) {
         return 0;
     }
-    MakeFrameworkPlayerCurrent(ListBox->Value);
+    NamePlayerInSettings(ListBox->Value);
     Close(1);
     return 1;
 }
 
 int TPlayerManager::CancelClick() {
-    const std::shared_ptr<TProfile>& profile = HostPlayer()->FrameworkProfile();
-    if (profile && !Lists(profile->Name)) {
-        const std::vector<std::string>& names = ListBox->Strings;
-        MakeFrameworkPlayerCurrent(names.empty() ? std::string() : names.front());
-    }
     Close(1);
     return 0;
 }

@@ -48,6 +48,7 @@ public:
     // The players' names from the profiles folder in the folder's order; names the name rule refuses are
     // not offered.
     virtual int FillList();
+    // Clears the selection; the game's own dialog selects its current player.
     virtual int HighlightCurrentPlayer();
     virtual int DeleteProfile();
     // Delete pressed: nothing without a selection, the error message for the last player, else the
@@ -55,7 +56,7 @@ public:
     virtual int DeleteProfileCheck();
     // 0 and nothing happens without a selection; else the selected player becomes current and 1.
     virtual int OKClick();
-    // The current player stays when listed, else the first listed one becomes current. Returns 0.
+    // Closes the dialog; the game's own dialog also makes sure a listed player is current. Returns 0.
     virtual int CancelClick();
     virtual int ClickSound();
 

@@ -1,6 +1,6 @@
 #include "profiles/profile_file.hpp"
 
-#include "common/game_values.hpp"
+#include "common/game_version.hpp"
 #include "platform/memory_stream.hpp"
 #include "profiles/save_data.hpp"
 

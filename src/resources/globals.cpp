@@ -1,8 +1,8 @@
 #include "resources/globals.hpp"
 
 #include "common/errors.hpp"
-#include "common/game_values.hpp"
 #include "common/numbers.hpp"
+#include "common/resources_path.hpp"
 #include "platform/file_stream.hpp"
 #include "platform/text.hpp"
 

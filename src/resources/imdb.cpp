@@ -1,8 +1,8 @@
 #include "resources/imdb.hpp"
 
-#include "common/game_values.hpp"
 #include "common/host_folders.hpp"
 #include "common/numbers.hpp"
+#include "common/resources_path.hpp"
 #include "platform/file_stream.hpp"
 #include "platform/text.hpp"
 

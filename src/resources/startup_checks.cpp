@@ -2,8 +2,8 @@
 
 #include "common/errors.hpp"
 #include "common/file_helpers.hpp"
-#include "common/game_values.hpp"
 #include "common/host_folders.hpp"
+#include "common/resources_path.hpp"
 #include "resources/imdb.hpp"
 #include "resources/pak_file_manager.hpp"
 #include "resources/startup_loading.hpp"

@@ -1,9 +1,9 @@
 #include "resources/startup_loading.hpp"
 
 #include "common/errors.hpp"
-#include "common/game_values.hpp"
 #include "common/host_display.hpp"
 #include "common/host_folders.hpp"
+#include "common/screen_size.hpp"
 #include "platform/draw.hpp"
 #include "platform/files.hpp"
 #include "platform/image.hpp"

@@ -1,7 +1,8 @@
 #include "screens/game_menu.hpp"
+#include "shell/shell_state.hpp"
 
 #include "common/drawing.hpp"
-#include "common/game_values.hpp"
+#include "common/screen_size.hpp"
 #include "common/text_drawing.hpp"
 #include "gfx/animation.hpp"
 #include "gfx/channel_array.hpp"
@@ -72,8 +73,8 @@ int TGameMenu::Load() {
 }
 
 void TGameMenu::ShowSettings() {
-    if (OptionValues.BackgroundType > 0) {
-        ShowPictures(BACKGROUND, BackgroundButtonPicture(OptionValues.BackgroundType));
+    if (shellState.OptionValues.BackgroundType > 0) {
+        ShowPictures(BACKGROUND, BackgroundButtonPicture(shellState.OptionValues.BackgroundType));
     }
     if (Game->MusicPart.Music == 0) {
         ShowPictures(MUSIC, "musicoff");
@@ -163,8 +164,8 @@ int TGameMenu::ProcessMenu() {
 }
 
 void TGameMenu::StepBackground() {
-    const int type = (OptionValues.BackgroundType + 1) % (TGameScreen::NUM_BACKGROUNDS + 1);
-    OptionValues.BackgroundType = type;
+    const int type = (shellState.OptionValues.BackgroundType + 1) % (TGameScreen::NUM_BACKGROUNDS + 1);
+    shellState.OptionValues.BackgroundType = type;
     ShowPictures(BACKGROUND, BackgroundButtonPicture(type));
     if (type > 0) {
         owner_.LastImage = type;

@@ -1,10 +1,11 @@
 #include "screens/game_screen.hpp"
+#include "shell/shell_state.hpp"
 
 #include "common/drawing.hpp"
-#include "common/game_values.hpp"
 #include "common/input.hpp"
 #include "common/logs.hpp"
 #include "common/numbers.hpp"
+#include "common/screen_size.hpp"
 #include "common/text_drawing.hpp"
 #include "gfx/animation.hpp"
 #include "gfx/cross_fade.hpp"
@@ -68,7 +69,7 @@ constexpr int LEVEL_ERROR_WRAP = 460;
 // The play field's reason for refusing the level, with the level's folder left out so that it fits the
 // message box.
 std::string RefusalReason(const std::string& failure) {
-    const std::string& path = OptionValues.CurrentLevel;
+    const std::string& path = shellState.OptionValues.CurrentLevel;
     const std::size_t slash = path.find_last_of('/');
     if (slash == std::string::npos || failure.rfind(path, 0) != 0) {
         return failure;
@@ -105,7 +106,7 @@ int TGameScreen::Load() {
     RestartInput = nullptr;
     LevelError = nullptr;
     CrossFade = nullptr;
-    const int type = OptionValues.BackgroundType;
+    const int type = shellState.OptionValues.BackgroundType;
     LastImage = type != 0 ? type : platform::GameRandom().Int(1, NUM_BACKGROUNDS);
     Image = BackgroundPicture(LastImage);
     Game->Screens.Mouse->ParticleList->Clear();
@@ -179,7 +180,7 @@ int TGameScreen::Logic() {
     if (RestartLevelFlag == 1) {
         RestartLevelFlag = 0;
         NewPlayField();
-        if (OptionValues.BackgroundType == 0) {
+        if (shellState.OptionValues.BackgroundType == 0) {
             AdvanceBackground();
         }
     }
@@ -318,7 +319,8 @@ int TGameScreen::Draw() {
 void TGameScreen::TakeSavedResults() {
     const std::shared_ptr<TSaveData> saveData = currentProfile ? currentProfile->savedata : nullptr;
     const TLevelSaveData* saved =
-        saveData ? saveData->FindLevelSaveData(LevelFileNumber(OptionValues.CurrentLevel)) : nullptr;
+        saveData ? saveData->FindLevelSaveData(LevelFileNumber(shellState.OptionValues.CurrentLevel))
+                 : nullptr;
     if (saved == nullptr) {
         vPrint("TGameScreen.Draw(): sd is null");
         return;

@@ -3,10 +3,11 @@
 #include "screens/screens.hpp"
 #include "screens/side_screen.hpp"
 #include "screens/title_screen.hpp"
+#include "shell/shell_state.hpp"
 
 #include "common/drawing.hpp"
-#include "common/game_values.hpp"
 #include "common/millisecond_clock.hpp"
+#include "common/screen_size.hpp"
 #include "gfx/pointer_particles.hpp"
 #include "gfx/sprite.hpp"
 #include "platform/draw.hpp"
@@ -123,7 +124,7 @@ int TLevelSelectScreen::ShowStandardLevelList() {
     StandardLevelList = VLLevelList::Create(ListSettings());
     StandardLevelList->CreateLevelImageFunction = CreateLevelImage;
     StandardLevelList->Init();
-    StandardLevelList->CurrentLevel = vlLevelName(OptionValues.CurrentLevel);
+    StandardLevelList->CurrentLevel = vlLevelName(shellState.OptionValues.CurrentLevel);
     StandardLevelList->CreateImages(1);
     return 0;
 }
@@ -150,7 +151,7 @@ int TLevelSelectScreen::StartLevel() {
     if (!StandardLevelList || StandardLevelList->LevelList.empty()) {
         return 0;
     }
-    OptionValues.CurrentLevel = LevelFolder() + StandardLevelList->CurrentLevel + ".ini";
+    shellState.OptionValues.CurrentLevel = LevelFolder() + StandardLevelList->CurrentLevel + ".ini";
     if (Game->Screens.GameFade->Active != 0) {
         return 0;
     }

@@ -1,7 +1,7 @@
 #include "screens/load_screen.hpp"
 
 #include "common/drawing.hpp"
-#include "common/game_values.hpp"
+#include "common/screen_size.hpp"
 #include "platform/draw_state.hpp"
 #include "resources/startup_loading.hpp"
 #include "screens/screens.hpp"

@@ -1,9 +1,10 @@
 #include "screens/options_screen.hpp"
+#include "shell/shell_state.hpp"
 
 #include "common/dates.hpp"
 #include "common/drawing.hpp"
-#include "common/game_values.hpp"
 #include "common/millisecond_clock.hpp"
+#include "common/screen_size.hpp"
 #include "common/text_drawing.hpp"
 #include "gfx/pointer_particles.hpp"
 #include "gfx/sprite.hpp"
@@ -71,7 +72,7 @@ int TOptionsScreen::Load() {
     OptionsMenu = TMenu::Create("buttonMO", "buttonclick", 0.0f, 0.0f, 22);
     ShownFullScreen = Game->Window.FullScreen;
     vlAddCheckButtonV2(*OptionsMenu, ShownFullScreen, "fullscreen");
-    vlAddCheckButtonV2(*OptionsMenu, OptionValues.ColorBlind, "colorblind");
+    vlAddCheckButtonV2(*OptionsMenu, shellState.OptionValues.ColorBlind, "colorblind");
     OptionsMenu->CentreHoriz();
     OptionsMenu->SetX(OptionsMenu->x + 183.0f);
     OptionsMenu->SetY(303.0f);
@@ -122,8 +123,8 @@ int TOptionsScreen::Logic() {
         ShowCheckButton("fullscreen", ShownFullScreen);
     }
     if (OptionsMenu->Clicked("colorblind") != 0) {
-        OptionValues.ColorBlind = OptionValues.ColorBlind == 0 ? 1 : 0;
-        ShowCheckButton("colorblind", OptionValues.ColorBlind);
+        shellState.OptionValues.ColorBlind = shellState.OptionValues.ColorBlind == 0 ? 1 : 0;
+        ShowCheckButton("colorblind", shellState.OptionValues.ColorBlind);
     }
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "screens/screen_parts.hpp"
+#include "shell/shell_state.hpp"
 
 #include "resources/startup_loading.hpp"
 #include "screens/game_screen.hpp"
@@ -15,21 +16,22 @@
 #include "shell/game_inits.hpp"
 #include "shell/game_instance.hpp"
 #include "shell/game_screens.hpp"
-#include "shell/screen_part_hooks.hpp"
 #include "shell/vantorel_game.hpp"
 #include "ui/loading_bar.hpp"
 
 #include <memory>
 
 void InstallScreenParts() {
-    StartupParts.MakeScreens = MakeScreens;
-    StartupParts.Splash = [](const int sound, const int background) { VantorelSplash(sound, background); };
-    StartupParts.MakeStates = MakeStates;
+    shellState.StartupParts.MakeScreens = MakeScreens;
+    shellState.StartupParts.Splash = [](const int sound, const int background) {
+        VantorelSplash(sound, background);
+    };
+    shellState.StartupParts.MakeStates = MakeStates;
     vlStartupHooks.enterLoadScreen = EnterLoadScreen;
     vlStartupHooks.moveBar = [] { LoadingScreen->MoveBar(); };
     vlStartupHooks.drawLoadingBar = [] { LoadingScreen->LoadingBar->Draw(); };
-    MakeLoadingScreenHook = [] { return std::make_shared<TLoadingScreen>(); };
-    LoadingScreenStepHook = [](TLoadingScreen& screen) {
+    shellState.MakeLoadingScreenHook = [] { return std::make_shared<TLoadingScreen>(); };
+    shellState.LoadingScreenStepHook = [](TLoadingScreen& screen) {
         screen.Progress();
         return screen.Draw();
     };

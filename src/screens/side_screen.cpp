@@ -1,4 +1,5 @@
 #include "screens/side_screen.hpp"
+#include "gfx/sparks.hpp"
 
 #include "common/dates.hpp"
 #include "gfx/pointer_particles.hpp"
@@ -19,7 +20,7 @@
 
 void vlSideScreenLoaded(TSprite& header) {
     Game->Screens.Mouse->ParticleFunc = PointerParticles;
-    PointerParticle = images->Find("particle1");
+    sparkState.PointerParticle = images->Find("particle1");
     Game->MusicPart.FadeMusic = 0;
     header.SetGlow(3, 0.0f, 0.25f, 0.0f, 0.5f);
 }

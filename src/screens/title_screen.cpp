@@ -1,9 +1,13 @@
 #include "screens/title_screen.hpp"
+#include "gfx/sparks.hpp"
+#include "shell/shell_state.hpp"
 
 #include "common/error_report.hpp"
 #include "common/errors.hpp"
 #include "common/game_values.hpp"
+#include "common/game_version.hpp"
 #include "common/host_player.hpp"
+#include "common/screen_size.hpp"
 #include "common/text_drawing.hpp"
 #include "gfx/pointer_particles.hpp"
 #include "gfx/sprite.hpp"
@@ -96,7 +100,7 @@ int TTitleScreen::Load() {
     Game->MusicPart.FadeMusic = 1;
     ccShadowTextSet(2.0f, 2.0f, 0.8f);
     Game->Screens.Mouse->ParticleFunc = PointerParticles;
-    PointerParticle = images->Find("particle1");
+    sparkState.PointerParticle = images->Find("particle1");
 
     Menu = TMenu::Create("buttonMO", "buttonclick", 0.0f, 0.0f, 10);
     Menu->AddNew("play", "playMO", "", 0, 0, 1)->OKButton = 1;
@@ -126,7 +130,7 @@ int TTitleScreen::Load() {
     Header->SetGlow(3, 0.0f, 0.25f, 0.0f, 0.5f);
     if (first) {
         PromptForName();
-        HasMusicStarted = 1;
+        shellState.HasMusicStarted = 1;
         CheckPlayNextSong(1);
     }
     return 0;

@@ -2,8 +2,8 @@
 
 #include "common/drawing.hpp"
 #include "common/file_helpers.hpp"
-#include "common/game_values.hpp"
 #include "common/images.hpp"
+#include "common/screen_size.hpp"
 #include "platform/draw.hpp"
 #include "platform/draw_state.hpp"
 #include "platform/image.hpp"

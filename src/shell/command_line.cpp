@@ -1,6 +1,6 @@
 #include "shell/command_line.hpp"
 
-#include "common/game_values.hpp"
+#include "common/game_version.hpp"
 
 #include <ostream>
 #include <string_view>

@@ -1,4 +1,5 @@
 #include "shell/config_file.hpp"
+#include "shell/shell_state.hpp"
 
 #include "common/numbers.hpp"
 #include "platform/text.hpp"
@@ -11,10 +12,6 @@
 #include <stdexcept>
 #include <string>
 
-TIniFile ConfigIni;
-int ShowTimer = 1;
-int FirstRun = 1;
-
 namespace {
 
 // One line of the config file and the value it keeps; a first start writes the value's initial one.
@@ -24,23 +21,23 @@ struct TConfigKey {
 };
 
 const TConfigKey kConfigKeys[] = {
-    {"ShowTimer", &ShowTimer},
-    {"FirstRun", &FirstRun},
-    {"ColorBlind", &OptionValues.ColorBlind},
+    {"ShowTimer", &shellState.ShowTimer},
+    {"FirstRun", &shellState.FirstRun},
+    {"ColorBlind", &shellState.OptionValues.ColorBlind},
 };
 
 } // namespace
 
 int ConfigIniFill() {
-    ConfigIni.Clear();
+    shellState.ConfigIni.Clear();
     for (const TConfigKey& key : kConfigKeys) {
-        ConfigIni.Add(key.key, std::to_string(*key.field));
+        shellState.ConfigIni.Add(key.key, std::to_string(*key.field));
     }
     return 0;
 }
 
 int ConfigIniExtract() {
-    for (const std::shared_ptr<TIniLine>& line : ConfigIni.Elements()) {
+    for (const std::shared_ptr<TIniLine>& line : shellState.ConfigIni.Elements()) {
         for (const TConfigKey& key : kConfigKeys) {
             if (line->Name == platform::AsciiUpper(key.key)) {
                 *key.field = ccTextToInt(line->Value);
@@ -53,19 +50,19 @@ int ConfigIniExtract() {
 int ConfigIniUpdate() {
     // Before the start has read the file there is nothing to keep, and the values in hand would overwrite
     // the player's (or land in the working folder under no name at all).
-    if (ConfigIni.FileName.empty()) {
+    if (shellState.ConfigIni.FileName.empty()) {
         return 0;
     }
     ConfigIniFill();
-    return ConfigIni.Save();
+    return shellState.ConfigIni.Save();
 }
 
 int ConfigIniLoad() {
     if (!Game) {
         throw std::logic_error("The config file is read before the game object exists");
     }
-    ConfigIni.FileName = Game->Folders.SubPath + "config";
+    shellState.ConfigIni.FileName = Game->Folders.SubPath + "config";
     ConfigIniFill();
-    ConfigIni.Load();
+    shellState.ConfigIni.Load();
     return ConfigIniExtract();
 }

@@ -1,15 +1,6 @@
 #pragma once
 
-class TIniFile;
-
-// The game's own values kept between runs apart from the settings file: "config.ini" in the writable
-// folder, with the lines SHOWTIMER, FIRSTRUN and COLORBLIND (the colour-blind option of OptionValues).
-
-extern TIniFile ConfigIni;
-// Kept in the config file and written back unchanged; nothing else reads it.
-extern int ShowTimer;
-// 1 until the first run of the game has ended in order; the end opens the web page while it is set.
-extern int FirstRun;
+// The config file of shellState: "config.ini" in the writable folder.
 
 // Clears ConfigIni and registers the three keys with the current values. Returns 0.
 int ConfigIniFill();

@@ -1,6 +1,6 @@
 #include "shell/fixed_rate_logic.hpp"
 
-#include "common/game_values.hpp"
+#include "common/tick_delta.hpp"
 #include "common/window.hpp"
 #include "shell/display_device.hpp"
 #include "shell/game.hpp"

@@ -1,13 +1,12 @@
 #include "shell/game.hpp"
+#include "shell/shell_state.hpp"
 
-#include "profiles/high_score_list.hpp"
 #include "shell/fixed_rate_logic.hpp"
-#include "shell/screen_part_hooks.hpp"
 
 // The loading screen stays null until its class exists.
-TGame::TGame() : HighScores(std::make_shared<THighScoreList>()) {
-    if (MakeLoadingScreenHook) {
-        LoadingScreen = MakeLoadingScreenHook();
+TGame::TGame() {
+    if (shellState.MakeLoadingScreenHook) {
+        LoadingScreen = shellState.MakeLoadingScreenHook();
     }
 }
 

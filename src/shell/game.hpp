@@ -21,11 +21,9 @@ class TFixedRateLogic;
 class TGameFade;
 class TGameImage;
 class TGameSound;
-class THighScoreList;
 class TIniFile;
 class TLoadingScreen;
 class TMousePointer;
-class TProfile;
 class TScreen;
 class TSprite;
 
@@ -152,8 +150,6 @@ protected:
     std::string ProfileFolder() const override;
     std::string& PlayerName() override;
     int SaveSettings(int markChanged) override;
-    // CurrentProfile.
-    std::shared_ptr<TProfile>& FrameworkProfile() override;
     std::string& CurrentLevelPath() override;
     int ColorBlindMarbles() const override;
     int SoundPlayEffect(const TGameSound& sound) override;
@@ -218,7 +214,6 @@ public:
     float ScrollY = 0.0f;
 
     // Timing switches
-    int LagFix = 0;
     int FadeOnExit = 1; // a quit request fades out to the exit screen instead of ending at once
     int NoTiming = 0;   // debug: every pass runs NoTimingTicks ticks instead of the timed number
     int NoTimingTicks = 1;
@@ -244,7 +239,6 @@ public:
     int IntroShow = 0;
     int PausedMusicState = MusicPart.Music; // the switches to restore after a pause or suspend
     int PausedSpeechState = Audio.Speech;
-    int MaxLevels = 10;
     std::string OSVersion = "Mac OSX";
 
     // Pause, focus and global keys
@@ -255,8 +249,6 @@ public:
 
     // Shared objects and the player
     std::shared_ptr<TLoadingScreen> LoadingScreen; // made with the game object; only MoveBar uses it
-    std::shared_ptr<THighScoreList> HighScores;    // empty: this game keeps no high scores
-    std::shared_ptr<TProfile> CurrentProfile;      // this game keeps its player elsewhere
     int Region = 0;
     int SubRegion = 0;
 };

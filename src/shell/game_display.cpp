@@ -1,5 +1,5 @@
 #include "common/drawing.hpp"
-#include "common/game_values.hpp"
+#include "common/screen_size.hpp"
 #include "gfx/sprite.hpp"
 #include "platform/draw.hpp"
 #include "platform/draw_state.hpp"

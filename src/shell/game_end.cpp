@@ -1,4 +1,5 @@
 #include "shell/game_end.hpp"
+#include "shell/shell_state.hpp"
 
 #include "common/error_report.hpp"
 #include "common/errors.hpp"
@@ -8,18 +9,16 @@
 #include "shell/display_device.hpp"
 #include "shell/game_instance.hpp"
 
-int ConfigFileRead = 0;
-
 namespace {
 
 // The first run is over once the game has ended after reading its config file: the getting-started page
 // opens this once, and the file remembers it.
 void EndFirstRun() {
-    if (ConfigFileRead == 0) {
+    if (shellState.ConfigFileRead == 0) {
         return;
     }
-    vlOpenInstallationUrl(FirstRun);
-    FirstRun = 0;
+    vlOpenInstallationUrl(shellState.FirstRun);
+    shellState.FirstRun = 0;
     ConfigIniUpdate();
 }
 

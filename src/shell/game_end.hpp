@@ -7,10 +7,6 @@ class TScreen;
 // How a run of the game ends: in order through Shutdown, or through the top-level error handler and then
 // Shutdown.
 
-// Set once start-up has read the config file. Until then an end neither opens the first-run page nor
-// clears FirstRun, and the config file is left as it is.
-extern int ConfigFileRead;
-
 // The end of every run: the current player's unsaved play, the clean-exit marker, the audio, the system
 // pointer, the first-run page and the config file, then the process ends: status 0 after an orderly end
 // (flag 1), 1 after an error (flag 0).

@@ -1,8 +1,9 @@
 #include "shell/game_fade.hpp"
 
 #include "common/drawing.hpp"
-#include "common/game_values.hpp"
 #include "common/input.hpp"
+#include "common/screen_size.hpp"
+#include "common/tick_delta.hpp"
 #include "gfx/channel_array.hpp"
 #include "platform/audio_channel.hpp"
 #include "platform/draw.hpp"

@@ -1,4 +1,5 @@
 #include "shell/game.hpp"
+#include "shell/shell_state.hpp"
 
 #include "gfx/channel_array.hpp"
 #include "gfx/game_sound.hpp"
@@ -97,16 +98,12 @@ int TGame::SaveSettings(const int markChanged) {
     return IniUpdate(markChanged);
 }
 
-std::shared_ptr<TProfile>& TGame::FrameworkProfile() {
-    return CurrentProfile;
-}
-
 std::string& TGame::CurrentLevelPath() {
-    return OptionValues.CurrentLevel;
+    return shellState.OptionValues.CurrentLevel;
 }
 
 int TGame::ColorBlindMarbles() const {
-    return OptionValues.ColorBlind;
+    return shellState.OptionValues.ColorBlind;
 }
 
 int TGame::SoundPlayEffect(const TGameSound& sound) {

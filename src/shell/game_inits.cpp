@@ -1,4 +1,5 @@
 #include "shell/game_inits.hpp"
+#include "shell/shell_state.hpp"
 
 #include "common/drawing.hpp"
 #include "common/error_report.hpp"
@@ -6,6 +7,7 @@
 #include "common/game_values.hpp"
 #include "common/input.hpp"
 #include "common/millisecond_clock.hpp"
+#include "common/resources_path.hpp"
 #include "common/text_drawing.hpp"
 #include "gfx/channel_array.hpp"
 #include "platform/draw_state.hpp"
@@ -35,8 +37,6 @@
 #include <stdexcept>
 #include <string>
 
-std::function<std::shared_ptr<TVantorelGame>()> MakeGameObject;
-
 namespace {
 
 constexpr const char* kWritableSubPath = "Vantorel Games/Glassfall";
@@ -55,7 +55,7 @@ template <typename Part> const Part& Need(const Part& part, const std::string& s
 }
 
 std::shared_ptr<TVantorelGame> NewGame() {
-    return MakeGameObject ? MakeGameObject() : std::make_shared<TVantorelGame>();
+    return shellState.MakeGameObject ? shellState.MakeGameObject() : std::make_shared<TVantorelGame>();
 }
 
 void StartUpValues(TVantorelGame& game) {
@@ -128,7 +128,7 @@ void SoundAndSwitches(TVantorelGame& game) {
     game.Audio.SetEscapeSound("buttonclick");
     game.Keys.IgnoreDebugKey = 1;
     game.Keys.IgnoreFrameworkKeys = 1;
-    StartTime = static_cast<int>(GameMillisecs());
+    shellState.StartTime = static_cast<int>(GameMillisecs());
     game.Screens.FadeMouse = 1;
     game.Screens.FixedRateLogic->JitterCorrection = 0;
     game.MusicPart.MusicFadeIn = 0.0f;
@@ -176,7 +176,7 @@ void Resources(TVantorelGame& game) {
 
 void ConfigFile() {
     ConfigIniLoad();
-    ConfigFileRead = 1;
+    shellState.ConfigFileRead = 1;
 }
 
 // The splash pictures keep their handle at the top-left corner; everything loaded after is centred.
@@ -186,7 +186,7 @@ void DisplayAndSplash(TVantorelGame& game) {
     game.PortalSplash = 0;
     platform::SetAutoMidHandle(false);
     if (game.Fade != 0) {
-        Need(StartupParts.Splash, "the splash (VantorelSplash)")(game.Audio.Sound, 0);
+        Need(shellState.StartupParts.Splash, "the splash (VantorelSplash)")(game.Audio.Sound, 0);
     }
     platform::SetAutoMidHandle(true);
     // The window closed or a logout during the splash: nothing is loaded any more, the game ends in order.
@@ -209,7 +209,7 @@ void TellWhenNoLevels(const TVantorelGame& game) {
 void FirstScreenAndData(const TVantorelGame& game) {
     LoadData();
     ccFlushAll();
-    Need(StartupParts.MakeStates, "the in-game flags (TState)")();
+    Need(shellState.StartupParts.MakeStates, "the in-game flags (TState)")();
     globals->Load("globals.ini");
     globals->RequireComplete();
     gameNumLevels = CountNumberOfLevels();
@@ -225,8 +225,6 @@ void ReportPassedOverRequests() {
 }
 
 } // namespace
-
-TStartupParts StartupParts;
 
 int GameInits() {
     // Pixels of this colour are transparent in every picture loaded from now on.

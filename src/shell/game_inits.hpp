@@ -1,9 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <memory>
-
-class TVantorelGame;
 
 // What the program's start needs of the screens and the in-game flags, which the screens put in here before
 // the game runs. A step still empty when start-up reaches it stops the start with a std::logic_error naming
@@ -17,12 +14,6 @@ struct TStartupParts {
     // The in-game flags: states becomes a new TState with every flag cleared.
     std::function<void()> MakeStates;
 };
-
-extern TStartupParts StartupParts;
-
-// Makes the game object of the start: a plain TVantorelGame, unless a test gives one whose data lie
-// elsewhere. Empty means the plain one.
-extern std::function<std::shared_ptr<TVantorelGame>()> MakeGameObject;
 
 // The start-up sequence: the game object with its folders, settings and channels, the resource pack and
 // name space, text and fonts, the config file, the display and the splash, the first screen, the tuning

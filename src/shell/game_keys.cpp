@@ -1,4 +1,5 @@
 #include "shell/game_keys.hpp"
+#include "shell/shell_state.hpp"
 
 #include "common/drawing.hpp"
 #include "common/input.hpp"
@@ -8,7 +9,6 @@
 #include "platform/key_table.hpp"
 #include "shell/display_device.hpp"
 #include "shell/fixed_rate_logic.hpp"
-#include "shell/framework_keys.hpp"
 #include "shell/game.hpp"
 #include "shell/game_fade.hpp"
 #include "shell/mouse_pointer.hpp"
@@ -153,7 +153,7 @@ int TGameKeys::ReadKeys() {
     if (BlockKeys == 1) {
         return 0;
     }
-    if (IgnorePauseKey == 0 && KeyHit(FRAMEWORK_PAUSE_KEY) != 0) {
+    if (IgnorePauseKey == 0 && KeyHit(shellState.FRAMEWORK_PAUSE_KEY) != 0) {
         TogglePause();
     }
     if (KeyHit(platform::key::Escape) != 0) {

@@ -1,4 +1,5 @@
 #include "shell/game_loop.hpp"
+#include "shell/shell_state.hpp"
 
 #include "common/drawing.hpp"
 #include "common/input.hpp"
@@ -13,15 +14,11 @@
 #include "common/vl_mouse.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/screen.hpp"
-#include "shell/screen_part_hooks.hpp"
 #include "shell/vantorel_game.hpp"
 
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
-
-int StartTime = 0;
-TEventSource GameEventSource = platform::TakeQueuedEvent;
 
 namespace {
 
@@ -31,7 +28,8 @@ constexpr std::uint32_t kStartGraceMs = 5000;
 bool commandQPressed = false;
 
 bool StartGraceOver() {
-    return MillisecsBetween(static_cast<std::uint32_t>(StartTime), GameMillisecs()) > kStartGraceMs;
+    return MillisecsBetween(static_cast<std::uint32_t>(shellState.StartTime), GameMillisecs()) >
+           kStartGraceMs;
 }
 
 // A quit is on its way to the exit screen; it goes on while the game is paused or inactive, or the request
@@ -256,7 +254,7 @@ int TGame::DoPeekEvent() {
     commandQPressed = false;
     Keys.fullScreenChordPressed = false;
     platform::Event event;
-    while (GameEventSource(event)) {
+    while (shellState.GameEventSource(event)) {
         Take(*this, event);
     }
     return 0;
@@ -282,10 +280,10 @@ int TGame::FadeOff() {
 }
 
 int TGame::MoveBar() {
-    if (!LoadingScreen || !LoadingScreenStepHook) {
+    if (!LoadingScreen || !shellState.LoadingScreenStepHook) {
         throw std::logic_error("TGame::MoveBar needs the loading screen");
     }
-    LoadingScreenStepHook(*LoadingScreen);
+    shellState.LoadingScreenStepHook(*LoadingScreen);
     ccFlip();
     return 0;
 }

@@ -8,10 +8,6 @@ struct Event;
 
 // What the main loop's logic half reads besides the game object.
 
-// The millisecond clock at start-up; a paused or inactive game runs its logic on for 5 s after it.
-extern int StartTime;
-
 // Hands the event pump the oldest pending event, false when none is left: the platform's queue, which the
 // main loop fills once a pass, unless a test feeds its own.
 using TEventSource = std::function<bool(platform::Event& event)>;
-extern TEventSource GameEventSource;

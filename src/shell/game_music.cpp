@@ -1,8 +1,8 @@
 #include "shell/game_music.hpp"
 
-#include "common/game_values.hpp"
 #include "common/numbers.hpp"
 #include "common/sound.hpp"
+#include "common/tick_delta.hpp"
 #include "platform/audio.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/game.hpp"

@@ -2,8 +2,8 @@
 
 #include "common/errors.hpp"
 #include "common/file_helpers.hpp"
-#include "common/game_values.hpp"
 #include "common/millisecond_clock.hpp"
+#include "common/progress_code.hpp"
 #include "platform/audio.hpp"
 #include "platform/files.hpp"
 #include "platform/random.hpp"

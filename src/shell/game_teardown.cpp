@@ -1,9 +1,9 @@
-#include "shell/game_teardown.hpp"
+#include "shell/shell_state.hpp"
 
 #include "common/errors.hpp"
-#include "common/game_values.hpp"
 #include "common/images.hpp"
 #include "common/input.hpp"
+#include "common/screen_size.hpp"
 #include "platform/audio_channel.hpp"
 #include "platform/files.hpp"
 #include "platform/system.hpp"
@@ -17,8 +17,6 @@
 #include <optional>
 #include <string>
 #include <vector>
-
-std::function<void(int x, int y)> MovePointerHook = platform::MovePointer;
 
 namespace {
 
@@ -60,7 +58,7 @@ int TGame::RestoreMouseCoords() {
         Screens.Mouse->x = std::clamp(Screens.Mouse->x, 0, ScreenWidth - 1);
         Screens.Mouse->y = std::clamp(Screens.Mouse->y, 0, ScreenHeight - 1);
     }
-    const auto move = MovePointerHook ? MovePointerHook : platform::MovePointer;
+    const auto move = shellState.MovePointerHook ? shellState.MovePointerHook : platform::MovePointer;
     move(Screens.Mouse->x, Screens.Mouse->y);
     return 0;
 }

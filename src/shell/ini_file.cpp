@@ -2,9 +2,9 @@
 
 #include "common/errors.hpp"
 #include "common/file_helpers.hpp"
-#include "common/game_values.hpp"
 #include "common/ini_line_file.hpp"
 #include "common/ini_lines.hpp"
+#include "common/progress_code.hpp"
 #include "platform/error_text.hpp"
 #include "platform/file_stream.hpp"
 #include "platform/files.hpp"

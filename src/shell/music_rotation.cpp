@@ -1,4 +1,5 @@
 #include "shell/music_rotation.hpp"
+#include "shell/shell_state.hpp"
 
 #include "resources/sound_bank.hpp"
 #include "shell/game_instance.hpp"
@@ -7,9 +8,6 @@
 
 #include <stdexcept>
 #include <string>
-
-int CurrentMusicSong = 1;
-int HasMusicStarted = 0;
 
 namespace {
 
@@ -30,15 +28,15 @@ const TSoundBank& MusicBank() {
 
 void PlayNextTrack(TGameMusic& part) {
     Game->MusicPart.MusicStop();
-    const std::shared_ptr<TGameSound> track = MusicBank().Find(TrackKey(CurrentMusicSong));
+    const std::shared_ptr<TGameSound> track = MusicBank().Find(TrackKey(shellState.CurrentMusicSong));
     part.MusicSample = track ? track->sound : nullptr;
     part.MusicLooped = 0;
     part.MusicRestart = 1;
-    part.MusicFileName = TrackFile(CurrentMusicSong);
+    part.MusicFileName = TrackFile(shellState.CurrentMusicSong);
     Game->MusicPart.MusicPlay(1, 0, 0);
-    ++CurrentMusicSong;
-    if (CurrentMusicSong > NUM_SONGS || CurrentMusicSong < 1) {
-        CurrentMusicSong = 1;
+    ++shellState.CurrentMusicSong;
+    if (shellState.CurrentMusicSong > NUM_SONGS || shellState.CurrentMusicSong < 1) {
+        shellState.CurrentMusicSong = 1;
     }
 }
 
@@ -46,11 +44,11 @@ void SelectTrack(TGameMusic& part) {
     if (!part.MusicFileName.empty() && part.MusicFileName != "none") {
         return;
     }
-    if (!music || !music->Contains(TrackKey(CurrentMusicSong))) {
+    if (!music || !music->Contains(TrackKey(shellState.CurrentMusicSong))) {
         return;
     }
-    part.MusicFileName = TrackFile(CurrentMusicSong);
-    part.MusicSample = music->Find(TrackKey(CurrentMusicSong))->sound;
+    part.MusicFileName = TrackFile(shellState.CurrentMusicSong);
+    part.MusicSample = music->Find(TrackKey(shellState.CurrentMusicSong))->sound;
     part.MusicLooped = 0;
     part.MusicRestart = 1;
 }
@@ -59,7 +57,7 @@ void SelectTrack(TGameMusic& part) {
 
 int CheckPlayNextSong(const int force) {
     TGameMusic& part = Game->MusicPart;
-    if (HasMusicStarted == 0 || part.Music == 0) {
+    if (shellState.HasMusicStarted == 0 || part.Music == 0) {
         SelectTrack(part);
     } else if (force != 0 || part.MusicStopped != 0) {
         PlayNextTrack(part);

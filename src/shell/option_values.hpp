@@ -5,9 +5,6 @@
 // The player's options of the current run: background, level being played and colour-blind marbles.
 struct TOptionValues {
     int BackgroundType = 0;   // 0: a random background, then the next at each restart; 1..5: that one
-    int ShowTimer = 0;        // not used; the config file feeds the global ShowTimer instead
     std::string CurrentLevel; // DataPrefix + "levels/" + three digits + ".ini"
     int ColorBlind = 0;       // the play field uses the colour-blind marble images; kept in the config file
 };
-
-extern TOptionValues OptionValues;

@@ -1,4 +1,5 @@
 #include "shell/program.hpp"
+#include "shell/shell_state.hpp"
 
 #include "common/error_report.hpp"
 #include "common/errors.hpp"
@@ -22,7 +23,6 @@
 #include "shell/config_file.hpp"
 #include "shell/display_device.hpp"
 #include "shell/fixed_rate_logic.hpp"
-#include "shell/framework_keys.hpp"
 #include "shell/game_end.hpp"
 #include "shell/game_inits.hpp"
 #include "shell/game_instance.hpp"
@@ -42,17 +42,17 @@ constexpr const char* kApplicationTitle = "Glassfall";
 constexpr int kUntimedTicks = 3; // per pass, in the untimed debug mode
 
 void MakeSingleInstances() {
-    ConfigIni.Clear();
-    ConfigIni.FileName.clear();
+    shellState.ConfigIni.Clear();
+    shellState.ConfigIni.FileName.clear();
     vmouse = VLMouse();
     globals = std::make_unique<VLGlobals>();
     images = std::make_shared<TImageBank>();
     sounds = std::make_shared<TSoundBank>();
     music = std::make_shared<TSoundBank>();
-    if (StartupParts.MakeScreens) {
-        StartupParts.MakeScreens();
+    if (shellState.StartupParts.MakeScreens) {
+        shellState.StartupParts.MakeScreens();
     }
-    OptionValues = TOptionValues();
+    shellState.OptionValues = TOptionValues();
 }
 
 // The steps of the other parts that belong to the shell: a display behind the mode questions (the
@@ -61,8 +61,8 @@ void MakeSingleInstances() {
 void WireShellLinks() {
     GameDisplay();
     vlUseDialogOKForErrors();
-    ccShutdownHook = [](const int flag) { Shutdown(flag); };
-    ccCloseDisplayHook = [] { GameDisplay().CloseDisplay(); };
+    webLinkHooks.ccShutdownHook = [](const int flag) { Shutdown(flag); };
+    webLinkHooks.ccCloseDisplayHook = [] { GameDisplay().CloseDisplay(); };
 }
 
 // Reporting the error, or the end after it, can fail in turn (a config file that still cannot be
@@ -86,7 +86,7 @@ void WireShellLinks() {
 int StaticSetUp() {
     WireGameClock([] { return static_cast<std::uint32_t>(platform::Millisecs()); });
     FlushKeys();
-    FRAMEWORK_PAUSE_KEY = platform::key::P;
+    shellState.FRAMEWORK_PAUSE_KEY = platform::key::P;
     MakeSingleInstances();
     WireShellLinks();
     ccCreateMutex(kApplicationTitle);

@@ -13,7 +13,6 @@
 #include "shell/game_keys.hpp"
 #include "shell/game_screens.hpp"
 #include "shell/mouse_pointer.hpp"
-#include "shell/screen_part_hooks.hpp"
 #include "shell/vantorel_game.hpp"
 #include "ui/menu.hpp"
 

@@ -1,6 +1,6 @@
 #include "ui/bitmap_fonts.hpp"
 
-#include "common/game_values.hpp"
+#include "common/resources_path.hpp"
 #include "ui/bitmap_font.hpp"
 
 #include <string>

@@ -1,6 +1,5 @@
 #include "ui/button.hpp"
 
-#include "common/game_values.hpp"
 #include "common/host_folders.hpp"
 #include "common/host_input.hpp"
 #include "common/host_sound.hpp"
@@ -8,6 +7,8 @@
 #include "common/images.hpp"
 #include "common/input.hpp"
 #include "common/mouse_record.hpp"
+#include "common/screen_size.hpp"
+#include "common/tick_delta.hpp"
 #include "gfx/channel_array.hpp"
 #include "gfx/color.hpp"
 #include "gfx/game_sound.hpp"

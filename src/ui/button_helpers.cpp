@@ -1,6 +1,6 @@
 #include "ui/button_helpers.hpp"
 
-#include "common/game_values.hpp"
+#include "common/screen_size.hpp"
 #include "platform/text.hpp"
 #include "resources/sound_bank.hpp"
 #include "ui/button.hpp"

@@ -1,11 +1,11 @@
 #include "ui/dialog.hpp"
 
 #include "common/drawing.hpp"
-#include "common/game_values.hpp"
 #include "common/host_folders.hpp"
 #include "common/host_input.hpp"
 #include "common/host_sound.hpp"
 #include "common/numbers.hpp"
+#include "common/screen_size.hpp"
 #include "common/shadow.hpp"
 #include "common/text_drawing.hpp"
 #include "gfx/animation.hpp"

@@ -2,8 +2,8 @@
 
 #include "common/drawing.hpp"
 #include "common/errors.hpp"
-#include "common/game_values.hpp"
 #include "common/input.hpp"
+#include "common/screen_size.hpp"
 #include "common/strings.hpp"
 #include "common/text_drawing.hpp"
 #include "common/word_wrap.hpp"

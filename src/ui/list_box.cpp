@@ -1,7 +1,6 @@
 #include "ui/list_box.hpp"
 
 #include "common/drawing.hpp"
-#include "common/game_values.hpp"
 #include "common/host_input.hpp"
 #include "common/host_sound.hpp"
 #include "common/host_timing.hpp"
@@ -9,6 +8,7 @@
 #include "common/numbers.hpp"
 #include "common/shadow.hpp"
 #include "common/text_drawing.hpp"
+#include "common/tick_delta.hpp"
 #include "gfx/box.hpp"
 #include "gfx/channel_array.hpp"
 #include "gfx/color.hpp"

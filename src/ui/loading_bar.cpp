@@ -1,7 +1,7 @@
 #include "ui/loading_bar.hpp"
 
 #include "common/drawing.hpp"
-#include "common/game_values.hpp"
+#include "common/screen_size.hpp"
 #include "platform/draw.hpp"
 #include "platform/draw_state.hpp"
 #include "platform/image.hpp"

@@ -1,10 +1,10 @@
 #include "ui/menu.hpp"
 
 #include "common/file_helpers.hpp"
-#include "common/game_values.hpp"
 #include "common/host_folders.hpp"
 #include "common/host_input.hpp"
 #include "common/numbers.hpp"
+#include "common/screen_size.hpp"
 #include "gfx/game_sound.hpp"
 #include "platform/text.hpp"
 #include "ui/button.hpp"

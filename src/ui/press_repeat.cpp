@@ -1,8 +1,8 @@
 #include "ui/press_repeat.hpp"
 
-#include "common/game_values.hpp"
 #include "common/host_timing.hpp"
 #include "common/numbers.hpp"
+#include "common/tick_delta.hpp"
 
 TPressRepeat::TPressRepeat(const int initialDelay, const int repeatDelay)
     : InitialDelayLength(initialDelay), DelayLength(repeatDelay) {}

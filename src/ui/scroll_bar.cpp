@@ -1,10 +1,10 @@
 #include "ui/scroll_bar.hpp"
 
-#include "common/game_values.hpp"
 #include "common/host_input.hpp"
 #include "common/host_timing.hpp"
 #include "common/mouse_record.hpp"
 #include "common/numbers.hpp"
+#include "common/tick_delta.hpp"
 #include "platform/draw.hpp"
 #include "platform/draw_state.hpp"
 #include "resources/game_image.hpp"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "common/errors.hpp"
-#include "common/game_values.hpp"
 #include "common/input.hpp"
+#include "common/progress_code.hpp"
 #include "platform/polled_input.hpp"
 
 #include <functional>

@@ -1,6 +1,6 @@
 #include "common/window.hpp"
 
-#include "common/game_values.hpp"
+#include "common/screen_size.hpp"
 #include "platform/window_queries.hpp"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/game_values.hpp"
+#include "common/resources_path.hpp"
 #include "platform/files.hpp"
 #include "support/fake_game_host.hpp"
 #include "ui/bitmap_font.hpp"

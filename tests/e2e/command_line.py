@@ -42,7 +42,7 @@ def usage_words(usage, pattern):
 
 
 def game_version():
-    values = SOURCE / "src" / "common" / "game_values.hpp"
+    values = SOURCE / "src" / "common" / "game_version.hpp"
     return re.search(r'GAME_VERSION = "([^"]+)"', values.read_text()).group(1)
 
 

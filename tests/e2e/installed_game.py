@@ -95,7 +95,7 @@ def check_layout(root):
 
 
 def game_version():
-    values = pathlib.Path(__file__).resolve().parents[2] / "src" / "common" / "game_values.hpp"
+    values = pathlib.Path(__file__).resolve().parents[2] / "src" / "common" / "game_version.hpp"
     return re.search(r'GAME_VERSION = "([^"]+)"', values.read_text()).group(1)
 
 

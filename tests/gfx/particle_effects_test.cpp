@@ -2,6 +2,7 @@
 #include "gfx/particle.hpp"
 #include "gfx/particle_list.hpp"
 #include "gfx/pointer_particles.hpp"
+#include "gfx/sparks.hpp"
 #include "gfx/sprite_fixture.hpp"
 #include "gfx/victory_particles.hpp"
 #include "platform/random.hpp"
@@ -22,8 +23,8 @@ protected:
     void SetUp() override {
         SpriteFixture::SetUp();
         platform::GameRandom().Seed(20240611);
-        VictoryParticles = std::make_shared<TParticleList>();
-        PointerParticle = Picture(16, 16);
+        sparkState.VictoryParticles = std::make_shared<TParticleList>();
+        sparkState.PointerParticle = Picture(16, 16);
         gameHost->Mouse = pointer;
         mouse.x = 400;
         mouse.y = 300;
@@ -31,8 +32,8 @@ protected:
         mouse.h = 32;
     }
     void TearDown() override {
-        VictoryParticles = savedVictory_;
-        PointerParticle = savedPointer_;
+        sparkState.VictoryParticles = savedVictory_;
+        sparkState.PointerParticle = savedPointer_;
         SpriteFixture::TearDown();
     }
 
@@ -60,8 +61,8 @@ protected:
     TMousePointer& mouse = *pointer;
 
 private:
-    const std::shared_ptr<TParticleList> savedVictory_ = VictoryParticles;
-    const std::shared_ptr<TGameImage> savedPointer_ = PointerParticle;
+    const std::shared_ptr<TParticleList> savedVictory_ = sparkState.VictoryParticles;
+    const std::shared_ptr<TGameImage> savedPointer_ = sparkState.PointerParticle;
 };
 
 } // namespace
@@ -72,17 +73,17 @@ TEST_F(Effects, BurstSizeIsTheAmountTimesTheParticlesSettingExactly) {
         int sparks; // of a burst of 50
     } cases[] = {{0, 0}, {33, 16}, {70, 35}, {80, 40}, {100, 50}};
     for (const auto& c : cases) {
-        VictoryParticles->Clear();
+        sparkState.VictoryParticles->Clear();
         gameHost->Particles = c.setting;
         EXPECT_EQ(VictoryParticlesMake(123.7f, 456.2f, Picture(8, 8), 50), 0);
-        EXPECT_EQ(VictoryParticles->Count(), std::size_t(c.sparks)) << c.setting;
+        EXPECT_EQ(sparkState.VictoryParticles->Count(), std::size_t(c.sparks)) << c.setting;
     }
 }
 
 TEST_F(Effects, BurstSparksStartTogetherRiseFirstAndFallBackFadingOverASecond) {
     gameHost->Particles = 80;
     VictoryParticlesMake(123.7f, 456.2f, Picture(8, 8), 50);
-    const auto sparks = Sparks(*VictoryParticles);
+    const auto sparks = Sparks(*sparkState.VictoryParticles);
     ASSERT_EQ(sparks.size(), 40u);
     std::set<int> directions;
     for (const auto& spark : sparks) {
@@ -105,7 +106,7 @@ TEST_F(Effects, BurstSparksStartTogetherRiseFirstAndFallBackFadingOverASecond) {
     for (const auto& spark : sparks) {
         speeds.push_back(spark->dy);
     }
-    VictoryParticles->Move();
+    sparkState.VictoryParticles->Move();
     for (std::size_t i = 0; i < sparks.size(); ++i) {
         EXPECT_LT(sparks[i]->y, 456.0f);
         EXPECT_FLOAT_EQ(sparks[i]->dy, speeds[i] + 0.01f);
@@ -113,7 +114,7 @@ TEST_F(Effects, BurstSparksStartTogetherRiseFirstAndFallBackFadingOverASecond) {
 }
 
 TEST_F(Effects, WithoutTheListABurstMakesNothing) {
-    VictoryParticles = nullptr;
+    sparkState.VictoryParticles = nullptr;
     const auto image = Picture(8, 8);
     EXPECT_EQ(VictoryParticlesMake(100.0f, 100.0f, image, 50), 0);
     EXPECT_EQ(VictoryParticleMake(100.0f, 100.0f, image), nullptr);
@@ -151,7 +152,7 @@ TEST_F(Effects, TrailSparksAppearNearThePointerInvisibleAndReachFullAlphaAfter40
         highX = std::max(highX, int(spark.x) - mouse.x);
         lowY = std::min(lowY, int(spark.y) - mouse.y);
         highY = std::max(highY, int(spark.y) - mouse.y);
-        EXPECT_EQ(spark.image, PointerParticle);
+        EXPECT_EQ(spark.image, sparkState.PointerParticle);
         EXPECT_EQ(spark.dy, 0.0f);
         EXPECT_GE(spark.ScaleX, 0.2f);
         EXPECT_LT(spark.ScaleX, 0.5f);

@@ -18,6 +18,7 @@
 #include "shell/game_instance.hpp"
 #include "shell/ini_file.hpp"
 #include "shell/option_values.hpp"
+#include "shell/shell_state.hpp"
 #include "shell/vantorel_game.hpp"
 
 #include <cstdio>
@@ -67,20 +68,22 @@ int ReadSettings() {
 }
 
 void WriteConfig(const int generation) {
-    ConfigIni.FileName = Game->Folders.SubPath + "config";
-    ShowTimer = generation;
-    FirstRun = 1 - generation;
-    OptionValues.ColorBlind = generation;
+    shellState.ConfigIni.FileName = Game->Folders.SubPath + "config";
+    shellState.ShowTimer = generation;
+    shellState.FirstRun = 1 - generation;
+    shellState.OptionValues.ColorBlind = generation;
     ConfigIniUpdate();
 }
 
 int ReadConfig() {
-    ShowTimer = kNoGeneration;
-    FirstRun = kNoGeneration;
-    OptionValues.ColorBlind = kNoGeneration;
+    shellState.ShowTimer = kNoGeneration;
+    shellState.FirstRun = kNoGeneration;
+    shellState.OptionValues.ColorBlind = kNoGeneration;
     ConfigIniLoad();
-    const bool whole = ShowTimer == OptionValues.ColorBlind && FirstRun == 1 - ShowTimer;
-    return whole && (ShowTimer == 0 || ShowTimer == 1) ? ShowTimer : kNoGeneration;
+    const bool whole = shellState.ShowTimer == shellState.OptionValues.ColorBlind &&
+                       shellState.FirstRun == 1 - shellState.ShowTimer;
+    return whole && (shellState.ShowTimer == 0 || shellState.ShowTimer == 1) ? shellState.ShowTimer
+                                                                             : kNoGeneration;
 }
 
 std::string CompletedPath() {

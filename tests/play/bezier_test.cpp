@@ -1,6 +1,6 @@
 #include "play/bezier.hpp"
 
-#include "common/game_values.hpp"
+#include "common/tick_delta.hpp"
 #include "platform/memory_stream.hpp"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 
 #include "common/text_drawing.hpp"
 #include "gfx/particle_list.hpp"
+#include "gfx/sparks.hpp"
 #include "gfx/victory_particles.hpp"
 #include "platform/draw.hpp"
 #include "platform/draw_state.hpp"
@@ -148,7 +149,7 @@ protected:
         folder.Write("data/text/gametext.txt", TextTable());
         GameText = VLGameText::Create("gametext.txt", 0);
     }
-    ~BoardDrawFixture() override { VictoryParticles = savedParticles_; }
+    ~BoardDrawFixture() override { sparkState.VictoryParticles = savedParticles_; }
 
     // A board picture of its own, loaded and centred like the play field's.
     std::shared_ptr<VLImage> Picture(const std::string& name, const int w, const int h) {
@@ -214,5 +215,5 @@ private:
 
     std::map<const platform::Image*, std::string> names_;
     const FreshState<TGameFonts> freshFonts_{gameFonts};
-    const std::shared_ptr<TParticleList> savedParticles_ = VictoryParticles;
+    const std::shared_ptr<TParticleList> savedParticles_ = sparkState.VictoryParticles;
 };

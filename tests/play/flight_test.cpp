@@ -1,4 +1,4 @@
-#include "common/game_values.hpp"
+#include "common/tick_delta.hpp"
 #include "play/ball.hpp"
 #include "play/playing.hpp"
 #include "play/wall_shape.hpp"

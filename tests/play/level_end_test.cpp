@@ -1,9 +1,11 @@
+#include "common/game_values.hpp"
 #include "common/host_input.hpp"
 #include "common/host_player.hpp"
 #include "common/input.hpp"
 #include "common/millisecond_clock.hpp"
 #include "common/mouse_record.hpp"
 #include "gfx/particle_list.hpp"
+#include "gfx/sparks.hpp"
 #include "gfx/victory_particles.hpp"
 #include "platform/key_table.hpp"
 #include "play/play_fixture.hpp"
@@ -55,7 +57,7 @@ protected:
         images->SetPath(gameHost->ImagePath);
         images->Load("particle2", "", -1, 1);
         WireGameClock([this] { return clockNow; });
-        LastVictoryParticle = 0;
+        sparkState.LastVictoryParticle = 0;
         FlushKeys();
         gameHost->Mouse->ClearButtons();
         gameNumLevels = 12;
@@ -72,8 +74,8 @@ protected:
     }
     ~LevelEnd() override {
         WireGameClock({});
-        VictoryParticles.reset();
-        LastVictoryParticle = savedLastBurst_;
+        sparkState.VictoryParticles.reset();
+        sparkState.LastVictoryParticle = savedLastBurst_;
         gameNumLevels = savedLevels_;
         FlushKeys();
     }
@@ -123,7 +125,7 @@ protected:
     EndBoard board{&host};
 
 private:
-    const int savedLastBurst_ = LastVictoryParticle;
+    const int savedLastBurst_ = sparkState.LastVictoryParticle;
     const int savedLevels_ = gameNumLevels;
 };
 
@@ -150,7 +152,7 @@ TEST_F(LevelEnd, RunsBannerFadeAndResultsOnTheirTicksAndRecordsTheWinOnce) {
     }
     EXPECT_EQ(names, (std::vector<std::string>{"NEXTLEVEL", "REPLAYTHISLEVEL", "SELECTLEVEL", "EXITTOMENU"}));
     EXPECT_EQ(board.endMenu->First()->y, 380.0f);
-    EXPECT_EQ(VictoryParticles, nullptr);
+    EXPECT_EQ(sparkState.VictoryParticles, nullptr);
     EXPECT_EQ(board.wallTicks, 0);
 
     // The end menu ignores the player through the banner and the fade-in; the cannon stays blocked.
@@ -166,7 +168,7 @@ TEST_F(LevelEnd, RunsBannerFadeAndResultsOnTheirTicksAndRecordsTheWinOnce) {
         return ticks;
     };
     EXPECT_EQ(ticksIn(TPlaying::LEVEL_FINISHED_STAGE_SPINNING), 770);
-    EXPECT_NE(VictoryParticles, nullptr);
+    EXPECT_NE(sparkState.VictoryParticles, nullptr);
     EXPECT_EQ(ticksIn(TPlaying::LEVEL_FINISHED_STAGE_FADE_TO_RESULTS), 143);
     EXPECT_EQ(board.wallTicks, 913);
     EXPECT_EQ(host.restarts, 0);
@@ -189,10 +191,10 @@ TEST_F(LevelEnd, FireworksBurstEvery250To750MsFromTheFirstTickUntilTheResultsSho
     std::vector<std::uint32_t> bursts;
     std::uint32_t resultsShown = 0;
     for (int tick = 0; tick < 2000; ++tick) {
-        const int before = LastVictoryParticle;
+        const int before = sparkState.LastVictoryParticle;
         const std::uint32_t now = clockNow;
         Tick();
-        if (LastVictoryParticle != before) {
+        if (sparkState.LastVictoryParticle != before) {
             bursts.push_back(now);
         }
         if (resultsShown == 0 && board.LevelCompleteStage == TPlaying::LEVEL_FINISHED_STAGE_SHOW_RESULTS) {
@@ -206,7 +208,7 @@ TEST_F(LevelEnd, FireworksBurstEvery250To750MsFromTheFirstTickUntilTheResultsSho
         EXPECT_GE(bursts[i] - bursts[i - 1], 250u);
         EXPECT_LE(bursts[i] - bursts[i - 1], 750u);
     }
-    EXPECT_NE(VictoryParticles, nullptr);
+    EXPECT_NE(sparkState.VictoryParticles, nullptr);
 }
 
 TEST_F(LevelEnd, TheBannerShowsTheLevelCompletePictureAndF6PlaysTheLevelAgainWithoutFireworks) {
@@ -218,12 +220,12 @@ TEST_F(LevelEnd, TheBannerShowsTheLevelCompletePictureAndF6PlaysTheLevelAgainWit
     ASSERT_NE(board.playImages->LevelComplete->image, nullptr);
     EXPECT_EQ(board.spinLevelComplete->image, board.playImages->LevelComplete->image->image);
     Tick();
-    ASSERT_NE(VictoryParticles, nullptr);
+    ASSERT_NE(sparkState.VictoryParticles, nullptr);
     ccPutKeyDown(117);
     Tick();
     EXPECT_EQ(board.state, TPlaying::GAME_STATE_PLAYING);
     EXPECT_EQ(board.LevelCompleteStage, TPlaying::LEVEL_FINISHED_STAGE_SPINNING);
-    EXPECT_EQ(VictoryParticles, nullptr);
+    EXPECT_EQ(sparkState.VictoryParticles, nullptr);
     EXPECT_EQ(board.wallTicks, 2); // the banner's tick, then the playing tick after the new start
 }
 

@@ -1,4 +1,4 @@
-#include "common/game_values.hpp"
+#include "common/resources_path.hpp"
 #include "platform/files.hpp"
 #include "play/level_file.hpp"
 #include "play/tile_code.hpp"

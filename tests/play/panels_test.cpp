@@ -1,5 +1,6 @@
 #include "common/text_drawing.hpp"
 #include "common/vl_mouse.hpp"
+#include "gfx/sparks.hpp"
 #include "play/board_draw_fixture.hpp"
 #include "play/play_images.hpp"
 #include "play/spinning_text.hpp"
@@ -110,7 +111,7 @@ TEST_F(Panels, TheDeadlockPanelShowsItsBackgroundItsTextAndItsMenu) {
 }
 
 TEST_F(Panels, TheResultsPanelListsTheRecordsUnderTheFireworksAndAboveTheEndMenu) {
-    VictoryParticles = std::make_shared<MarkerParticles>();
+    sparkState.VictoryParticles = std::make_shared<MarkerParticles>();
     EXPECT_EQ(board.DrawFinishLevel(), 0);
     ExpectCalls({
         {"fireworks", 0, 0},
@@ -229,7 +230,7 @@ TEST_F(Panels, TheSpinningStageWithoutABannerShowsOnlyTheFireworks) {
     board.LevelCompleteStage = TPlaying::LEVEL_FINISHED_STAGE_SPINNING;
     board.DrawFinishLevel();
     EXPECT_TRUE(Calls().empty());
-    VictoryParticles = std::make_shared<MarkerParticles>();
+    sparkState.VictoryParticles = std::make_shared<MarkerParticles>();
     for (const int stage : {TPlaying::LEVEL_FINISHED_STAGE_SPINNING, 7}) {
         drawing.recorder->Clear();
         board.LevelCompleteStage = stage;
@@ -239,7 +240,7 @@ TEST_F(Panels, TheSpinningStageWithoutABannerShowsOnlyTheFireworks) {
 }
 
 TEST_F(Panels, TheBannerSpinsInFrontOfTheFireworksUntilTheResultsComeIn) {
-    VictoryParticles = std::make_shared<MarkerParticles>();
+    sparkState.VictoryParticles = std::make_shared<MarkerParticles>();
     board.spinLevelComplete = std::make_shared<VLSpinningText>();
     board.spinLevelComplete->Init(board.playImages->LevelComplete->image->image);
     board.spinLevelComplete->Logic();

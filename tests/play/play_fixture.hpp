@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/game_values.hpp"
+#include "common/tick_delta.hpp"
 #include "gfx/game_sound.hpp"
 #include "platform/random.hpp"
 #include "play/play_host.hpp"

@@ -1,5 +1,6 @@
 #include "gfx/particle_list.hpp"
 #include "gfx/sine_counter.hpp"
+#include "gfx/sparks.hpp"
 #include "gfx/victory_particles.hpp"
 #include "platform/pixmap.hpp"
 #include "play/ball.hpp"
@@ -108,12 +109,12 @@ TEST_F(PlayingLevel, AnUnreadableOrRefusedFileChangesNothing) {
 
 TEST_F(PlayingLevel, InitReadsTheCurrentLevelAndMarksUnsavedPlay) {
     gameHost->CurrentLevel = WriteLevel("005.ini", "12221\n17771\n17371\n11111\n" + kXBlock + kOneMarble);
-    VictoryParticles = std::make_shared<TParticleList>();
+    sparkState.VictoryParticles = std::make_shared<TParticleList>();
     ASSERT_EQ(playing.Init("", 0), 1) << playing.ReadFailure();
     EXPECT_EQ(playing.levelRead, 1);
     EXPECT_TRUE(playing.ReadFailure().empty());
     EXPECT_EQ(currentProfile->savedata->hasUnsavedGameplay, 1);
-    EXPECT_EQ(VictoryParticles, nullptr);
+    EXPECT_EQ(sparkState.VictoryParticles, nullptr);
     EXPECT_EQ(playing.collisionMask, nullptr);
     EXPECT_EQ(playing.level[2][2], TPlaying::TILE_CANNON);
     EXPECT_EQ(playing.allowNewBall, 1);

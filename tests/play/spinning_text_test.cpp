@@ -1,6 +1,6 @@
 #include "play/spinning_text.hpp"
 
-#include "common/game_values.hpp"
+#include "common/tick_delta.hpp"
 #include "platform/draw.hpp"
 #include "platform/draw_state.hpp"
 #include "platform/image.hpp"

@@ -1,6 +1,7 @@
 #include "common/game_values.hpp"
 #include "common/host_player.hpp"
 #include "common/vl_mouse.hpp"
+#include "gfx/sparks.hpp"
 #include "gfx/victory_particles.hpp"
 #include "platform/files.hpp"
 #include "platform/image_file.hpp"
@@ -57,8 +58,8 @@ protected:
         HostPlayer()->CurrentLevelPath() = WriteLevel("001.ini", SourceFile("levels/001.ini"));
     }
     ~WholeLevel() override {
-        VictoryParticles.reset();
-        LastVictoryParticle = savedLastBurst_;
+        sparkState.VictoryParticles.reset();
+        sparkState.LastVictoryParticle = savedLastBurst_;
         gameNumLevels = savedLevels_;
         vmouse = savedMouse_;
     }
@@ -127,7 +128,7 @@ private:
         }
     }
 
-    const int savedLastBurst_ = LastVictoryParticle;
+    const int savedLastBurst_ = sparkState.LastVictoryParticle;
     const int savedLevels_ = gameNumLevels;
     const VLMouse savedMouse_ = vmouse;
 };

@@ -275,13 +275,12 @@ TEST_F(PlayerManager, CancelWithoutACurrentPlayerListedMakesTheFirstPlayerCurren
     EXPECT_EQ(Profiles(), Names{});
 }
 
-// Used by itself, the framework's dialog works on the framework's player slot and accepts a created
-// player at once.
-TEST_F(PlayerManager, TheFrameworksOwnDialogWorksOnItsOwnPlayer) {
+// Used by itself, the framework's dialog knows no current player: it opens with nothing selected, keeps
+// a created player unselected, and names the chosen one in the settings.
+TEST_F(PlayerManager, TheFrameworksOwnDialogNamesTheChosenPlayer) {
     for (const char* name : {"Ann", "Bob", "Cy"}) {
         TProfile::Create(name)->Save();
     }
-    game->CurrentProfile = TProfile::Create("Bob");
     const auto dialog = TPlayerManager::Create("Players", nullptr, 400, 0, 0, 4, "");
     Names deleted;
     dialog->DeleteProfileUserFunction = [&](const std::string& name) {
@@ -295,27 +294,27 @@ TEST_F(PlayerManager, TheFrameworksOwnDialogWorksOnItsOwnPlayer) {
         prompt->SetupText(nullptr, nullptr, nullptr, 0, nullptr);
         return prompt;
     };
-    dialog->CreateProfileFunc = [this](const std::string& name) {
-        game->CurrentProfile = TProfile::Create(name);
-        game->CurrentProfile->Save();
-        return 0;
-    };
+    dialog->CreateProfileFunc = [](const std::string& name) { return TProfile::Create(name)->Save(); };
     dialog->Start();
-    EXPECT_EQ(dialog->ListBox->Value, "Bob");
+    EXPECT_EQ(dialog->ListBox->Index, -1);
 
     ClickRow(*dialog, 2);
     Hit(*dialog, key::Delete);
     Hit(*dialog, key::Y);
     EXPECT_EQ(deleted, Names{"Cy"});
     EXPECT_EQ(dialog->ListBox->Strings, (Names{"Ann", "Bob"}));
-    EXPECT_EQ(dialog->ListBox->Value, "Bob");
 
     Click(*dialog, *dialog->Menu, "Create");
     Type(*dialog, U"dee");
     ccPutChar('\r');
-    EXPECT_EQ(dialog->Manage(), 1);
-    EXPECT_EQ(game->CurrentProfile->Name, "Dee");
+    EXPECT_EQ(dialog->Manage(), 0);
+    EXPECT_EQ(dialog->ListBox->Strings, (Names{"Ann", "Bob", "Dee"}));
+    EXPECT_EQ(dialog->ListBox->Index, -1);
+
+    ClickRow(*dialog, 2);
+    EXPECT_EQ(Click(*dialog, *dialog->Menu, "OK"), 1);
     EXPECT_EQ(game->ProfileName, "Dee");
+    EXPECT_TRUE(NamedInSettings("Dee"));
     EXPECT_EQ(dialog->Active, 0);
 }
 

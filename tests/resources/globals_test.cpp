@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/error_hooks.hpp"
+#include "common/resources_path.hpp"
 #include "support/temp_folder.hpp"
 
 #include <string>

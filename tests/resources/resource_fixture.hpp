@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/error_hooks.hpp"
-#include "common/game_values.hpp"
+#include "common/resources_path.hpp"
 #include "platform/audio_test_wav.hpp"
 #include "platform/draw.hpp"
 #include "platform/draw_state.hpp"

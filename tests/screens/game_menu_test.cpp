@@ -2,6 +2,7 @@
 #include "gfx/cross_fade.hpp"
 #include "resources/game_image.hpp"
 #include "screens/game_screen_fixture.hpp"
+#include "shell/shell_state.hpp"
 #include "ui/dialog_yes_no.hpp"
 
 #include <gtest/gtest.h>
@@ -54,7 +55,7 @@ TEST_F(GameMenu, AfterLoadingItIsHiddenCentredUnderTheTopAt246AndShowsTheSetting
     EXPECT_EQ(menu().Menu->FindButton("resume")->x, 370.0f);
     EXPECT_EQ(menu().Draw(), 0);
 
-    OptionValues.BackgroundType = 4;
+    shellState.OptionValues.BackgroundType = 4;
     Game->MusicPart.Music = 0;
     Game->Audio.Sound = 0;
     Arrive();
@@ -119,7 +120,7 @@ TEST_F(GameMenu, TheBackgroundButtonStepsThroughTheFiveAndBackToTheCycle) {
         SCOPED_TRACE(step.picture);
         screen->CrossFade = TCrossFade::Create(Background(1), Background(2), TGameScreen::CROSS_FADE_MS);
         Click("backgroundcycle");
-        EXPECT_EQ(OptionValues.BackgroundType, step.after);
+        EXPECT_EQ(shellState.OptionValues.BackgroundType, step.after);
         EXPECT_EQ(Picture("backgroundcycle"), step.picture);
         EXPECT_NE(menu().Menu->FindButton("backgroundcycle"), nullptr);
         EXPECT_EQ(screen->Image, Background(screen->LastImage));

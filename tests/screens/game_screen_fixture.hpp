@@ -21,6 +21,7 @@
 #include "shell/kept_game.hpp"
 #include "shell/mouse_pointer.hpp"
 #include "shell/option_values.hpp"
+#include "shell/shell_state.hpp"
 #include "shell/vantorel_game.hpp"
 #include "support/fresh_state.hpp"
 #include "ui/bitmap_font.hpp"
@@ -113,7 +114,7 @@ protected:
         game->Folders.MusicPath = MusicPath();
         noting = game.get();
         SetGame(game);
-        OptionValues = TOptionValues{};
+        shellState.OptionValues = TOptionValues{};
         WireGameClock([] { return 1000u; });
         ListPictures({"topmenu.png", "maskLevelWall.png"}, 32, 32);
         WriteMenuFiles({"menu", "resume", "restart", "backgroundcycle", "background1", "background2",
@@ -141,8 +142,8 @@ protected:
         TitleScreen = std::make_shared<TTitleScreen>();
         LevelSelectScreen = std::make_shared<TLevelSelectScreen>();
         WriteLevel("002.ini", std::string(kGrid) + kXBlock);
-        OptionValues.CurrentLevel = WriteLevel("001.ini", std::string(kGrid) + kXBlock);
-        ConfigIni.FileName = folder.Path("config");
+        shellState.OptionValues.CurrentLevel = WriteLevel("001.ini", std::string(kGrid) + kXBlock);
+        shellState.ConfigIni.FileName = folder.Path("config");
         recorder = &Record();
         FlushKeys();
     }
@@ -150,8 +151,8 @@ protected:
         FlushKeys();
         WireGameClock({});
         gameNumLevels = savedLevels_;
-        ConfigIni.FileName = savedConfig_;
-        OptionValues = savedOptions_;
+        shellState.ConfigIni.FileName = savedConfig_;
+        shellState.OptionValues = savedOptions_;
     }
 
     // Load and Start as the shell runs them on arrival, with the fade-in over at once.
@@ -210,7 +211,7 @@ private:
     const int savedLevels_ = gameNumLevels;
     const FreshState<TScreenSet> freshScreens_{screenSet};
     const FreshState<TTextDrawingState> freshText_{textDrawingState};
-    const std::string savedConfig_ = ConfigIni.FileName;
-    const TOptionValues savedOptions_ = OptionValues;
+    const std::string savedConfig_ = shellState.ConfigIni.FileName;
+    const TOptionValues savedOptions_ = shellState.OptionValues;
     const KeptGame keptGame_;
 };

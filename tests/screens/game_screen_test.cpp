@@ -5,6 +5,7 @@
 #include "profiles/save_data.hpp"
 #include "screens/game_screen_fixture.hpp"
 #include "screens/goal_texts.hpp"
+#include "shell/shell_state.hpp"
 #include "ui/dialog_ok.hpp"
 #include "ui/dialog_yes_no.hpp"
 #include "ui/label.hpp"
@@ -46,7 +47,7 @@ TEST_F(GameScreen, EachNewPlayFieldAdvancesARandomBackgroundWithACrossFadeAndKee
     } cases[] = {{0, 2, 3, true}, {0, 5, 1, true}, {3, 3, 3, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.type) + " showing " + std::to_string(c.shown));
-        OptionValues.BackgroundType = c.type;
+        shellState.OptionValues.BackgroundType = c.type;
         Arrive();
         screen->LastImage = c.shown;
         screen->Image = Background(c.shown);
@@ -276,11 +277,11 @@ TEST_F(GameScreen, ALevelThatCannotBeReadIsToldOverAFrameWithoutItsBoardAndLeads
         std::filesystem::remove(folder.Path("levels/009.ini"));
         const std::string broken =
             c.bytes.empty() ? folder.Path("levels/009.ini") : WriteLevel("009.ini", c.bytes);
-        OptionValues.CurrentLevel = c.onArrival ? broken : folder.Path("levels/001.ini");
+        shellState.OptionValues.CurrentLevel = c.onArrival ? broken : folder.Path("levels/001.ini");
         Arrive();
         if (!c.onArrival) {
             ASSERT_EQ(screen->LevelError, nullptr);
-            OptionValues.CurrentLevel = broken;
+            shellState.OptionValues.CurrentLevel = broken;
             screen->RestartLevel();
             Ticks(1);
         }

@@ -11,6 +11,7 @@
 #include "shell/game_like.hpp"
 #include "shell/kept_game.hpp"
 #include "shell/option_values.hpp"
+#include "shell/shell_state.hpp"
 #include "shell/vantorel_game.hpp"
 
 #include <cstdio>
@@ -28,7 +29,7 @@ protected:
         auto game = std::make_shared<TVantorelGame>();
         TakeOverFakeWorld(*game, *gameHost);
         SetGame(game);
-        OptionValues = TOptionValues{};
+        shellState.OptionValues = TOptionValues{};
         WriteMenuFiles({"arrowleft", "arrowright", "playsmall", "backsmall"});
         images = std::make_shared<TImageBank>();
         images->SetPath(Game->Folders.ImagePath);
@@ -51,7 +52,7 @@ protected:
         WireGameClock({});
         vmouse = savedMouse_;
         levelData = savedLevelData_;
-        OptionValues = savedOptions_;
+        shellState.OptionValues = savedOptions_;
     }
 
     // Empty level files "001.ini" .. up to the count.
@@ -79,6 +80,6 @@ protected:
 private:
     const VLMouse savedMouse_ = vmouse;
     const std::vector<TLevelData> savedLevelData_ = levelData;
-    const TOptionValues savedOptions_ = OptionValues;
+    const TOptionValues savedOptions_ = shellState.OptionValues;
     const KeptGame keptGame_;
 };

@@ -1,4 +1,5 @@
 #include "screens/level_select_screen.hpp"
+#include "shell/shell_state.hpp"
 
 #include "common/game_values.hpp"
 #include "level_screens_fixture.hpp"
@@ -87,7 +88,7 @@ private:
 
 TEST_F(LevelSelect, ArrivalShowsThePageOfTheLevelPlayedLastWithFreshRequirements) {
     levelData.push_back(TLevelData{});
-    OptionValues.CurrentLevel = Game->Folders.DataPrefix + "levels/012.ini";
+    shellState.OptionValues.CurrentLevel = Game->Folders.DataPrefix + "levels/012.ini";
 
     screen->Load();
     screen->Start();
@@ -108,7 +109,7 @@ TEST_F(LevelSelect, PlayEnterAndADoubleClickStartTheSelectedLevel) {
     Arrive();
     ccPutKeyDown(KEY_RETURN);
     screen->Logic();
-    EXPECT_EQ(OptionValues.CurrentLevel, Game->Folders.DataPrefix + "levels/001.ini");
+    EXPECT_EQ(shellState.OptionValues.CurrentLevel, Game->Folders.DataPrefix + "levels/001.ini");
     EXPECT_EQ(Game->Screens.DestinationTScreen, play);
     EXPECT_EQ(Game->Screens.GameFade->Out, 1);
     EXPECT_EQ(Game->Screens.Mouse->Active, 0);
@@ -116,7 +117,7 @@ TEST_F(LevelSelect, PlayEnterAndADoubleClickStartTheSelectedLevel) {
     Game->Screens.DestinationTScreen = nullptr;
     Mouse(300, 300, 1, 1);
     screen->Logic();
-    EXPECT_EQ(OptionValues.CurrentLevel, Game->Folders.DataPrefix + "levels/006.ini")
+    EXPECT_EQ(shellState.OptionValues.CurrentLevel, Game->Folders.DataPrefix + "levels/006.ini")
         << "the level is remembered while the fade runs";
     EXPECT_EQ(Game->Screens.DestinationTScreen, nullptr) << "but no second change starts";
 
@@ -133,7 +134,7 @@ TEST_F(LevelSelect, PlayIsLeftOutWithoutLevels) {
     screen->Logic();
     screen->StartLevel();
     EXPECT_EQ(Game->Screens.DestinationTScreen, nullptr);
-    EXPECT_EQ(OptionValues.CurrentLevel, "");
+    EXPECT_EQ(shellState.OptionValues.CurrentLevel, "");
 }
 
 TEST_F(LevelSelect, BackAndEscapeLeadToTheTitleScreen) {

@@ -1,4 +1,5 @@
 #include "screens/options_screen.hpp"
+#include "shell/shell_state.hpp"
 
 #include "common/dates.hpp"
 #include "platform/clock.hpp"
@@ -81,9 +82,9 @@ TEST_F(OptionsScreenTest, OkWritesTheSettingsAndTheConfigFileAndEscapeWritesNeit
             EXPECT_NE(Settings().find("SOUND VOLUME=30\r\n"), std::string::npos);
         }
         // Either way the changes stay in effect.
-        EXPECT_EQ(OptionValues.ColorBlind, 1);
+        EXPECT_EQ(shellState.OptionValues.ColorBlind, 1);
         EXPECT_EQ(Game->Audio.SoundVolume, 30);
-        OptionValues.ColorBlind = 0;
+        shellState.OptionValues.ColorBlind = 0;
         Game->Screens.GameFade->Active = 0;
     }
 }

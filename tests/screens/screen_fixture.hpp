@@ -2,6 +2,7 @@
 
 #include "common/text_drawing.hpp"
 #include "gfx/pointer_particles.hpp"
+#include "gfx/sparks.hpp"
 #include "profiles/player_dialog_fixture.hpp"
 #include "resources/image_bank.hpp"
 #include "screens/help_screen.hpp"
@@ -19,6 +20,7 @@
 #include "shell/music_rotation.hpp"
 #include "shell/option_values.hpp"
 #include "shell/shell_game_in.hpp"
+#include "shell/shell_state.hpp"
 #include "shell/vantorel_game.hpp"
 #include "support/fresh_state.hpp"
 #include "ui/bitmap_fonts.hpp"
@@ -66,19 +68,19 @@ protected:
         BitMapFont16 = BitMapFont20 = BitMapFont25 = blockFont;
         Game->MusicPart.Music = 0;
         Game->Settings.Ini->FileName = writable.Path("Glassfall");
-        HasMusicStarted = 0;
-        ConfigIni.FileName = writable.Path("config");
+        shellState.HasMusicStarted = 0;
+        shellState.ConfigIni.FileName = writable.Path("config");
         TitleScreen = std::make_shared<TTitleScreen>();
         OptionsScreen = std::make_shared<TOptionsScreen>();
         HelpScreen = std::make_shared<THelpScreen>();
         LevelSelectScreen = std::make_shared<TLevelSelectScreen>();
     }
     ~ScreenFixture() override {
-        HasMusicStarted = savedMusicStarted_;
-        CurrentMusicSong = savedSong_;
-        ConfigIni.FileName = savedConfigName_;
-        OptionValues = savedOptionValues_;
-        PointerParticle = savedParticle_;
+        shellState.HasMusicStarted = savedMusicStarted_;
+        shellState.CurrentMusicSong = savedSong_;
+        shellState.ConfigIni.FileName = savedConfigName_;
+        shellState.OptionValues = savedOptionValues_;
+        sparkState.PointerParticle = savedParticle_;
     }
 
     // Arrives at the screen as the shell does and lets its fade-in end, so that its buttons take input.
@@ -112,9 +114,9 @@ protected:
 private:
     const FreshState<TScreenSet> freshScreens_{screenSet};
     const FreshState<TGameFonts> freshFonts_{gameFonts};
-    const int savedMusicStarted_ = HasMusicStarted;
-    const int savedSong_ = CurrentMusicSong;
-    const std::string savedConfigName_ = ConfigIni.FileName;
-    const TOptionValues savedOptionValues_ = OptionValues;
-    const std::shared_ptr<TGameImage> savedParticle_ = PointerParticle;
+    const int savedMusicStarted_ = shellState.HasMusicStarted;
+    const int savedSong_ = shellState.CurrentMusicSong;
+    const std::string savedConfigName_ = shellState.ConfigIni.FileName;
+    const TOptionValues savedOptionValues_ = shellState.OptionValues;
+    const std::shared_ptr<TGameImage> savedParticle_ = sparkState.PointerParticle;
 };

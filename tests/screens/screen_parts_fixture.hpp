@@ -4,7 +4,7 @@
 #include "screens/screen_parts.hpp"
 #include "screens/screens.hpp"
 #include "shell/game_inits.hpp"
-#include "shell/screen_part_hooks.hpp"
+#include "shell/shell_state.hpp"
 #include "support/fresh_state.hpp"
 
 #include <functional>
@@ -16,18 +16,19 @@ class InstalledScreenParts {
 public:
     InstalledScreenParts() { InstallScreenParts(); }
     ~InstalledScreenParts() {
-        StartupParts = savedParts_;
+        shellState.StartupParts = savedParts_;
         vlStartupHooks = savedHooks_;
-        MakeLoadingScreenHook = savedMakeLoading_;
-        LoadingScreenStepHook = savedStep_;
+        shellState.MakeLoadingScreenHook = savedMakeLoading_;
+        shellState.LoadingScreenStepHook = savedStep_;
     }
     InstalledScreenParts(const InstalledScreenParts&) = delete;
     InstalledScreenParts& operator=(const InstalledScreenParts&) = delete;
 
 private:
-    const TStartupParts savedParts_ = StartupParts;
+    const TStartupParts savedParts_ = shellState.StartupParts;
     const TStartupHooks savedHooks_ = vlStartupHooks;
-    const std::function<std::shared_ptr<TLoadingScreen>()> savedMakeLoading_ = MakeLoadingScreenHook;
-    const std::function<int(TLoadingScreen&)> savedStep_ = LoadingScreenStepHook;
+    const std::function<std::shared_ptr<TLoadingScreen>()> savedMakeLoading_ =
+        shellState.MakeLoadingScreenHook;
+    const std::function<int(TLoadingScreen&)> savedStep_ = shellState.LoadingScreenStepHook;
     const FreshState<TScreenSet> freshScreens_{screenSet};
 };

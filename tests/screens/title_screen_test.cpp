@@ -1,4 +1,5 @@
 #include "screens/title_screen.hpp"
+#include "shell/shell_state.hpp"
 
 #include "platform/key_table.hpp"
 #include "platform/recording_backend.hpp"
@@ -102,7 +103,7 @@ TEST_F(TitleScreenTest, TheFirstArrivalSettlesWhoIsPlaying) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PrepareProfiles(c.players, c.files);
-        HasMusicStarted = 0;
+        shellState.HasMusicStarted = 0;
         const auto title = FirstArrival(c.settingsName);
 
         EXPECT_EQ(title->EnterName != nullptr, c.prompt);
@@ -114,7 +115,7 @@ TEST_F(TitleScreenTest, TheFirstArrivalSettlesWhoIsPlaying) {
         }
         // The prompt keeps Escape from the shell; the dialog opened on arrival does not.
         EXPECT_EQ(Game->Keys.IgnoreEscapeKey, c.prompt ? 1 : 0);
-        EXPECT_EQ(HasMusicStarted, 1);
+        EXPECT_EQ(shellState.HasMusicStarted, 1);
         EXPECT_EQ(Profiles(), c.profilesAfter);
     }
 }
@@ -212,14 +213,14 @@ TEST_F(TitleScreenTest, ALaterArrivalNeitherAsksForAPlayerNorRestartsTheMusic) {
     CreateProfile("Ann");
     const std::shared_ptr<VLProfile> ann = currentProfile;
     Game->Settings.ProfileName = "";
-    HasMusicStarted = 0;
+    shellState.HasMusicStarted = 0;
     Game->Screens.CurrentTScreen = OptionsScreen;
     Arrive(*TitleScreen);
 
     EXPECT_EQ(TitleScreen->EnterName, nullptr);
     EXPECT_EQ(TitleScreen->PlayerManager, nullptr);
     EXPECT_EQ(currentProfile, ann);
-    EXPECT_EQ(HasMusicStarted, 0);
+    EXPECT_EQ(shellState.HasMusicStarted, 0);
 }
 
 TEST_F(TitleScreenTest, EachButtonLeadsToItsScreen) {

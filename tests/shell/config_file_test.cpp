@@ -1,4 +1,5 @@
 #include "shell/config_file.hpp"
+#include "shell/shell_state.hpp"
 
 #include "common/error_hooks.hpp"
 #include "shell/ini_file.hpp"
@@ -28,11 +29,11 @@ protected:
     ~ConfigFile() override { Reset(); }
 
     static void Reset() {
-        ConfigIni.Clear();
-        ConfigIni.FileName.clear();
-        ShowTimer = 1;
-        FirstRun = 1;
-        OptionValues = TOptionValues();
+        shellState.ConfigIni.Clear();
+        shellState.ConfigIni.FileName.clear();
+        shellState.ShowTimer = 1;
+        shellState.FirstRun = 1;
+        shellState.OptionValues = TOptionValues();
     }
 
     KeptGame keptGame;
@@ -68,18 +69,17 @@ TEST_F(ConfigFile, StartReadsTheValuesAndRewritesTheFileWithTheThreeKeys) {
             folder.Write("config.ini", *c.content);
         }
         EXPECT_EQ(ConfigIniLoad(), 0);
-        EXPECT_EQ(ShowTimer, c.showTimer);
-        EXPECT_EQ(FirstRun, c.firstRun);
-        EXPECT_EQ(OptionValues.ColorBlind, c.colorBlind);
+        EXPECT_EQ(shellState.ShowTimer, c.showTimer);
+        EXPECT_EQ(shellState.FirstRun, c.firstRun);
+        EXPECT_EQ(shellState.OptionValues.ColorBlind, c.colorBlind);
         EXPECT_EQ(folder.Read("config.ini"), c.rewritten);
     }
 }
 
 TEST_F(ConfigFile, UpdateWritesTheCurrentValues) {
     ConfigIniLoad();
-    FirstRun = 0;
-    OptionValues.ColorBlind = 1;
-    OptionValues.ShowTimer = 5;
+    shellState.FirstRun = 0;
+    shellState.OptionValues.ColorBlind = 1;
     EXPECT_EQ(ConfigIniUpdate(), 0);
     EXPECT_EQ(folder.Read("config.ini"), "SHOWTIMER=1\r\nFIRSTRUN=0\r\nCOLORBLIND=1\r\n");
 }
@@ -94,7 +94,6 @@ TEST_F(ConfigFile, UpdateBeforeTheStartReadTheFileLeavesThePlayersFileAlone) {
 TEST_F(ConfigFile, OptionValuesStartWithTheDefaultsOfARun) {
     const TOptionValues options;
     EXPECT_EQ(options.BackgroundType, 0);
-    EXPECT_EQ(options.ShowTimer, 0);
     EXPECT_EQ(options.CurrentLevel, "");
     EXPECT_EQ(options.ColorBlind, 0);
 }

@@ -1,6 +1,6 @@
 #include "shell/fixed_rate_logic.hpp"
 
-#include "common/game_values.hpp"
+#include "common/tick_delta.hpp"
 #include "shell/fake_display.hpp"
 #include "shell/game.hpp"
 

@@ -1,4 +1,6 @@
+#include "common/web_links.hpp"
 #include "shell/game_end.hpp"
+#include "shell/shell_state.hpp"
 
 #include "gfx/channel_array.hpp"
 #include "platform/audio.hpp"
@@ -28,8 +30,8 @@ protected:
         Game->Audio.SpeechChannel = platform::AllocChannel();
         Game->Audio.EscapeChannel = platform::AllocChannel();
         Game->Audio.ChannelsCreate(4);
-        ConfigIni.FileName = folder.Path("config");
-        ConfigFileRead = 1;
+        shellState.ConfigIni.FileName = folder.Path("config");
+        shellState.ConfigFileRead = 1;
     }
 
     bool Marked() const { return Exists(folder.Path("goodexit.dat")); }
@@ -51,7 +53,7 @@ TEST_F(GameEnd, OrderlyEndSavesPlayThenMarksStopsAudioOpensTheFirstRunPageAndSav
         return 1;
     };
     std::vector<std::string> stateAtPage;
-    vlOpenPageHook = [&](const std::string& page) {
+    webLinkHooks.vlOpenPageHook = [&](const std::string& page) {
         stateAtPage = display.log;
         stateAtPage.insert(stateAtPage.begin(),
                            {page, Marked() ? "marked" : "", AudioStopped() ? "silent" : "",
@@ -64,12 +66,12 @@ TEST_F(GameEnd, OrderlyEndSavesPlayThenMarksStopsAudioOpensTheFirstRunPageAndSav
     EXPECT_FALSE(markedBeforeProfile);
     EXPECT_EQ(stateAtPage, (std::vector<std::string>{"/opt/glassfall/data/welcome.html", "marked", "silent",
                                                      "", "show pointer", "close"}));
-    EXPECT_EQ(FirstRun, 0);
+    EXPECT_EQ(shellState.FirstRun, 0);
     EXPECT_EQ(folder.Read("config.ini"), "SHOWTIMER=1\r\nFIRSTRUN=0\r\nCOLORBLIND=0\r\n");
 }
 
 TEST_F(GameEnd, LaterRunsOpenNoPageAndAnEndAfterAnErrorSavesNoPlay) {
-    FirstRun = 0;
+    shellState.FirstRun = 0;
     PlayerWithUnsavedPlay();
     EXPECT_EQ(EndStatus([] { Shutdown(0); }), 1);
     EXPECT_EQ(record, std::vector<std::string>{});
@@ -79,10 +81,10 @@ TEST_F(GameEnd, LaterRunsOpenNoPageAndAnEndAfterAnErrorSavesNoPlay) {
 }
 
 TEST_F(GameEnd, AnEndBeforeTheConfigFileIsReadLeavesTheFirstRunAndTheFileAlone) {
-    ConfigFileRead = 0;
+    shellState.ConfigFileRead = 0;
     EXPECT_EQ(EndStatus([] { Shutdown(0); }), 1);
     EXPECT_EQ(record, std::vector<std::string>{});
-    EXPECT_EQ(FirstRun, 1);
+    EXPECT_EQ(shellState.FirstRun, 1);
     EXPECT_FALSE(Exists(folder.Path("config.ini")));
     EXPECT_TRUE(Marked());
 }
@@ -144,7 +146,7 @@ TEST_F(GameEnd, AnErrorInTheProtectedRegionEndsThroughTheHandlerWithoutSavingPla
 TEST_F(GameEnd, AnErrorWhileEndingAfterAnErrorIsStillShownAndEndsWithStatusOne) {
     // A folder where the config file should be: the end's save fails in turn.
     std::filesystem::create_directory(folder.Path("config.ini"));
-    FirstRun = 0;
+    shellState.FirstRun = 0;
     ccGraphicalErrors = 0;
     const int status = EndStatus([] { RunProtected([]() -> int { throw std::runtime_error("first"); }); });
     EXPECT_EQ(status, 1);
@@ -156,7 +158,7 @@ TEST_F(GameEnd, AnErrorWhileEndingAfterAnErrorIsStillShownAndEndsWithStatusOne) 
 TEST_F(GameEnd, TheSameFailureMetAgainWhileEndingIsShownOnce) {
     // As on a full disk: the quit's config save fails, and so does the end after the error.
     std::filesystem::create_directory(folder.Path("config.ini"));
-    FirstRun = 0;
+    shellState.FirstRun = 0;
     ccGraphicalErrors = 0;
     const int status = EndStatus([] { RunProtected([] { return ConfigIniUpdate(); }); });
     EXPECT_EQ(status, 1);

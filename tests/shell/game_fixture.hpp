@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/game_values.hpp"
+#include "common/tick_delta.hpp"
 #include "shell/game_instance.hpp"
 #include "shell/vantorel_game.hpp"
 

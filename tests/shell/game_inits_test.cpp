@@ -1,4 +1,5 @@
 #include "shell/game_inits.hpp"
+#include "shell/shell_state.hpp"
 
 #include "gfx/channel_array.hpp"
 #include "platform/audio_test_wav.hpp"
@@ -48,11 +49,11 @@ protected:
 
     // Each part that start-up leaves to the fonts and the screens notes itself in `record`.
     void PutThePartsIn() {
-        StartupParts.Splash = [this](const int sound, const int background) {
+        shellState.StartupParts.Splash = [this](const int sound, const int background) {
             record.push_back("splash " + std::to_string(sound) + " " + std::to_string(background) +
                              (platform::GetAutoMidHandle() ? " centred" : " top-left"));
         };
-        StartupParts.MakeStates = [this] { record.push_back("states"); };
+        shellState.StartupParts.MakeStates = [this] { record.push_back("states"); };
         vlStartupHooks.enterLoadScreen = [this] { record.push_back("load screen"); };
     }
 };
@@ -80,7 +81,7 @@ TEST_F(StartUp, WithoutTheResourcePackTheErrorIsShownOnceAndLoggedAndNoWindowOpe
         EXPECT_NE(ErrorLog().find("\r\n(9) " + kNoPack + "\r\n"), std::string::npos) << ErrorLog();
         EXPECT_NE(printed.find("Glassfall: (9) " + kNoPack + "\n"), std::string::npos) << printed;
         EXPECT_FALSE(DisplayOpened());
-        EXPECT_EQ(FirstRun, 1);
+        EXPECT_EQ(shellState.FirstRun, 1);
         EXPECT_FALSE(Exists(WritableFolder() + "config.ini"));
         EXPECT_TRUE(Exists(WritableFolder() + "goodexit.dat"));
     }
@@ -142,8 +143,8 @@ TEST_F(StartUp, WithoutTheScreensPartsItRunsEveryStepItCanAndStopsClearlyAtTheFi
     EXPECT_TRUE(Exists(WritableFolder() + "Glassfall.ini"));
     EXPECT_TRUE(DisplayOpened());
     // The config file was read before the stop, so the orderly end closes the first run.
-    EXPECT_EQ(ConfigFileRead, 1);
-    EXPECT_EQ(FirstRun, 0);
+    EXPECT_EQ(shellState.ConfigFileRead, 1);
+    EXPECT_EQ(shellState.FirstRun, 0);
     EXPECT_TRUE(Exists(WritableFolder() + "config.ini"));
 }
 
@@ -185,8 +186,8 @@ TEST_F(StartUp, WithEveryPartInPlaceItRunsToTheLoadScreenAndTheLevelCount) {
         EXPECT_TRUE(DisplayOpened());
         EXPECT_EQ(display.log.back(), "hide pointer");
         EXPECT_TRUE(platform::GetAutoMidHandle());
-        EXPECT_EQ(ConfigFileRead, 1);
-        EXPECT_EQ(ConfigIni.FileName, WritableFolder() + "config");
+        EXPECT_EQ(shellState.ConfigFileRead, 1);
+        EXPECT_EQ(shellState.ConfigIni.FileName, WritableFolder() + "config");
         EXPECT_TRUE(Exists(WritableFolder() + "config.ini"));
         EXPECT_TRUE(Game->Screens.Mouse->Image);
         EXPECT_TRUE(Game->SpritePaused);
@@ -333,7 +334,7 @@ TEST_F(StartUp, AQuitRequestDuringTheSplashEndsTheGameInOrderBeforeTheLoading) {
     RelocateGame(game);
     PutThePartsIn();
     const QuitSignalsCaught caught;
-    StartupParts.Splash = [this](int, int) {
+    shellState.StartupParts.Splash = [this](int, int) {
         record.push_back("splash");
         std::raise(SIGTERM);
     };

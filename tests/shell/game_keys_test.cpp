@@ -1,8 +1,8 @@
 #include "platform/events.hpp"
-#include "shell/framework_keys.hpp"
 #include "shell/game_fade.hpp"
 #include "shell/game_loop.hpp"
 #include "shell/shell_fixture.hpp"
+#include "shell/shell_state.hpp"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ TEST_F(GlobalKeys, PTogglesThePauseOncePerTickHoweverOftenPressed) {
     EXPECT_EQ(Game->ReadKeys(), 1);
     EXPECT_EQ(Game->Keys.Paused, 1);
 
-    Press(FRAMEWORK_PAUSE_KEY);
+    Press(shellState.FRAMEWORK_PAUSE_KEY);
     Game->Screens.FixedRateLogic->First = 0;
     Game->ReadKeys();
     EXPECT_EQ(Game->Keys.Paused, 0);
@@ -169,9 +169,9 @@ TEST_F(GlobalKeys, AltReturnSwitchesByTheKeysAsTheyWentDown) {
         {"Alt after Return", {{returnDown, altDown}, {}}, 0},
         {"Alt alone", {{altDown, altUp}}, 0},
     };
-    const TEventSource savedSource = GameEventSource;
+    const TEventSource savedSource = shellState.GameEventSource;
     std::deque<platform::Event> poll;
-    GameEventSource = [&poll](platform::Event& event) {
+    shellState.GameEventSource = [&poll](platform::Event& event) {
         if (poll.empty()) {
             return false;
         }
@@ -192,7 +192,7 @@ TEST_F(GlobalKeys, AltReturnSwitchesByTheKeysAsTheyWentDown) {
             EXPECT_EQ(Keys[kReturn], 0) << c.name << ": the Return reached the screen";
         }
     }
-    GameEventSource = savedSource;
+    shellState.GameEventSource = savedSource;
 }
 
 TEST_F(GlobalKeys, BlockedKeysLeavePEscapeAndAltReturnToTheTextField) {

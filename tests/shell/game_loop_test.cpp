@@ -1,4 +1,5 @@
 #include "loop_fixture.hpp"
+#include "shell/shell_state.hpp"
 
 #include "common/input.hpp"
 #include "common/millisecond_clock.hpp"
@@ -78,8 +79,8 @@ TEST_F(LogicTick, PausedOrInactiveGameRunsItsLogicOnlyDuringTheStartGrace) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "paused " << c.paused << ", suspended " << c.suspended << ", "
                                         << c.msSinceStart << " ms");
-        StartTime = 20000;
-        now = StartTime + c.msSinceStart;
+        shellState.StartTime = 20000;
+        now = shellState.StartTime + c.msSinceStart;
         Game->Keys.Paused = c.paused;
         Game->Keys.Suspended = c.suspended;
         log.clear();
@@ -174,7 +175,7 @@ TEST_F(LogicTick, WithFadesOffTheChangeFollowsTheOutgoingLogicInTheSameTick) {
 TEST_F(LogicTick, BaseTickHasNoStartGraceAndNoCommandQ) {
     TGame& base = *Game;
     Game->Keys.Paused = 1;
-    now = StartTime + 1000;
+    now = shellState.StartTime + 1000;
     EXPECT_EQ(base.TGame::LogicWrapper(), 0);
     Feed(EventKind::KeyDown, 91);
     Feed(EventKind::KeyDown, kKeyQ);

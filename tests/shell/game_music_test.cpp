@@ -3,6 +3,7 @@
 #include "resources/sound_bank.hpp"
 #include "shell/music_rotation.hpp"
 #include "shell/shell_fixture.hpp"
+#include "shell/shell_state.hpp"
 #include "support/temp_folder.hpp"
 
 #include <gtest/gtest.h>
@@ -18,8 +19,8 @@ class GameMusic : public ShellFixture {
 protected:
     GameMusic() {
         Game->MusicPart.MusicVolume = 40;
-        CurrentMusicSong = 1;
-        HasMusicStarted = 0;
+        shellState.CurrentMusicSong = 1;
+        shellState.HasMusicStarted = 0;
         music = std::make_shared<TSoundBank>();
         for (const char* const key : {"MUSIC1", "MUSIC2"}) {
             auto track = std::make_shared<TGameSound>();
@@ -31,8 +32,8 @@ protected:
     }
     ~GameMusic() override {
         music = savedMusic_;
-        CurrentMusicSong = 1;
-        HasMusicStarted = 0;
+        shellState.CurrentMusicSong = 1;
+        shellState.HasMusicStarted = 0;
     }
 
     float Volume() const { return Game->MusicPart.MusicChannel->Volume(); }
@@ -179,31 +180,31 @@ TEST_F(GameMusic, RotationSelectsUntilTheTitleThenAlternatesTracks) {
     EXPECT_EQ(Game->MusicPart.MusicFileName, "music1.ogg");
     EXPECT_EQ(Game->MusicPart.MusicSample, Track(1));
     EXPECT_EQ(Game->MusicPart.MusicName, "none");
-    EXPECT_EQ(CurrentMusicSong, 1);
+    EXPECT_EQ(shellState.CurrentMusicSong, 1);
 
-    HasMusicStarted = 1;
+    shellState.HasMusicStarted = 1;
     CheckPlayNextSong(1);
     EXPECT_EQ(Game->MusicPart.MusicName, "music1.ogg");
     EXPECT_EQ(MusicVoice(), VoiceState::Playing);
-    EXPECT_EQ(CurrentMusicSong, 2);
+    EXPECT_EQ(shellState.CurrentMusicSong, 2);
 
     TickAndPass();
     EXPECT_EQ(Game->MusicPart.MusicName, "music1.ogg") << "still playing";
     EndTrack();
     TickAndPass();
     EXPECT_EQ(Game->MusicPart.MusicName, "music2.ogg");
-    EXPECT_EQ(CurrentMusicSong, 1);
+    EXPECT_EQ(shellState.CurrentMusicSong, 1);
     EndTrack();
     TickAndPass();
     EXPECT_EQ(Game->MusicPart.MusicName, "music1.ogg");
-    EXPECT_EQ(CurrentMusicSong, 2);
+    EXPECT_EQ(shellState.CurrentMusicSong, 2);
 }
 
 TEST_F(GameMusic, RotationStartsNothingWhileMusicIsOffOrPaused) {
-    HasMusicStarted = 1;
+    shellState.HasMusicStarted = 1;
     Game->MusicPart.Music = 0;
     CheckPlayNextSong(1);
-    EXPECT_EQ(CurrentMusicSong, 1);
+    EXPECT_EQ(shellState.CurrentMusicSong, 1);
     EXPECT_EQ(Game->MusicPart.MusicName, "none");
 
     Game->MusicPart.Music = 1;
@@ -211,7 +212,7 @@ TEST_F(GameMusic, RotationStartsNothingWhileMusicIsOffOrPaused) {
     Game->Keys.TogglePause();
     EndTrack();
     TickAndPass();
-    EXPECT_EQ(CurrentMusicSong, 2) << "no track change while paused";
+    EXPECT_EQ(shellState.CurrentMusicSong, 2) << "no track change while paused";
 }
 
 TEST_F(GameMusic, SwitchingOnAfterStartingOffLoadsTheSelectionAndTheRotationPlaysIt) {
@@ -220,7 +221,7 @@ TEST_F(GameMusic, SwitchingOnAfterStartingOffLoadsTheSelectionAndTheRotationPlay
     folder.Write("music1.ogg", {reinterpret_cast<const char*>(wav.data()), wav.size()});
     Game->Folders.SetMusicPath(folder.Root());
     Game->MusicPart.Music = 0;
-    HasMusicStarted = 1;
+    shellState.HasMusicStarted = 1;
     CheckPlayNextSong(1);
     EXPECT_EQ(Game->MusicPart.MusicFileName, "music1.ogg");
 
@@ -230,7 +231,7 @@ TEST_F(GameMusic, SwitchingOnAfterStartingOffLoadsTheSelectionAndTheRotationPlay
     TickAndPass();
     EXPECT_EQ(Game->MusicPart.MusicName, "music1.ogg");
     EXPECT_EQ(MusicVoice(), VoiceState::Playing);
-    EXPECT_EQ(CurrentMusicSong, 2);
+    EXPECT_EQ(shellState.CurrentMusicSong, 2);
 }
 
 } // namespace

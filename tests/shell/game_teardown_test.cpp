@@ -1,4 +1,3 @@
-#include "shell/game_teardown.hpp"
 
 #include "platform/audio.hpp"
 #include "shell/mouse_pointer.hpp"

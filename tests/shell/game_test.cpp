@@ -1,4 +1,3 @@
-#include "profiles/high_score_list.hpp"
 #include "shell/fixed_rate_logic.hpp"
 #include "shell/vantorel_game.hpp"
 
@@ -86,11 +85,4 @@ TEST(Game, CalcMilliSecsFromFramesTruncates) {
         game.CurrentSpeed = c.speed;
         EXPECT_EQ(game.CalcMilliSecsFromFrames(c.frames), c.ms);
     }
-}
-
-TEST(Game, HoldsAnEmptyHighScoreTable) {
-    const TVantorelGame game;
-    ASSERT_TRUE(game.HighScores);
-    EXPECT_TRUE(game.HighScores->rows.empty());
-    EXPECT_EQ(game.HighScores->MaxNameLength, 10);
 }

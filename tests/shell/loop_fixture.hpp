@@ -10,6 +10,7 @@
 #include "shell/game_fixture.hpp"
 #include "shell/game_loop.hpp"
 #include "shell/screen.hpp"
+#include "shell/shell_state.hpp"
 #include "shell/vantorel_game.hpp"
 #include "support/fresh_state.hpp"
 
@@ -89,8 +90,8 @@ class LoopFixture : public GameFixture {
 protected:
     LoopFixture() {
         WireGameClock([this] { return now; });
-        StartTime = 0;
-        GameEventSource = [this](platform::Event& event) {
+        shellState.StartTime = 0;
+        shellState.GameEventSource = [this](platform::Event& event) {
             if (events.empty()) {
                 return false;
             }
@@ -110,8 +111,8 @@ protected:
     }
     ~LoopFixture() override {
         vmouse = VLMouse();
-        StartTime = 0;
-        GameEventSource = savedSource_;
+        shellState.StartTime = 0;
+        shellState.GameEventSource = savedSource_;
         WireGameClock(nullptr);
     }
 
@@ -157,6 +158,6 @@ private:
         return 1;
     }
 
-    const TEventSource savedSource_ = GameEventSource;
+    const TEventSource savedSource_ = shellState.GameEventSource;
     const FreshState<TInputState> freshInput_{inputState};
 };

@@ -4,6 +4,7 @@
 #include "common/game_values.hpp"
 #include "common/input.hpp"
 #include "common/millisecond_clock.hpp"
+#include "common/resources_path.hpp"
 #include "common/text_drawing.hpp"
 #include "common/vl_mouse.hpp"
 #include "common/web_links.hpp"
@@ -22,16 +23,15 @@
 #include "resources/startup_loading.hpp"
 #include "shell/config_file.hpp"
 #include "shell/fake_display.hpp"
-#include "shell/framework_keys.hpp"
 #include "shell/game_end.hpp"
 #include "shell/game_inits.hpp"
 #include "shell/game_loop.hpp"
-#include "shell/game_teardown.hpp"
 #include "shell/ini_file.hpp"
 #include "shell/kept_game.hpp"
 #include "shell/music_rotation.hpp"
 #include "shell/option_values.hpp"
 #include "shell/run_lock.hpp"
+#include "shell/shell_state.hpp"
 #include "shell/vantorel_game.hpp"
 #include "support/fresh_state.hpp"
 #include "support/temp_folder.hpp"
@@ -71,15 +71,15 @@ class ProgramFixture : public testing::Test {
 protected:
     ProgramFixture() {
         setenv("ALSOFT_DRIVERS", "null", 0);
-        vlOpenPageHook = [this](const std::string& page) { record.push_back("page " + page); };
+        webLinkHooks.vlOpenPageHook = [this](const std::string& page) { record.push_back("page " + page); };
         currentProfile = nullptr;
-        MovePointerHook = [this](const int x, const int y) {
+        shellState.MovePointerHook = [this](const int x, const int y) {
             record.push_back("move " + std::to_string(x) + "," + std::to_string(y));
         };
-        ConfigIni.Clear();
-        ConfigIni.FileName.clear();
-        ConfigFileRead = 0;
-        FirstRun = 1;
+        shellState.ConfigIni.Clear();
+        shellState.ConfigIni.FileName.clear();
+        shellState.ConfigFileRead = 0;
+        shellState.FirstRun = 1;
         globals = std::make_unique<VLGlobals>();
         FlushKeys();
     }
@@ -92,12 +92,12 @@ protected:
         platform::SetAudioBackend(nullptr);
         WireGameClock({});
         FlushKeys();
-        ConfigIni.Clear();
-        ConfigIni.FileName.clear();
-        ConfigFileRead = savedConfigRead_;
-        FirstRun = savedFirstRun_;
-        ShowTimer = savedShowTimer_;
-        OptionValues = savedOptions_;
+        shellState.ConfigIni.Clear();
+        shellState.ConfigIni.FileName.clear();
+        shellState.ConfigFileRead = savedConfigRead_;
+        shellState.FirstRun = savedFirstRun_;
+        shellState.ShowTimer = savedShowTimer_;
+        shellState.OptionValues = savedOptions_;
         vmouse = VLMouse();
         ResourcesPath = savedResourcesPath_;
         pakManager = savedPak_;
@@ -111,20 +111,20 @@ protected:
         loadingIMageBackground = nullptr;
         loadingImage = nullptr;
         gameFonts.Reset();
-        StartupParts = savedParts_;
+        shellState.StartupParts = savedParts_;
         vlStartupHooks = savedStartupHooks_;
-        MakeGameObject = nullptr;
+        shellState.MakeGameObject = nullptr;
         currentProfile = savedProfile_;
-        MovePointerHook = savedMovePointer_;
-        vlOpenPageHook = savedPageHook_;
-        ccShutdownHook = savedShutdownHook_;
-        ccCloseDisplayHook = savedCloseDisplayHook_;
-        GameEventSource = savedEvents_;
-        FRAMEWORK_PAUSE_KEY = savedPauseKey_;
-        StartTime = 0;
-        HasMusicStarted = savedMusicStarted_;
+        shellState.MovePointerHook = savedMovePointer_;
+        webLinkHooks.vlOpenPageHook = savedPageHook_;
+        webLinkHooks.ccShutdownHook = savedShutdownHook_;
+        webLinkHooks.ccCloseDisplayHook = savedCloseDisplayHook_;
+        shellState.GameEventSource = savedEvents_;
+        shellState.FRAMEWORK_PAUSE_KEY = savedPauseKey_;
+        shellState.StartTime = 0;
+        shellState.HasMusicStarted = savedMusicStarted_;
         gameNumLevels = savedNumLevels_;
-        CurrentMusicSong = savedSong_;
+        shellState.CurrentMusicSong = savedSong_;
         platform::SetMaskColor(savedMask_.red, savedMask_.green, savedMask_.blue);
         platform::SetAutoMidHandle(savedMidHandle_);
     }
@@ -138,7 +138,7 @@ protected:
     // Start-up makes this game object: data in `dataFolder`, the writable folder in the test's folder.
     void RelocateGame(const std::string& dataFolder) {
         const std::string userBase = folder.Path("share");
-        MakeGameObject = [dataFolder, userBase] {
+        shellState.MakeGameObject = [dataFolder, userBase] {
             return std::make_shared<RelocatedGame>(dataFolder, userBase);
         };
     }
@@ -166,10 +166,10 @@ protected:
     std::vector<std::string> record;
 
 private:
-    const int savedConfigRead_ = ConfigFileRead;
-    const int savedFirstRun_ = FirstRun;
-    const int savedShowTimer_ = ShowTimer;
-    const TOptionValues savedOptions_ = OptionValues;
+    const int savedConfigRead_ = shellState.ConfigFileRead;
+    const int savedFirstRun_ = shellState.FirstRun;
+    const int savedShowTimer_ = shellState.ShowTimer;
+    const TOptionValues savedOptions_ = shellState.OptionValues;
     const std::string savedResourcesPath_ = ResourcesPath;
     const std::shared_ptr<TPakFileManager> savedPak_ = pakManager;
     const std::shared_ptr<VLGameText> savedText_ = GameText;
@@ -179,18 +179,18 @@ private:
     const std::shared_ptr<TSoundBank> savedMusic_ = music;
     std::unique_ptr<VLGlobals> savedGlobals_ = std::move(globals);
     const TResourceOpener savedOpener_ = vlResourceOpener;
-    const TStartupParts savedParts_ = StartupParts;
+    const TStartupParts savedParts_ = shellState.StartupParts;
     const TStartupHooks savedStartupHooks_ = vlStartupHooks;
     const std::shared_ptr<VLProfile> savedProfile_ = currentProfile;
-    const std::function<void(int, int)> savedMovePointer_ = MovePointerHook;
-    const std::function<void(const std::string&)> savedPageHook_ = vlOpenPageHook;
-    const std::function<void(int)> savedShutdownHook_ = ccShutdownHook;
-    const std::function<void()> savedCloseDisplayHook_ = ccCloseDisplayHook;
-    const TEventSource savedEvents_ = GameEventSource;
-    const int savedPauseKey_ = FRAMEWORK_PAUSE_KEY;
-    const int savedMusicStarted_ = HasMusicStarted;
+    const std::function<void(int, int)> savedMovePointer_ = shellState.MovePointerHook;
+    const std::function<void(const std::string&)> savedPageHook_ = webLinkHooks.vlOpenPageHook;
+    const std::function<void(int)> savedShutdownHook_ = webLinkHooks.ccShutdownHook;
+    const std::function<void()> savedCloseDisplayHook_ = webLinkHooks.ccCloseDisplayHook;
+    const TEventSource savedEvents_ = shellState.GameEventSource;
+    const int savedPauseKey_ = shellState.FRAMEWORK_PAUSE_KEY;
+    const int savedMusicStarted_ = shellState.HasMusicStarted;
     const int savedNumLevels_ = gameNumLevels;
-    const int savedSong_ = CurrentMusicSong;
+    const int savedSong_ = shellState.CurrentMusicSong;
     const FreshState<TTextDrawingState> freshText_{textDrawingState};
     const platform::Rgb savedMask_ = platform::GetMaskColor();
     const bool savedMidHandle_ = platform::GetAutoMidHandle();

@@ -1,4 +1,5 @@
 #include "shell/program.hpp"
+#include "shell/shell_state.hpp"
 
 #include "platform/events.hpp"
 #include "shell/fixed_rate_logic.hpp"
@@ -67,7 +68,7 @@ protected:
         music = std::make_shared<TSoundBank>();
         // Time passes as the loop looks at the clock, also once the test's screen has gone.
         WireGameClock([this] { return now += 2; });
-        GameEventSource = [this](platform::Event& event) {
+        shellState.GameEventSource = [this](platform::Event& event) {
             if (events.empty()) {
                 return false;
             }

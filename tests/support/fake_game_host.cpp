@@ -74,7 +74,6 @@ public:
         fake_->settingsSaves.emplace_back(fake_->ProfileName, markChanged);
         return 0;
     }
-    std::shared_ptr<TProfile>& FrameworkProfile() override { return fake_->CurrentProfile; }
     std::string& CurrentLevelPath() override { return fake_->CurrentLevel; }
     int ColorBlindMarbles() const override { return fake_->ColorBlind; }
     int ParticleAmount() const override { return fake_->Particles; }

@@ -8,7 +8,6 @@
 #include <vector>
 
 class TChannelArray;
-class TProfile;
 
 namespace platform {
 class Channel;
@@ -59,7 +58,6 @@ struct FakeGameHost {
     int BlockKeys = 0;
     std::string ProfilePath;
     std::string ProfileName;
-    std::shared_ptr<TProfile> CurrentProfile;
     std::string CurrentLevel;
     int ColorBlind = 0;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/game_values.hpp"
+#include "common/tick_delta.hpp"
 #include "support/fake_game_host.hpp"
 
 #include <gtest/gtest.h>

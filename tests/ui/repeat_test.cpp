@@ -1,9 +1,9 @@
 #include "ui/key_repeat.hpp"
 #include "ui/mouse_repeat.hpp"
 
-#include "common/game_values.hpp"
 #include "common/input.hpp"
 #include "common/mouse_record.hpp"
+#include "common/tick_delta.hpp"
 #include "platform/key_table.hpp"
 #include "support/host_fixture.hpp"
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "common/error_hooks.hpp"
-#include "common/game_values.hpp"
 #include "common/host_input.hpp"
 #include "common/input.hpp"
 #include "common/text_drawing.hpp"
+#include "common/tick_delta.hpp"
 #include "gfx/channel_array.hpp"
 #include "gfx/game_sound.hpp"
 #include "platform/audio_test_wav.hpp"

@@ -1,4 +1,5 @@
 #include "soak/soak_game.hpp"
+#include "shell/shell_state.hpp"
 
 #include "common/errors.hpp"
 #include "common/millisecond_clock.hpp"
@@ -70,7 +71,7 @@ SoakGame::SoakGame(const std::string& gameFolder, const std::string& userFolder)
     // reading of the clock moves it on by a millisecond.
     WireGameClock([this] { return starting_ ? clockMs_++ : clockMs_; });
     platform::GameRandom().Seed(kSeed);
-    GameEventSource = [this](platform::Event& event) {
+    shellState.GameEventSource = [this](platform::Event& event) {
         if (events_.empty()) {
             return false;
         }
@@ -78,7 +79,7 @@ SoakGame::SoakGame(const std::string& gameFolder, const std::string& userFolder)
         events_.pop_front();
         return true;
     };
-    MakeGameObject = [gameFolder, userFolder] {
+    shellState.MakeGameObject = [gameFolder, userFolder] {
         return std::make_shared<SoakGameObject>(gameFolder, userFolder);
     };
     ccShowAlertHook = [this](const std::string& message) { alert_ = message; };

@@ -1,9 +1,11 @@
 #include "solver/headless_game.hpp"
+#include "shell/shell_state.hpp"
 
 #include "common/errors.hpp"
 #include "common/file_helpers.hpp"
-#include "common/game_values.hpp"
 #include "common/host_player.hpp"
+#include "common/resources_path.hpp"
+#include "common/tick_delta.hpp"
 #include "common/vl_mouse.hpp"
 #include "gfx/game_sound.hpp"
 #include "platform/draw.hpp"
@@ -74,7 +76,7 @@ HeadlessGame::HeadlessGame(const std::string& gameFolder) {
     UseFolder(*game, gameFolder);
     SetGame(game);
     platform::SetDrawBackend(nullptr);
-    OptionValues = TOptionValues{};
+    shellState.OptionValues = TOptionValues{};
     Delta = 1.0f;
     vmouse = VLMouse();
     LoadTuningValues();

@@ -1,7 +1,7 @@
 #include "solver/level_bot.hpp"
 
-#include "common/game_values.hpp"
 #include "common/numbers.hpp"
+#include "common/screen_size.hpp"
 #include "play/ball.hpp"
 #include "play/cannon.hpp"
 #include "play/playing.hpp"

@@ -1,9 +1,9 @@
 #include "unused/gfx/ambient_sounds.hpp"
 
-#include "common/game_values.hpp"
 #include "common/host_sound.hpp"
 #include "common/host_timing.hpp"
 #include "common/numbers.hpp"
+#include "common/tick_delta.hpp"
 #include "gfx/channel_array.hpp"
 #include "gfx/game_sound.hpp"
 #include "platform/random.hpp"

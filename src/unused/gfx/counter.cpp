@@ -1,8 +1,8 @@
 #include "unused/gfx/counter.hpp"
 
-#include "common/game_values.hpp"
 #include "common/host_timing.hpp"
 #include "common/numbers.hpp"
+#include "common/tick_delta.hpp"
 
 std::shared_ptr<TCounter> TCounter::Create(const int ms, const int activate) {
     auto counter = std::make_shared<TCounter>();

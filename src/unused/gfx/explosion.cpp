@@ -1,8 +1,8 @@
 #include "unused/gfx/explosion.hpp"
 
-#include "common/game_values.hpp"
 #include "common/host_timing.hpp"
 #include "common/numbers.hpp"
+#include "common/tick_delta.hpp"
 #include "unused/gfx/explosion_list.hpp"
 
 std::shared_ptr<TExplosion> TExplosion::Create(std::shared_ptr<TGameImage> picture, const float px,

@@ -1,7 +1,7 @@
 #include "unused/gfx/fade_screen.hpp"
 
 #include "common/drawing.hpp"
-#include "common/game_values.hpp"
+#include "common/screen_size.hpp"
 #include "gfx/fade.hpp"
 #include "platform/draw.hpp"
 #include "platform/image.hpp"

@@ -1,9 +1,9 @@
 #include "unused/gfx/flasher.hpp"
 
-#include "common/game_values.hpp"
 #include "common/host_sound.hpp"
 #include "common/host_timing.hpp"
 #include "common/numbers.hpp"
+#include "common/tick_delta.hpp"
 #include "gfx/channel_array.hpp"
 
 std::shared_ptr<TFlasher> TFlasher::Create(const int totalMs, const int onMs, const int offMs,

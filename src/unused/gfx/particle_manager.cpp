@@ -1,6 +1,6 @@
 #include "unused/gfx/particle_manager.hpp"
 
-#include "common/game_values.hpp"
+#include "common/tick_delta.hpp"
 #include "platform/draw_state.hpp"
 
 int LogicParticleManager(TParticleEffectsManager* const manager) {

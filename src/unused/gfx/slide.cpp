@@ -1,7 +1,8 @@
 #include "unused/gfx/slide.hpp"
 
 #include "common/drawing.hpp"
-#include "common/game_values.hpp"
+#include "common/screen_size.hpp"
+#include "common/tick_delta.hpp"
 #include "platform/draw_state.hpp"
 #include "resources/game_image.hpp"
 #include "unused/gfx/transition_effect.hpp"

@@ -1,7 +1,7 @@
 #include "unused/gfx/slide_show.hpp"
 
 #include "common/drawing.hpp"
-#include "common/game_values.hpp"
+#include "common/screen_size.hpp"
 #include "platform/draw_state.hpp"
 #include "resources/game_image.hpp"
 

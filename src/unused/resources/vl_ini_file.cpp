@@ -2,8 +2,8 @@
 
 #include "common/errors.hpp"
 #include "common/file_helpers.hpp"
-#include "common/game_values.hpp"
 #include "common/ini_line_file.hpp"
+#include "common/progress_code.hpp"
 #include "common/strings.hpp"
 #include "platform/error_text.hpp"
 #include "platform/stream.hpp"

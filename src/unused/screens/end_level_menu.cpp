@@ -1,7 +1,7 @@
 #include "unused/screens/end_level_menu.hpp"
 
 #include "common/drawing.hpp"
-#include "common/game_values.hpp"
+#include "common/screen_size.hpp"
 #include "resources/game_image.hpp"
 #include "resources/image_bank.hpp"
 #include "ui/button.hpp"

@@ -1,7 +1,7 @@
 #include "unused/screens/generate_screen.hpp"
 
 #include "common/drawing.hpp"
-#include "common/game_values.hpp"
+#include "common/screen_size.hpp"
 #include "common/text_drawing.hpp"
 #include "gfx/animation.hpp"
 #include "platform/draw.hpp"

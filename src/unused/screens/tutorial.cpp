@@ -1,7 +1,7 @@
 #include "unused/screens/tutorial.hpp"
 
-#include "common/game_values.hpp"
 #include "common/images.hpp"
+#include "common/screen_size.hpp"
 #include "gfx/channel_array.hpp"
 #include "gfx/game_sound.hpp"
 #include "platform/draw.hpp"

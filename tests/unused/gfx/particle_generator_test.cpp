@@ -2,7 +2,7 @@
 #include "unused/gfx/particle_generator_list.hpp"
 #include "unused/gfx/particle_manager.hpp"
 
-#include "common/game_values.hpp"
+#include "common/tick_delta.hpp"
 #include "gfx/sprite_fixture.hpp"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "profiles/high_score_list.hpp"
+#include "unused/profiles/high_score_list.hpp"
 
 #include "profiles/profile_fixture.hpp"
 

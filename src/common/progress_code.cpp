@@ -1,0 +1,3 @@
+#include "common/progress_code.hpp"
+
+int DebugInt = 0;

@@ -1,0 +1,3 @@
+#include "common/resources_path.hpp"
+
+std::string ResourcesPath;

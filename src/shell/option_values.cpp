@@ -1,3 +1,0 @@
-#include "shell/option_values.hpp"
-
-TOptionValues OptionValues;
