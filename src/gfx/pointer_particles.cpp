@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr float kSparkGravity = 0.0016f;
-constexpr float kSparkFade = 1000.0f; // ms, replaced by the trail's own fade cycle
-constexpr int kFadeIn = 200;          // ms
+constexpr float kPointerSparkGravity = 0.0016f;
+constexpr float kPointerSparkFade = 1000.0f; // ms, replaced by the trail's own fade cycle
+constexpr int kFadeIn = 200;                 // ms
 constexpr int kFadeHold = 300;
 constexpr int kFadeOut = 1000;
 
@@ -54,6 +54,6 @@ std::shared_ptr<TParticle> PointerParticleMake(const float x, const float y,
     const auto scale = float(random.Real(0.2, 0.5));
     const auto rotationSpeed = float(random.Real(0.2, 0.5));
     const auto dx = float(random.Real(-0.05, 0.05));
-    return trail->AddNew(ccTrunc(x), ccTrunc(y), std::move(image), dx, 0.0f, kSparkGravity, kSparkFade, 1,
-                         direction, rotationSpeed, scale, 0.0f, 0, 0);
+    return trail->AddNew(ccTrunc(x), ccTrunc(y), std::move(image), dx, 0.0f, kPointerSparkGravity,
+                         kPointerSparkFade, 1, direction, rotationSpeed, scale, 0.0f, 0, 0);
 }

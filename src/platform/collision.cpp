@@ -1,6 +1,7 @@
 #include "platform/collision.hpp"
 
 #include "platform/image.hpp"
+#include "platform/pixel_box.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -11,20 +12,6 @@
 namespace platform {
 
 namespace {
-
-// Whole screen pixels [left, right) x [top, bottom).
-struct PixelBox {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-    bool Empty() const { return right <= left || bottom <= top; }
-};
-
-PixelBox Intersect(const PixelBox& a, const PixelBox& b) {
-    return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
-            std::min(a.bottom, b.bottom)};
-}
 
 // Maps screen points into a placed frame's pixels and back.
 class FrameSampler {
@@ -101,7 +88,7 @@ bool EntryOverlaps(const LayerEntry& entry, const std::optional<PlacedFrame>& fr
         return FrameOverlapsRect(*entry.frame, rect);
     if (frame)
         return FrameOverlapsRect(*frame, entry.rect);
-    return !Intersect(RectPixels(entry.rect), RectPixels(rect)).Empty();
+    return !RectPixels(entry.rect).Within(RectPixels(rect)).Empty();
 }
 
 std::vector<const void*> Collide(std::optional<PlacedFrame> frame, const Rect& rect, std::uint32_t testLayers,
@@ -129,7 +116,7 @@ bool FrameOverlapsRect(const PlacedFrame& placed, const Rect& rect) {
     const FrameSampler sampler(placed);
     if (sampler.Degenerate())
         return false;
-    const PixelBox box = Intersect(sampler.Bounds(), RectPixels(rect));
+    const PixelBox box = sampler.Bounds().Within(RectPixels(rect));
     for (int y = box.top; y < box.bottom; ++y)
         for (int x = box.left; x < box.right; ++x)
             if (sampler.Solid(x, y))
@@ -144,7 +131,7 @@ bool FramesOverlap(const PlacedFrame& a, const PlacedFrame& b) {
     const FrameSampler second(b);
     if (first.Degenerate() || second.Degenerate())
         return false;
-    const PixelBox box = Intersect(first.Bounds(), second.Bounds());
+    const PixelBox box = first.Bounds().Within(second.Bounds());
     for (int y = box.top; y < box.bottom; ++y)
         for (int x = box.left; x < box.right; ++x)
             if (first.Solid(x, y) && second.Solid(x, y))

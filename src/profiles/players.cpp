@@ -14,7 +14,7 @@
 
 namespace {
 
-bool IsBlank(const std::string& name) {
+bool AllSpaces(const std::string& name) {
     return name.find_first_not_of(' ') == std::string::npos;
 }
 
@@ -51,7 +51,7 @@ int CreateProfile(const std::string& name) {
 
 int CheckPlayerName(const std::string& name, std::string& message) {
     message.clear();
-    if (IsBlank(name)) {
+    if (AllSpaces(name)) {
         return 1;
     }
     if (!vlIsPlayerName(name) || !vlIsDrawableName(name)) {

@@ -38,16 +38,16 @@ int IntValue(const std::string& line) {
     return ccDecimalTextToInt(ValueOf(line));
 }
 
-bool Contains(const std::string& line, const std::string& part) {
+bool LineHolds(const std::string& line, const std::string& part) {
     return line.find(part) != std::string::npos;
 }
 
 // -1 unless the line holds "false" (0) or "true" (1), written in lower case; "true" wins.
 int FlagOf(const std::string& line) {
-    if (Contains(line, "true")) {
+    if (LineHolds(line, "true")) {
         return 1;
     }
-    return Contains(line, "false") ? 0 : -1;
+    return LineHolds(line, "false") ? 0 : -1;
 }
 
 // Seconds with a decimal fraction as whole milliseconds, truncated; a length too long for an int is held
@@ -320,7 +320,7 @@ int VLIMDB::zz_ReadImageData(const std::string& fileName) {
     }
     zz_lineNumber = 0;
     std::string line = SkipToHeader(*stream, "[image files]");
-    while (!Contains(line, "[animations]") && !Contains(line, "[end]") && !stream->Eof()) {
+    while (!LineHolds(line, "[animations]") && !LineHolds(line, "[end]") && !stream->Eof()) {
         line = zz_ReadLine(*stream);
         const int entryLine = zz_lineNumber;
         int result = 1;
@@ -396,7 +396,7 @@ int VLIMDB::zz_ReadAnimationData(const std::string& fileName) {
     }
     zz_lineNumber = 0;
     std::string line = SkipToHeader(*stream, "[animations]");
-    while (!Contains(line, "[end]") && !stream->Eof()) {
+    while (!LineHolds(line, "[end]") && !stream->Eof()) {
         line = zz_ReadLine(*stream);
         if (!line.starts_with("name =")) {
             continue;

@@ -37,17 +37,16 @@ bool IsExtendedLetter(const int character) {
     return character > kLastControl && char32_t(character) <= kLastCodePoint && !IsSurrogate(character);
 }
 
-// Blanks are the codes up to the space.
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](const char c) { return static_cast<unsigned char>(c) <= ' '; });
-}
-
 std::string Utf8Of(const int character) {
     return platform::EncodeUtf8(std::u32string(1, char32_t(character)));
 }
 
 } // namespace
+
+bool IsBlank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](const char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
 
 TTextInput::TTextInput()
     : TextCol(TColor::Create(0, 0, 0, 1.0f)), TextShadow(TShadow::Create(1.0f, 1.0f, 0.5f)),

@@ -14,6 +14,9 @@ class TColor;
 class TGameSound;
 class TShadow;
 
+// Whether TEXT holds only blanks, the codes up to the space.
+bool IsBlank(const std::string& text);
+
 // The one-line text entry of the name prompts: it takes one typed character per logic tick, appends it or
 // deletes the last one, keeps to a length in characters (code points) and optionally in pixels, refuses
 // banned characters, and ends on Return (accept) or Escape (abort). Editing happens only at the end of the

@@ -23,12 +23,6 @@ namespace {
 
 constexpr float kErrorDialogDim = 0.5f;
 
-// Blanks are the codes up to the space.
-bool IsBlank(const std::string& text) {
-    return std::all_of(text.begin(), text.end(),
-                       [](const char c) { return static_cast<unsigned char>(c) <= ' '; });
-}
-
 void TrimSpaces(TTextInput& field) {
     const std::size_t first = field.Text.find_first_not_of(' ');
     if (first == std::string::npos) {

@@ -147,7 +147,7 @@ TEST_F(DrawOnScreen, SubRectangleShowsOnlyItsPartOfTheFrame) {
 
 TEST_F(DrawOnScreen, ShapesCoverTheirPixelsInTheColour) {
     constexpr std::uint32_t kWhite = Argb(255, 255, 255, 255);
-    constexpr std::uint32_t kBlack = Argb(255, 0, 0, 0);
+    constexpr std::uint32_t kOpaqueBlack = Argb(255, 0, 0, 0);
     DrawRect(10, 10, 5, 3);
     DrawRect(30, 10, 5, 4, false);
     DrawLine(50, 10, 59, 10);
@@ -161,20 +161,20 @@ TEST_F(DrawOnScreen, ShapesCoverTheirPixelsInTheColour) {
     } cases[] = {
         {10, 10, kWhite, "rectangle corner"},
         {14, 12, kWhite, "rectangle far corner"},
-        {15, 12, kBlack, "right of it"},
-        {14, 13, kBlack, "below it"},
+        {15, 12, kOpaqueBlack, "right of it"},
+        {14, 13, kOpaqueBlack, "below it"},
         {30, 10, kWhite, "outline corner"},
         {34, 13, kWhite, "outline far corner"},
-        {32, 12, kBlack, "inside outline"},
+        {32, 12, kOpaqueBlack, "inside outline"},
         {50, 10, kWhite, "line start"},
         {58, 10, kWhite, "line"},
-        {50, 11, kBlack, "below the line"},
+        {50, 11, kOpaqueBlack, "below the line"},
         {70, 10, kWhite, "plot"},
-        {71, 10, kBlack, "beside the plot"},
+        {71, 10, kOpaqueBlack, "beside the plot"},
         {120, 110, kWhite, "oval centre"},
-        {101, 101, kBlack, "oval's box corner"},
+        {101, 101, kOpaqueBlack, "oval's box corner"},
         {203, 103, kWhite, "in the triangle"},
-        {217, 117, kBlack, "beyond its long side"},
+        {217, 117, kOpaqueBlack, "beyond its long side"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(PixelAt(c.x, c.y), c.colour) << c.what;
@@ -320,19 +320,19 @@ TEST_F(DrawOnScreen, FramesChangedInSmallPartsShowWhatWholeFramesShow) {
     const auto backdrop = Image::Create(pattern, 1, kImageDefaultFlags);
     const auto tile = Solid(16, 16, Argb(255, 255, 0, 0));
     const auto veil = Solid(40, 40, Argb(128, 0, 255, 255)); // blended twice, it would show
-    struct Scene {
+    struct PartScene {
         float tileX;
         bool veil;
         int rectRed;
         float lineEnd;
         int panelBlue; // a panel whose change reaches its viewport's edge
     };
-    const Scene scenes[] = {
+    const PartScene scenes[] = {
         {100, false, 255, 650, 0}, {130, false, 255, 650, 0},  {130, true, 255, 650, 0},
         {150, true, 255, 650, 0},  {150, false, 90, 650, 0},   {150, false, 90, 700, 0},
         {420, false, 90, 700, 0},  {420, false, 90, 700, 255},
     };
-    const auto draw = [&](const Scene& scene) {
+    const auto draw = [&](const PartScene& scene) {
         ResetDrawState();
         Cls();
         SetBlend(BlendMode::Solid);
@@ -356,7 +356,7 @@ TEST_F(DrawOnScreen, FramesChangedInSmallPartsShowWhatWholeFramesShow) {
         ASSERT_TRUE(OpenDisplay(width, height, 0, 60));
         std::vector<Pixmap> windows;
         std::vector<Pixmap> targets;
-        for (const Scene& scene : scenes) {
+        for (const PartScene& scene : scenes) {
             CurrentDrawBackend().ForgetShownFrame();
             draw(scene);
             ASSERT_FALSE(ShownInPart());

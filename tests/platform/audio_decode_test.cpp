@@ -9,6 +9,8 @@
 #include <cstring>
 
 using audio_test::MakeWav;
+using audio_test::MonoOgg;
+using audio_test::StereoOgg;
 using audio_test::WavSpec;
 using platform::DecodeOggVorbis;
 using platform::DecodeSound;
@@ -16,18 +18,6 @@ using platform::DecodeWav;
 using platform::SoundData;
 
 namespace {
-
-std::vector<std::uint8_t> Bytes(const std::uint8_t* data, const std::size_t size) {
-    return {data, data + size};
-}
-
-std::vector<std::uint8_t> MonoOgg() {
-    return Bytes(audio_test::kMonoToneOgg, sizeof audio_test::kMonoToneOgg);
-}
-
-std::vector<std::uint8_t> StereoOgg() {
-    return Bytes(audio_test::kStereoToneOgg, sizeof audio_test::kStereoToneOgg);
-}
 
 int PeakOf16(const SoundData& d) {
     int peak = 0;

@@ -17,6 +17,8 @@
 #include <thread>
 
 using audio_test::MakeWav;
+using audio_test::MonoOgg;
+using audio_test::StereoOgg;
 using platform::AllocChannel;
 using platform::Channel;
 using platform::CueSound;
@@ -51,14 +53,6 @@ std::vector<std::uint8_t> BlipWav() {
 bool RefillsQueues(const platform::OpenALBackend& output, const int queues) {
     const auto buffers = std::uint64_t(queues) * platform::OpenALFeed::BUFFERS;
     return Eventually([&] { return output.Refilled() >= buffers; });
-}
-
-std::vector<std::uint8_t> MonoOgg() {
-    return {std::begin(audio_test::kMonoToneOgg), std::end(audio_test::kMonoToneOgg)};
-}
-
-std::vector<std::uint8_t> StereoOgg() {
-    return {std::begin(audio_test::kStereoToneOgg), std::end(audio_test::kStereoToneOgg)};
 }
 
 std::vector<std::uint8_t> LongOgg() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
+#include <vector>
 
 // Short Ogg Vorbis tones for the audio tests: 800 frames (0.1 s) of a 440 Hz sine at 8000 Hz, made with
 // `oggenc -r -R 8000 -B 16 -q 0`, one mono and one stereo.
@@ -347,5 +349,14 @@ inline constexpr std::uint8_t kStereoToneOgg[] = {
     0x00, 0x09, 0x23, 0x11, 0x33, 0xd9, 0x44, 0x16, 0x70, 0x01, 0x8a, 0x8e, 0x55, 0x1d, 0xa5, 0x5b, 0x74,
     0xac, 0xea, 0x28, 0x5d, 0x34, 0x00, 0x00, 0x00, 0x00, 0x6a, 0x96, 0x2d, 0x6d, 0x00,
 };
+
+// The tones as the bytes of a file.
+inline std::vector<std::uint8_t> MonoOgg() {
+    return {std::begin(kMonoToneOgg), std::end(kMonoToneOgg)};
+}
+
+inline std::vector<std::uint8_t> StereoOgg() {
+    return {std::begin(kStereoToneOgg), std::end(kStereoToneOgg)};
+}
 
 } // namespace audio_test

@@ -1,5 +1,7 @@
 #include "platform/font.hpp"
 
+#include "support/carlito_font.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,8 +13,6 @@ using platform::LoadTrueTypeFont;
 using platform::TrueTypeFont;
 
 namespace {
-
-constexpr char kCarlitoPath[] = "/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf";
 
 std::vector<std::uint8_t> ReadBytes(const char* path) {
     std::ifstream in(path, std::ios::binary);

@@ -8,6 +8,7 @@
 #include "gfx/sparks.hpp"
 #include "gfx/victory_particles.hpp"
 #include "platform/key_table.hpp"
+#include "play/level_x_block.hpp"
 #include "play/play_fixture.hpp"
 #include "play/play_images.hpp"
 #include "play/spinning_text.hpp"
@@ -28,7 +29,6 @@
 
 namespace {
 
-const std::string kXBlock = "X\r\n150000\r\n95000\r\n8000\r\n10000\r\n38\r\n27\r\n0\r\n2\r\n4\r\n";
 const std::string kLevel = "12221\n17771\n17371\n11111\n" + kXBlock + "2-";
 
 // A board whose marble wall has gone: the wall's tick only counts that it ran.

@@ -1,6 +1,7 @@
 #include "common/resources_path.hpp"
 #include "platform/files.hpp"
 #include "play/level_file.hpp"
+#include "play/level_x_block.hpp"
 #include "play/tile_code.hpp"
 #include "resources/globals.hpp"
 
@@ -16,16 +17,6 @@ const std::string kGrid = "12221\r\n"
                           "17771\r\n"
                           "17371\r\n"
                           "11111\r\n";
-const std::string kXBlock = "X\r\n"
-                            "150000\r\n"
-                            "95000\r\n"
-                            "8000\r\n"
-                            "10000\r\n"
-                            "38\r\n"
-                            "27\r\n"
-                            "0\r\n"
-                            "2\r\n"
-                            "4\r\n";
 
 // One marble, enough for a layout the game plays.
 const std::string kLayout = "2\r\n";

@@ -4,6 +4,7 @@
 #include "platform/image.hpp"
 #include "platform/recording_backend.hpp"
 #include "play/level_data.hpp"
+#include "play/level_x_block.hpp"
 #include "play/play_fixture.hpp"
 #include "resources/game_image.hpp"
 #include "resources/vl_image.hpp"
@@ -17,7 +18,6 @@
 
 namespace {
 
-const std::string kXBlock = "X\r\n150000\r\n95000\r\n8000\r\n10000\r\n38\r\n27\r\n0\r\n2\r\n4\r\n";
 const std::string kTopWall = "12221\n17771\n17371\n11111\n";
 // Five lines of the packing with one marble each, at the first place of the line.
 const std::string kFiveLines = "211111\n211111\n211111\n211111\n211111\n-";

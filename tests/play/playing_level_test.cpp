@@ -5,6 +5,7 @@
 #include "platform/pixmap.hpp"
 #include "play/ball.hpp"
 #include "play/cannon.hpp"
+#include "play/level_x_block.hpp"
 #include "play/play_fixture.hpp"
 #include "play/spinning_text.hpp"
 #include "play/stats.hpp"
@@ -19,7 +20,6 @@
 
 namespace {
 
-const std::string kXBlock = "X\r\n150000\r\n95000\r\n8000\r\n10000\r\n38\r\n27\r\n0\r\n2\r\n4\r\n";
 // One marble, the least a level the game plays holds.
 const std::string kOneMarble = "2-";
 

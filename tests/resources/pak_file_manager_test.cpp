@@ -12,6 +12,7 @@
 #include "platform/image_samples.hpp"
 #include "platform/memory_stream.hpp"
 #include "platform/pixmap.hpp"
+#include "support/carlito_font.hpp"
 #include "support/temp_folder.hpp"
 
 #include <gmock/gmock.h>
@@ -29,8 +30,6 @@ using pakwriter::PakVersion;
 using testing::HasSubstr;
 
 namespace {
-
-constexpr char kCarlitoPath[] = "/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf";
 
 // A resource folder made by the test: packs and loose files under "res/".
 class PakNameSpace : public testing::Test {

@@ -1,5 +1,6 @@
 #include "gfx/animation.hpp"
 #include "gfx/cross_fade.hpp"
+#include "platform/key_table.hpp"
 #include "platform/random.hpp"
 #include "play/playing.hpp"
 #include "profiles/save_data.hpp"
@@ -19,7 +20,6 @@
 namespace {
 
 constexpr int KEY_ESCAPE = 27;
-constexpr int KEY_RETURN = 13;
 constexpr int KEY_Y = 89;
 constexpr int KEY_N = 78;
 constexpr int CROSS_FADE_TICKS = 400;
@@ -307,9 +307,9 @@ TEST_F(GameScreen, ALevelThatCannotBeReadIsToldOverAFrameWithoutItsBoardAndLeads
         Ticks(5);
         EXPECT_NE(Game->Screens.DestinationTScreen, std::shared_ptr<TScreen>(LevelSelectScreen))
             << "waits for the player";
-        ccPutKeyDown(KEY_RETURN);
+        ccPutKeyDown(platform::key::Return);
         Ticks(1);
-        ccPutKeyUp(KEY_RETURN);
+        ccPutKeyUp(platform::key::Return);
         EXPECT_EQ(screen->LevelError, nullptr);
         EXPECT_EQ(Game->Screens.GameFade->Out, 1);
         EXPECT_EQ(Game->Screens.DestinationTScreen, std::shared_ptr<TScreen>(LevelSelectScreen));

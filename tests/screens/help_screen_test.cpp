@@ -13,6 +13,7 @@
 #include "shell/game_instance.hpp"
 #include "shell/game_screens.hpp"
 #include "shell/vantorel_game.hpp"
+#include "support/carlito_font.hpp"
 #include "support/fresh_state.hpp"
 #include "ui/menu.hpp"
 
@@ -30,8 +31,6 @@ namespace {
 namespace key = platform::key;
 using platform::DrawCall;
 using platform::DrawOp;
-
-constexpr char kCarlitoPath[] = "/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf";
 
 class HelpScreenTest : public ScreenFixture {
 protected:

@@ -3,6 +3,8 @@
 
 #include "common/game_values.hpp"
 #include "level_screens_fixture.hpp"
+#include "platform/key_table.hpp"
+#include "play/level_x_block.hpp"
 #include "profiles/save_data.hpp"
 #include "profiles/vl_profile.hpp"
 #include "resources/game_image.hpp"
@@ -29,10 +31,7 @@
 
 namespace {
 
-const std::string kXBlock = "X\r\n150000\r\n95000\r\n8000\r\n10000\r\n38\r\n27\r\n0\r\n2\r\n4\r\n";
 const std::string kLevel = "12221\n17771\n17371\n11111\n" + kXBlock + "211111\n211111\n-";
-
-constexpr int KEY_RETURN = 13;
 
 // The level selection over twenty playable levels, with the text table, the heading, the panel's
 // pictures and block bitmap fonts; its destinations are two plain screens.
@@ -107,7 +106,7 @@ TEST_F(LevelSelect, ArrivalShowsThePageOfTheLevelPlayedLastWithFreshRequirements
 
 TEST_F(LevelSelect, PlayEnterAndADoubleClickStartTheSelectedLevel) {
     Arrive();
-    ccPutKeyDown(KEY_RETURN);
+    ccPutKeyDown(platform::key::Return);
     screen->Logic();
     EXPECT_EQ(shellState.OptionValues.CurrentLevel, Game->Folders.DataPrefix + "levels/001.ini");
     EXPECT_EQ(Game->Screens.DestinationTScreen, play);
@@ -130,7 +129,7 @@ TEST_F(LevelSelect, PlayIsLeftOutWithoutLevels) {
     std::filesystem::remove_all(folder.Path("levels"));
     Arrive();
     EXPECT_EQ(screen->MainMenu->FindButton("playsmall")->Active, 0);
-    ccPutKeyDown(KEY_RETURN);
+    ccPutKeyDown(platform::key::Return);
     screen->Logic();
     screen->StartLevel();
     EXPECT_EQ(Game->Screens.DestinationTScreen, nullptr);

@@ -27,8 +27,9 @@ def package_set(*options):
 class GameOnlyBuild(unittest.TestCase):
     def test_builds_only_the_game_and_its_tools(self):
         with tempfile.TemporaryDirectory() as build:
-            subprocess.run(["cmake", "-S", SOURCE, "-B", build, "-G", "Ninja", "-DGLASSFALL_TESTS=OFF"],
-                           check=True, capture_output=True)
+            # Each file compiled alone, so that the build's targets name every source it compiles.
+            subprocess.run(["cmake", "-S", SOURCE, "-B", build, "-G", "Ninja", "-DGLASSFALL_TESTS=OFF",
+                            "-DCMAKE_UNITY_BUILD=OFF"], check=True, capture_output=True)
             listed = subprocess.run(["ninja", "-C", build, "-t", "targets", "all"], check=True,
                                     capture_output=True, text=True).stdout
         outputs = {line.split(":")[0] for line in listed.splitlines()}

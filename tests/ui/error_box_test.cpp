@@ -9,6 +9,7 @@
 #include "platform/font.hpp"
 #include "platform/polled_input.hpp"
 #include "platform/recording_backend.hpp"
+#include "support/carlito_font.hpp"
 #include "support/fresh_state.hpp"
 #include "ui/image_fonts.hpp"
 
@@ -26,8 +27,6 @@ namespace {
 using platform::DrawCall;
 using platform::DrawOp;
 using platform::Rgb;
-
-constexpr char kCarlitoPath[] = "/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf";
 
 // Records the box's frames and lets the player answer once the given number of frames has been shown.
 class AnsweringBackend : public platform::RecordingBackend {

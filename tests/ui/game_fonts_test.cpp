@@ -1,6 +1,7 @@
 #include "ui/game_fonts.hpp"
 
 #include "platform/font.hpp"
+#include "support/carlito_font.hpp"
 #include "support/fresh_state.hpp"
 #include "ui/bitmap_font.hpp"
 #include "ui/bitmap_fonts.hpp"
@@ -16,8 +17,6 @@
 #include <vector>
 
 namespace {
-
-constexpr char kCarlitoPath[] = "/usr/share/fonts/truetype/crosextra/Carlito-Regular.ttf";
 
 TEST(GameFonts, ResetLetsGoOfEveryFontTheGameDrawsWith) {
     const FreshState fresh{gameFonts};

@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* PREV = "tutprev";
 constexpr const char* CLOSE = "tutclose";
-constexpr const char* NEXT = "tutnext";
+constexpr const char* TUTORIAL_NEXT = "tutnext";
 constexpr int BUTTON_GAP = 15;
 constexpr int BUTTONS_BELOW_PAGE = 160;
 constexpr int TITLE_ABOVE_PAGE = 177;
@@ -42,10 +42,10 @@ int VLTutorial::Init(const int show, const int pageCount, const std::string& pre
     currPage = 0;
     numPages = pageCount;
     menu = TMenu::Create("", "", 0.0f, 0.0f, 0);
-    for (const char* button : {PREV, CLOSE, NEXT}) {
+    for (const char* button : {PREV, CLOSE, TUTORIAL_NEXT}) {
         menu->AddQuick(button, button);
     }
-    menu->FindButton(NEXT)->OKButton = 1;
+    menu->FindButton(TUTORIAL_NEXT)->OKButton = 1;
     menu->MakeRow(BUTTON_GAP);
     menu->SetY(float(posy + BUTTONS_BELOW_PAGE));
     // The row stands centred under the pages.
@@ -82,7 +82,7 @@ int VLTutorial::Logic() {
     const bool lastPage = currPage == numPages - 1;
     TButton& prev = *menu->FindButton(PREV);
     TButton& close = *menu->FindButton(CLOSE);
-    TButton& next = *menu->FindButton(NEXT);
+    TButton& next = *menu->FindButton(TUTORIAL_NEXT);
     prev.Active = currPage != 0 ? 1 : 0;
     next.Active = lastPage ? 0 : 1;
     close.Active = lastPage ? 1 : 0;
@@ -137,7 +137,7 @@ int VLTutorial::PrevPage() {
 
 int VLTutorial::NextPage() {
     if (currPage != numPages - 1) {
-        TurnTo(currPage + 1, NEXT);
+        TurnTo(currPage + 1, TUTORIAL_NEXT);
     }
     return 0;
 }
