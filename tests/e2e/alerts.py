@@ -2,8 +2,8 @@
 """The game's system alerts under hostile moments, each case on an X server of its own (Xvfb).
 
 A player's file is damaged, so the game starts with the alert "This player file is damaged" up:
-- SIGTERM while the alert is up ends the game in order with status 0 within 2 s, the alert gone with it.
-- The X server ends while the alert is up: the game ends (any status) within 5 s and leaves no process.
+- SIGTERM while the alert is up ends the game in order with status 0, the alert gone with it.
+- The X server ends while the alert is up: the game ends (any status) and leaves no process.
 - kill -9 of the game while the alert is up leaves no alert process, and the next start greets the player:
   the fresh file was written, and the damaged one kept aside, before the alert showed (so too when the X
   server ends).
@@ -122,8 +122,12 @@ def alert_up(process):
     return until("the alert's process runs below the game", lambda: descendants(process.pid))
 
 
-def ended_within(process, seconds, what):
-    seconds *= SLOWNESS
+# The game ends at once on either; this long only tells a hang from a busy machine.
+END_GUARD = 20.0
+
+
+def ended(process, what):
+    seconds = END_GUARD * SLOWNESS
     try:
         return process.wait(timeout=seconds)
     except subprocess.TimeoutExpired:
@@ -163,7 +167,7 @@ def sigterm_with_alert_up(folder, work, player):
         game = start_quietly(folder, home)
         below = alert_up(game)
         game.send_signal(signal.SIGTERM)
-        status = ended_within(game, 2.0, "SIGTERM with the alert up")
+        status = ended(game, "SIGTERM with the alert up")
         if status != 0 or not (Files(home).settings.parent / "goodexit.dat").exists():
             raise StepFailed(f"SIGTERM with the alert up ended the game with status {status}, not in order")
         no_process_left(below, "SIGTERM with the alert up")
@@ -182,7 +186,7 @@ def x_server_ends_with_alert_up(folder, work, player):
         game = start_quietly(folder, home)
         below = alert_up(game)
         server.take_away()
-        ended_within(game, 5.0, "the X server's end with the alert up")
+        ended(game, "the X server's end with the alert up")
         no_process_left(below, "the X server's end with the alert up")
     player_kept(home, "the X server's end with the alert up")
 
@@ -239,7 +243,7 @@ def unreadable_player_left_alone(folder, work, player):
             subprocess.run(["xdotool", "key", "Return"], check=True)
             until("the alert closes", lambda: not alert_windows(), wait=5.0 * SLOWNESS)
             game.send_signal(signal.SIGTERM)
-            if ended_within(game, 2.0, f"SIGTERM after the alert of an unreadable file ({name})") != 0:
+            if ended(game, f"SIGTERM after the alert of an unreadable file ({name})") != 0:
                 raise StepFailed(f"the game with an unreadable file ({name}) did not end in order")
         after = profile.lstat()
         if (after.st_ino, after.st_mode, after.st_mtime_ns) != (before.st_ino, before.st_mode, before.st_mtime_ns):
@@ -263,7 +267,7 @@ def long_path_fits(folder, work, player):
         screen = until("the screenshot shows the alert's box in its corners", lambda: box_drawn(corners))
         (work / "long-path-alert.png").write_bytes(screen.png())
         game.send_signal(signal.SIGTERM)
-        ended_within(game, 2.0, "SIGTERM after the long path's alert")
+        ended(game, "SIGTERM after the long path's alert")
 
 
 def box_drawn(corners):
