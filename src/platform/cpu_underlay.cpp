@@ -10,9 +10,9 @@ namespace platform {
 namespace {
 
 // A set of pixels as the compositing library counts them, made of boxes that may overlap.
-class Pixels {
+class PixelSet {
 public:
-    explicit Pixels(const std::vector<PixelBox>& boxes) {
+    explicit PixelSet(const std::vector<PixelBox>& boxes) {
         std::vector<pixman_box32_t> rectangles;
         rectangles.reserve(boxes.size());
         for (const PixelBox& box : boxes)
@@ -23,9 +23,9 @@ public:
         else
             pixman_region32_init_rects(&region_, rectangles.data(), int(rectangles.size()));
     }
-    ~Pixels() { pixman_region32_fini(&region_); }
-    Pixels(const Pixels&) = delete;
-    Pixels& operator=(const Pixels&) = delete;
+    ~PixelSet() { pixman_region32_fini(&region_); }
+    PixelSet(const PixelSet&) = delete;
+    PixelSet& operator=(const PixelSet&) = delete;
 
     std::vector<PixelBox> Boxes() const {
         int count = 0;
@@ -36,15 +36,15 @@ public:
             boxes.push_back({rectangles[i].x1, rectangles[i].y1, rectangles[i].x2, rectangles[i].y2});
         return boxes;
     }
-    Pixels& Intersect(const Pixels& other) {
+    PixelSet& Intersect(const PixelSet& other) {
         pixman_region32_intersect(&region_, &region_, &other.region_);
         return *this;
     }
-    Pixels& Subtract(const Pixels& other) {
+    PixelSet& Subtract(const PixelSet& other) {
         pixman_region32_subtract(&region_, &region_, &other.region_);
         return *this;
     }
-    Pixels& Unite(const Pixels& other) {
+    PixelSet& Unite(const PixelSet& other) {
         pixman_region32_union(&region_, &region_, &other.region_);
         return *this;
     }
@@ -73,11 +73,11 @@ std::size_t CpuUnderlay::Settle(std::size_t same) {
 }
 
 std::vector<PixelBox> CpuUnderlay::Held(const std::vector<PixelBox>& boxes) const {
-    return Pixels(boxes).Intersect(Pixels(boxes_)).Boxes();
+    return PixelSet(boxes).Intersect(PixelSet(boxes_)).Boxes();
 }
 
 std::vector<PixelBox> CpuUnderlay::Missing(const std::vector<PixelBox>& boxes) const {
-    return Pixels(boxes).Subtract(Pixels(boxes_)).Boxes();
+    return PixelSet(boxes).Subtract(PixelSet(boxes_)).Boxes();
 }
 
 void CpuUnderlay::Keep(pixman_image_t* picture, const std::vector<PixelBox>& boxes, std::size_t steps) {
@@ -90,9 +90,9 @@ void CpuUnderlay::Keep(pixman_image_t* picture, const std::vector<PixelBox>& box
     if (steps != steps_)
         boxes_.clear();
     Copy(picture, kept_.get(), boxes);
-    boxes_ = Pixels(boxes_).Unite(Pixels(boxes)).Boxes();
+    boxes_ = PixelSet(boxes_).Unite(PixelSet(boxes)).Boxes();
     if (boxes_.size() > kMostBoxes)
-        boxes_ = Pixels(boxes).Boxes();
+        boxes_ = PixelSet(boxes).Boxes();
     steps_ = steps;
 }
 

@@ -1,20 +1,13 @@
 #include "platform/frame_damage.hpp"
 
+#include "support/pixel_box_print.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <ostream>
 #include <vector>
-
-namespace platform {
-
-static void PrintTo(const PixelBox& box, std::ostream* out) {
-    *out << "{" << box.left << ", " << box.top << ", " << box.right << ", " << box.bottom << "}";
-}
-
-} // namespace platform
 
 namespace {
 

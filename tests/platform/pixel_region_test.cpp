@@ -1,17 +1,10 @@
 #include "platform/pixel_region.hpp"
 
+#include "support/pixel_box_print.hpp"
+
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <vector>
-
-namespace platform {
-
-static void PrintTo(const PixelBox& box, std::ostream* out) {
-    *out << "{" << box.left << ", " << box.top << ", " << box.right << ", " << box.bottom << "}";
-}
-
-} // namespace platform
 
 namespace {
 

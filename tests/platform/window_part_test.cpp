@@ -2,19 +2,12 @@
 
 #include "platform/display.hpp"
 
+#include "support/pixel_box_print.hpp"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ostream>
 #include <utility>
-
-namespace platform {
-
-static void PrintTo(const PixelBox& box, std::ostream* out) {
-    *out << "{" << box.left << ", " << box.top << ", " << box.right << ", " << box.bottom << "}";
-}
-
-} // namespace platform
 
 namespace {
 
