@@ -3,6 +3,7 @@
 #include "platform/cpu_coverage.hpp"
 #include "platform/cpu_texture.hpp"
 #include "platform/logical_screen.hpp"
+#include "platform/pixel_set.hpp"
 
 #include <algorithm>
 #include <climits>
@@ -232,16 +233,10 @@ CpuCanvas::CpuCanvas()
 
 void CpuCanvas::Clip(const std::vector<PixelBox>& boxes) {
     clip_.clear();
-    std::vector<pixman_box32_t> rectangles;
     for (const PixelBox& box : boxes)
-        if (!box.Empty()) {
+        if (!box.Empty())
             clip_.push_back(box);
-            rectangles.push_back({box.left, box.top, box.right, box.bottom});
-        }
-    pixman_region32_t region;
-    pixman_region32_init_rects(&region, rectangles.data(), int(rectangles.size()));
-    pixman_image_set_clip_region32(picture_.get(), &region);
-    pixman_region32_fini(&region);
+    pixman_image_set_clip_region32(picture_.get(), PixelSet(clip_).Region());
 }
 
 void CpuCanvas::Clear(const Rgb& colour) {

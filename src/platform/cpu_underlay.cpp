@@ -1,6 +1,7 @@
 #include "platform/cpu_underlay.hpp"
 
 #include "platform/logical_screen.hpp"
+#include "platform/pixel_set.hpp"
 
 #include <algorithm>
 #include <new>
@@ -8,51 +9,6 @@
 namespace platform {
 
 namespace {
-
-// A set of pixels as the compositing library counts them, made of boxes that may overlap.
-class PixelSet {
-public:
-    explicit PixelSet(const std::vector<PixelBox>& boxes) {
-        std::vector<pixman_box32_t> rectangles;
-        rectangles.reserve(boxes.size());
-        for (const PixelBox& box : boxes)
-            if (!box.Empty())
-                rectangles.push_back({box.left, box.top, box.right, box.bottom});
-        if (rectangles.empty())
-            pixman_region32_init(&region_);
-        else
-            pixman_region32_init_rects(&region_, rectangles.data(), int(rectangles.size()));
-    }
-    ~PixelSet() { pixman_region32_fini(&region_); }
-    PixelSet(const PixelSet&) = delete;
-    PixelSet& operator=(const PixelSet&) = delete;
-
-    std::vector<PixelBox> Boxes() const {
-        int count = 0;
-        const pixman_box32_t* rectangles = pixman_region32_rectangles(&region_, &count);
-        std::vector<PixelBox> boxes;
-        boxes.reserve(std::size_t(count));
-        for (int i = 0; i < count; ++i)
-            boxes.push_back({rectangles[i].x1, rectangles[i].y1, rectangles[i].x2, rectangles[i].y2});
-        return boxes;
-    }
-    PixelSet& Intersect(const PixelSet& other) {
-        pixman_region32_intersect(&region_, &region_, &other.region_);
-        return *this;
-    }
-    PixelSet& Subtract(const PixelSet& other) {
-        pixman_region32_subtract(&region_, &region_, &other.region_);
-        return *this;
-    }
-    PixelSet& Unite(const PixelSet& other) {
-        pixman_region32_union(&region_, &region_, &other.region_);
-        return *this;
-    }
-
-private:
-    // The library's calls take no const region, though these leave it as it is.
-    mutable pixman_region32_t region_;
-};
 
 void Copy(pixman_image_t* from, pixman_image_t* to, const std::vector<PixelBox>& boxes) {
     for (const PixelBox& box : boxes)
