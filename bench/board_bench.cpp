@@ -52,7 +52,7 @@ bool LoadGameData() {
     TGameFolders& folders = Game->Folders;
     folders.DataInAppBundle = 1;
     folders.SetDefaultPathsFor(kGameFolder);
-    ResourcesPath = folders.DataPrefix + "data/resources/";
+    ResourcesPath() = folders.DataPrefix + "data/resources/";
     globals = std::make_unique<VLGlobals>();
     if (globals->Load("globals.ini") == 0) {
         return false;
@@ -67,7 +67,7 @@ bool LoadGameData() {
     }
     sounds = std::make_shared<TSoundBank>();
     MakeBitmapFonts();
-    Delta = 1.0f;
+    Delta() = 1.0f;
     return true;
 }
 

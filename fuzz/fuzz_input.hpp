@@ -49,7 +49,7 @@ private:
         SetPlainGame();
         Game->Folders.DataPrefix = root_;
         Game->Folders.SetDefaultPathsFor(root_);
-        ResourcesPath = root_ + "data/resources/";
+        ResourcesPath() = root_ + "data/resources/";
         ccErrorPath = "";
         ccGraphicalErrors = 0;
         ccShowAlertHook = [](const std::string&) {};

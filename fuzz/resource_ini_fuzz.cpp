@@ -7,7 +7,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     sandbox.Write("data/resources/options.ini", data, size);
     fuzz::Refusable([&] {
         VLIniFile options;
-        options.FileName = ResourcesPath + "options";
+        options.FileName = ResourcesPath() + "options";
         for (const char* key : {"WIDTH", "HEIGHT", "NAME"}) {
             options.Add(key, "0");
         }

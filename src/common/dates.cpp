@@ -10,8 +10,6 @@
 #include <cstdlib>
 #include <string_view>
 
-TStopWatch stopWatch;
-
 namespace {
 
 using MonthNames = std::array<std::string_view, 12>;
@@ -72,27 +70,31 @@ std::string vlTimeGetSecondsStringNoDecimals(const int milliseconds) {
 }
 
 std::string vlTimeGetClock() {
-    const int reading = TimeClockStopValue != 0 ? TimeClockStopValue : platform::Millisecs();
-    return vlTimeGetString(ClockDifference(reading, TimeClock));
+    const TStopWatch& watch = stopWatch();
+    const int reading = watch.TimeClockStopValue != 0 ? watch.TimeClockStopValue : platform::Millisecs();
+    return vlTimeGetString(ClockDifference(reading, watch.TimeClock));
 }
 
 int vlTimeStartClock() {
-    TimeClockStopValue = 0;
-    TimeClock = platform::Millisecs();
+    TStopWatch& watch = stopWatch();
+    watch.TimeClockStopValue = 0;
+    watch.TimeClock = platform::Millisecs();
     return 0;
 }
 
 int vlTimeStopClock() {
-    TimeClockStopValue = platform::Millisecs();
+    stopWatch().TimeClockStopValue = platform::Millisecs();
     return 0;
 }
 
 int vlTimeContinueClock() {
-    if (TimeClockStopValue == 0) {
+    TStopWatch& watch = stopWatch();
+    if (watch.TimeClockStopValue == 0) {
         return 0;
     }
-    TimeClock = ClockDifference(platform::Millisecs(), ClockDifference(TimeClockStopValue, TimeClock));
-    TimeClockStopValue = 0;
+    watch.TimeClock =
+        ClockDifference(platform::Millisecs(), ClockDifference(watch.TimeClockStopValue, watch.TimeClock));
+    watch.TimeClockStopValue = 0;
     return 0;
 }
 

@@ -16,11 +16,7 @@ struct TStopWatch {
     int TimeClockStopValue = 0;
 };
 
-extern TStopWatch stopWatch;
-
-// The names the game reads and writes the stop-watch by.
-inline int& TimeClock = stopWatch.TimeClock;
-inline int& TimeClockStopValue = stopWatch.TimeClockStopValue;
+TStopWatch& stopWatch();
 
 // "MM:SS" with at least two digits of minutes: 83500 gives "01:23", 100 minutes give "100:00".
 std::string vlTimeGetString(int milliseconds);

@@ -11,8 +11,6 @@
 
 #include <cstddef>
 
-int ccFlipSync = 1;
-
 namespace {
 
 // The setting's numbers as the display takes them: any positive value waits, any negative one paces.
@@ -121,7 +119,7 @@ int ccCls(const int red, const int green, const int blue) {
 }
 
 int ccFlip() {
-    platform::Flip(FlipSyncOf(ccFlipSync));
+    platform::Flip(FlipSyncOf(ccFlipSync()));
     return 0;
 }
 

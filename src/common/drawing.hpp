@@ -14,7 +14,7 @@ class TShadow;
 
 // The synchronisation of every flip through ccFlip: 1 waits for the vertical blank, 0 flips at once, -1
 // paces flips to the display's refresh rate. The shell sets it from the settings.
-extern int ccFlipSync;
+int& ccFlipSync();
 
 // Frame 0 at its handle. With a shadow the shadow copy is drawn first, and the image itself then white at
 // full alpha, which is also the state left behind; without one the state is untouched.

@@ -12,8 +12,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-TErrorState errorState;
-
 TErrorState::TErrorState()
     : ccShowAlertHook(platform::ShowAlert), ccExitHook([](const int status) { std::exit(status); }) {}
 
@@ -83,8 +81,8 @@ int ccErrorLog(const std::string& message) {
 
 std::string ccFatalErrorText(const std::exception& error) {
     const bool runTime = dynamic_cast<const TRunTimeError*>(&error) != nullptr;
-    if (runTime && DebugInt != 0) {
-        return "(" + std::to_string(DebugInt) + ") " + error.what();
+    if (runTime && DebugInt() != 0) {
+        return "(" + std::to_string(DebugInt()) + ") " + error.what();
     }
     return error.what();
 }

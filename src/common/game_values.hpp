@@ -1,4 +1,4 @@
 #pragma once
 
 // The number of level files, counted once at start-up; levels are numbered 1 .. gameNumLevels.
-extern int gameNumLevels;
+int& gameNumLevels();

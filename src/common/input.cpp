@@ -10,8 +10,6 @@
 
 #include <cstdint>
 
-TInputState inputState;
-
 TInputState::TInputState() : ccWaitIdle([] { platform::Delay(1); }) {}
 
 void TInputState::Reset() {
@@ -244,7 +242,7 @@ int IsMouseInside(const int left, const int top, const int right, const int bott
 }
 
 int vlCheckMouseOverPosition(const int x1, const int y1, const int x2, const int y2) {
-    return x1 <= vmouse.x && vmouse.x <= x2 && y1 <= vmouse.y && vmouse.y <= y2 ? 1 : 0;
+    return x1 <= vmouse().x && vmouse().x <= x2 && y1 <= vmouse().y && vmouse().y <= y2 ? 1 : 0;
 }
 
 int ccMouseShowHide() {

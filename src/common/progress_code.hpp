@@ -2,4 +2,4 @@
 
 // The progress code of start-up and of the settings-file writer, put in front of a fatal error's text
 // while it is not 0.
-extern int DebugInt;
+int& DebugInt();

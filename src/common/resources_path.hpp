@@ -4,4 +4,4 @@
 
 // The resource folder (DataPrefix + "data/resources/"), home of the resource packs, "imdb.ini" and
 // "globals.ini"; empty until start-up sets it, before any data file is read.
-extern std::string ResourcesPath;
+std::string& ResourcesPath();

@@ -15,8 +15,6 @@
 
 #include <cmath>
 
-TTextDrawingState textDrawingState;
-
 namespace {
 
 float WholePixel(const float value) {

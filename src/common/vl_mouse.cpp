@@ -8,8 +8,6 @@
 #include <cstdint>
 #include <cstdlib>
 
-VLMouse vmouse;
-
 namespace {
 
 // A longer gap between two updates is a stall (a pause, a dialog), which must not close the window.

@@ -35,4 +35,4 @@ public:
 };
 
 // The one click tracker, updated once per logic tick that runs the current screen's logic.
-extern VLMouse vmouse;
+VLMouse& vmouse();

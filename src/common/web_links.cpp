@@ -7,8 +7,6 @@
 
 #include <stdexcept>
 
-TWebLinkHooks webLinkHooks{nullptr, nullptr, platform::OpenLocalPage};
-
 namespace {
 
 bool InFullScreen() {
@@ -24,22 +22,22 @@ std::string DataFile(const std::string& name) {
 }
 
 void CloseDisplay() {
-    if (!webLinkHooks.ccCloseDisplayHook) {
+    if (!webLinkHooks().ccCloseDisplayHook) {
         throw std::logic_error("Cannot leave full screen for the browser: no ccCloseDisplayHook installed");
     }
-    webLinkHooks.ccCloseDisplayHook();
+    webLinkHooks().ccCloseDisplayHook();
 }
 
 void Shutdown() {
-    if (!webLinkHooks.ccShutdownHook) {
+    if (!webLinkHooks().ccShutdownHook) {
         throw std::logic_error("Cannot end the game after opening the browser: no ccShutdownHook installed");
     }
-    webLinkHooks.ccShutdownHook(1);
+    webLinkHooks().ccShutdownHook(1);
 }
 
 void OpenPage(const std::string& page) {
-    if (webLinkHooks.vlOpenPageHook) {
-        webLinkHooks.vlOpenPageHook(page);
+    if (webLinkHooks().vlOpenPageHook) {
+        webLinkHooks().vlOpenPageHook(page);
     } else {
         platform::OpenLocalPage(page);
     }

@@ -15,7 +15,7 @@ struct TWebLinkHooks {
     std::function<void(const std::string& page)> vlOpenPageHook;
 };
 
-extern TWebLinkHooks webLinkHooks;
+TWebLinkHooks& webLinkHooks();
 
 // The pages shipped in the resource folder: the getting-started page of the first run and the maker's
 // home page.

@@ -81,12 +81,12 @@ int TAnimation::Manage() {
         return 0;
     }
     if (Reverse == 0) {
-        Counter -= Delta;
+        Counter -= Delta();
         if (Counter > 0.0f) {
             return 0;
         }
     } else {
-        Counter += Delta;
+        Counter += Delta();
         if (Counter <= CurrentLength()) {
             return 0;
         }

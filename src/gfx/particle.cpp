@@ -182,7 +182,7 @@ int TParticle::ManagePhases() {
     if (!CurrentPhase) {
         return 0;
     }
-    PhaseCounter += Delta;
+    PhaseCounter += Delta();
     if (PhaseCounter < CurrentPhase->Length) {
         return 0;
     }
@@ -217,7 +217,7 @@ int TParticle::Waiting() {
     if (DelayCounter <= 0.0f) {
         return 0;
     }
-    DelayCounter -= Delta;
+    DelayCounter -= Delta();
     if (DelayCounter > 0.0f) {
         Hidden = 1;
         return 1;
@@ -256,20 +256,20 @@ void TParticle::CheckDestination() {
 
 void TParticle::AdvanceFade() {
     if (FadeIn != 0.0f) {
-        FadeCounter += Delta;
+        FadeCounter += Delta();
         if (FadeCounter >= FadeInLength) {
             FadeCounter = FadeLength;
             FadeIn = 0.0f;
             Alpha = 1.0f;
         }
     } else if (FadeSustainCounter > 0.0f) {
-        FadeSustainCounter -= Delta;
+        FadeSustainCounter -= Delta();
         if (FadeSustainCounter <= 0.0f) {
             FadeSustainCounter = 0.0f;
             FadeCounter = FadeLength;
         }
     } else if (FadeCounter > 0.0f) {
-        FadeCounter -= Delta;
+        FadeCounter -= Delta();
         if (FadeCounter <= 0.0f) {
             Alpha = 0.0f;
             if (KillOnFade != 0) {
@@ -281,12 +281,12 @@ void TParticle::AdvanceFade() {
 
 void TParticle::Spin() {
     if (DoRotate > 0) {
-        Rotation += RotationSpeed * Delta;
+        Rotation += RotationSpeed * Delta();
         if (Rotation >= 360.0f) {
             Rotation -= 360.0f;
         }
     } else if (DoRotate < 0) {
-        Rotation -= RotationSpeed * Delta;
+        Rotation -= RotationSpeed * Delta();
         if (Rotation < 0.0f) {
             Rotation += 360.0f;
         }
@@ -297,8 +297,8 @@ void TParticle::Grow() {
     if (DoScale != 1) {
         return;
     }
-    ScaleX += ScaleXSpeed * Delta;
-    ScaleY += ScaleYSpeed * Delta;
+    ScaleX += ScaleXSpeed * Delta();
+    ScaleY += ScaleYSpeed * Delta();
     if (ScaleX <= 0.0f || ScaleY <= 0.0f) {
         KillIfAlive();
     }
@@ -308,7 +308,7 @@ void TParticle::Age() {
     if (LifeCounter <= 0.0f) {
         return;
     }
-    LifeCounter -= Delta;
+    LifeCounter -= Delta();
     if (LifeCounter <= 0.0f) {
         KillIfAlive();
     }

@@ -28,12 +28,12 @@ int TParticleGenerator::Manage() {
     if (Active == 0) {
         return -1;
     }
-    x += dx * Delta;
-    y += dy * Delta;
+    x += dx * Delta();
+    y += dy * Delta();
     if (IntervalCounter <= 0.0f) {
         return 0;
     }
-    IntervalCounter -= Delta;
+    IntervalCounter -= Delta();
     while (IntervalCounter <= 0.0f) {
         IntervalCounter += Interval;
         --Qty;

@@ -22,7 +22,7 @@ constexpr int kFadeOut = 1000;
 
 int PointerParticles() {
     TMouseRecord& mouse = *HostInput()->MouseRecord();
-    mouse.SparkleCounter -= Delta;
+    mouse.SparkleCounter -= Delta();
     if (mouse.SparkleCounter > 0.0f) {
         return 0;
     }

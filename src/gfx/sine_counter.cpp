@@ -24,7 +24,7 @@ int TSineCounter::Manage() {
     if (Active == 0) {
         return 0;
     }
-    Counter += Speed * Delta;
+    Counter += Speed * Delta();
     if (Counter >= EndPoint) {
         if (RunOnce == 1) {
             Counter = EndPoint;

@@ -290,10 +290,10 @@ int TSprite::ManageAnim() {
     const bool countsUp = AnimCounterDir == 1 ? AnimReverse == 0 : AnimReverse != 0;
     int ended = 0;
     if (countsUp) {
-        AnimCounter += Delta;
+        AnimCounter += Delta();
         ended = AnimBoundsCheckUpper();
     } else {
-        AnimCounter -= Delta;
+        AnimCounter -= Delta();
         ended = AnimBoundsCheckLower();
     }
     frame = GetAnimFrame();
@@ -303,7 +303,7 @@ int TSprite::ManageAnim() {
 int TSprite::ManageGlow() {
     if (GlowMode == GLOW_FADING) {
         if (Glow > 0.0f) {
-            Glow -= GlowSpeed * Delta;
+            Glow -= GlowSpeed * Delta();
             if (Glow <= 0.0f) {
                 Glow = 0.0f;
             }
@@ -317,7 +317,7 @@ int TSprite::ManageGlow() {
 
 int TSprite::ManageRotation() {
     if (RotationLoop != 0) {
-        Rotation += RotationSpeed * Delta;
+        Rotation += RotationSpeed * Delta();
         if (Rotation >= 360.0f) {
             Rotation -= 360.0f;
         }
@@ -325,43 +325,43 @@ int TSprite::ManageRotation() {
             Rotation += 360.0f;
         }
     } else if (RotationCounter > 0.0f) {
-        RotationCounter -= Delta;
-        Rotation += RotationSpeed * Delta;
+        RotationCounter -= Delta();
+        Rotation += RotationSpeed * Delta();
     }
     return 0;
 }
 
 int TSprite::ManageScale() {
     if (ScaleCounter > 0.0f) {
-        ScaleCounter -= Delta;
-        ScaleX += ScaleXSpeed * Delta;
-        ScaleY += ScaleYSpeed * Delta;
+        ScaleCounter -= Delta();
+        ScaleX += ScaleXSpeed * Delta();
+        ScaleY += ScaleYSpeed * Delta();
     }
     return 0;
 }
 
 int TSprite::Move() {
-    x += dx * Delta;
-    y += dy * Delta;
+    x += dx * Delta();
+    y += dy * Delta();
     if (xgravity != 0.0f) {
-        dx += xgravity * Delta;
+        dx += xgravity * Delta();
     }
     if (ygravity != 0.0f) {
-        dy += ygravity * Delta;
+        dy += ygravity * Delta();
     }
     return 0;
 }
 
 int TSprite::MoveAttachedSprite() {
     if (AttachedSprite) {
-        AttachedSprite->x += dx * Delta;
-        AttachedSprite->y += dy * Delta;
+        AttachedSprite->x += dx * Delta();
+        AttachedSprite->y += dy * Delta();
     }
     return 0;
 }
 
 int TSprite::MoveDown() {
-    y += yspeed * Delta;
+    y += yspeed * Delta();
     return BoundsCheck();
 }
 
@@ -372,29 +372,29 @@ int TSprite::MoveForward() {
 }
 
 int TSprite::MoveLeft() {
-    x -= xspeed * Delta;
+    x -= xspeed * Delta();
     return BoundsCheck();
 }
 
 int TSprite::MoveOriginalCoords() {
-    ox += dx * Delta;
-    oy += dy * Delta;
+    ox += dx * Delta();
+    oy += dy * Delta();
     if (xgravity != 0.0f) {
-        dx += xgravity * Delta;
+        dx += xgravity * Delta();
     }
     if (ygravity != 0.0f) {
-        dy += ygravity * Delta;
+        dy += ygravity * Delta();
     }
     return 0;
 }
 
 int TSprite::MoveRight() {
-    x += xspeed * Delta;
+    x += xspeed * Delta();
     return BoundsCheck();
 }
 
 int TSprite::MoveUp() {
-    y -= yspeed * Delta;
+    y -= yspeed * Delta();
     return BoundsCheck();
 }
 

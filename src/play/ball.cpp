@@ -134,7 +134,7 @@ int TBall::LogicFalling() {
 }
 
 int TBall::LogicDissolve() {
-    visible -= DISSOLVE_STEP * Delta;
+    visible -= DISSOLVE_STEP * Delta();
     if (visible < DISSOLVED) {
         const std::shared_ptr<TBall> self = shared_from_this();
         playing->cannonBalls->Remove(self);
@@ -145,7 +145,7 @@ int TBall::LogicDissolve() {
 
 int TBall::LogicInCannonWaiting() {
     if (fading < 1.0f) {
-        fading += FADE_IN_STEP * Delta;
+        fading += FADE_IN_STEP * Delta();
         if (fading > 1.0f) {
             fading = 1.0f;
         }

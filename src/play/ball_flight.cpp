@@ -150,7 +150,7 @@ float ReboundAngle(const TRebound rebound, const float angle) {
 }
 
 void Step(TBall& ball) {
-    const double distance = double(ball.velocity * Delta);
+    const double distance = double(ball.velocity * Delta());
     ball.speedx = float(ccCos(double(ball.angle)) * distance);
     ball.speedy = float(ccSin(double(ball.angle)) * distance);
     ball.x += ball.speedx;
@@ -186,7 +186,7 @@ int TBall::LogicFlying() {
 }
 
 int TBall::FlightStep() {
-    flyCounter += Delta;
+    flyCounter += Delta();
     if (velocity <= 0.0f) {
         return 0;
     }

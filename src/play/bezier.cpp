@@ -91,7 +91,7 @@ int TBezier::GetPoint(const float at, float& outX, float& outY) {
 }
 
 int TBezier::MovePoint(float& outX, float& outY) {
-    t = goBackward != 0 ? t - currSpeed * Delta : t + currSpeed * Delta;
+    t = goBackward != 0 ? t - currSpeed * Delta() : t + currSpeed * Delta();
     const float s = t;
     GetPoint(t, x, y);
     if (speedCorr != 0) {
@@ -128,13 +128,13 @@ int TBezier::TestCurve(const int startX, const int startY, const int endX, const
     ay = float(startY);
     dx = float(endX);
     dy = float(endY);
-    if (vmouse.LeftClick() > 0) {
-        bx = float(vmouse.x);
-        by = float(vmouse.y);
+    if (vmouse().LeftClick() > 0) {
+        bx = float(vmouse().x);
+        by = float(vmouse().y);
     }
-    if (vmouse.RightClick() > 0) {
-        cx = float(vmouse.x);
-        cy = float(vmouse.y);
+    if (vmouse().RightClick() > 0) {
+        cx = float(vmouse().x);
+        cy = float(vmouse().y);
     }
     return DrawCurve();
 }

@@ -40,15 +40,15 @@ int TCannon::Init(const int tileX, const int tileY, TPlaying* owner) {
 
 int TCannon::Logic() {
     const int allowedAngle = angle;
-    angle = AimAt(vmouse.x, vmouse.y);
+    angle = AimAt(vmouse().x, vmouse().y);
     CheckWrongAngle();
     if (isWrongAngle != 0) {
         angle = allowedAngle;
     }
-    if (vmouse.LeftClick() == 1) {
+    if (vmouse().LeftClick() == 1) {
         Shoot();
     }
-    if (vmouse.RightClick() == 1) {
+    if (vmouse().RightClick() == 1) {
         SwapBalls();
     }
     return 0;

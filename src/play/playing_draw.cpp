@@ -118,7 +118,7 @@ int TPlaying::DrawMouseSight() {
     const double angle = double(cannon->angle);
     const std::vector<platform::Point> corners{{cannon->x + SIGHT_HALF_BASE * float(ccCos(angle - 180.0)),
                                                 cannon->y + SIGHT_HALF_BASE * float(ccSin(angle - 180.0))},
-                                               {float(vmouse.x), float(vmouse.y)},
+                                               {float(vmouse().x), float(vmouse().y)},
                                                {cannon->x + SIGHT_HALF_BASE * float(ccCos(angle - 360.0)),
                                                 cannon->y + SIGHT_HALF_BASE * float(ccSin(angle - 360.0))}};
     platform::SetAlpha(0.5f);

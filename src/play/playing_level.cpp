@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 int TPlaying::ReadLevel(const std::string& file) {
-    const std::string path = file.empty() ? ResourcesPath + globals->levelFile : file;
+    const std::string path = file.empty() ? ResourcesPath() + globals->levelFile : file;
     const auto bytes = platform::ReadFileBytes(path);
     if (!bytes) {
         readFailure = path + ": the level file cannot be read";

@@ -73,7 +73,7 @@ bool LevelPlayable(const std::string& path) {
 
 // A level after this one that can be played; the last level has none.
 bool NextLevelPlayable(const int level) {
-    return level >= 1 && level < gameNumLevels && LevelPlayable(LevelPath(level + 1));
+    return level >= 1 && level < gameNumLevels() && LevelPlayable(LevelPath(level + 1));
 }
 
 std::shared_ptr<platform::Image> BannerPicture(const TPlayImages& pictures) {
@@ -115,7 +115,7 @@ void RunBanner(TPlaying& playing) {
 }
 
 void FadeInResults(TPlaying& playing) {
-    playing.faderResults += Delta * RESULTS_FADE_PER_TICK;
+    playing.faderResults += Delta() * RESULTS_FADE_PER_TICK;
     if (playing.faderResults < 1.0f) {
         return;
     }
@@ -239,7 +239,7 @@ int TPlaying::ProcessVictoryParticles() {
 
 int TPlaying::SaveAfterLevelComplete() {
     const int number = LevelFileNumber(HostPlayer()->CurrentLevelPath());
-    if (number < 1 || number > gameNumLevels || !currentProfile || !currentProfile->savedata) {
+    if (number < 1 || number > gameNumLevels() || !currentProfile || !currentProfile->savedata) {
         return 0;
     }
     // Without a record nothing is written, so the mark of play not yet saved stays for the end of the run.

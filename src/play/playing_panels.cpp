@@ -89,7 +89,7 @@ void DrawAwards(TPlaying& board) {
         ++slot;
         const std::shared_ptr<VLImage>& goldMedal = pictures.*kGoldMedals[kind];
         DrawPicture(gold ? goldMedal : pictures.*kSilverMedals[kind], x, AWARD_Y);
-        if (goldMedal && goldMedal->IsWithinImage(vmouse.x, vmouse.y, x, AWARD_Y) != 0) {
+        if (goldMedal && goldMedal->IsWithinImage(vmouse().x, vmouse().y, x, AWARD_Y) != 0) {
             board.DrawTrophyMessage(vlGameText(gold ? "GoldAward" : "SilverAward") +
                                         vlGameText(kAwardKindKeys[kind]),
                                     ScreenWidth2, ScreenHeight2);

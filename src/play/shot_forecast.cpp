@@ -54,8 +54,8 @@ private:
 // Whole ticks for the forecast, the tick's own step put back after.
 class TWholeTicks {
 public:
-    TWholeTicks() : saved_(std::exchange(Delta, 1.0f)) {}
-    ~TWholeTicks() { Delta = saved_; }
+    TWholeTicks() : saved_(std::exchange(Delta(), 1.0f)) {}
+    ~TWholeTicks() { Delta() = saved_; }
     TWholeTicks(const TWholeTicks&) = delete;
     TWholeTicks& operator=(const TWholeTicks&) = delete;
 

@@ -33,7 +33,7 @@ int VLSpinningText::Logic() {
     if (spinMessageState < STAGE_SPIN_IN || spinMessageState >= STAGE_DONE) {
         return 0;
     }
-    spinningMessageCounter -= Delta;
+    spinningMessageCounter -= Delta();
     if (spinningMessageCounter <= 0.0f) {
         ++spinMessageState;
         spinningMessageCounter = kStageTicks[std::size_t(spinMessageState)];

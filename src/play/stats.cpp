@@ -176,7 +176,7 @@ void TStats::DrainAdder() {
     if (scoreAdder <= 0.0f) {
         return;
     }
-    const float step = SCORE_ADDER_PER_FRAME * Delta * (scoreAdder > FAST_DRAIN_ABOVE ? 2.0f : 1.0f);
+    const float step = SCORE_ADDER_PER_FRAME * Delta() * (scoreAdder > FAST_DRAIN_ABOVE ? 2.0f : 1.0f);
     scoreAdder -= step;
     score += step;
     if (scoreAdder < 0.0f) {

@@ -24,7 +24,7 @@ int vlSaveLevelResults(const int level, const TLevelResult& result) {
     TSaveData& data = *currentProfile->savedata;
     data.hasUnsavedGameplay = 0;
     TLevelSaveData* const record =
-        level >= 1 && level <= gameNumLevels ? data.FindLevelSaveData(level) : nullptr;
+        level >= 1 && level <= gameNumLevels() ? data.FindLevelSaveData(level) : nullptr;
     if (record == nullptr) {
         return 0;
     }

@@ -18,7 +18,7 @@ int TSaveData::Clear() {
 }
 
 int TSaveData::AddMissingLevels() {
-    for (int level = 1; level <= gameNumLevels; ++level) {
+    for (int level = 1; level <= gameNumLevels(); ++level) {
         if (FindLevelSaveData(level) == nullptr) {
             levelSaveData.push_back(TLevelSaveData{.levelno = level});
         }

@@ -220,5 +220,5 @@ const VLGlobals::Items& VLGlobals::SectionOf(const KeyField& field) const {
 }
 
 std::string VLGlobals::FilePath() const {
-    return ResourcesPath + zz_GlobalsFilename;
+    return ResourcesPath() + zz_GlobalsFilename;
 }

@@ -266,7 +266,7 @@ int VLIMDB::UnloadImageSet(const std::string& name) {
 }
 
 std::unique_ptr<platform::Stream> VLIMDB::OpenFile(const std::string& fileName) const {
-    return platform::FileStream::Open(ResourcesPath + fileName, platform::OpenMode::Read);
+    return platform::FileStream::Open(ResourcesPath() + fileName, platform::OpenMode::Read);
 }
 
 std::string VLIMDB::zz_ReadLine(platform::Stream& stream) {

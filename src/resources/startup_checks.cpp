@@ -36,7 +36,7 @@ std::string DatabaseProblem(const int result, const std::string& path, const int
 
 void RequirePackItem(const std::string& name) {
     if (!pakManager || !pakManager->GetItem(name)) {
-        Missing("Error: did not find '" + name + "' in the resources of " + ResourcesPath);
+        Missing("Error: did not find '" + name + "' in the resources of " + ResourcesPath());
     }
 }
 
@@ -59,7 +59,7 @@ const std::vector<std::string>& vlRequiredDatabaseImages() {
 }
 
 int vlCheckImageDatabase() {
-    const std::string path = ResourcesPath + kDatabaseFile;
+    const std::string path = ResourcesPath() + kDatabaseFile;
     VLIMDB database;
     if (const int result = database.Init(kDatabaseFile, ""); result != VLIMDB::IMDB_OK) {
         Missing(DatabaseProblem(result, path, database.RejectedLine()));

@@ -266,15 +266,15 @@ int VLLevelList::ManageLevelItem(const int x, const int y, const int item) {
     if (!ItemExists(item)) {
         return 0;
     }
-    const bool over = vmouse.x >= x - kItemHalfWidth && vmouse.x <= x + kItemHalfWidth &&
-                      vmouse.y >= y - kItemHalfHeight && vmouse.y <= y + kItemHalfHeight;
+    const bool over = vmouse().x >= x - kItemHalfWidth && vmouse().x <= x + kItemHalfWidth &&
+                      vmouse().y >= y - kItemHalfHeight && vmouse().y <= y + kItemHalfHeight;
     if (!over) {
         return 0;
     }
-    if (vmouse.LeftClick() != 0) {
+    if (vmouse().LeftClick() != 0) {
         Select(item);
     }
-    if (vmouse.DoubleClick() != 0) {
+    if (vmouse().DoubleClick() != 0) {
         StartLevel = 1;
     }
     return 0;

@@ -87,7 +87,8 @@ int TOptionsScreen::Load() {
     vlSideScreenLoaded(*Header);
     if (ReturnType == RETURN_TO_GAME) {
         // The level's clock keeps its elapsed time while the options are shown.
-        TimeClock = int(std::uint32_t(platform::Millisecs()) - std::uint32_t(TimeClock));
+        stopWatch().TimeClock =
+            int(std::uint32_t(platform::Millisecs()) - std::uint32_t(stopWatch().TimeClock));
     }
     return 0;
 }

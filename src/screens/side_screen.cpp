@@ -39,5 +39,5 @@ void vlFadeBack(const int returnType) {
         return;
     }
     FadeOutTo(GameScreen);
-    TimeClockStopValue = 0;
+    stopWatch().TimeClockStopValue = 0;
 }

@@ -116,7 +116,7 @@ int TTitleScreen::Load() {
     TButton& changePlayer = *Menu->FindButton("changeplayer");
     changePlayer.x = float(ScreenWidth) / 2.0f - changePlayer.w2;
     changePlayer.y = kChangePlayerTop;
-    if (gameNumLevels <= 0) {
+    if (gameNumLevels() <= 0) {
         // Without a level there is nothing to select: Play shows greyed and takes no click or key.
         TButton& play = *Menu->FindButton("play");
         play.LoadDisabled("playdis");

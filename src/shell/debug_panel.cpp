@@ -75,7 +75,7 @@ std::vector<std::string> PanelLines(const TGame& game) {
         "Desk Hz " + std::to_string(game.Window.DesktopRefreshRate),
         "Game Hz " + std::to_string(game.Window.GameRefreshRate),
         game.Screens.FixedRateLogic->GetDisplay(),
-        "Flip    " + std::to_string(ccFlipSync),
+        "Flip    " + std::to_string(ccFlipSync()),
         "Fast    " + std::to_string(game.Fast),
         "Slow    " + std::to_string(game.SlowMotion),
         "VSync   " + std::to_string(game.Window.VSync),

@@ -62,5 +62,5 @@ TDisplayDevice& GameDisplay() {
 void UseGameDisplay(std::unique_ptr<TDisplayDevice> device) {
     CurrentDevice() = device ? std::move(device) : std::make_unique<PlatformDisplay>();
     WireDisplayModes(ModesOfGameDisplay);
-    webLinkHooks.ccCloseDisplayHook = [] { GameDisplay().CloseDisplay(); };
+    webLinkHooks().ccCloseDisplayHook = [] { GameDisplay().CloseDisplay(); };
 }

@@ -81,7 +81,7 @@ int TFixedRateLogic::Calc(TGame& game) {
 }
 
 int TFixedRateLogic::SetDelta(const float delta) {
-    Delta = delta * DeltaMultiplier;
+    Delta() = delta * DeltaMultiplier;
     FullDelta = delta;
     return 0;
 }

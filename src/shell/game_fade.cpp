@@ -123,7 +123,7 @@ int TGameFade::Manage() {
         Finish();
         return -1;
     }
-    Counter += Delta;
+    Counter += Delta();
     CalcRatio();
     FadeChannels();
     if (Counter >= float(Length)) {

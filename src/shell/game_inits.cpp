@@ -138,7 +138,7 @@ void SoundAndSwitches(TVantorelGame& game) {
 
 // A folder of that name is no pack either.
 void RequireResourcePack() {
-    if (platform::GetFileType(ResourcesPath + kResourcePack) != platform::FileType::File) {
+    if (platform::GetFileType(ResourcesPath() + kResourcePack) != platform::FileType::File) {
         ccRunTimeError("Error: Did not find 'data/resources/data.pak' file. Please re-install the game.", 0);
     }
 }
@@ -160,9 +160,9 @@ void ImageFonts() {
 
 void Resources(TVantorelGame& game) {
     ccGraphicalErrors = 0;
-    ResourcesPath = game.Folders.DataPrefix + kResourceFolder;
+    ResourcesPath() = game.Folders.DataPrefix + kResourceFolder;
     RequireResourcePack();
-    pakManager = TPakFileManager::Create(ResourcesPath, ".pak");
+    pakManager = TPakFileManager::Create(ResourcesPath(), ".pak");
     vlUsePakManagerForResources();
     CheckResources();
     LoadParticleEffects();
@@ -197,7 +197,7 @@ void DisplayAndSplash(TVantorelGame& game) {
 
 // The title's Play stays greyed without a level; the player learns why, and what to do.
 void TellWhenNoLevels(const TVantorelGame& game) {
-    if (gameNumLevels > 0) {
+    if (gameNumLevels() > 0) {
         return;
     }
     const std::string message =
@@ -212,7 +212,7 @@ void FirstScreenAndData(const TVantorelGame& game) {
     Need(shellState.StartupParts.MakeStates, "the in-game flags (TState)")();
     globals->Load("globals.ini");
     globals->RequireComplete();
-    gameNumLevels = CountNumberOfLevels();
+    gameNumLevels() = CountNumberOfLevels();
     TellWhenNoLevels(game);
 }
 

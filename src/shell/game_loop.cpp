@@ -236,7 +236,7 @@ int TGame::TickScreens(const int startGrace, const int clickTracker) {
     }
     ScreenChange();
     if (clickTracker != 0) {
-        vmouse.UpdateMouseClicks();
+        vmouse().UpdateMouseClicks();
     }
     // With LogicFix 0 the screen's logic runs in every tick that gets this far, also in the tick whose
     // change has just started the new screen's fade-in.

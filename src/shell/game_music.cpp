@@ -30,7 +30,7 @@ bool CountDown(float& counter) {
     if (counter <= 0.0f) {
         return false;
     }
-    counter -= Delta;
+    counter -= Delta();
     if (counter < 0.0f) {
         counter = 0.0f;
     }
@@ -136,7 +136,7 @@ int TGameMusic::MusicFadeOutApply() {
 
 int TGameMusic::MusicFadeInManage() {
     if (MusicFadeInDelay > 0.0f) {
-        MusicFadeInDelay -= Delta;
+        MusicFadeInDelay -= Delta();
         if (MusicFadeInDelay >= 0.0f) {
             return 0;
         }

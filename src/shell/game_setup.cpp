@@ -77,7 +77,7 @@ int TGame::Init(const int soundDriverChoice, int /*unused*/) {
 }
 
 int TGame::SetProgress(const int code) {
-    DebugInt = code;
+    DebugInt() = code;
     return 0;
 }
 

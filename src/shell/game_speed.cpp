@@ -5,8 +5,8 @@
 
 int TGame::FastOn() {
     Fast = 1;
-    Window.LastFlipSync = ccFlipSync;
-    ccFlipSync = 0;
+    Window.LastFlipSync = ccFlipSync();
+    ccFlipSync() = 0;
     Screens.FixedRateLogic->Init();
     Screens.FixedRateLogic->HistoryClear();
     return 0;
@@ -17,7 +17,7 @@ int TGame::FastOff() {
         return 0;
     }
     Fast = 0;
-    ccFlipSync = Window.LastFlipSync;
+    ccFlipSync() = Window.LastFlipSync;
     Screens.FixedRateLogic->Init();
     Screens.FixedRateLogic->HistoryClear();
     return 0;

@@ -37,7 +37,7 @@ constexpr std::array<std::pair<int, int>, 3> kFullScreenDepths{{{32, 114}, {24, 
 bool OpenFullScreen(TGameWindow& window, TDisplayDevice& display) {
     std::string failure;
     for (const auto& [depth, code] : kFullScreenDepths) {
-        DebugInt = code;
+        DebugInt() = code;
         if (!display.GraphicsModeExists(ScreenWidth, ScreenHeight, depth)) {
             continue;
         }
@@ -55,24 +55,24 @@ bool OpenFullScreen(TGameWindow& window, TDisplayDevice& display) {
 }
 
 void OpenWindow(TGame& game, TGameWindow& window, TDisplayDevice& display) {
-    DebugInt = 118;
+    DebugInt() = 118;
     const bool opened = display.OpenDisplay(ScreenWidth, ScreenHeight, 0, window.DesktopRefreshRate);
     window.Depth = 0;
     if (!opened) {
-        DebugInt = 11801;
+        DebugInt() = 11801;
         const std::string failure = display.DisplayFailure();
         Fatal("Cannot create Windowed Mode at " + std::to_string(ScreenWidth) + "x" +
               std::to_string(ScreenHeight) + " " + std::to_string(window.DesktopRefreshRate) + "Hz" +
               (failure.empty() ? "" : ": " + failure));
     }
-    DebugInt = 119;
+    DebugInt() = 119;
     window.WindowHandle = display.KeyWindow();
-    DebugInt = 130;
+    DebugInt() = 130;
     ccCentreWindowHandle(window.WindowHandle);
-    DebugInt = 131;
+    DebugInt() = 131;
     game.SetWindowCoords();
     game.SetClientCoords();
-    DebugInt = 132;
+    DebugInt() = 132;
     ccEnableMinimize(window.WindowHandle);
 }
 
@@ -88,21 +88,21 @@ TGameWindow::TGameWindow(TGame& game) : game_(game) {}
 int TGameWindow::GraphicsCreate() {
     TDisplayDevice& display = GameDisplay();
     platform::UseWindowIcon(game_.Folders.DataPrefix + kWindowIcon);
-    DebugInt = 100;
+    DebugInt() = 100;
     if (display.GraphicsModes().empty()) {
         Fatal("No 3D Hardware Found (could not count graphics modes.)");
     }
-    DebugInt = 10901;
+    DebugInt() = 10901;
     if (!display.OpenGLAvailable()) {
-        DebugInt = 111;
+        DebugInt() = 111;
         Fatal("No DirectX or OpenGL 3D Drivers Found!");
     }
-    DebugInt = 10902;
+    DebugInt() = 10902;
     Driver = 1;
-    DebugInt = 110;
+    DebugInt() = 110;
     game_.IniUpdate(0);
     if (FirstTime != 0) {
-        DebugInt = 112;
+        DebugInt() = 112;
         FirstTime = 0;
         DesktopRefreshRate = kWindowRefreshRate;
         const platform::DesktopPoint desktop = display.DesktopSize();
@@ -114,25 +114,25 @@ int TGameWindow::GraphicsCreate() {
         }
     }
     if (FullScreen != 0 && !OpenFullScreen(*this, display)) {
-        DebugInt = 117;
+        DebugInt() = 117;
         ForceWindowedMode = 1;
         FullScreen = 0;
     }
     if (FullScreen != 0) {
-        DebugInt = 133;
+        DebugInt() = 133;
         WindowHandle = 0;
     } else {
         OpenWindow(game_, *this, display);
     }
-    DebugInt = 134;
+    DebugInt() = 134;
     ccDisablePolledInput();
-    DebugInt = 135;
+    DebugInt() = 135;
     SetPriority();
     GameRefreshRate = -1;
-    DebugInt = 136;
-    DebugInt = 138;
+    DebugInt() = 136;
+    DebugInt() = 138;
     ccSetIcon(ccAppFileNonDebug(), WindowHandle);
-    DebugInt = 139;
+    DebugInt() = 139;
     return 0;
 }
 
@@ -230,6 +230,6 @@ int TGameWindow::SetClientCoords() {
 }
 
 int TGameWindow::SetFlipSync() const {
-    ccFlipSync = VSync == 1 ? 1 : 0;
+    ccFlipSync() = VSync == 1 ? 1 : 0;
     return 0;
 }

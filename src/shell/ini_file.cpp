@@ -35,10 +35,10 @@ int TIniFile::Save() const {
     const std::string path = FileName + ".ini";
     std::string reason;
     try {
-        if (!ccSaveIniLines(path, *this, DebugInt)) {
+        if (!ccSaveIniLines(path, *this, DebugInt())) {
             reason = ": " + platform::LastErrorText();
             // The file could not be created: the code says so, whichever step found it out.
-            DebugInt = 5007;
+            DebugInt() = 5007;
             ccRunTimeError("Failed to save file " + path + reason, 1);
         }
     } catch (const std::exception&) {

@@ -44,7 +44,7 @@ constexpr int kUntimedTicks = 3; // per pass, in the untimed debug mode
 void MakeSingleInstances() {
     shellState.ConfigIni.Clear();
     shellState.ConfigIni.FileName.clear();
-    vmouse = VLMouse();
+    vmouse() = VLMouse();
     globals = std::make_unique<VLGlobals>();
     images = std::make_shared<TImageBank>();
     sounds = std::make_shared<TSoundBank>();
@@ -61,8 +61,8 @@ void MakeSingleInstances() {
 void WireShellLinks() {
     GameDisplay();
     vlUseDialogOKForErrors();
-    webLinkHooks.ccShutdownHook = [](const int flag) { Shutdown(flag); };
-    webLinkHooks.ccCloseDisplayHook = [] { GameDisplay().CloseDisplay(); };
+    webLinkHooks().ccShutdownHook = [](const int flag) { Shutdown(flag); };
+    webLinkHooks().ccCloseDisplayHook = [] { GameDisplay().CloseDisplay(); };
 }
 
 // Reporting the error, or the end after it, can fail in turn (a config file that still cannot be

@@ -8,7 +8,7 @@
 namespace {
 
 std::shared_ptr<TBitmapFont> GameFont(const std::string& stem) {
-    return TBitmapFont::Create(ResourcesPath + stem, -1, 1, 0, ".bin");
+    return TBitmapFont::Create(ResourcesPath() + stem, -1, 1, 0, ".bin");
 }
 
 } // namespace

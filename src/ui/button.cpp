@@ -154,7 +154,7 @@ int TButton::Manage() {
         ManageScaleOnMO();
     }
     if (MouseClickCounter > 0.0f && StayDown == 0) {
-        MouseClickCounter = std::max(0.0f, MouseClickCounter - Delta);
+        MouseClickCounter = std::max(0.0f, MouseClickCounter - Delta());
     }
     return 0;
 }
@@ -168,7 +168,7 @@ int TButton::ManageNoSound() {
 
 int TButton::ManageScaleOnMO() {
     if (ScaleOnMO > 1.0f) {
-        ScaleOnMO = std::max(1.0f, ScaleOnMO - ScaleOnMODownSpeed * Delta);
+        ScaleOnMO = std::max(1.0f, ScaleOnMO - ScaleOnMODownSpeed * Delta());
     }
     return 0;
 }
@@ -358,7 +358,7 @@ void TButton::ManageHover() {
             Clicked = 0;
         }
         if (ScaleOnMOMax > 1.0f) {
-            ScaleOnMO = std::min(ScaleOnMOMax, ScaleOnMO + ScaleOnMOUpSpeed * Delta);
+            ScaleOnMO = std::min(ScaleOnMOMax, ScaleOnMO + ScaleOnMOUpSpeed * Delta());
         }
     } else {
         MouseOver = 0;

@@ -170,7 +170,7 @@ int TListBox::Manage() {
         ManageArrowKeys();
     }
     if (DoubleClickCounter > 0.0f) {
-        DoubleClickCounter -= Delta;
+        DoubleClickCounter -= Delta();
     }
     return 0;
 }

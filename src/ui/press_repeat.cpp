@@ -24,14 +24,14 @@ int TPressRepeat::Count(const bool down, const int repeatResult) {
         InitialDelayCounter = HostTiming()->CalcAnimLength(InitialDelayLength);
         result = 1;
     } else if (InitialDelayCounter > 0.0f) {
-        InitialDelayCounter -= Delta;
+        InitialDelayCounter -= Delta();
         if (InitialDelayCounter <= 0.0f) {
             InitialDelayCounter = 0.0f;
             DelayCounter = RepeatTicks();
             result = repeatResult;
         }
     } else if (DelayCounter > 0) {
-        DelayCounter = ccTrunc(float(DelayCounter) - Delta);
+        DelayCounter = ccTrunc(float(DelayCounter) - Delta());
         if (DelayCounter <= 0) {
             DelayCounter = RepeatTicks();
             result = repeatResult;

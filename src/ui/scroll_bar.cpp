@@ -79,7 +79,7 @@ int TScrollBar::Kill() {
 int TScrollBar::Manage() {
     ManageArrows();
     if (SliderGlow > 0.0f) {
-        SliderGlow = std::max(0.0f, SliderGlow - GlowSpeed * Delta);
+        SliderGlow = std::max(0.0f, SliderGlow - GlowSpeed * Delta());
     }
     const TMouseRecord& mouse = *HostInput()->MouseRecord();
     if (FixedGlowOnMO != 0 && PointerOnSlider(mouse.x, mouse.y)) {

@@ -121,7 +121,7 @@ int TTextInput::Manage() {
         Finish();
         return -1;
     }
-    CursorFlashCounter += Delta;
+    CursorFlashCounter += Delta();
     if (CursorFlashCounter >= float(CursorFlashSpeed)) {
         CursorOn = 1 - CursorOn;
         CursorFlashCounter = 0.0f;

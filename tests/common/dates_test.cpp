@@ -89,42 +89,42 @@ TEST(Dates, TranslatesEnglishMonthAbbreviations) {
 }
 
 TEST(Dates, StopWatchHoldsItsReadingWhileStopped) {
-    const FreshState fresh{stopWatch};
+    const FreshState fresh{stopWatch()};
     vlTimeStartClock();
-    EXPECT_EQ(TimeClockStopValue, 0);
+    EXPECT_EQ(stopWatch().TimeClockStopValue, 0);
     EXPECT_EQ(vlTimeGetClock(), "00:00");
 
-    TimeClock = ClockPlus(platform::Millisecs(), -61000);
+    stopWatch().TimeClock = ClockPlus(platform::Millisecs(), -61000);
     EXPECT_EQ(vlTimeGetClock(), "01:01");
 
-    TimeClockStopValue = ClockPlus(TimeClock, 75000);
+    stopWatch().TimeClockStopValue = ClockPlus(stopWatch().TimeClock, 75000);
     EXPECT_EQ(vlTimeGetClock(), "01:15");
     vlTimeContinueClock();
-    EXPECT_EQ(TimeClockStopValue, 0);
+    EXPECT_EQ(stopWatch().TimeClockStopValue, 0);
     EXPECT_EQ(vlTimeGetClock(), "01:15");
 
-    const int running = TimeClock;
+    const int running = stopWatch().TimeClock;
     vlTimeContinueClock();
-    EXPECT_EQ(TimeClock, running);
+    EXPECT_EQ(stopWatch().TimeClock, running);
 
     vlTimeStopClock();
-    EXPECT_NE(TimeClockStopValue, 0);
+    EXPECT_NE(stopWatch().TimeClockStopValue, 0);
     EXPECT_EQ(vlTimeGetClock(), "01:15");
 }
 
 TEST(Dates, StopWatchReadsAcrossTheClockWrap) {
-    const FreshState fresh{stopWatch};
-    TimeClock = INT_MAX - 500;
-    TimeClockStopValue = INT_MIN + 1500;
+    const FreshState fresh{stopWatch()};
+    stopWatch().TimeClock = INT_MAX - 500;
+    stopWatch().TimeClockStopValue = INT_MIN + 1500;
     EXPECT_EQ(vlTimeGetClock(), "00:02");
 }
 
 TEST(Dates, ResetGivesBackTheStopWatchOfAFreshGame) {
     vlTimeStartClock();
     vlTimeStopClock();
-    stopWatch.Reset();
-    EXPECT_EQ(TimeClock, 0);
-    EXPECT_EQ(TimeClockStopValue, 0);
+    stopWatch().Reset();
+    EXPECT_EQ(stopWatch().TimeClock, 0);
+    EXPECT_EQ(stopWatch().TimeClockStopValue, 0);
 }
 
 } // namespace

@@ -20,8 +20,8 @@ constexpr Rgb kRed{255, 0, 0};
 
 class DrawingTest : public platform::test::DrawTest {
 protected:
-    void SetUp() override { savedFlipSync = ccFlipSync; }
-    void TearDown() override { ccFlipSync = savedFlipSync; }
+    void SetUp() override { savedFlipSync = ccFlipSync(); }
+    void TearDown() override { ccFlipSync() = savedFlipSync; }
     // A caller's state that the helpers must either keep or replace as their contract says.
     static void SetCallerState() {
         platform::SetColor(kRed.red, kRed.green, kRed.blue);
@@ -142,10 +142,10 @@ TEST_F(DrawingTest, DimAreaFillsOnlyItsRectangle) {
 }
 
 TEST_F(DrawingTest, ClearsKeepTheClearColourAndFlipsUseTheGameSettingExceptTheVSyncClear) {
-    ccFlipSync = 0;
+    ccFlipSync() = 0;
     ccClsNoFlip(10, 20, 30);
     ccClsVSync(1, 2, 3);
-    ccFlipSync = -1;
+    ccFlipSync() = -1;
     ccFlip();
     ccCls(4, 5, 6);
     const std::vector<DrawCall>& calls = Calls();

@@ -24,11 +24,11 @@ public:
         ccExitHook = [](const int status) { throw ProgramEnded{status}; };
     }
     ~ErrorHooks() {
-        errorState.Reset();
-        DebugInt = savedDebugInt_;
+        errorState().Reset();
+        DebugInt() = savedDebugInt_;
         // A fatal error in box mode switches polled input on and a test's exit hook leaves before it is
         // switched back.
-        inputState.Reset();
+        inputState().Reset();
         savedPlatformPolled_ ? platform::EnablePolledInput() : platform::DisablePolledInput();
     }
     ErrorHooks(const ErrorHooks&) = delete;
@@ -38,7 +38,7 @@ public:
     std::vector<std::string> boxes;
 
 private:
-    const int savedDebugInt_ = DebugInt;
+    const int savedDebugInt_ = DebugInt();
     const bool savedPlatformPolled_ = platform::PolledInputEnabled();
 };
 

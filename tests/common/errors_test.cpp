@@ -40,9 +40,9 @@ TEST_F(FatalError, AlertModeLeavesTheAlertToTheHandlerAndThrowsTheMessage) {
 }
 
 TEST_F(FatalError, HandlerTextCarriesTheProgressCodeOfRunTimeErrorsOnly) {
-    DebugInt = 0;
+    DebugInt() = 0;
     EXPECT_EQ(ccFatalErrorText(TRunTimeError("boom")), "boom");
-    DebugInt = 12;
+    DebugInt() = 12;
     EXPECT_EQ(ccFatalErrorText(TRunTimeError("boom")), "(12) boom");
     EXPECT_EQ(ccFatalErrorText(platform::StreamError("Error reading from stream")),
               "Error reading from stream");
@@ -134,7 +134,7 @@ TEST_F(FatalError, ResetGivesBackTheReportingOfAFreshGame) {
     ccDebugStopHook = [] {};
     ccShowAlertHook = nullptr;
 
-    errorState.Reset();
+    errorState().Reset();
 
     EXPECT_EQ(ccGraphicalErrors, 1);
     EXPECT_EQ(ccWriteErrors, 1);

@@ -36,7 +36,7 @@ protected:
     }
 
 private:
-    const FreshState<TInputState> freshInput_{inputState};
+    const FreshState<TInputState> freshInput_{inputState()};
 };
 
 } // namespace
@@ -248,18 +248,18 @@ TEST_F(InputTest, IsMouseInsideExcludesTheEdges) {
 }
 
 TEST_F(InputTest, CheckMouseOverPositionIncludesTheEdges) {
-    const VLMouse saved = vmouse;
+    const VLMouse saved = vmouse();
     const struct {
         int x, y, expected;
     } cases[] = {
         {10, 15, 1}, {20, 15, 1}, {21, 15, 0}, {9, 15, 0}, {15, 10, 1}, {15, 20, 1}, {15, 21, 0},
     };
     for (const auto& c : cases) {
-        vmouse.x = c.x;
-        vmouse.y = c.y;
+        vmouse().x = c.x;
+        vmouse().y = c.y;
         EXPECT_EQ(vlCheckMouseOverPosition(10, 10, 20, 20), c.expected) << c.x << "," << c.y;
     }
-    vmouse = saved;
+    vmouse() = saved;
 }
 
 TEST_F(InputTest, WaitForTimeReturnsAtOnceWithANegativeTime) {
@@ -333,7 +333,7 @@ TEST_F(InputTest, ResetPutsEveryTableCounterAndHookBackToTheStartOfAFreshGame) {
     MouseVisible = 1;
     ccWaitIdle = nullptr;
 
-    inputState.Reset();
+    inputState().Reset();
 
     EXPECT_EQ(Keys, (std::array<int, ccKeyCount>{}));
     EXPECT_EQ(KeyStates, (std::array<int, ccKeyCount>{}));

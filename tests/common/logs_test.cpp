@@ -29,7 +29,7 @@ TEST(Logs, LogToFileStampsEachLineAndNamesRunTimeErrors) {
     const TempFolder folder;
     const HostedFake hosted;
     hosted.host->SubPath = folder.Root() + "/";
-    DebugInt = 3;
+    DebugInt() = 3;
     EXPECT_EQ(vlLogToFile(std::string("started")), 1);
     EXPECT_EQ(vlLogToFile(TRunTimeError("Error loading file x")), 1);
     EXPECT_EQ(vlLogToFile(std::runtime_error("other")), 1);

@@ -8,7 +8,7 @@ namespace {
 
 class ShadowTest : public platform::test::DrawTest {
 private:
-    const FreshState<TTextDrawingState> freshText_{textDrawingState};
+    const FreshState<TTextDrawingState> freshText_{textDrawingState()};
 };
 
 TEST_F(ShadowTest, StartsAtOnePixelAndHalfAlphaAndCreateTakesTheValuesGiven) {

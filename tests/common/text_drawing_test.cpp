@@ -285,7 +285,7 @@ TEST_F(TextDrawingTest, BitmapMultiLineTextPlacesItsLines25Apart) {
 TEST_F(TextDrawingTest, ResetGivesBackTheShadowAndTextAlphaOfAFreshGame) {
     ccShadowTextSet(3.0f, 4.0f, 0.25f);
     ccTextAlpha = 0.4f;
-    textDrawingState.Reset();
+    textDrawingState().Reset();
     EXPECT_EQ(ccShadowTextDepthX, 1.0f);
     EXPECT_EQ(ccShadowTextDepthY, 1.0f);
     EXPECT_EQ(ccShadowTextAlpha, 0.5f);

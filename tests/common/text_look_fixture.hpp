@@ -34,7 +34,7 @@ protected:
     const std::shared_ptr<platform::test::FakeFont> gameFont = std::make_shared<platform::test::FakeFont>();
 
 private:
-    const FreshState<TTextDrawingState> freshText_{textDrawingState};
+    const FreshState<TTextDrawingState> freshText_{textDrawingState()};
 };
 
 } // namespace common::test

@@ -60,7 +60,7 @@ protected:
 
 private:
     // The tracker reads the key tables.
-    const FreshState<TInputState> freshInput_{inputState};
+    const FreshState<TInputState> freshInput_{inputState()};
 };
 
 TEST_F(ClickUpdates, HeldButtonsCountTicksAndDropToZeroOnRelease) {

@@ -13,17 +13,17 @@ namespace {
 class WebLinks : public testing::Test {
 protected:
     void SetUp() override {
-        webLinkHooks.ccCloseDisplayHook = [this] { steps.push_back("close display"); };
-        webLinkHooks.ccShutdownHook = [this](const int save) {
+        webLinkHooks().ccCloseDisplayHook = [this] { steps.push_back("close display"); };
+        webLinkHooks().ccShutdownHook = [this](const int save) {
             steps.push_back("shutdown " + std::to_string(save));
         };
-        webLinkHooks.vlOpenPageHook = [this](const std::string& page) { steps.push_back("open " + page); };
+        webLinkHooks().vlOpenPageHook = [this](const std::string& page) { steps.push_back("open " + page); };
         gameHost->DataPrefix = "/opt/Glass Fall/";
     }
     void TearDown() override {
-        webLinkHooks.ccCloseDisplayHook = savedClose_;
-        webLinkHooks.ccShutdownHook = savedShutdown_;
-        webLinkHooks.vlOpenPageHook = savedOpen_;
+        webLinkHooks().ccCloseDisplayHook = savedClose_;
+        webLinkHooks().ccShutdownHook = savedShutdown_;
+        webLinkHooks().vlOpenPageHook = savedOpen_;
     }
 
     std::vector<std::string> steps;
@@ -32,9 +32,9 @@ protected:
     FakeGameHost* const gameHost = hosted.host.get();
 
 private:
-    const std::function<void()> savedClose_ = webLinkHooks.ccCloseDisplayHook;
-    const std::function<void(int)> savedShutdown_ = webLinkHooks.ccShutdownHook;
-    const std::function<void(const std::string&)> savedOpen_ = webLinkHooks.vlOpenPageHook;
+    const std::function<void()> savedClose_ = webLinkHooks().ccCloseDisplayHook;
+    const std::function<void(int)> savedShutdown_ = webLinkHooks().ccShutdownHook;
+    const std::function<void(const std::string&)> savedOpen_ = webLinkHooks().vlOpenPageHook;
 };
 
 using Steps = std::vector<std::string>;
@@ -63,12 +63,12 @@ TEST_F(WebLinks, UrlInFullScreenClosesTheDisplayOpensThePageAndShutsDown) {
 
 TEST_F(WebLinks, MissingDisplayOrShutdownStepFailsLoudly) {
     gameHost->FullScreen = 1;
-    webLinkHooks.ccCloseDisplayHook = nullptr;
+    webLinkHooks().ccCloseDisplayHook = nullptr;
     EXPECT_THROW(vlOpenInstallationUrl(1), std::logic_error);
     EXPECT_THROW(vlOpenURL("https://example.org/"), std::logic_error);
     EXPECT_EQ(steps, Steps{});
-    webLinkHooks.ccCloseDisplayHook = [] {};
-    webLinkHooks.ccShutdownHook = nullptr;
+    webLinkHooks().ccCloseDisplayHook = [] {};
+    webLinkHooks().ccShutdownHook = nullptr;
     EXPECT_THROW(vlOpenURL("https://example.org/"), std::logic_error);
 }
 

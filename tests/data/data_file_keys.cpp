@@ -53,7 +53,7 @@ std::string TrimmedOfControls(const std::string& text) {
     return text.substr(first, last - first);
 }
 
-std::string TuningKey(const std::string& line) {
+std::string TuningKeyOfLine(const std::string& line) {
     std::string key = line.substr(0, line.find('='));
     if (!key.empty() && key.back() == ' ')
         key.pop_back();
@@ -107,7 +107,7 @@ std::set<std::string> TuningKeys(const std::string& text, const std::string& sec
             continue;
         }
         if (item && current == section)
-            keys.insert(TuningKey(line));
+            keys.insert(TuningKeyOfLine(line));
         if (current == "float" && line.find("[STRING]") != std::string::npos)
             current = "string";
     }

@@ -28,12 +28,12 @@ protected:
         }
         hosted.host->DataPrefix = GamePath("");
         hosted.host->TextPath = GamePath("data/text/");
-        ResourcesPath = GamePath("data/resources/");
+        ResourcesPath() = GamePath("data/resources/");
         MakeBitmapFonts();
     }
     void TearDown() override {
         gameFonts.Reset();
-        ResourcesPath = savedResourcesPath_;
+        ResourcesPath() = savedResourcesPath_;
     }
 
     // The five fonts with their names, in the order start-up makes them.
@@ -47,5 +47,5 @@ protected:
 
 private:
     const HostedFake hosted;
-    const std::string savedResourcesPath_ = ResourcesPath;
+    const std::string savedResourcesPath_ = ResourcesPath();
 };

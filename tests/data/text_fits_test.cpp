@@ -85,7 +85,7 @@ protected:
         keys_ =
             data_test::ReadTextTableKeys(platform::LoadText(GamePath("data/text/gametext.txt")).value_or(""))
                 .keys;
-        const auto pack = TPakFileManager::Create(ResourcesPath, ".pak");
+        const auto pack = TPakFileManager::Create(ResourcesPath(), ".pak");
         calibri20_ = pack->GetImageFont("calibri.ttf", 20, 4);
         calibri25_ = pack->GetImageFont("calibri.ttf", 25, 4);
         ASSERT_TRUE(calibri20_ && calibri25_);

@@ -84,7 +84,7 @@ TEST(ShellWindow, OpensTogglesFullScreenAndBackAndEndsOnAQuitKeyFromX) {
     TempFolder folder;
     std::vector<std::string> log;
     std::vector<std::string> ends;
-    webLinkHooks.vlOpenPageHook = [&](const std::string& page) { ends.push_back("page " + page); };
+    webLinkHooks().vlOpenPageHook = [&](const std::string& page) { ends.push_back("page " + page); };
     currentProfile = VLProfile::Create("Ann");
     currentProfile->savedata->hasUnsavedGameplay = 1;
     currentProfile->SaveFunction = [&] {

@@ -130,7 +130,7 @@ TEST_F(Animation, PingPongTurnsAtBothEndsCarryingTheOvershoot) {
 }
 
 TEST_F(Animation, OvershootIsDroppedBetweenPhasesButCarriedAcrossAPingPongTurn) {
-    Delta = 3.0f;
+    Delta() = 3.0f;
     const auto phases = TAnimation::Create(50, 0, 0, 0, 0);
     phases->AddPhase(50);
     phases->Start();

@@ -61,7 +61,7 @@ TEST_F(SineCounter, RunOnceStopsAtTheEndItReaches) {
 }
 
 TEST_F(SineCounter, StepsByDeltaAndInitLeavesAStoppedCounterStopped) {
-    Delta = 0.5f;
+    Delta() = 0.5f;
     const auto counter = TSineCounter::Create(0, 360, 60, 1);
     Tick(*counter, 1);
     EXPECT_EQ(counter->Counter, 30.0f);

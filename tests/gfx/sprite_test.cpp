@@ -297,7 +297,7 @@ TEST_F(Sprite, LoopingRunWrapsWithItsOvershootAndCallsBackAtEveryWrap) {
     EXPECT_EQ(sprite->AnimCounter, 20.0f);
     EXPECT_EQ(sprite->frame, 0);
     sprite->AnimCounter = 0.2f;
-    Delta = 0.4f;
+    Delta() = 0.4f;
     EXPECT_EQ(sprite->ManageAnim(), 1);
     EXPECT_FLOAT_EQ(sprite->AnimCounter, 19.8f);
 }
@@ -481,7 +481,7 @@ TEST_F(Sprite, MoveUsesTheOldVelocityThenAddsGravity) {
     EXPECT_FLOAT_EQ(sprite->y, 10.1f);
     sprite->dx = 2.0f;
     sprite->xgravity = -1.0f;
-    Delta = 0.5f;
+    Delta() = 0.5f;
     sprite->StoreOriginalCoords();
     sprite->MoveOriginalCoords();
     EXPECT_EQ(sprite->ox, 11.0f);
@@ -594,17 +594,17 @@ TEST_F(Sprite, SetNameUpperCasesAndCentreMidHandlesThePictureAndAPictureLessSpri
 }
 
 TEST_F(Sprite, MouseIsOverTheBoxFromThePositionAsTopLeftCorner) {
-    const VLMouse saved = vmouse;
+    const VLMouse saved = vmouse();
     const auto sprite = TSprite::Create(Picture(40, 20), 10.7f, 20.2f);
     const struct {
         int x, y;
         int over;
     } cases[] = {{10, 20, 1}, {50, 40, 1}, {9, 30, 0}, {51, 30, 0}, {30, 41, 0}, {30, 19, 0}};
     for (const auto& c : cases) {
-        vmouse.x = c.x;
-        vmouse.y = c.y;
+        vmouse().x = c.x;
+        vmouse().y = c.y;
         EXPECT_EQ(vlCheckMouseOverButton(sprite.get()), c.over) << c.x << " " << c.y;
     }
     EXPECT_EQ(vlCheckMouseOverButton(nullptr), 0);
-    vmouse = saved;
+    vmouse() = saved;
 }

@@ -120,7 +120,7 @@ int ReadProfile() {
     }
     const TProfileFileContent content = vlReadProfileFileBytes(*bytes);
     if (content.kind != TProfileFileKind::Profile ||
-        content.data->levelSaveData.size() != std::size_t(gameNumLevels)) {
+        content.data->levelSaveData.size() != std::size_t(gameNumLevels())) {
         return kNoGeneration;
     }
     const int generation = content.data->levelSaveData.front().hasCompleted;
@@ -151,7 +151,7 @@ void SetUpGame(const std::string& folder) {
     Game->Folders.SubPath = folder + "/";
     Game->Folders.ProfilePath = folder + "/profiles/";
     Game->Settings.Ini->FileName = folder + "/Glassfall";
-    gameNumLevels = 3;
+    gameNumLevels() = 3;
     platform::CreateFolders(Game->Folders.ProfilePath);
 }
 

@@ -174,7 +174,7 @@ TEST_F(Ball, AFallingMarbleGainsSpeedEveryTickAndDiesBelowTheScreen) {
     ball->fallGravity = 0.02f;
     ball->fallVelX = -0.1f;
     ball->visible = 1.0f;
-    Delta = 0.3f; // the fall keeps its own step
+    Delta() = 0.3f; // the fall keeps its own step
     int ticks = 0;
     while (ball->state == TBall::BALL_STATE_FALLING && ticks < 1000) {
         ball->Logic();

@@ -12,8 +12,8 @@ namespace {
 // Whole ticks for the curve's steps; Delta is put back after.
 class Bezier : public testing::Test {
 protected:
-    Bezier() { Delta = 1.0f; }
-    ~Bezier() override { Delta = savedDelta_; }
+    Bezier() { Delta() = 1.0f; }
+    ~Bezier() override { Delta() = savedDelta_; }
 
     // The path of a cannon marble: 0.01 of the parameter per tick, forward, no wrap.
     static TBezier MarblePath() {
@@ -23,7 +23,7 @@ protected:
     }
 
 private:
-    const float savedDelta_ = Delta;
+    const float savedDelta_ = Delta();
 };
 
 } // namespace
@@ -100,7 +100,7 @@ TEST_F(Bezier, AFractionalTickMovesTheParameterByItsShare) {
     TBezier curve = MarblePath();
     float px = 0.0f;
     float py = 0.0f;
-    Delta = 0.25f;
+    Delta() = 0.25f;
     curve.MovePoint(px, py);
     EXPECT_FLOAT_EQ(curve.t, 0.0025f);
 }

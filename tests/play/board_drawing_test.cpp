@@ -204,8 +204,8 @@ TEST_F(BoardDrawing, AFrameDrawsItsLayersBackToFrontThenThePanelThenTheFlash) {
 }
 
 TEST_F(BoardDrawing, TheSightRunsFromAcrossTheCannonToThePointer) {
-    vmouse.x = 300;
-    vmouse.y = 40;
+    vmouse().x = 300;
+    vmouse().y = 40;
     const struct {
         int angle;
         platform::Point first;
@@ -231,8 +231,8 @@ TEST_F(BoardDrawing, TheSightRunsFromAcrossTheCannonToThePointer) {
         EXPECT_EQ(platform::GetColor(), (platform::Rgb{255, 255, 255}));
         EXPECT_EQ(platform::GetAlpha(), 1.0f);
     }
-    vmouse.x = 0;
-    vmouse.y = 0;
+    vmouse().x = 0;
+    vmouse().y = 0;
 }
 
 TEST_F(BoardDrawing, TheSightHidesWhileAimingIntoAWallAtTheLevelsEndAndUnderTheMenu) {

@@ -23,20 +23,20 @@ protected:
         auto shoot = std::make_shared<TGameSound>();
         shoot->name = "SHOOT";
         sounds->Insert("SHOOT", shoot);
-        vmouse = VLMouse();
+        vmouse() = VLMouse();
         Point(176, 100);
     }
-    ~CannonShot() override { vmouse = savedMouse_; }
+    ~CannonShot() override { vmouse() = savedMouse_; }
 
     static void Point(const int x, const int y) {
-        vmouse.x = x;
-        vmouse.y = y;
+        vmouse().x = x;
+        vmouse().y = y;
     }
     // One tick of play with the buttons' held ticks: the cannon, then its marbles. The marble mass stands
     // still on these boards, so its step is left out.
     void Tick(const int left = 0, const int right = 0) {
-        vmouse.MBL = left;
-        vmouse.MBR = right;
+        vmouse().MBL = left;
+        vmouse().MBR = right;
         playing.cannon->Logic();
         playing.allowNewBall = 1;
         playing.ProcessCannonBalls();
@@ -67,5 +67,5 @@ protected:
     }
 
 private:
-    const VLMouse savedMouse_ = vmouse;
+    const VLMouse savedMouse_ = vmouse();
 };

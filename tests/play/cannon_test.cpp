@@ -66,10 +66,10 @@ protected:
     }
     // One tick of the cannon with the pointer at (x, y) and the buttons' held ticks.
     void Tick(const int x, const int y, const int left = 0, const int right = 0) {
-        vmouse.x = x;
-        vmouse.y = y;
-        vmouse.MBL = left;
-        vmouse.MBR = right;
+        vmouse().x = x;
+        vmouse().y = y;
+        vmouse().MBL = left;
+        vmouse().MBR = right;
         cannon().Logic();
     }
     static std::shared_ptr<TBall> Marble(const int state, const float x, const float y, const float t) {

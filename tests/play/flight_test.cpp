@@ -89,7 +89,7 @@ TEST_F(Flight, WithoutSpeedOnlyTheClockRuns) {
 }
 
 TEST_F(Flight, AFractionalTickMovesItsShareButCountsTheWholeTravel) {
-    Delta = 0.4f;
+    Delta() = 0.4f;
     const auto ball = Shot(400, 300, 0);
     ball->LogicFlying();
     EXPECT_FLOAT_EQ(ball->x, 401.6f);

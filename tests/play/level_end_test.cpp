@@ -60,7 +60,7 @@ protected:
         sparkState.LastVictoryParticle = 0;
         FlushKeys();
         gameHost->Mouse->ClearButtons();
-        gameNumLevels = 12;
+        gameNumLevels() = 12;
         currentProfile->savedata = TSaveData::Create();
         currentProfile->savedata->hasUnsavedGameplay = 1;
         currentProfile->SaveFunction = [this] { return ++writes; };
@@ -76,7 +76,7 @@ protected:
         WireGameClock({});
         sparkState.VictoryParticles.reset();
         sparkState.LastVictoryParticle = savedLastBurst_;
-        gameNumLevels = savedLevels_;
+        gameNumLevels() = savedLevels_;
         FlushKeys();
     }
 
@@ -126,7 +126,7 @@ protected:
 
 private:
     const int savedLastBurst_ = sparkState.LastVictoryParticle;
-    const int savedLevels_ = gameNumLevels;
+    const int savedLevels_ = gameNumLevels();
 };
 
 TEST_F(LevelEnd, RunsBannerFadeAndResultsOnTheirTicksAndRecordsTheWinOnce) {

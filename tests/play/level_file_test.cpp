@@ -183,18 +183,18 @@ TEST(LevelFile, LayoutLimitsHoldOnTheWidestWall) {
 class ShippedLevels : public testing::Test {
 protected:
     ShippedLevels() {
-        ResourcesPath = source + "/data/resources/";
+        ResourcesPath() = source + "/data/resources/";
         globals = std::make_unique<VLGlobals>();
     }
     ~ShippedLevels() override {
         globals = std::move(savedGlobals_);
-        ResourcesPath = savedPath_;
+        ResourcesPath() = savedPath_;
     }
 
     const std::string source = GLASSFALL_SOURCE_DIR;
 
 private:
-    const std::string savedPath_ = ResourcesPath;
+    const std::string savedPath_ = ResourcesPath();
     std::unique_ptr<VLGlobals> savedGlobals_ = std::move(globals);
 };
 

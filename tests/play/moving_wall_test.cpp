@@ -201,7 +201,7 @@ TEST_F(MovingWall, SlideCoversTheDistanceWithTheCorrectionOfItsTurnAndEndsOnTheG
 TEST_F(MovingWall, SlideStepsAreTheSameWhateverTheTickLength) {
     for (const float delta : {0.5f, 1.0f, 4.0f}) {
         SCOPED_TRACE(delta);
-        Delta = delta;
+        Delta() = delta;
         playing.levelBalls->Clear();
         playing.numCurrLinesVisible = 0;
         playing.currVisibleLine = 0;

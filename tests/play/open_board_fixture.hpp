@@ -27,11 +27,11 @@ protected:
         globals->ballVelocity = 4.0f;
         globals->ballFlyCounterLimit = 1200;
         globals->ballCrashSizeMod = 0.45f;
-        vmouse = VLMouse();
+        vmouse() = VLMouse();
     }
     ~OpenBoardFixture() override {
         globals = std::move(savedGlobals_);
-        vmouse = savedMouse_;
+        vmouse() = savedMouse_;
     }
 
     // Lays the rows of tile digits, the top row first, onto the board's grid, which takes their size.
@@ -48,5 +48,5 @@ protected:
 
 private:
     std::unique_ptr<VLGlobals> savedGlobals_ = std::move(globals);
-    const VLMouse savedMouse_ = vmouse;
+    const VLMouse savedMouse_ = vmouse();
 };

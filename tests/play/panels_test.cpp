@@ -43,8 +43,8 @@ protected:
         board.deadlockMenu = std::make_shared<MarkerMenu>("deadlock");
     }
     ~Panels() override {
-        vmouse.x = 0;
-        vmouse.y = 0;
+        vmouse().x = 0;
+        vmouse().y = 0;
     }
 
     // Sets the requirements so that the level earns these awards for its time (2 minutes), its 12 marbles
@@ -92,7 +92,7 @@ protected:
     }
 
 private:
-    const FreshState<TTextDrawingState> freshText_{textDrawingState};
+    const FreshState<TTextDrawingState> freshText_{textDrawingState()};
 };
 
 } // namespace
@@ -190,8 +190,8 @@ TEST_F(Panels, ThePointerInsideAGoldIconsAreaShowsThatAwardsText) {
     for (const auto& c : cases) {
         drawing.recorder->Clear();
         Awards(c.time, c.shots, c.score);
-        vmouse.x = c.pointerX;
-        vmouse.y = c.pointerY;
+        vmouse().x = c.pointerX;
+        vmouse().y = c.pointerY;
         board.DrawResults();
         EXPECT_EQ(AwardCalls(), c.drawn) << c.what;
     }
@@ -264,8 +264,8 @@ TEST_F(Panels, MissingPicturesAndMenuLeaveTheTextsOfTheResults) {
     }
     board.endMenu = nullptr;
     Awards(GOLD, GOLD, GOLD);
-    vmouse.x = 400;
-    vmouse.y = 345;
+    vmouse().x = 400;
+    vmouse().y = 345;
     board.DrawResults();
     EXPECT_EQ(Calls().size(), 11u) << testing::PrintToString(Labels());
 }

@@ -59,13 +59,13 @@ protected:
         globals->ballCrashSizeMod = 0.45f;
         imdb = std::make_shared<VLIMDB>();
         currentProfile = VLProfile::Create("Ann");
-        Delta = 1.0f;
+        Delta() = 1.0f;
         platform::GameRandom().Seed(7);
     }
     ~PlayFixture() override {
         globals = std::move(savedGlobals_);
         currentProfile = savedProfile_;
-        Delta = savedDelta_;
+        Delta() = savedDelta_;
     }
 
     // Writes the level file under levels/ and gives its path.
@@ -108,5 +108,5 @@ protected:
 private:
     std::unique_ptr<VLGlobals> savedGlobals_ = std::move(globals);
     const std::shared_ptr<VLProfile> savedProfile_ = currentProfile;
-    const float savedDelta_ = Delta;
+    const float savedDelta_ = Delta();
 };

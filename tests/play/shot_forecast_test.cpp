@@ -114,9 +114,9 @@ TEST_F(ShotForecast, FliesInWholeTicksWhateverTheCurrentTicksStep) {
     WallMarble(160.0f, 84.0f, 0);
     TickUntilReady();
     const TShotForecast whole = vlForecastShot(playing, 0);
-    Delta = 0.25f;
+    Delta() = 0.25f;
     EXPECT_EQ(vlForecastShot(playing, 0).ticks, whole.ticks);
-    EXPECT_FLOAT_EQ(Delta, 0.25f);
+    EXPECT_FLOAT_EQ(Delta(), 0.25f);
 }
 
 TEST_F(ShotForecast, PutsBackSlotsThatNameMarblesGoneFromTheMassWithTheirMarbles) {

@@ -16,7 +16,7 @@ namespace {
 class SpinningText : public testing::Test {
 protected:
     SpinningText() {
-        Delta = 1.0f;
+        Delta() = 1.0f;
         platform::ResetDrawState();
         auto backend = std::make_unique<platform::RecordingBackend>();
         recorder = backend.get();
@@ -26,7 +26,7 @@ protected:
     ~SpinningText() override {
         platform::SetDrawBackend(nullptr);
         platform::ResetDrawState();
-        Delta = savedDelta_;
+        Delta() = savedDelta_;
     }
 
     void Ticks(const int count) {
@@ -40,7 +40,7 @@ protected:
     platform::RecordingBackend* recorder = nullptr;
 
 private:
-    const float savedDelta_ = Delta;
+    const float savedDelta_ = Delta();
 };
 
 TEST_F(SpinningText, StartsCentredAndEndsAfterItsThreeStages) {

@@ -61,7 +61,7 @@ TEST_F(Stats, AnAdderSmallerThanAStepGivesExactlyItsPointsRoundedToTens) {
 
 TEST_F(Stats, AFractionalTickDrainsItsShare) {
     stats.scoreAdder = 100.0f;
-    Delta = 0.5f;
+    Delta() = 0.5f;
     Ticks(1);
     EXPECT_EQ(stats.score, 2.5f);
     EXPECT_EQ(stats.scoreAdder, 97.5f);

@@ -51,17 +51,17 @@ protected:
         EXPECT_EQ(globals->Load("globals.ini"), 1) << globals->GetError();
         WritePictures();
         NoteSounds();
-        gameNumLevels = 8;
+        gameNumLevels() = 8;
         currentProfile->savedata = TSaveData::Create();
         currentProfile->SaveFunction = [this] { return ++writes; };
-        vmouse = VLMouse();
+        vmouse() = VLMouse();
         HostPlayer()->CurrentLevelPath() = WriteLevel("001.ini", SourceFile("levels/001.ini"));
     }
     ~WholeLevel() override {
         sparkState.VictoryParticles.reset();
         sparkState.LastVictoryParticle = savedLastBurst_;
-        gameNumLevels = savedLevels_;
-        vmouse = savedMouse_;
+        gameNumLevels() = savedLevels_;
+        vmouse() = savedMouse_;
     }
 
     // Reads the level onto the board, with its collision mask.
@@ -129,8 +129,8 @@ private:
     }
 
     const int savedLastBurst_ = sparkState.LastVictoryParticle;
-    const int savedLevels_ = gameNumLevels;
-    const VLMouse savedMouse_ = vmouse;
+    const int savedLevels_ = gameNumLevels();
+    const VLMouse savedMouse_ = vmouse();
 };
 
 TEST_F(WholeLevel, ABotThatClearsGroupsWinsAndTheResultsAreSavedOnceAsTheBoardEmpties) {

@@ -38,12 +38,12 @@ protected:
         ccErrorPath = game->SubPath;
         std::filesystem::create_directories(game->ProfilePath);
         GameText = VLGameText::Create("gametext.txt", 0);
-        gameNumLevels = 3;
+        gameNumLevels() = 3;
         currentProfile = nullptr;
     }
     ~PlayerDialogFixture() override {
         currentProfile = savedProfile_;
-        gameNumLevels = savedLevels_;
+        gameNumLevels() = savedLevels_;
         GameText = savedText_;
     }
 
@@ -87,6 +87,6 @@ protected:
 
 private:
     const std::shared_ptr<VLProfile> savedProfile_ = currentProfile;
-    const int savedLevels_ = gameNumLevels;
+    const int savedLevels_ = gameNumLevels();
     const std::shared_ptr<VLGameText> savedText_ = GameText;
 };

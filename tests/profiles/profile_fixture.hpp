@@ -33,7 +33,7 @@ protected:
         ccGraphicalErrors = 0;
         std::filesystem::create_directories(gameHost->ProfilePath);
         GameText = VLGameText::Create("gametext.txt", 0);
-        gameNumLevels = 3;
+        gameNumLevels() = 3;
         currentProfile = nullptr;
         // A message to the player restarts the logic scheduler, which reads the clock.
         WireGameClock([] { return 1000u; });
@@ -41,7 +41,7 @@ protected:
     ~ProfileFixture() override {
         WireGameClock({});
         currentProfile = savedProfile_;
-        gameNumLevels = savedLevels_;
+        gameNumLevels() = savedLevels_;
         GameText = savedText_;
     }
 
@@ -99,6 +99,6 @@ protected:
 
 private:
     const std::shared_ptr<VLProfile> savedProfile_ = currentProfile;
-    const int savedLevels_ = gameNumLevels;
+    const int savedLevels_ = gameNumLevels();
     const std::shared_ptr<VLGameText> savedText_ = GameText;
 };

@@ -86,11 +86,11 @@ struct GlobalsFile {
 class Globals : public testing::Test {
 protected:
     void SetUp() override {
-        ResourcesPath = folder.Root() + "/";
+        ResourcesPath() = folder.Root() + "/";
         ccErrorPath = folder.Root() + "/";
         ccGraphicalErrors = 0;
     }
-    void TearDown() override { ResourcesPath = savedResourcesPath; }
+    void TearDown() override { ResourcesPath() = savedResourcesPath; }
 
     // Loads the text as "globals.ini" into a fresh object.
     VLGlobals LoadText(const std::string& text, int expectedResult) {
@@ -105,7 +105,7 @@ protected:
         return FatalMessage([&] { values.RequireComplete(); });
     }
 
-    const std::string savedResourcesPath = ResourcesPath;
+    const std::string savedResourcesPath = ResourcesPath();
     TempFolder folder;
     ErrorHooks hooks;
 };

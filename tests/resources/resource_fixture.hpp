@@ -37,7 +37,7 @@ protected:
         gameHost->ImagePath = gameHost->DataPrefix + "data/graphics/";
         gameHost->SoundPath = gameHost->DataPrefix + "data/sound/";
         gameHost->TextPath = gameHost->DataPrefix + "data/text/";
-        ResourcesPath = gameHost->DataPrefix + "data/resources/";
+        ResourcesPath() = gameHost->DataPrefix + "data/resources/";
         ccErrorPath = gameHost->DataPrefix;
         ccGraphicalErrors = 0;
         platform::ResetDrawState();
@@ -45,7 +45,7 @@ protected:
     ~ResourceFixture() override {
         platform::SetDrawBackend(nullptr);
         platform::ResetDrawState();
-        ResourcesPath = savedResourcesPath_;
+        ResourcesPath() = savedResourcesPath_;
         images = savedImages_;
         sounds = savedSounds_;
         music = savedMusic_;
@@ -83,7 +83,7 @@ protected:
     FakeGameHost* const gameHost = hosted.host.get();
 
 private:
-    const std::string savedResourcesPath_ = ResourcesPath;
+    const std::string savedResourcesPath_ = ResourcesPath();
     const std::shared_ptr<TImageBank> savedImages_ = images;
     const std::shared_ptr<TSoundBank> savedSounds_ = sounds;
     const std::shared_ptr<TSoundBank> savedMusic_ = music;

@@ -42,7 +42,7 @@ TEST_F(StartupChecks, CompleteDataPassesEveryCheck) {
 }
 
 TEST_F(StartupChecks, EachMissingThingIsFatalByName) {
-    const std::string database = ResourcesPath + "imdb.ini";
+    const std::string database = ResourcesPath() + "imdb.ini";
     const auto withoutItem = [this](const std::string& name) {
         auto entries = PackEntries();
         std::erase_if(entries, [&](const auto& entry) { return entry.name == name; });
@@ -78,11 +78,11 @@ TEST_F(StartupChecks, EachMissingThingIsFatalByName) {
         {"in-game menu bar", [&] { folder.Write("data/resources/imdb.ini", DatabaseWithout("topmenu.png")); },
          vlCheckImageDatabase, "Error: the entry 'topmenu.png' is missing from " + database},
         {"font", [&] { withoutItem("calibri.ttf"); }, vlCheckFontItem,
-         "Error: did not find 'calibri.ttf' in the resources of " + ResourcesPath},
+         "Error: did not find 'calibri.ttf' in the resources of " + ResourcesPath()},
         {"pack picture", [&] { withoutItem("titlescreen.jpg"); }, vlCheckPackPictures,
-         "Error: did not find 'titlescreen.jpg' in the resources of " + ResourcesPath},
+         "Error: did not find 'titlescreen.jpg' in the resources of " + ResourcesPath()},
         {"no name space", [] { pakManager = nullptr; }, vlCheckPackPictures,
-         "Error: did not find 'gamescreen1.jpg' in the resources of " + ResourcesPath},
+         "Error: did not find 'gamescreen1.jpg' in the resources of " + ResourcesPath()},
         {"loading picture", [&] { std::filesystem::remove(folder.Path("data/graphics/loading.png")); },
          vlCheckLoadingPicture, "Error: did not find the file " + gameHost->ImagePath + "loading.png"},
     };

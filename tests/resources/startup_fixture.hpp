@@ -69,7 +69,7 @@ protected:
     void WritePack(std::vector<pakwriter::PakEntry> entries) {
         folder.Write("data/resources/data.pak",
                      pak_test::PakText(std::move(entries), pakwriter::PakVersion::Compressed));
-        pakManager = TPakFileManager::Create(ResourcesPath, ".pak");
+        pakManager = TPakFileManager::Create(ResourcesPath(), ".pak");
     }
 
     // Hooks that write what they were asked into `log`; each bar step notes how full the banks were.

@@ -45,7 +45,7 @@ TEST_F(StartupLoading, LoadDataPreloadsThePicturesThenEntersTheLoadScreen) {
 
 TEST_F(StartupLoading, LooseFileReplacesThePacksPicture) {
     WritePng("data/resources/titlescreen.jpg", 6, 4);
-    pakManager = TPakFileManager::Create(ResourcesPath, ".pak");
+    pakManager = TPakFileManager::Create(ResourcesPath(), ".pak");
     PreLoadImages();
     EXPECT_EQ(images->Find("TITLESCREEN")->w, 6);
     EXPECT_EQ(loadingIMageBackground->Width(), 6);
@@ -180,6 +180,6 @@ TEST_F(StartupLoading, GameTextComesFromTheTextFolderAndPackTextsFromTheNameSpac
     // The opener reaches whichever name space start-up holds when an item is opened.
     pakManager = nullptr;
     EXPECT_FALSE(vlOpenResource("gametext.txt"));
-    pakManager = TPakFileManager::Create(ResourcesPath, ".pak");
+    pakManager = TPakFileManager::Create(ResourcesPath(), ".pak");
     EXPECT_TRUE(vlOpenResource("GameText.txt"));
 }

@@ -136,7 +136,7 @@ protected:
                      "[TEXT]\nLevel Not Read\nThis level could not be opened.\n");
         GameText = VLGameText::Create("gametext.txt", 0);
         BitMapFont20 = std::make_shared<TextRecordingFont>();
-        gameNumLevels = 2;
+        gameNumLevels() = 2;
         currentProfile = VLProfile::Create("Ann");
         states = std::make_shared<TState>();
         TitleScreen = std::make_shared<TTitleScreen>();
@@ -150,7 +150,7 @@ protected:
     ~GameScreenFixture() override {
         FlushKeys();
         WireGameClock({});
-        gameNumLevels = savedLevels_;
+        gameNumLevels() = savedLevels_;
         shellState.ConfigIni.FileName = savedConfig_;
         shellState.OptionValues = savedOptions_;
     }
@@ -208,9 +208,9 @@ protected:
 
 private:
     const FreshState<TGameFonts> freshFonts_{gameFonts};
-    const int savedLevels_ = gameNumLevels;
+    const int savedLevels_ = gameNumLevels();
     const FreshState<TScreenSet> freshScreens_{screenSet};
-    const FreshState<TTextDrawingState> freshText_{textDrawingState};
+    const FreshState<TTextDrawingState> freshText_{textDrawingState()};
     const std::string savedConfig_ = shellState.ConfigIni.FileName;
     const TOptionValues savedOptions_ = shellState.OptionValues;
     const KeptGame keptGame_;

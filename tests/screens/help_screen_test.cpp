@@ -111,15 +111,15 @@ TEST_F(HelpScreenTest, OkEnterSpaceAndEscapeLeadBackToTheTitleScreen) {
 }
 
 TEST_F(HelpScreenTest, ALevelLeftForHelpIsReturnedToWithItsClockRunning) {
-    const FreshState fresh{stopWatch};
+    const FreshState fresh{stopWatch()};
     help.ReturnType = RETURN_TO_GAME;
-    TimeClockStopValue = 1234;
+    stopWatch().TimeClockStopValue = 1234;
     Game->Screens.DestinationTScreen = nullptr;
 
     EXPECT_EQ(help.SetEscDestination(), 0);
 
     EXPECT_TRUE(LeavingFor(GameScreen));
-    EXPECT_EQ(TimeClockStopValue, 0);
+    EXPECT_EQ(stopWatch().TimeClockStopValue, 0);
     help.ReturnType = RETURN_TO_TITLE;
     Game->Screens.GameFade->Active = 0;
 }

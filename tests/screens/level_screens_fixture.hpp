@@ -43,14 +43,14 @@ protected:
         Game->Settings.ProfileName = "Ann";
         std::filesystem::create_directories(Game->Folders.ProfilePath);
         levelData.clear();
-        vmouse = VLMouse();
+        vmouse() = VLMouse();
         WireGameClock([] { return 1000u; });
         FlushKeys();
     }
     ~LevelScreensFixture() override {
         FlushKeys();
         WireGameClock({});
-        vmouse = savedMouse_;
+        vmouse() = savedMouse_;
         levelData = savedLevelData_;
         shellState.OptionValues = savedOptions_;
     }
@@ -69,16 +69,16 @@ protected:
     // The click tracker's tick: the pointer at (x, y), the left button held for `held` ticks, a double
     // click or not.
     static void Mouse(const int x, const int y, const int held = 0, const int doubleClick = 0) {
-        vmouse.x = x;
-        vmouse.y = y;
-        vmouse.MBL = held;
-        vmouse.MBLDC = doubleClick;
+        vmouse().x = x;
+        vmouse().y = y;
+        vmouse().MBL = held;
+        vmouse().MBLDC = doubleClick;
     }
 
     platform::RecordingBackend& recorder = Record();
 
 private:
-    const VLMouse savedMouse_ = vmouse;
+    const VLMouse savedMouse_ = vmouse();
     const std::vector<TLevelData> savedLevelData_ = levelData;
     const TOptionValues savedOptions_ = shellState.OptionValues;
     const KeptGame keptGame_;

@@ -49,7 +49,7 @@ protected:
                      "[TEXT]\r\nCells Field\r\nCells\r\n[TEXT]\r\nNo levels\r\nNone\r\n"
                      "[TEXT]\r\nGold Req\r\ngold \r\n[TEXT]\r\nSilver Req\r\nsilver \r\n");
         GameText = VLGameText::Create("gametext.txt", 0);
-        gameNumLevels = 20;
+        gameNumLevels() = 20;
         currentProfile = VLProfile::Create("Ann");
         WriteLevels(20, kLevel);
         BitMapFont16 = ui::test::MakeBlockFont();
@@ -57,7 +57,7 @@ protected:
         TitleScreen = title;
         GameScreen = play;
     }
-    ~LevelSelect() override { gameNumLevels = savedLevels_; }
+    ~LevelSelect() override { gameNumLevels() = savedLevels_; }
 
     void Arrive() {
         screen->Load();
@@ -80,7 +80,7 @@ protected:
     std::shared_ptr<TGameScreen> play = std::make_shared<TGameScreen>();
 
 private:
-    const int savedLevels_ = gameNumLevels;
+    const int savedLevels_ = gameNumLevels();
     const FreshState<TScreenSet> freshScreens_{screenSet};
     const FreshState<TGameFonts> freshFonts_{gameFonts};
 };

@@ -61,14 +61,14 @@ protected:
         Game->Folders.ImagePath = folder.Path("graphics/");
         Game->Screens.GameFade = std::make_shared<NotedFade>(log);
         Game->MusicPart.MusicChannel = platform::AllocChannel();
-        ccFlipSync = 0;
+        ccFlipSync() = 0;
         FlushKeys();
         WireGameClock([] { return 1000u; });
     }
     ~FrameworkLoadingScreen() override {
         WireGameClock({});
         FlushKeys();
-        ccFlipSync = savedFlipSync_;
+        ccFlipSync() = savedFlipSync_;
     }
 
     static void Click() {
@@ -81,7 +81,7 @@ protected:
     std::vector<std::string> log;
 
 private:
-    const int savedFlipSync_ = ccFlipSync;
+    const int savedFlipSync_ = ccFlipSync();
 };
 
 // The game object's MoveBar takes one step of its own loading screen, draws it and presents the frame.

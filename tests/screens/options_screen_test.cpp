@@ -90,19 +90,19 @@ TEST_F(OptionsScreenTest, OkWritesTheSettingsAndTheConfigFileAndEscapeWritesNeit
 }
 
 TEST_F(OptionsScreenTest, ALevelLeftForTheOptionsKeepsItsElapsedTimeAndIsReturnedTo) {
-    const FreshState fresh{stopWatch};
+    const FreshState fresh{stopWatch()};
     options.ReturnType = RETURN_TO_GAME;
-    TimeClock = platform::Millisecs() - 61000;
-    TimeClockStopValue = 1234;
+    stopWatch().TimeClock = platform::Millisecs() - 61000;
+    stopWatch().TimeClockStopValue = 1234;
 
     Arrive(options);
-    EXPECT_GE(TimeClock, 61000);
-    EXPECT_LT(TimeClock, 71000) << "the clock's start became its elapsed time";
+    EXPECT_GE(stopWatch().TimeClock, 61000);
+    EXPECT_LT(stopWatch().TimeClock, 71000) << "the clock's start became its elapsed time";
 
     Game->Screens.DestinationTScreen = nullptr;
     options.SetEscDestination();
     EXPECT_TRUE(LeavingFor(GameScreen));
-    EXPECT_EQ(TimeClockStopValue, 0);
+    EXPECT_EQ(stopWatch().TimeClockStopValue, 0);
     options.ReturnType = RETURN_TO_TITLE;
     Game->Screens.GameFade->Active = 0;
 }

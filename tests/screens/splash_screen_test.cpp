@@ -50,7 +50,7 @@ protected:
         Game->Folders.DataPrefix = folder.Root() + "/";
         Game->Audio.SoundVolume = 60;
         platform::SetAudioBackend(voices);
-        ccFlipSync = 0;
+        ccFlipSync() = 0;
         FlushKeys();
         WireGameClock([this] { return Read(); });
     }
@@ -59,7 +59,7 @@ protected:
         ccDisablePolledInput();
         FlushKeys();
         platform::SetAudioBackend(nullptr);
-        ccFlipSync = savedFlipSync_;
+        ccFlipSync() = savedFlipSync_;
     }
 
     std::uint32_t Read() {
@@ -100,7 +100,7 @@ protected:
     platform::Event press{EventKind::KeyDown, 65, 0, 0};
 
 private:
-    const int savedFlipSync_ = ccFlipSync;
+    const int savedFlipSync_ = ccFlipSync();
 };
 
 // Each phase ends with the first frame after its time is up, so the same 1.25 s in, 1.5 s held and 1.25 s

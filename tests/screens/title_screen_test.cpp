@@ -260,7 +260,7 @@ TEST_F(TitleScreenTest, EachButtonLeadsToItsScreen) {
 TEST_F(TitleScreenTest, PlayIsDisabledWhileThereIsNoLevel) {
     for (const int levels : {0, 3}) {
         SCOPED_TRACE(levels);
-        gameNumLevels = levels;
+        gameNumLevels() = levels;
         const bool playable = levels > 0;
         TTitleScreen& title = ArriveAsAnn();
         EXPECT_EQ(title.Menu->FindButton("play")->Disabled, playable ? 0 : 1);

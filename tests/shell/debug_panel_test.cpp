@@ -140,10 +140,10 @@ TEST_F(DebugPanelTest, FullPanelShowsEveryLineInOrder) {
     game.Debugging.Debug1 = 1;
     game.Debugging.Debug2 = -2;
     game.Debugging.Debug3 = 0.5f;
-    const int savedFlipSync = ccFlipSync;
-    ccFlipSync = -1;
+    const int savedFlipSync = ccFlipSync();
+    ccFlipSync() = -1;
     const int result = game.DebugPrint();
-    ccFlipSync = savedFlipSync;
+    ccFlipSync() = savedFlipSync;
 
     EXPECT_EQ(result, 0);
     const std::vector<std::string> texts = LineTexts();

@@ -64,9 +64,9 @@ protected:
 } // namespace
 
 TEST_F(FixedRateLogicTest, InitStartsWithAWholeStep) {
-    Delta = 0.0f;
+    Delta() = 0.0f;
     logic.Init();
-    EXPECT_FLOAT_EQ(Delta, 1.0f);
+    EXPECT_FLOAT_EQ(Delta(), 1.0f);
     EXPECT_EQ(logic.NumTicks, 0.0);
     EXPECT_EQ(logic.LastNumTicks, 1.0);
     EXPECT_EQ(logic.First, 5);
@@ -93,7 +93,7 @@ TEST_F(FixedRateLogicTest, CountsWholeTicksPlusAFractionAndClampsLongPasses) {
 TEST_F(FixedRateLogicTest, SetDeltaAppliesTheMultiplierAndKeepsTheFullStep) {
     logic.DeltaMultiplier = 2.0f;
     logic.SetDelta(0.2f);
-    EXPECT_FLOAT_EQ(Delta, 0.4f);
+    EXPECT_FLOAT_EQ(Delta(), 0.4f);
     EXPECT_FLOAT_EQ(logic.FullDelta, 0.2f);
 }
 

@@ -106,7 +106,7 @@ TEST_F(DisplayAndFocus, OpeningTriesFullScreenDepthsInTurnAndFallsBackToTheWindo
         EXPECT_EQ(Game->Window.DesktopRefreshRate, 60) << c.what;
         EXPECT_EQ(Game->Window.DesktopWidth, 1920) << c.what;
         EXPECT_EQ(Game->Window.DesktopHeight, 1080) << c.what;
-        EXPECT_EQ(DebugInt, 139) << c.what;
+        EXPECT_EQ(DebugInt(), 139) << c.what;
     }
 }
 

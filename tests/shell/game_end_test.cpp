@@ -53,7 +53,7 @@ TEST_F(GameEnd, OrderlyEndSavesPlayThenMarksStopsAudioOpensTheFirstRunPageAndSav
         return 1;
     };
     std::vector<std::string> stateAtPage;
-    webLinkHooks.vlOpenPageHook = [&](const std::string& page) {
+    webLinkHooks().vlOpenPageHook = [&](const std::string& page) {
         stateAtPage = display.log;
         stateAtPage.insert(stateAtPage.begin(),
                            {page, Marked() ? "marked" : "", AudioStopped() ? "silent" : "",
@@ -121,7 +121,7 @@ TEST_F(GameEnd, TheHandlerClosesTheDisplayShowsThePointerThenAlertsAndLogs) {
         SCOPED_TRACE(c.name);
         hooks.alerts.clear();
         display.log.clear();
-        DebugInt = c.debugInt;
+        DebugInt() = c.debugInt;
         try {
             c.raise();
         } catch (const std::exception& error) {
@@ -134,7 +134,7 @@ TEST_F(GameEnd, TheHandlerClosesTheDisplayShowsThePointerThenAlertsAndLogs) {
 }
 
 TEST_F(GameEnd, AnErrorInTheProtectedRegionEndsThroughTheHandlerWithoutSavingPlay) {
-    DebugInt = 9;
+    DebugInt() = 9;
     const int status = EndStatus([] { RunProtected([]() -> int { throw TRunTimeError("Lost"); }); });
     EXPECT_EQ(status, 1);
     EXPECT_EQ(hooks.alerts, std::vector<std::string>{"Lost"});

@@ -13,14 +13,14 @@ class GameFixture : public testing::Test {
 protected:
     GameFixture() {
         SetGame(std::make_shared<TVantorelGame>());
-        Delta = 1.0f;
+        Delta() = 1.0f;
     }
     ~GameFixture() override {
         SetGame(savedGame_);
-        Delta = savedDelta_;
+        Delta() = savedDelta_;
     }
 
 private:
     const std::shared_ptr<TVantorelGame> savedGame_ = Game;
-    const float savedDelta_ = Delta;
+    const float savedDelta_ = Delta();
 };

@@ -134,7 +134,7 @@ TEST_F(StartUp, WithoutTheScreensPartsItRunsEveryStepItCanAndStopsClearlyAtTheFi
         "Start-up needs the splash (VantorelSplash), which the screens put in before the game runs.";
     EXPECT_EQ(hooks.alerts, std::vector<std::string>{stop});
     EXPECT_NE(ErrorLog().find(stop), std::string::npos);
-    EXPECT_EQ(ResourcesPath, game + "/data/resources/");
+    EXPECT_EQ(ResourcesPath(), game + "/data/resources/");
     EXPECT_TRUE(pakManager);
     EXPECT_TRUE(GameText);
     EXPECT_TRUE(FontCalibri16 && FontCalibri20 && FontCalibri25);
@@ -174,7 +174,7 @@ TEST_F(StartUp, WithEveryPartInPlaceItRunsToTheLoadScreenAndTheLevelCount) {
         }
         record.clear();
         display.log.clear();
-        gameNumLevels = 0;
+        gameNumLevels() = 0;
 
         EXPECT_EQ(GameInits(), 0);
 
@@ -198,7 +198,7 @@ TEST_F(StartUp, WithEveryPartInPlaceItRunsToTheLoadScreenAndTheLevelCount) {
         ASSERT_TRUE(Game->Keys.TerminatedUserFunction);
         EXPECT_EQ(Game->Keys.TerminatedUserFunction(), 0);
         EXPECT_GT(globals->TileWidth, 0);
-        EXPECT_EQ(gameNumLevels, LevelFiles(game + "/levels"));
+        EXPECT_EQ(gameNumLevels(), LevelFiles(game + "/levels"));
         Game->Kill();
     }
 }
@@ -225,7 +225,7 @@ TEST_F(StartUp, NoLevelsAndAnUnknownRendererAreSaidOnStandardErrorAndInTheLog) {
     kept ? setenv("GLASSFALL_RENDERER", kept->c_str(), 1) : unsetenv("GLASSFALL_RENDERER");
 
     const std::string noLevels = GameText->FindString("No levels") + "\n'" + bare + "/levels/'";
-    EXPECT_EQ(gameNumLevels, 0);
+    EXPECT_EQ(gameNumLevels(), 0);
     EXPECT_EQ(hooks.alerts, std::vector<std::string>{noLevels});
     EXPECT_NE(printed.find("Glassfall: " + noLevels + "\n"), std::string::npos) << printed;
     EXPECT_NE(printed.find("Glassfall: GLASSFALL_RENDERER is \"bogus\", which names no drawing backend"),

@@ -274,18 +274,18 @@ TEST_F(GlobalKeys, FlipSyncFollowsVSyncAndFastModeLiftsItUntilOff) {
     for (const int vsync : {1, 0}) {
         Game->Window.VSync = vsync;
         Game->SetFlipSync();
-        EXPECT_EQ(ccFlipSync, vsync);
+        EXPECT_EQ(ccFlipSync(), vsync);
     }
     Game->Window.VSync = 1;
     Game->SetFlipSync();
     Game->FastOn();
-    EXPECT_EQ(ccFlipSync, 0);
+    EXPECT_EQ(ccFlipSync(), 0);
     EXPECT_TRUE(SchedulerReset());
     Game->FastOff();
-    EXPECT_EQ(ccFlipSync, 1);
-    ccFlipSync = -1;
+    EXPECT_EQ(ccFlipSync(), 1);
+    ccFlipSync() = -1;
     Game->FastOff();
-    EXPECT_EQ(ccFlipSync, -1) << "off while not fast changes nothing";
+    EXPECT_EQ(ccFlipSync(), -1) << "off while not fast changes nothing";
 }
 
 TEST_F(GlobalKeys, SlowMotionKeepsTickCountsAtAQuarterOfTheRate) {

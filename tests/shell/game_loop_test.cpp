@@ -47,7 +47,7 @@ TEST_F(LogicTick, ReadsEventsBeforeTheKeysAndFeedsTheClickTrackerBeforeTheLogic)
     struct Watching : LoggedScreen {
         using LoggedScreen::LoggedScreen;
         int Logic() override {
-            *seen = vmouse.LeftClick();
+            *seen = vmouse().LeftClick();
             return LoggedScreen::Logic();
         }
         int* seen = nullptr;
@@ -200,7 +200,7 @@ protected:
         Game->Screens.FixedRateLogic->JitterCorrection = 0;
         Game->Screens.FixedRateLogic->Init();
         game->readKeys = [this] {
-            deltas.push_back(Delta);
+            deltas.push_back(Delta());
             return 1;
         };
     }

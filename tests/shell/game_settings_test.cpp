@@ -151,7 +151,7 @@ TEST_F(GameSettings, FirstRunMakesTheFoldersAndWritesTheTemplateBackInKeyOrder) 
     EXPECT_NE(Game->MusicPart.MusicChannel, nullptr);
     EXPECT_NE(Game->Audio.SpeechChannel, nullptr);
     EXPECT_NE(Game->Audio.EscapeChannel, nullptr);
-    EXPECT_EQ(DebugInt, 9);
+    EXPECT_EQ(DebugInt(), 9);
 }
 
 TEST_F(GameSettings, TemplateStandsInOnlyForASettingsFileThatIsMissing) {
@@ -204,7 +204,7 @@ TEST_F(GameSettings, InitSetsEveryProgressCodeInTheOrderOfItsSteps) {
         codes.clear();
         EXPECT_EQ(Game->Init(0, 0), 0);
         EXPECT_EQ(codes, c.codes);
-        EXPECT_EQ(DebugInt, 9);
+        EXPECT_EQ(DebugInt(), 9);
     }
 }
 

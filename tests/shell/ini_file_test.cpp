@@ -121,7 +121,7 @@ TEST_F(ShellIniFile, LoadTakesRegisteredKeysAndRewritesTheFileInRegistrationOrde
         EXPECT_EQ(file.Load(), 0);
         EXPECT_EQ(IniLineValuesOf(file), c.loaded);
         EXPECT_EQ(folder.Read("settings.ini"), c.rewritten);
-        EXPECT_EQ(DebugInt, 5010);
+        EXPECT_EQ(DebugInt(), 5010);
     }
 }
 

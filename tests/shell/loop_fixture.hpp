@@ -106,11 +106,11 @@ protected:
             return 0;
         };
         SetGame(game);
-        vmouse = VLMouse();
+        vmouse() = VLMouse();
         Game->Screens.FixedRateLogic->Init();
     }
     ~LoopFixture() override {
-        vmouse = VLMouse();
+        vmouse() = VLMouse();
         shellState.StartTime = 0;
         shellState.GameEventSource = savedSource_;
         WireGameClock(nullptr);
@@ -159,5 +159,5 @@ private:
     }
 
     const TEventSource savedSource_ = shellState.GameEventSource;
-    const FreshState<TInputState> freshInput_{inputState};
+    const FreshState<TInputState> freshInput_{inputState()};
 };

@@ -71,7 +71,7 @@ class ProgramFixture : public testing::Test {
 protected:
     ProgramFixture() {
         setenv("ALSOFT_DRIVERS", "null", 0);
-        webLinkHooks.vlOpenPageHook = [this](const std::string& page) { record.push_back("page " + page); };
+        webLinkHooks().vlOpenPageHook = [this](const std::string& page) { record.push_back("page " + page); };
         currentProfile = nullptr;
         shellState.MovePointerHook = [this](const int x, const int y) {
             record.push_back("move " + std::to_string(x) + "," + std::to_string(y));
@@ -98,8 +98,8 @@ protected:
         shellState.FirstRun = savedFirstRun_;
         shellState.ShowTimer = savedShowTimer_;
         shellState.OptionValues = savedOptions_;
-        vmouse = VLMouse();
-        ResourcesPath = savedResourcesPath_;
+        vmouse() = VLMouse();
+        ResourcesPath() = savedResourcesPath_;
         pakManager = savedPak_;
         GameText = savedText_;
         imdb = savedImdb_;
@@ -116,14 +116,14 @@ protected:
         shellState.MakeGameObject = nullptr;
         currentProfile = savedProfile_;
         shellState.MovePointerHook = savedMovePointer_;
-        webLinkHooks.vlOpenPageHook = savedPageHook_;
-        webLinkHooks.ccShutdownHook = savedShutdownHook_;
-        webLinkHooks.ccCloseDisplayHook = savedCloseDisplayHook_;
+        webLinkHooks().vlOpenPageHook = savedPageHook_;
+        webLinkHooks().ccShutdownHook = savedShutdownHook_;
+        webLinkHooks().ccCloseDisplayHook = savedCloseDisplayHook_;
         shellState.GameEventSource = savedEvents_;
         shellState.FRAMEWORK_PAUSE_KEY = savedPauseKey_;
         shellState.StartTime = 0;
         shellState.HasMusicStarted = savedMusicStarted_;
-        gameNumLevels = savedNumLevels_;
+        gameNumLevels() = savedNumLevels_;
         shellState.CurrentMusicSong = savedSong_;
         platform::SetMaskColor(savedMask_.red, savedMask_.green, savedMask_.blue);
         platform::SetAutoMidHandle(savedMidHandle_);
@@ -170,7 +170,7 @@ private:
     const int savedFirstRun_ = shellState.FirstRun;
     const int savedShowTimer_ = shellState.ShowTimer;
     const TOptionValues savedOptions_ = shellState.OptionValues;
-    const std::string savedResourcesPath_ = ResourcesPath;
+    const std::string savedResourcesPath_ = ResourcesPath();
     const std::shared_ptr<TPakFileManager> savedPak_ = pakManager;
     const std::shared_ptr<VLGameText> savedText_ = GameText;
     const std::shared_ptr<VLIMDB> savedImdb_ = imdb;
@@ -183,15 +183,15 @@ private:
     const TStartupHooks savedStartupHooks_ = vlStartupHooks;
     const std::shared_ptr<VLProfile> savedProfile_ = currentProfile;
     const std::function<void(int, int)> savedMovePointer_ = shellState.MovePointerHook;
-    const std::function<void(const std::string&)> savedPageHook_ = webLinkHooks.vlOpenPageHook;
-    const std::function<void(int)> savedShutdownHook_ = webLinkHooks.ccShutdownHook;
-    const std::function<void()> savedCloseDisplayHook_ = webLinkHooks.ccCloseDisplayHook;
+    const std::function<void(const std::string&)> savedPageHook_ = webLinkHooks().vlOpenPageHook;
+    const std::function<void(int)> savedShutdownHook_ = webLinkHooks().ccShutdownHook;
+    const std::function<void()> savedCloseDisplayHook_ = webLinkHooks().ccCloseDisplayHook;
     const TEventSource savedEvents_ = shellState.GameEventSource;
     const int savedPauseKey_ = shellState.FRAMEWORK_PAUSE_KEY;
     const int savedMusicStarted_ = shellState.HasMusicStarted;
-    const int savedNumLevels_ = gameNumLevels;
+    const int savedNumLevels_ = gameNumLevels();
     const int savedSong_ = shellState.CurrentMusicSong;
-    const FreshState<TTextDrawingState> freshText_{textDrawingState};
+    const FreshState<TTextDrawingState> freshText_{textDrawingState()};
     const platform::Rgb savedMask_ = platform::GetMaskColor();
     const bool savedMidHandle_ = platform::GetAutoMidHandle();
 };

@@ -111,7 +111,7 @@ TEST_F(OuterLoop, RunsPassesUntilAQuitRequestFadesOutThenEndsInOrderWithStatusZe
 
 TEST_F(OuterLoop, AnErrorInPlayTakesThePathOfAStartUpErrorAndSavesNoPlay) {
     PlayerWithUnsavedPlay();
-    DebugInt = 9;
+    DebugInt() = 9;
     screen->failInLogic = true;
     const int status = EndStatus([this] { RunProtected([this] { return StartOnTheScreen(); }); });
 
@@ -130,7 +130,7 @@ TEST_F(ReloadKey, F5HeldReadsTheTuningValuesAndTheGameTextAgain) {
     }
     SetGame(std::make_shared<TVantorelGame>());
     Game->Folders.TextPath = game + "/data/text/";
-    ResourcesPath = game + "/data/resources/";
+    ResourcesPath() = game + "/data/resources/";
     globals->Load("globals.ini");
     const int tileWidth = globals->TileWidth;
     GameText = nullptr;

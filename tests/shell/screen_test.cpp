@@ -146,7 +146,7 @@ protected:
         Game->Screens.Mouse->Image = platform::Image::CreateBlank(4, 4);
         Arrive(std::make_shared<TScreen>());
     }
-    ~FrameDrawing() override { ccFlipSync = savedFlipSync_; }
+    ~FrameDrawing() override { ccFlipSync() = savedFlipSync_; }
 
     std::vector<DrawOp> Ops() const {
         std::vector<DrawOp> ops;
@@ -160,7 +160,7 @@ protected:
     platform::RecordingBackend* const recorder = drawing.recorder;
 
 private:
-    const int savedFlipSync_ = ccFlipSync;
+    const int savedFlipSync_ = ccFlipSync();
 };
 
 TEST_F(FrameDrawing, PausePicturePointerAndVeilKeepTheirOrder) {
@@ -186,7 +186,7 @@ TEST_F(FrameDrawing, PausePicturePointerAndVeilKeepTheirOrder) {
 }
 
 TEST_F(FrameDrawing, FlipUsesTheFlipSyncInForce) {
-    ccFlipSync = 0;
+    ccFlipSync() = 0;
     Game->ScreenDraw();
     ASSERT_EQ(recorder->Calls().back().op, DrawOp::Flip);
     EXPECT_EQ(recorder->Calls().back().sync, platform::FlipSync::Immediate);

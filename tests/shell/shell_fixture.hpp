@@ -109,7 +109,7 @@ protected:
     }
     ~ShellFixture() override {
         FlushKeys();
-        ccFlipSync = savedFlipSync_;
+        ccFlipSync() = savedFlipSync_;
         WireGameClock({});
         platform::SetAudioBackend(nullptr);
     }
@@ -143,5 +143,5 @@ protected:
     std::shared_ptr<NotingScreen> screen = std::make_shared<NotingScreen>(calls);
 
 private:
-    const int savedFlipSync_ = ccFlipSync;
+    const int savedFlipSync_ = ccFlipSync();
 };

@@ -52,7 +52,7 @@ protected:
             WriteWav("data/sound/" + std::string(name) + ".wav");
         }
     }
-    ~SolverRun() override { vmouse = savedMouse_; }
+    ~SolverRun() override { vmouse() = savedMouse_; }
 
     int Run(const std::vector<std::string>& args) {
         out.str("");
@@ -64,7 +64,7 @@ protected:
     std::ostringstream err;
 
 private:
-    const VLMouse savedMouse_ = vmouse;
+    const VLMouse savedMouse_ = vmouse();
 };
 
 TEST_F(SolverRun, RefusesBrokenLevelFilesWithTheGamesReasonAndPlaysNothing) {

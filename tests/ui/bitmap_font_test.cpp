@@ -94,7 +94,7 @@ protected:
     const std::shared_ptr<TBitmapFont> font = MakeBlockFont();
 
 private:
-    const FreshState<TTextDrawingState> freshText_{textDrawingState};
+    const FreshState<TTextDrawingState> freshText_{textDrawingState()};
 };
 
 TEST_F(BitmapFontDraw, EachGlyphIsItsPageRectangleAtThePenPlusItsOffset) {

@@ -86,7 +86,7 @@ protected:
 private:
     const FreshState<TGameFonts> freshFonts_{gameFonts};
     const std::function<bool()> savedWindow_ = ccDialogOKWindowShown;
-    const FreshState<TInputState> freshInput_{inputState};
+    const FreshState<TInputState> freshInput_{inputState()};
 };
 
 TEST_F(ErrorBox, DrawsTheBoxFrameAfterFrameUntilAKeyIsHit) {

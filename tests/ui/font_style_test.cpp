@@ -36,7 +36,7 @@ protected:
     const std::shared_ptr<TShadow> shadow = TShadow::Create(3.0f, 4.0f, 0.25f);
 
 private:
-    const FreshState<TTextDrawingState> freshText_{textDrawingState};
+    const FreshState<TTextDrawingState> freshText_{textDrawingState()};
 };
 
 TEST_F(FontStyle, ApplySetsOnlyThePartsTheStyleHas) {

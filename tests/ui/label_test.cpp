@@ -108,7 +108,7 @@ protected:
     }
 
 private:
-    const FreshState<TTextDrawingState> freshText_{textDrawingState};
+    const FreshState<TTextDrawingState> freshText_{textDrawingState()};
 };
 
 TEST_F(LabelDraw, OneLineIsPlacedByItsAlignmentAtItsPositionPlusTheOffset) {

@@ -61,7 +61,7 @@ TEST_F(PressRepeat, AHeldKeyReportsItsPressThenAfterTheDelayThenEveryInterval) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Delta = c.delta;
+        Delta() = c.delta;
         TKeyRepeat repeat(c.initial, c.repeat);
         EXPECT_EQ(Reports([&](const bool down) { return AskKey(repeat, down); }, c.held), c.reports);
         EXPECT_EQ(repeat.LastState, 0);

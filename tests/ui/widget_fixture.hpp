@@ -40,7 +40,7 @@ protected:
         game->MenuPath = game->DataPrefix + "data/menus/";
         game->SoundPath = game->DataPrefix + "data/sound/";
         ccGraphicalErrors = 0;
-        Delta = 1.0f;
+        Delta() = 1.0f;
         platform::ResetDrawState();
         auto backend = std::make_unique<platform::RecordingBackend>();
         recorder = backend.get();
@@ -49,7 +49,7 @@ protected:
     ~WidgetFixture() override {
         platform::SetDrawBackend(nullptr);
         platform::ResetDrawState();
-        Delta = savedDelta_;
+        Delta() = savedDelta_;
     }
 
     // A w x h picture in the menu folder (or another folder below the data prefix).
@@ -92,7 +92,7 @@ protected:
     platform::RecordingBackend* recorder = nullptr;
 
 private:
-    const float savedDelta_ = Delta;
-    const FreshState<TInputState> freshInput_{inputState};
-    const FreshState<TTextDrawingState> freshText_{textDrawingState};
+    const float savedDelta_ = Delta();
+    const FreshState<TInputState> freshInput_{inputState()};
+    const FreshState<TTextDrawingState> freshText_{textDrawingState()};
 };

@@ -49,8 +49,8 @@ BotDriver::~BotDriver() {
 }
 
 void BotDriver::Tick() {
-    vmouse.MBL = 0;
-    vmouse.MBR = 0;
+    vmouse().MBL = 0;
+    vmouse().MBR = 0;
     std::optional<int> aim;
     if (board_.state == TPlaying::GAME_STATE_PLAYING && stillTicks_ > kTicksPerFrame &&
         ReadyToShoot(board_)) {
@@ -80,7 +80,7 @@ std::optional<int> BotDriver::Act() {
         return std::nullopt;
     }
     if (choice->swap) {
-        vmouse.MBR = 1;
+        vmouse().MBR = 1;
         afterSwap_ = *choice;
         afterSwap_->swap = false;
         return std::nullopt;
@@ -91,9 +91,9 @@ std::optional<int> BotDriver::Act() {
     if (!pointer) {
         return std::nullopt;
     }
-    vmouse.x = pointer->x;
-    vmouse.y = pointer->y;
-    vmouse.MBL = 1;
+    vmouse().x = pointer->x;
+    vmouse().y = pointer->y;
+    vmouse().MBL = 1;
     ++shots_;
     ticksWithoutShot_ = 0;
     return aim;

@@ -37,7 +37,7 @@ void UseFolder(TVantorelGame& game, const std::string& folder) {
     // An empty folder is the working folder: the data paths stay relative.
     game.Folders.DataPrefix = folder.empty() ? folder : ccAddSlash(folder);
     game.Folders.SetDefaultPathsFor(folder);
-    ResourcesPath = game.Folders.DataPrefix + "data/resources/";
+    ResourcesPath() = game.Folders.DataPrefix + "data/resources/";
 }
 
 void LoadTuningValues() {
@@ -53,7 +53,7 @@ void LoadTuningValues() {
 void LoadPictureCatalogue() {
     imdb = std::make_shared<VLIMDB>();
     if (imdb->Init("imdb.ini", "") != VLIMDB::IMDB_OK) {
-        throw std::runtime_error("the picture catalogue " + ResourcesPath + "imdb.ini cannot be read");
+        throw std::runtime_error("the picture catalogue " + ResourcesPath() + "imdb.ini cannot be read");
     }
     images = std::make_shared<TImageBank>();
     images->SetPath(Game->Folders.ImagePath);
@@ -77,8 +77,8 @@ HeadlessGame::HeadlessGame(const std::string& gameFolder) {
     SetGame(game);
     platform::SetDrawBackend(nullptr);
     shellState.OptionValues = TOptionValues{};
-    Delta = 1.0f;
-    vmouse = VLMouse();
+    Delta() = 1.0f;
+    vmouse() = VLMouse();
     LoadTuningValues();
     LoadPictureCatalogue();
 }
@@ -94,7 +94,7 @@ RunResult HeadlessGame::Play(const std::string& levelFile, const int seed, const
     globals->RandomSeed = seed;
     platform::GameRandom().Seed(seed);
     HostPlayer()->CurrentLevelPath() = levelFile;
-    vmouse = VLMouse();
+    vmouse() = VLMouse();
     TPlaying board;
     if (board.Init(levelFile, 1) != 1) {
         throw std::runtime_error(board.ReadFailure());

@@ -38,7 +38,7 @@ int TAmbientSounds::Kill() {
 }
 
 int TAmbientSounds::Manage() {
-    SoundCounter -= Delta;
+    SoundCounter -= Delta();
     if (SoundCounter > 0.0f) {
         return 0;
     }

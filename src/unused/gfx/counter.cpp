@@ -27,7 +27,7 @@ int TCounter::Manage() {
     if (Counter <= 0.0f) {
         return 0;
     }
-    Counter -= Delta;
+    Counter -= Delta();
     if (Counter > 0.0f) {
         return 0;
     }

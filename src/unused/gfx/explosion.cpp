@@ -38,7 +38,7 @@ int TExplosion::Manage() {
     Move();
     ManageScale();
     ManageRotation();
-    AnimCounter -= Delta;
+    AnimCounter -= Delta();
     if (AnimCounter <= 0.0f) {
         Kill();
     }

@@ -19,11 +19,11 @@ std::shared_ptr<TFlasher> TFlasher::Create(const int totalMs, const int onMs, co
 
 int TFlasher::Manage() {
     if (AnimCounter > 0.0f) {
-        AnimCounter -= Delta;
+        AnimCounter -= Delta();
         if (AnimCounter <= 0.0f) {
             AnimCounter = 0.0f;
         } else if (AnimCounter <= float(DelayEnd)) {
-            FlashCounter -= Delta;
+            FlashCounter -= Delta();
             if (FlashCounter < 0.0f) {
                 if (FlashState == 0) {
                     FlashState = 1;

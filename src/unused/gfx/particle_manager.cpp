@@ -17,7 +17,7 @@ int DrawParticleManager(TParticleEffectsManager* const manager) {
     const float alpha = platform::GetAlpha();
     const float rotation = platform::GetRotation();
     if (manager) {
-        manager->Render(Delta);
+        manager->Render(Delta());
     }
     platform::SetBlend(blend);
     platform::SetScale(scaleX, scaleY);

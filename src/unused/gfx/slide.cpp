@@ -64,7 +64,7 @@ int TSlide::Manage() {
             LastSlide->MoveByStage();
         }
     }
-    Counter += Delta;
+    Counter += Delta();
     const auto length = float(CurrentEffect->Length);
     if (Counter < length) {
         return 0;
@@ -132,9 +132,9 @@ void TSlide::MoveByStage() {
     if (!CurrentEffect) {
         return;
     }
-    x -= CurrentEffect->ScrollSpeedX * Delta;
-    y -= CurrentEffect->ScrollSpeedY * Delta;
-    scale += CurrentEffect->ZoomSpeed * Delta;
+    x -= CurrentEffect->ScrollSpeedX * Delta();
+    y -= CurrentEffect->ScrollSpeedY * Delta();
+    scale += CurrentEffect->ZoomSpeed * Delta();
 }
 
 // Stages are followed by position, not by effect, so one effect may serve as several stages.

@@ -20,7 +20,7 @@ int VLIniFile::Add(const std::string& key, const std::string& value) {
 
 int VLIniFile::Save() const {
     const std::string path = platform::ParseStreamName(vlUseUtf8() + FileName + ".ini").path;
-    if (!ccSaveIniLines(path, *this, DebugInt)) {
+    if (!ccSaveIniLines(path, *this, DebugInt())) {
         ccRunTimeError("Failed to save file " + path + ": " + platform::LastErrorText(), 1);
     }
     return 0;
@@ -28,16 +28,16 @@ int VLIniFile::Save() const {
 
 int VLIniFile::Load(const int saveFlag, const int fromPack) {
     const std::string path = FileName + ".ini";
-    DebugInt = 5002;
+    DebugInt() = 5002;
     const std::unique_ptr<platform::Stream> stream = vlOpenDataFile(path, path, fromPack);
-    DebugInt = 5013;
+    DebugInt() = 5013;
     // The file is written as UTF-8 without a mark, so such a text reads back as UTF-8.
     for (const std::string& text :
          ccSplitStringIntoLines(vlReadWholeText(*stream, TUnmarkedText::Utf8WhenValid))) {
-        DebugInt = 5004;
+        DebugInt() = 5004;
         ccTakeIniValue(*this, text);
     }
-    DebugInt = 5006;
+    DebugInt() = 5006;
     if (saveFlag != 0) {
         Save();
     }

@@ -27,7 +27,7 @@ int TToolTip::Collide(const int hovering) {
     if (hovering == 0) {
         CollideCounter = 0.0f;
     } else {
-        CollideCounter += Delta;
+        CollideCounter += Delta();
         if (CollideCounter > float(CollideCounterMax)) {
             Visible = 1;
             CollideCounter = float(CollideCounterMax);
@@ -112,10 +112,10 @@ void TToolTip::FadeStep(const bool shown) {
         return;
     }
     if (shown) {
-        FadeLevel = std::min(1.0f, FadeLevel + FadeInSpeed * Delta);
+        FadeLevel = std::min(1.0f, FadeLevel + FadeInSpeed * Delta());
         return;
     }
-    FadeLevel -= FadeOutSpeed * Delta;
+    FadeLevel -= FadeOutSpeed * Delta();
     if (FadeLevel <= 0.0f) {
         FadeLevel = 0.0f;
         Visible = 0;

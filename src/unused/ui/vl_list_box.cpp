@@ -109,7 +109,7 @@ int VLListBox::Manage() {
         }
     }
     if (DoubleClickCounter > 0.0f) {
-        DoubleClickCounter -= Delta;
+        DoubleClickCounter -= Delta();
     }
     return 0;
 }

@@ -77,7 +77,7 @@ TEST_F(ParticleGenerator, LongTicksMakeSeveralParticlesAndTheEmitterMovesByDelta
         std::vector<int> ticks;
     } cases[] = {{1.0f, {1, 2}}, {2.5f, {1, 1, 2, 2, 2}}}; // one tick's interval, five to make
     for (const auto& c : cases) {
-        Delta = c.delta;
+        Delta() = c.delta;
         MadeParticles made;
         const auto generator = TParticleGenerator::Create(0.0f, 0.0f, 6, 5.0f, made.Hook(), 7, 8, 0);
         generator->dx = 2.0f;
@@ -139,7 +139,7 @@ TEST_F(ParticleManager, WithoutAManagerNothingRunsAndTheStateIsKeptButWhite) {
     platform::SetAlpha(0.25f);
     platform::SetRotation(30.0f);
     platform::SetColor(1, 2, 3);
-    Delta = 0.5f;
+    Delta() = 0.5f;
     StateSpoilingManager manager;
     for (TParticleEffectsManager* const used :
          {static_cast<TParticleEffectsManager*>(nullptr), static_cast<TParticleEffectsManager*>(&manager)}) {

@@ -37,7 +37,7 @@ TEST_F(IniFile, SaveAndLoadRoundTripInRegistrationOrder) {
     file.Add("FORMULA", "a=b");
     file.Save();
     EXPECT_EQ(folder.Read("extra.ini"), "SOUND=1\r\nPROFILE NAME=Zo\xC3\xAB\r\nFORMULA=a=b\r\n");
-    EXPECT_EQ(DebugInt, 5010);
+    EXPECT_EQ(DebugInt(), 5010);
 
     VLIniFile again;
     again.FileName = file.FileName;
@@ -64,7 +64,7 @@ TEST_F(IniFile, LoadMatchesUpperCasedKeysAndTrimsNothing) {
                                              {"NAME", "a=b"},
                                              {"NAME", "a=b"},
                                              {"LATIN", "\xC3\xA9"}}));
-    EXPECT_EQ(DebugInt, 5006);
+    EXPECT_EQ(DebugInt(), 5006);
 }
 
 TEST_F(IniFile, SaveFlagWritesTheValuesReadBack) {
@@ -83,7 +83,7 @@ TEST_F(IniFile, MissingOrUnwritableFilesAreFatal) {
     file.FileName = folder.Path("no folder/extra");
     EXPECT_EQ(FatalMessage([&] { file.Save(); }),
               "Failed to save file " + file.FileName + ".ini: no such file or directory");
-    EXPECT_EQ(DebugInt, 5009);
+    EXPECT_EQ(DebugInt(), 5009);
 }
 
 TEST_F(IniFile, LoadsFromTheResourceNameSpace) {

@@ -1,3 +1,0 @@
-#include "common/game_values.hpp"
-
-int gameNumLevels = 0;

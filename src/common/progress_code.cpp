@@ -1,3 +1,0 @@
-#include "common/progress_code.hpp"
-
-int DebugInt = 0;

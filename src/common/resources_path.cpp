@@ -1,3 +1,0 @@
-#include "common/resources_path.hpp"
-
-std::string ResourcesPath;
