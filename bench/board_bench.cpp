@@ -53,19 +53,19 @@ bool LoadGameData() {
     folders.DataInAppBundle = 1;
     folders.SetDefaultPathsFor(kGameFolder);
     ResourcesPath() = folders.DataPrefix + "data/resources/";
-    globals = std::make_unique<VLGlobals>();
-    if (globals->Load("globals.ini") == 0) {
+    globals() = std::make_unique<VLGlobals>();
+    if (globals()->Load("globals.ini") == 0) {
         return false;
     }
-    globals->LevelWidth = kBoardColumns;
-    globals->LevelHeight = kBoardRows;
+    globals()->LevelWidth = kBoardColumns;
+    globals()->LevelHeight = kBoardRows;
     // Every picture loaded after start-up is drawn by its centre.
     platform::SetAutoMidHandle(true);
-    imdb = std::make_shared<VLIMDB>();
-    if (imdb->Init("imdb.ini", "") != VLIMDB::IMDB_OK) {
+    imdb() = std::make_unique<VLIMDB>();
+    if (imdb()->Init("imdb.ini", "") != VLIMDB::IMDB_OK) {
         return false;
     }
-    sounds = std::make_shared<TSoundBank>();
+    sounds() = std::make_unique<TSoundBank>();
     MakeBitmapFonts();
     Delta() = 1.0f;
     return true;
@@ -107,10 +107,10 @@ public:
         board.cannon->currentBall = shot;
     }
     // Where the shot starts in the open band: above the cannon, clear of the mass.
-    void LaunchInTheOpen() { Launch(board.cannon->x, board.cannon->y - float(globals->TileHeight)); }
+    void LaunchInTheOpen() { Launch(board.cannon->x, board.cannon->y - float(globals()->TileHeight)); }
     // Where the shot starts so that its next step touches the lowest marble nearest the cannon's column.
     void LaunchBelowTheMass() {
-        Launch(front->x, front->y + float(globals->BallDistanceDeep) + globals->ballVelocity);
+        Launch(front->x, front->y + float(globals()->BallDistanceDeep) + globals()->ballVelocity);
     }
     // Takes a snapped shot off the mass again, with the peers as they were before.
     void Unsnap() {
@@ -132,16 +132,16 @@ private:
         board.levelBalls = std::make_unique<TPlaying::TBallList>();
         const int originX = TPlaying::TileAnchorX(board.ballWallX);
         const int firstY = TPlaying::TileAnchorY(board.ballWallY + 1);
-        const int cannonRow = (int(board.cannon->y) - globals->LevelStartY) / globals->TileHeight;
+        const int cannonRow = (int(board.cannon->y) - globals()->LevelStartY) / globals()->TileHeight;
         const int lastY = TPlaying::TileAnchorY(cannonRow - kOpenRows);
-        const int places = kBoardColumns * globals->TileWidth / globals->BallDistanceWide;
-        for (int line = 0; firstY + line * globals->BallDistanceDeep <= lastY; ++line) {
+        const int places = kBoardColumns * globals()->TileWidth / globals()->BallDistanceWide;
+        for (int line = 0; firstY + line * globals()->BallDistanceDeep <= lastY; ++line) {
             for (int place = -places; place <= places; ++place) {
                 if (((place + line) & 1) != 0) {
                     continue;
                 }
-                Place(float(originX + place * globals->BallDistanceWide),
-                      float(firstY + line * globals->BallDistanceDeep));
+                Place(float(originX + place * globals()->BallDistanceWide),
+                      float(firstY + line * globals()->BallDistanceDeep));
             }
         }
     }

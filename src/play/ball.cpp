@@ -63,8 +63,8 @@ int TBall::Init(const int kind, TPlaying* const owner, const int colour) {
     CannonQueueEndY = ccTrunc(playing->cannon->y);
     bezier = std::make_shared<TBezier>();
     for (const TQueueSide& side : QUEUE_SIDES) {
-        const int probeX = ccTrunc(playing->cannon->x + float(side.probeX * globals->TileWidth));
-        const int probeY = ccTrunc(playing->cannon->y + float(side.probeY * globals->TileHeight));
+        const int probeX = ccTrunc(playing->cannon->x + float(side.probeX * globals()->TileWidth));
+        const int probeY = ccTrunc(playing->cannon->y + float(side.probeY * globals()->TileHeight));
         if (playing->IsTileWallScreen(probeX, probeY) != 0) {
             CannonQueueStartX = CannonQueueEndX + side.startX;
             CannonQueueStartY = CannonQueueEndY + side.startY;
@@ -84,7 +84,7 @@ int TBall::Init(const int kind, TPlaying* const owner, const int colour) {
 int TBall::Shoot(const float cannonAngle) {
     Launch(cannonAngle);
     playing->stats->numBallsShot += 1;
-    if (const auto sound = sounds->Find("shoot")) {
+    if (const auto sound = sounds()->Find("shoot")) {
         HostSound()->SoundPlayEffect(*sound);
     }
     return 0;
@@ -93,7 +93,7 @@ int TBall::Shoot(const float cannonAngle) {
 int TBall::Launch(const float cannonAngle) {
     // The cannon's 0 is straight up, the flight's straight to the right.
     angle = cannonAngle - 90.0f;
-    velocity = globals->ballVelocity;
+    velocity = globals()->ballVelocity;
     state = BALL_STATE_FLYING;
     return 0;
 }

@@ -28,7 +28,7 @@ public:
 
     static constexpr int NUM_PEERS = 6;
 
-    TBall() : BALL_FLY_COUNTER_LIMIT(globals ? globals->ballFlyCounterLimit : 0) {}
+    TBall() : BALL_FLY_COUNTER_LIMIT(globals() ? globals()->ballFlyCounterLimit : 0) {}
 
     // Sets the marble up as a wall marble or, for any other kind, as a cannon marble waiting at the start
     // of its curve into the cannon of `owner`.

@@ -98,8 +98,8 @@ void TBall::DrawComingOut(const int count) const {
         }
         return;
     }
-    const TWindow across = ShownWindow(playing->ballMoveX, globals->BallWidth, visible);
-    const TWindow down = ShownWindow(playing->ballMoveY, globals->BallHeight, visible);
+    const TWindow across = ShownWindow(playing->ballMoveX, globals()->BallWidth, visible);
+    const TWindow down = ShownWindow(playing->ballMoveY, globals()->BallHeight, visible);
     const VLImage* const image = ColourImage();
     if (across.size > 0 && down.size > 0 && image != nullptr && image->image && image->image->image) {
         const float hidden = 1.0f - visible;

@@ -44,8 +44,8 @@ struct THit {
 };
 
 THit ProbeWalls(const TBall& ball) {
-    const int straight = ccTrunc(float(globals->BallWidth) * 0.3f);
-    const int diagonal = ccTrunc(float(globals->BallWidth) * 0.23f);
+    const int straight = ccTrunc(float(globals()->BallWidth) * 0.3f);
+    const int diagonal = ccTrunc(float(globals()->BallWidth) * 0.23f);
     for (std::size_t i = 0; i < kProbes.size(); ++i) {
         if (i == 0 && ball.angle == 0.0f) {
             continue;
@@ -64,12 +64,12 @@ THit ProbeWalls(const TBall& ball) {
 // The half of the board's diagonal through the hit tile's corner that the marble is in decides an outer
 // corner's rebound when its direction does not.
 bool InCornerTriangle(const TWallShape corner, const TBall& ball, const THit& hit) {
-    const float tileW = float(globals->TileWidth);
-    const float tileH = float(globals->TileHeight);
-    const int tx = ccTrunc((float(hit.x - globals->LevelStartX) - tileW * 0.5f) / tileW);
-    const int ty = ccTrunc((float(hit.y - globals->LevelStartY) + tileH * 0.5f) / tileH);
-    const float cx = float(ccTrunc(float(tx) * tileW + float(globals->LevelStartX) + tileW * 0.5f));
-    const float cy = float(ccTrunc(float(ty) * tileH + float(globals->LevelStartY) - tileH * 0.5f));
+    const float tileW = float(globals()->TileWidth);
+    const float tileH = float(globals()->TileHeight);
+    const int tx = ccTrunc((float(hit.x - globals()->LevelStartX) - tileW * 0.5f) / tileW);
+    const int ty = ccTrunc((float(hit.y - globals()->LevelStartY) + tileH * 0.5f) / tileH);
+    const float cx = float(ccTrunc(float(tx) * tileW + float(globals()->LevelStartX) + tileW * 0.5f));
+    const float cy = float(ccTrunc(float(ty) * tileH + float(globals()->LevelStartY) - tileH * 0.5f));
     switch (corner) {
     case TWallShape::CornerRightBelow:
         return vlIsInTriangle(ball.x, ball.y, cx, cy, cx, cy + 2 * tileH, cx + 2 * tileW, cy + 2 * tileH) !=
@@ -170,10 +170,10 @@ void Rebound(TBall& ball, const THit& hit) {
 }
 
 bool CentreOnBoard(const TBall& ball) {
-    const float left = float(globals->LevelStartX - globals->TileWidth / 2);
-    const float top = float(globals->LevelStartY - globals->TileHeight / 2);
-    return ball.x >= left && ball.x < left + float(globals->LevelWidth * globals->TileWidth) &&
-           ball.y >= top && ball.y < top + float(globals->LevelHeight * globals->TileHeight);
+    const float left = float(globals()->LevelStartX - globals()->TileWidth / 2);
+    const float top = float(globals()->LevelStartY - globals()->TileHeight / 2);
+    return ball.x >= left && ball.x < left + float(globals()->LevelWidth * globals()->TileWidth) &&
+           ball.y >= top && ball.y < top + float(globals()->LevelHeight * globals()->TileHeight);
 }
 
 } // namespace

@@ -73,16 +73,16 @@ int TCannon::WallOnSide(const int side) const {
     int probeY = ccTrunc(y);
     switch (side) {
     case SIDE_RIGHT:
-        probeX = ccTrunc(x + float(globals->TileWidth));
+        probeX = ccTrunc(x + float(globals()->TileWidth));
         break;
     case SIDE_LEFT:
-        probeX = ccTrunc(x - float(2 * globals->TileWidth));
+        probeX = ccTrunc(x - float(2 * globals()->TileWidth));
         break;
     case SIDE_BELOW:
-        probeY = ccTrunc(y + float(globals->TileHeight));
+        probeY = ccTrunc(y + float(globals()->TileHeight));
         break;
     default:
-        probeY = ccTrunc(y - float(globals->TileHeight));
+        probeY = ccTrunc(y - float(globals()->TileHeight));
         break;
     }
     return playing->IsTileWallScreen(probeX, probeY);

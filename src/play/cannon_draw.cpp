@@ -30,8 +30,8 @@ constexpr std::array<TSidePlacement, TCannon::NUM_SIDES> kPlacements{{
 
 // How far the base reaches into the wall tile on that side.
 void AddTileReach(const int side, float& baseX, float& baseY) {
-    const float reachX = float(ccTrunc(0.6f * float(globals->TileWidth)));
-    const float reachY = float(ccTrunc(0.6f * float(globals->TileHeight)));
+    const float reachX = float(ccTrunc(0.6f * float(globals()->TileWidth)));
+    const float reachY = float(ccTrunc(0.6f * float(globals()->TileHeight)));
     switch (side) {
     case TCannon::SIDE_RIGHT:
         baseX += reachX;

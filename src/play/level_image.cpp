@@ -26,17 +26,17 @@ constexpr float kMarbleMargin = 3.0f;
 // The front lines of the marble wall, drawn as if the wall had already slid that many lines onto the
 // board, so that the thumbnail shows what the player meets first.
 void DrawFrontLines(const TPlaying& board) {
-    const int lines = globals->LevelSelectNumVisibleBallLines;
-    const int slideX = board.ballMoveX * globals->TileWidth * lines;
-    const int slideY = board.ballMoveY * globals->TileHeight * lines;
+    const int lines = globals()->LevelSelectNumVisibleBallLines;
+    const int slideX = board.ballMoveX * globals()->TileWidth * lines;
+    const int slideY = board.ballMoveY * globals()->TileHeight * lines;
     for (const std::shared_ptr<TBall>& ball : board.levelBalls->Elements()) {
         if (ball->line > lines) {
             continue;
         }
         const float x = ball->x;
         const float y = ball->y;
-        ball->x = (x - float(globals->LevelStartX) + float(slideX)) * kScale + kMarbleMargin;
-        ball->y = (y - float(globals->LevelStartY) + float(slideY)) * kScale + kMarbleMargin;
+        ball->x = (x - float(globals()->LevelStartX) + float(slideX)) * kScale + kMarbleMargin;
+        ball->y = (y - float(globals()->LevelStartY) + float(slideY)) * kScale + kMarbleMargin;
         ball->visible = 1.0f;
         ball->Draw(1);
         ball->x = x;
@@ -47,8 +47,8 @@ void DrawFrontLines(const TPlaying& board) {
 // The tiles over the marbles; the number of cells visited.
 int DrawTiles(const TPlaying& board) {
     int cells = 0;
-    for (int row = 0; row < globals->LevelHeight; ++row) {
-        for (int column = 0; column < globals->LevelWidth; ++column) {
+    for (int row = 0; row < globals()->LevelHeight; ++row) {
+        for (int column = 0; column < globals()->LevelWidth; ++column) {
             ++cells;
             switch (board.TileAt(column, row)) {
             case TPlaying::TILE_FREE:
@@ -59,8 +59,8 @@ int DrawTiles(const TPlaying& board) {
             case TPlaying::TILE_MOVING_BALL_WALL:
                 if (board.playImages->levelWall) {
                     board.playImages->levelWall->Draw(
-                        (float(column) + 0.5f) * float(globals->TileWidth) * kScale,
-                        (float(row) + 0.5f) * float(globals->TileHeight) * kScale);
+                        (float(column) + 0.5f) * float(globals()->TileWidth) * kScale,
+                        (float(row) + 0.5f) * float(globals()->TileHeight) * kScale);
                 }
                 break;
             case TPlaying::TILE_CANNON:

@@ -46,12 +46,12 @@ TPlaying::TPlaying(TPlayHost* owner) : playImages(std::make_shared<TPlayImages>(
 TPlaying::~TPlaying() = default;
 
 int TPlaying::Init(const std::string& levelFile, const int buildMask) {
-    if (globals->RandomSeed != 0) {
-        platform::GameRandom().Seed(globals->RandomSeed);
+    if (globals()->RandomSeed != 0) {
+        platform::GameRandom().Seed(globals()->RandomSeed);
     }
     sparkState.VictoryParticles.reset();
-    level.assign(std::size_t(std::max(globals->LevelWidth, 0)),
-                 std::vector<int>(std::size_t(std::max(globals->LevelHeight, 0)), 0));
+    level.assign(std::size_t(std::max(globals()->LevelWidth, 0)),
+                 std::vector<int>(std::size_t(std::max(globals()->LevelHeight, 0)), 0));
     GetImages();
     // A board set up again (the F6 key) must not carry a half-finished slide, a stop or anything else of the
     // last level into the new one.

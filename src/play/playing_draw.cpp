@@ -82,8 +82,8 @@ int TPlaying::Draw() {
 }
 
 int TPlaying::DrawLevel() {
-    for (int y = 0; y < globals->LevelHeight; ++y) {
-        for (int x = 0; x < globals->LevelWidth; ++x) {
+    for (int y = 0; y < globals()->LevelHeight; ++y) {
+        for (int x = 0; x < globals()->LevelWidth; ++x) {
             DrawTile(x, y);
         }
     }

@@ -59,7 +59,7 @@ constexpr TPictureField kAfterMarbles[] = {
 
 void LoadPicture(TPlayImages& images, std::shared_ptr<VLImage> TPlayImages::*const field,
                  const std::string_view name) {
-    images.*field = imdb->GetAndLoadImage(std::string(name), -1, 1);
+    images.*field = imdb()->GetAndLoadImage(std::string(name), -1, 1);
 }
 
 void LoadPictures(TPlayImages& images, const std::span<const TPictureField> pictures) {
@@ -83,7 +83,7 @@ void LoadMarblePictures(TPlayImages& images) {
 } // namespace
 
 int TPlaying::GetImages() {
-    if (!imdb) {
+    if (!imdb()) {
         throw std::logic_error("the play field's pictures are asked for before the image database is read");
     }
     LoadPictures(*playImages, kBeforeMarbles);

@@ -12,7 +12,7 @@
 #include <cstdlib>
 
 int TPlaying::ReadLevel(const std::string& file) {
-    const std::string path = file.empty() ? ResourcesPath() + globals->levelFile : file;
+    const std::string path = file.empty() ? ResourcesPath() + globals()->levelFile : file;
     const auto bytes = platform::ReadFileBytes(path);
     if (!bytes) {
         readFailure = path + ": the level file cannot be read";
@@ -20,7 +20,7 @@ int TPlaying::ReadLevel(const std::string& file) {
     }
     try {
         const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-        PutOnBoard(ReadLevelFile(path, text, globals->LevelWidth, globals->LevelHeight));
+        PutOnBoard(ReadLevelFile(path, text, globals()->LevelWidth, globals()->LevelHeight));
     } catch (const TLevelFileError& refusal) {
         readFailure = refusal.what();
         return 0;
@@ -103,15 +103,17 @@ int TPlaying::ReadBalls(const TLevelFile& file) {
         ball->Init(TBall::BALL_TYPE_WALL_BALL, this, colour);
         // Place i always runs along the screen's x axis and layout line n along its y axis.
         if (ballMoveX != 0) {
-            ball->wallx = globals->BallDistanceDeep * i;
-            ball->wally = globals->BallDistanceWide * n;
+            ball->wallx = globals()->BallDistanceDeep * i;
+            ball->wally = globals()->BallDistanceWide * n;
         } else {
-            ball->wallx = globals->BallDistanceWide * i;
-            ball->wally = globals->BallDistanceDeep * n;
+            ball->wallx = globals()->BallDistanceWide * i;
+            ball->wally = globals()->BallDistanceDeep * n;
         }
         ball->line = ballMoveY != 0 ? n : i;
-        ball->x = float(globals->LevelStartX + ball->wallx * ballWallModX + ballWallX * globals->TileWidth);
-        ball->y = float(globals->LevelStartY + ball->wally * ballWallModY + ballWallY * globals->TileHeight);
+        ball->x =
+            float(globals()->LevelStartX + ball->wallx * ballWallModX + ballWallX * globals()->TileWidth);
+        ball->y =
+            float(globals()->LevelStartY + ball->wally * ballWallModY + ballWallY * globals()->TileHeight);
         ball->state = TBall::BALL_STATE_IN_WALL_QUEUE;
         levelBalls->Add(ball);
         ++numBalls;
@@ -121,8 +123,8 @@ int TPlaying::ReadBalls(const TLevelFile& file) {
 
 void TPlaying::BuildBallWallEdges() {
     ballWallEdges.clear();
-    for (int column = 0; column < globals->LevelWidth; ++column) {
-        for (int row = 0; row < globals->LevelHeight; ++row) {
+    for (int column = 0; column < globals()->LevelWidth; ++column) {
+        for (int row = 0; row < globals()->LevelHeight; ++row) {
             if (IsTileBallWall(column, row) == 0) {
                 continue;
             }
@@ -146,9 +148,9 @@ void TPlaying::BuildBallWallEdges() {
 }
 
 int TPlaying::TileAnchorX(const int column) {
-    return globals->LevelStartX + column * globals->TileWidth;
+    return globals()->LevelStartX + column * globals()->TileWidth;
 }
 
 int TPlaying::TileAnchorY(const int row) {
-    return globals->LevelStartY + row * globals->TileHeight;
+    return globals()->LevelStartY + row * globals()->TileHeight;
 }

@@ -64,7 +64,7 @@ bool LevelPlayable(const std::string& path) {
     }
     try {
         const std::string_view text(reinterpret_cast<const char*>(bytes->data()), bytes->size());
-        ReadLevelFile(path, text, globals->LevelWidth, globals->LevelHeight);
+        ReadLevelFile(path, text, globals()->LevelWidth, globals()->LevelHeight);
     } catch (const TLevelFileError&) {
         return false;
     }
@@ -177,7 +177,7 @@ void MakeBurst() {
     platform::Random& random = platform::GameRandom();
     const int y = random.Int(BURST_MARGIN, ScreenHeight - BURST_MARGIN);
     const int x = random.Int(BURST_MARGIN, ScreenWidth - BURST_MARGIN);
-    VictoryParticlesMake(float(x), float(y), images->Find("particle2"), BURST_SPARKS);
+    VictoryParticlesMake(float(x), float(y), images()->Find("particle2"), BURST_SPARKS);
 }
 
 } // namespace

@@ -16,8 +16,8 @@ constexpr float kProbeShift = 10.0f;
 
 // Whether a probe point of the marble lies on a ball-wall tile.
 bool HasWallContact(TPlaying& playing, const TBall& ball, const bool searchStart) {
-    const float tileWidth = float(globals->TileWidth);
-    const float tileHeight = float(globals->TileHeight);
+    const float tileWidth = float(globals()->TileWidth);
+    const float tileHeight = float(globals()->TileHeight);
     const float downShift = searchStart ? 0.0f : kProbeShift;
     const auto onBallWall = [&playing](const float px, const float py) {
         return playing.IsTileBallWallScreen(ccTrunc(px), ccTrunc(py)) != 0;

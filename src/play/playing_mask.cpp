@@ -31,8 +31,8 @@ int TPlaying::UpdateMaskLayer() {
     }
     std::fill_n(collisionMask->Data(),
                 std::size_t(collisionMask->Width()) * std::size_t(collisionMask->Height()), kOpen);
-    for (int y = 0; y < globals->LevelHeight; ++y) {
-        for (int x = 0; x < globals->LevelWidth; ++x) {
+    for (int y = 0; y < globals()->LevelHeight; ++y) {
+        for (int x = 0; x < globals()->LevelWidth; ++x) {
             DrawTileOnMask(x, y);
         }
     }
@@ -46,8 +46,8 @@ int TPlaying::DrawTileOnMask(const int x, const int y) {
     // The stamp's top-left corner is that of a tile centred on the tile's anchor; an absent stamp picture
     // is fatal, since the walls would let every marble through.
     ccDrawOnPixmap(PictureOf(playImages->maskLevelWall), 0, *collisionMask,
-                   TileAnchorX(x) - globals->TileWidth / 2, TileAnchorY(y) - globals->TileHeight / 2, 1.0f,
-                   1.0f);
+                   TileAnchorX(x) - globals()->TileWidth / 2, TileAnchorY(y) - globals()->TileHeight / 2,
+                   1.0f, 1.0f);
     return 0;
 }
 

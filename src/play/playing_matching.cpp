@@ -35,7 +35,7 @@ template <typename Visit> void GrowingPasses(TPlaying::TBallList& list, Visit vi
 
 // Plays the sound effect of that name from the sound bank.
 void PlayEffect(const std::string& name) {
-    if (const auto sound = sounds->Find(name)) {
+    if (const auto sound = sounds()->Find(name)) {
         HostSound()->SoundPlayEffect(*sound);
     }
 }

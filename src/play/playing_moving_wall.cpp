@@ -24,7 +24,7 @@ constexpr float kFirstGlimpse = 0.01f;
 // Moves the marble one step of the slide; true once it has reached its goal. The step is not scaled by
 // Delta.
 bool SlideStep(TBall& ball, const int moveX, const int moveY) {
-    const float speed = globals->ballMoveSpeed;
+    const float speed = globals()->ballMoveSpeed;
     ball.x += float(moveX) * speed;
     ball.y += float(moveY) * speed;
     ball.leftToMove -= std::fabs(float(moveX) * speed);
@@ -46,7 +46,7 @@ bool SlideStep(TBall& ball, const int moveX, const int moveY) {
 // is left out of the divisor, so a lengthened slide starts at or below 0 and the marble stays hidden.
 void FadeIn(TBall& ball) {
     if (ball.visible > 0.0f && ball.visible < 1.0f) {
-        const float distance = float(globals->LevelBallsMoveDistance);
+        const float distance = float(globals()->LevelBallsMoveDistance);
         ball.visible = (distance - ball.leftToMove) / distance;
     }
 }
@@ -88,7 +88,7 @@ void StartSlide(TPlaying& playing) {
     }
     playing.levelBallsState = TPlaying::LEVEL_BALLS_STATE_MOVE;
     for (const std::shared_ptr<TBall>& ball : playing.levelBalls->Elements()) {
-        ball->leftToMove = float(globals->LevelBallsMoveDistance);
+        ball->leftToMove = float(globals()->LevelBallsMoveDistance);
         if (playing.numCurrLinesVisible >= playing.numLinesVisible) {
             ball->leftToMove = playing.CorrectLeftToMove(ball->leftToMove);
         }
@@ -102,9 +102,9 @@ void StartSlide(TPlaying& playing) {
 // Whether a wall tile lies one marble size ahead of the marble in the direction of the slide. The three
 // points spread along x whichever way the mass slides.
 bool RunsIntoWall(TPlaying& playing, const TBall& ball) {
-    const float aheadX = ball.x + float(playing.ballMoveX * globals->BallWidth);
-    const float aheadY = ball.y + float(playing.ballMoveY * globals->BallHeight);
-    const float spread = float(globals->BallWidth / 3);
+    const float aheadX = ball.x + float(playing.ballMoveX * globals()->BallWidth);
+    const float aheadY = ball.y + float(playing.ballMoveY * globals()->BallHeight);
+    const float spread = float(globals()->BallWidth / 3);
     bool wall = false;
     for (const float probeX : {aheadX - spread, aheadX, aheadX + spread}) {
         if (playing.IsTileWallScreen(ccTrunc(probeX), ccTrunc(aheadY)) != 0) {
@@ -171,10 +171,10 @@ int TPlaying::BallsWillCrashWhenMoved() {
 float TPlaying::CorrectLeftToMove(const float distance) {
     switch (numCurrLinesVisible - numLinesVisible) {
     case 0:
-        return distance + globals->LeftToMove0;
+        return distance + globals()->LeftToMove0;
     case 1:
-        return distance + globals->LeftToMove1;
+        return distance + globals()->LeftToMove1;
     default:
-        return distance + globals->LeftToMove2;
+        return distance + globals()->LeftToMove2;
     }
 }

@@ -118,8 +118,8 @@ void DrawResultsFading(TPlaying& board) {
 } // namespace
 
 int TPlaying::DrawDeadlock() {
-    if (images) {
-        if (const auto back = images->FindTImage("levelback")) {
+    if (images()) {
+        if (const auto back = images()->FindTImage("levelback")) {
             ccDrawImage(*back, float(ScreenWidth2), float(ScreenHeight2));
         }
     }
@@ -157,10 +157,10 @@ int TPlaying::DrawFinishLevel() {
 int TPlaying::DrawResults() {
     DrawPicture(playImages->LevelCompleteBack, ScreenWidth2, ScreenHeight2 + PANEL_DROP);
     if (stats) {
-        const int left = globals->ResultsStartX;
-        const int right = globals->ResultsStartX2;
-        const int top = globals->ResultsStartY;
-        const int gap = globals->ResultsGapY;
+        const int left = globals()->ResultsStartX;
+        const int right = globals()->ResultsStartX2;
+        const int top = globals()->ResultsStartY;
+        const int gap = globals()->ResultsGapY;
         const std::array<std::pair<const char*, std::string>, 5> rows{{
             {"Time", stats->timeString},
             {"Marbles cleared", std::to_string(stats->numBallsCleared)},

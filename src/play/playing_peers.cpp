@@ -61,8 +61,8 @@ std::string Position(const TBall& ball) {
 } // namespace
 
 std::shared_ptr<TBall> TPlaying::GetLevelBallAtPos(const int x, const int y) {
-    const float halfWidth = float(globals->BallWidth / 2);
-    const float halfHeight = float(globals->BallHeight / 2);
+    const float halfWidth = float(globals()->BallWidth / 2);
+    const float halfHeight = float(globals()->BallHeight / 2);
     const float px = float(x);
     const float py = float(y);
     for (const std::shared_ptr<TBall>& ball : levelBalls->Elements()) {
@@ -75,7 +75,7 @@ std::shared_ptr<TBall> TPlaying::GetLevelBallAtPos(const int x, const int y) {
 }
 
 int TPlaying::UpdateBallPeers() {
-    const float reach = float(std::max(globals->BallWidth, globals->BallHeight) + 1);
+    const float reach = float(std::max(globals()->BallWidth, globals()->BallHeight) + 1);
     std::vector<std::shared_ptr<TBall>> shown;
     std::vector<TNeighbourGrid::TPoint> points;
     for (const std::shared_ptr<TBall>& ball : levelBalls->Elements()) {

@@ -46,10 +46,10 @@ bool AreNeighbourSlots(const int a, const int b) {
 TSnapSpot FindSnapSpot(TPlaying& playing, const TBall& shot, const TBall& hit) {
     const bool rowsAcross = playing.ballMoveY != 0;
     const auto& offsets = rowsAcross ? kSpotsInRows : kSpotsInColumns;
-    const float wide = float(globals->BallDistanceWide);
-    const float deep = float(globals->BallDistanceDeep);
+    const float wide = float(globals()->BallDistanceWide);
+    const float deep = float(globals()->BallDistanceDeep);
     TSnapSpot spot;
-    float limit = float(5 * globals->BallWidth);
+    float limit = float(5 * globals()->BallWidth);
     for (std::size_t index = 0; index < offsets.size(); ++index) {
         const float along = float(offsets[index].along) * wide;
         const float across = float(offsets[index].across) * deep;
@@ -88,8 +88,8 @@ void LoseShot(TPlaying& playing, const std::shared_ptr<TBall>& shot) {
 
 // Whether a corner of the marble's box lies on a cannon tile.
 bool CoversCannon(TPlaying& playing, const TBall& ball) {
-    const int halfWidth = globals->BallWidth / 2;
-    const int halfHeight = globals->BallHeight / 2;
+    const int halfWidth = globals()->BallWidth / 2;
+    const int halfHeight = globals()->BallHeight / 2;
     const float right = ball.x + float(halfWidth);
     const float left = ball.x - float(halfWidth);
     const float below = ball.y + float(halfHeight);
@@ -121,7 +121,7 @@ void SnapShot(TPlaying& playing, const std::shared_ptr<TBall>& shot, const TBall
 
 int TPlaying::BallCollision(const int x1, const int y1, const int w1, const int h1, const int x2,
                             const int y2, const int w2, const int h2) {
-    const float scale = globals->ballCrashSizeMod;
+    const float scale = globals()->ballCrashSizeMod;
     const int hw1 = ccTrunc(float(w1) * scale);
     const int hh1 = ccTrunc(float(h1) * scale);
     const int hw2 = ccTrunc(float(w2) * scale);
@@ -171,9 +171,9 @@ TBallContact TPlaying::FindBallContact(const TBall& ball) {
     // so a shot grazing a marble's far side settles against the marble it really runs into.
     bool skipped = false;
     for (const std::shared_ptr<TBall>& hit : levelBalls->Elements()) {
-        if (hit->visible < 1.0f ||
-            BallCollision(ccTrunc(ball.x), ccTrunc(ball.y), globals->BallWidth, globals->BallHeight,
-                          ccTrunc(hit->x), ccTrunc(hit->y), globals->BallWidth, globals->BallHeight) <= 0) {
+        if (hit->visible < 1.0f || BallCollision(ccTrunc(ball.x), ccTrunc(ball.y), globals()->BallWidth,
+                                                 globals()->BallHeight, ccTrunc(hit->x), ccTrunc(hit->y),
+                                                 globals()->BallWidth, globals()->BallHeight) <= 0) {
             continue;
         }
         const TSnapSpot spot = FindSnapSpot(*this, ball, *hit);

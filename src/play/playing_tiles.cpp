@@ -12,11 +12,11 @@ namespace {
 
 // The cell whose tile, centred on its anchor, holds the screen point.
 int RoundedColumn(const int px) {
-    return (px - globals->LevelStartX + globals->TileWidth / 2) / globals->TileWidth;
+    return (px - globals()->LevelStartX + globals()->TileWidth / 2) / globals()->TileWidth;
 }
 
 int RoundedRow(const int py) {
-    return (py - globals->LevelStartY + globals->TileHeight / 2) / globals->TileHeight;
+    return (py - globals()->LevelStartY + globals()->TileHeight / 2) / globals()->TileHeight;
 }
 
 } // namespace
@@ -39,14 +39,14 @@ int TPlaying::IsTileCannonScreen(const int x, const int y) {
 }
 
 int TPlaying::IsCrash(const float x, const float y) {
-    const float left = float(globals->LevelStartX);
-    const float top = float(globals->LevelStartY);
-    if (x < left || x > left + float(globals->TileWidth * globals->LevelWidth - 2) || y < top ||
-        y > top + float(globals->TileHeight * globals->LevelHeight - 2)) {
+    const float left = float(globals()->LevelStartX);
+    const float top = float(globals()->LevelStartY);
+    if (x < left || x > left + float(globals()->TileWidth * globals()->LevelWidth - 2) || y < top ||
+        y > top + float(globals()->TileHeight * globals()->LevelHeight - 2)) {
         return 1;
     }
-    return IsTileWall(int((x - left) / float(globals->TileWidth)),
-                      int((y - top) / float(globals->TileHeight)));
+    return IsTileWall(int((x - left) / float(globals()->TileWidth)),
+                      int((y - top) / float(globals()->TileHeight)));
 }
 
 int TPlaying::IsTileBallWall(const int x, const int y) {
@@ -54,12 +54,12 @@ int TPlaying::IsTileBallWall(const int x, const int y) {
 }
 
 int TPlaying::IsTileBallWallScreen(const int x, const int y) {
-    return IsTileBallWall((x - globals->LevelStartX) / globals->TileWidth,
-                          (y - globals->LevelStartY) / globals->TileHeight);
+    return IsTileBallWall((x - globals()->LevelStartX) / globals()->TileWidth,
+                          (y - globals()->LevelStartY) / globals()->TileHeight);
 }
 
 int TPlaying::TileAt(const int x, const int y) const {
-    if (x < 0 || y < 0 || x >= globals->LevelWidth || y >= globals->LevelHeight ||
+    if (x < 0 || y < 0 || x >= globals()->LevelWidth || y >= globals()->LevelHeight ||
         std::size_t(x) >= level.size() || std::size_t(y) >= level[std::size_t(x)].size()) {
         return 0;
     }

@@ -18,9 +18,9 @@ constexpr float kButtonGrowth = 1.15f;
 } // namespace
 
 TWallShape TPlaying::GetWallType(const int x, const int y) {
-    const int column = (x - globals->LevelStartX + globals->TileWidth / 2) / globals->TileWidth;
-    const int row = (y - globals->LevelStartY + globals->TileHeight / 2) / globals->TileHeight;
-    if (column < 0 || column >= globals->LevelWidth || row < 0 || row >= globals->LevelHeight ||
+    const int column = (x - globals()->LevelStartX + globals()->TileWidth / 2) / globals()->TileWidth;
+    const int row = (y - globals()->LevelStartY + globals()->TileHeight / 2) / globals()->TileHeight;
+    if (column < 0 || column >= globals()->LevelWidth || row < 0 || row >= globals()->LevelHeight ||
         IsTileFree(column, row, 1) != 0) {
         return TWallShape::None;
     }
@@ -71,8 +71,8 @@ TWallShape TPlaying::GetWallType(const int x, const int y) {
 }
 
 int TPlaying::CheckWallCrash(const TBall& ball) {
-    const int w = globals->BallWidth;
-    const int h = globals->BallHeight;
+    const int w = globals()->BallWidth;
+    const int h = globals()->BallHeight;
     const float x = ball.x;
     const float y = ball.y;
     // The left and upper probes sit 18 pixels inside the marble, the right and lower ones 3 and 1: the
@@ -105,7 +105,7 @@ int TPlaying::StartDeadlock() {
     select->ScaleOnMOMax = kButtonGrowth;
     deadlockMenu->SetX(float(ScreenWidth2 - 63));
     deadlockMenu->SetY(float(ScreenHeight2));
-    if (const auto sound = sounds->Find("deadlock")) {
+    if (const auto sound = sounds()->Find("deadlock")) {
         HostSound()->SoundPlayEffect(*sound);
     }
     return 0;

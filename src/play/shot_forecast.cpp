@@ -69,8 +69,8 @@ private:
 class TReachGrid {
 public:
     explicit TReachGrid(const TPlaying& board) : cells_(std::size_t(kColumns * kRows), 0) {
-        const float reach = float(2 * Half(globals->BallWidth) + 2);
-        const float reachY = float(2 * Half(globals->BallHeight) + 2);
+        const float reach = float(2 * Half(globals()->BallWidth) + 2);
+        const float reachY = float(2 * Half(globals()->BallHeight) + 2);
         for (const auto& ball : board.levelBalls->Elements()) {
             if (ball->visible < 1.0f) {
                 continue;
@@ -96,7 +96,7 @@ private:
     static constexpr int kRows = ScreenHeight / kCell + 1;
 
     // The contact test's half box of a marble of that size.
-    static int Half(const int size) { return ccTrunc(float(size) * globals->ballCrashSizeMod); }
+    static int Half(const int size) { return ccTrunc(float(size) * globals()->ballCrashSizeMod); }
 
     // Marks every cell the rectangle touches; off the grid, MayTouch answers yes anyway.
     void Mark(const float left, const float top, const float right, const float bottom) {

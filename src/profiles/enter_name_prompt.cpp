@@ -38,7 +38,7 @@ std::shared_ptr<TShadow> TextShadow() {
 std::shared_ptr<TDialogTextInput> EnterNamePrompt(const int withCancel) {
     HostTiming()->ResetLogicScheduler();
     auto background = ccLoadBitmap(HostFolders()->ImageFolder() + "entername.png", kDefaultFlags);
-    auto prompt = TDialogTextInput::Create(GameText->FindString("Enter Name"), "", PLAYER_NAME_LIMIT,
+    auto prompt = TDialogTextInput::Create(GameText()->FindString("Enter Name"), "", PLAYER_NAME_LIMIT,
                                            std::move(background), 0, 0, 0, 0);
     TTextInput& field = *prompt->TextInput;
     field.AllowExtendedChars = 1;

@@ -55,15 +55,15 @@ int CheckPlayerName(const std::string& name, std::string& message) {
         return 1;
     }
     if (!vlIsPlayerName(name) || !vlIsDrawableName(name)) {
-        message = GameText->FindString("Name Not Allowed");
+        message = GameText()->FindString("Name Not Allowed");
         return -1;
     }
     if (vlPlayerFileExists(name)) {
-        message = GameText->FindString("Name Error");
+        message = GameText()->FindString("Name Error");
         return -1;
     }
     if (DiffersOnlyInCaseFromAPlayer(name)) {
-        message = GameText->FindString("Name Case Error");
+        message = GameText()->FindString("Name Case Error");
         return -1;
     }
     return 1;

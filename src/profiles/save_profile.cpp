@@ -58,17 +58,17 @@ int StartAfresh(VLProfile& profile) {
 int SetAside(VLProfile& profile, const std::string& path, const std::vector<std::uint8_t>& bytes,
              const TProfileFileKind kind) {
     const std::string what =
-        GameText->FindString(kind == TProfileFileKind::Foreign ? "Wrong Save File" : "Damaged Save File");
+        GameText()->FindString(kind == TProfileFileKind::Foreign ? "Wrong Save File" : "Damaged Save File");
     const std::optional<std::string> aside = AsideName(path);
     if (aside && vlWritePlayerFile(*aside, bytes)) {
         StartAfresh(profile);
-        TellPlayer(what + path + "'\n" + GameText->FindString("Save File Set Aside") + *aside + "'");
+        TellPlayer(what + path + "'\n" + GameText()->FindString("Save File Set Aside") + *aside + "'");
         return 0;
     }
     // Writing the fresh results would replace the only copy of the old ones.
     profile.fileLocked = 1;
     profile.savedata = TSaveData::Create();
-    TellPlayer(what + path + "'\n" + GameText->FindString("Could Not Create File") +
+    TellPlayer(what + path + "'\n" + GameText()->FindString("Could Not Create File") +
                aside.value_or(path + kAsideEnding) + "'");
     return 0;
 }
@@ -78,8 +78,8 @@ int SetAside(VLProfile& profile, const std::string& path, const std::vector<std:
 int KeepUnreadable(VLProfile& profile, const std::string& path, const std::string& reason) {
     profile.fileLocked = 1;
     profile.savedata = TSaveData::Create();
-    TellPlayer(GameText->FindString("Unreadable Save File") + path + "': " + reason + ".\n" +
-               GameText->FindString("Save File Left"));
+    TellPlayer(GameText()->FindString("Unreadable Save File") + path + "': " + reason + ".\n" +
+               GameText()->FindString("Save File Left"));
     return 0;
 }
 
@@ -94,7 +94,7 @@ int SaveProfile() {
     if (!vlWritePlayerFile(*path, vlProfileFileBytes(*profile.savedata))) {
         const std::string reason = platform::LastErrorText();
         profile.savedata->hasUnsavedGameplay = 1;
-        TellPlayer(GameText->FindString("Save Failed") + *path + "': " + reason + ".");
+        TellPlayer(GameText()->FindString("Save Failed") + *path + "': " + reason + ".");
         return 1;
     }
     profile.savedata->hasUnsavedGameplay = 0;

@@ -160,11 +160,11 @@ int CustomDeleteProfile(VLPlayerManager& dialog) {
 
 std::shared_ptr<VLPlayerManager> vlShowPlayerManager() {
     auto dialog = VLPlayerManager::Create(
-        GameText->FindString("Choose Player"),
+        GameText()->FindString("Choose Player"),
         ccLoadBitmap(HostFolders()->ImageFolder() + "manager.png", kDefaultFlags), 0, 0, 0, MAX_PLAYERS, "");
-    dialog->MessageCannotCreate = GameText->FindString("Player No More");
-    dialog->MessageCannotDelete = GameText->FindString("Player One Player");
-    dialog->MessageConfirmDelete = GameText->FindString("Player Delete Player");
+    dialog->MessageCannotCreate = GameText()->FindString("Player No More");
+    dialog->MessageCannotDelete = GameText()->FindString("Player One Player");
+    dialog->MessageConfirmDelete = GameText()->FindString("Player Delete Player");
     dialog->CustomDeleteFunction = CustomDeleteProfile;
     dialog->Shadow = TShadow::Create(2.0f, 2.0f, 0.5f);
     dialog->SetupCaption(FontCalibri25, White(), TShadow::Create(2.0f, 2.0f, 0.7f), nullptr);

@@ -2,8 +2,6 @@
 
 #include "platform/text.hpp"
 
-int ShowErrors = 1;
-
 namespace {
 
 // Where the extension's dot stands; npos when the last "." is followed by a "/" or there is none.

@@ -6,7 +6,7 @@
 // lookup of a missing name is fatal.
 
 // When not 0, Find of a name that a bank does not hold is fatal; the game never clears it.
-extern int ShowErrors;
+int& ShowErrors();
 
 // "data/sound/Shoot.ogg" gives "SHOOT": the file name without folder and extension, upper-cased.
 std::string vlBankNameOfFile(const std::string& path);

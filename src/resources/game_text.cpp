@@ -8,14 +8,12 @@
 #include "resources/resource_opener.hpp"
 #include "resources/text_decoding.hpp"
 
-std::shared_ptr<VLGameText> GameText;
-
 std::string vlGameText(const std::string& key) {
-    return GameText ? GameText->FindString(key) : std::string();
+    return GameText() ? GameText()->FindString(key) : std::string();
 }
 
-std::shared_ptr<VLGameText> VLGameText::Create(const std::string& fileName, const int fromPack) {
-    auto table = std::make_shared<VLGameText>();
+std::unique_ptr<VLGameText> VLGameText::Create(const std::string& fileName, const int fromPack) {
+    auto table = std::make_unique<VLGameText>();
     table->Read(fileName, fromPack);
     return table;
 }

@@ -12,7 +12,7 @@ public:
     using Lines = std::vector<std::string>;
 
     // A new table read with Read.
-    static std::shared_ptr<VLGameText> Create(const std::string& fileName, int fromPack);
+    static std::unique_ptr<VLGameText> Create(const std::string& fileName, int fromPack);
 
     // Empties the table and reads it from HostFolders()->TextFolder() + the name (from-pack flag 0) or from
     // the resource name space's item of that name. A file or item that cannot be read and a block that does
@@ -28,7 +28,7 @@ private:
 };
 
 // The live text table; start-up makes it, and the debug reload replaces it.
-extern std::shared_ptr<VLGameText> GameText;
+std::unique_ptr<VLGameText>& GameText();
 
 // The live table's text of the key; "" where the table or the key is missing.
 std::string vlGameText(const std::string& key);

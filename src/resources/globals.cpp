@@ -8,8 +8,6 @@
 
 #include <variant>
 
-std::unique_ptr<VLGlobals> globals;
-
 struct VLGlobals::KeyField {
     const char* key;
     std::variant<int VLGlobals::*, float VLGlobals::*, std::string VLGlobals::*> field;

@@ -92,4 +92,4 @@ private:
 };
 
 // The one set of tuning values; the program entry creates it empty.
-extern std::unique_ptr<VLGlobals> globals;
+std::unique_ptr<VLGlobals>& globals();

@@ -5,8 +5,6 @@
 #include "platform/text.hpp"
 #include "resources/bank_files.hpp"
 
-std::shared_ptr<TImageBank> images;
-
 int TImageBank::SetPath(const std::string& folder) {
     Path = ccAddSlash(folder);
     return 0;
@@ -36,7 +34,7 @@ int TImageBank::LoadAnim(const std::string& file, const int cellWidth, const int
 std::shared_ptr<TGameImage> TImageBank::Find(const std::string& name) const {
     const std::string key = platform::AsciiUpper(name);
     std::shared_ptr<TGameImage> record = Map::Find(key);
-    if (!record && ShowErrors != 0) {
+    if (!record && ShowErrors() != 0) {
         ccRunTimeError("Image '" + key + "' was Not found in the ImageBank", 1);
         ccEndProgram();
     }
@@ -79,7 +77,7 @@ int AddToImageBank(std::shared_ptr<platform::Image> image, const std::string& na
         ccEndProgram();
     }
     const std::string key = platform::AsciiUpper(name);
-    TImageBank& target = bank ? *bank : *images;
+    TImageBank& target = bank ? *bank : *images();
     target.Insert(key, TGameImage::CreateFromImage(std::move(image), key, midHandle));
     return 0;
 }

@@ -46,4 +46,4 @@ int AddToImageBank(std::shared_ptr<platform::Image> image, const std::string& na
                    TImageBank* bank);
 
 // The screens' and widgets' pictures; the program entry creates it.
-extern std::shared_ptr<TImageBank> images;
+std::unique_ptr<TImageBank>& images();

@@ -12,8 +12,6 @@
 #include <cstdint>
 #include <functional>
 
-std::shared_ptr<VLIMDB> imdb;
-
 namespace {
 
 // The text after the first "=", or the whole line when it has none.

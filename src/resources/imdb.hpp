@@ -95,4 +95,4 @@ private:
 };
 
 // The game's image database; null until the load screen's first draw reads it.
-extern std::shared_ptr<VLIMDB> imdb;
+std::unique_ptr<VLIMDB>& imdb();

@@ -12,8 +12,6 @@
 
 #include <vector>
 
-std::shared_ptr<TPakFileManager> pakManager;
-
 namespace {
 
 std::string WithSlash(const std::string& folder) {
@@ -27,8 +25,8 @@ bool EndsWith(const std::string& name, const std::string& ext) {
 
 } // namespace
 
-std::shared_ptr<TPakFileManager> TPakFileManager::Create(const std::string& path, const std::string& ext) {
-    auto manager = std::make_shared<TPakFileManager>();
+std::unique_ptr<TPakFileManager> TPakFileManager::Create(const std::string& path, const std::string& ext) {
+    auto manager = std::make_unique<TPakFileManager>();
     manager->Path = platform::CanonicalPath(path).value_or(path);
     manager->Ext = ext;
     manager->Reload();

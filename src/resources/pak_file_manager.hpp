@@ -23,7 +23,7 @@ struct SoundData;
 class TPakFileManager {
 public:
     // A manager over the folder, already filled.
-    static std::shared_ptr<TPakFileManager> Create(const std::string& path, const std::string& ext);
+    static std::unique_ptr<TPakFileManager> Create(const std::string& path, const std::string& ext);
 
     // Empties the map, then enters the packs and the loose files of Path anew.
     int Reload();
@@ -66,4 +66,4 @@ private:
 };
 
 // The game's one name space over "data/resources/", made at start-up.
-extern std::shared_ptr<TPakFileManager> pakManager;
+std::unique_ptr<TPakFileManager>& pakManager();

@@ -4,13 +4,11 @@
 #include "common/file_helpers.hpp"
 #include "platform/stream.hpp"
 
-TResourceOpener vlResourceOpener;
-
 std::unique_ptr<platform::Stream> vlOpenResource(const std::string& name) {
-    if (!vlResourceOpener) {
+    if (!vlResourceOpener()) {
         return nullptr;
     }
-    return vlResourceOpener(name);
+    return vlResourceOpener()(name);
 }
 
 std::unique_ptr<platform::Stream> vlOpenDataFile(const std::string& path, const std::string& name,

@@ -14,7 +14,7 @@ using TResourceOpener = std::function<std::unique_ptr<platform::Stream>(const st
 
 // How the loaders that read "from the pack" reach the resource name space. Start-up points it at the
 // name space once that exists; until then every item is absent.
-extern TResourceOpener vlResourceOpener;
+TResourceOpener& vlResourceOpener();
 
 // The item through vlResourceOpener; null when it is absent or no opener is set.
 std::unique_ptr<platform::Stream> vlOpenResource(const std::string& name);

@@ -5,9 +5,6 @@
 #include "platform/text.hpp"
 #include "resources/bank_files.hpp"
 
-std::shared_ptr<TSoundBank> sounds;
-std::shared_ptr<TSoundBank> music;
-
 int TSoundBank::SetPath(const std::string& folder) {
     Path = ccAddSlash(folder);
     return 0;
@@ -28,7 +25,7 @@ int TSoundBank::Load(const std::string& file, const float pitch, const float vol
 std::shared_ptr<TGameSound> TSoundBank::Find(const std::string& name) const {
     const std::string key = platform::AsciiUpper(name);
     std::shared_ptr<TGameSound> record = Map::Find(key);
-    if (!record && ShowErrors != 0) {
+    if (!record && ShowErrors() != 0) {
         ccRunTimeError("Sound '" + key + "' was not found in the SoundBank", 1);
         ccEndProgram();
     }

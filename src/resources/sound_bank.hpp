@@ -26,5 +26,5 @@ public:
 };
 
 // The sound effects and the music tracks; the program entry creates both.
-extern std::shared_ptr<TSoundBank> sounds;
-extern std::shared_ptr<TSoundBank> music;
+std::unique_ptr<TSoundBank>& sounds();
+std::unique_ptr<TSoundBank>& music();

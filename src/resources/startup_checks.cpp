@@ -35,7 +35,7 @@ std::string DatabaseProblem(const int result, const std::string& path, const int
 }
 
 void RequirePackItem(const std::string& name) {
-    if (!pakManager || !pakManager->GetItem(name)) {
+    if (!pakManager() || !pakManager()->GetItem(name)) {
         Missing("Error: did not find '" + name + "' in the resources of " + ResourcesPath());
     }
 }

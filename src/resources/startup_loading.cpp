@@ -18,10 +18,6 @@
 #include <iostream>
 #include <stdexcept>
 
-TStartupHooks vlStartupHooks;
-std::shared_ptr<platform::Image> loadingIMageBackground;
-std::shared_ptr<platform::Image> loadingImage;
-
 namespace {
 
 template <typename Hook> const Hook& Need(const Hook& hook, const char* name) {
@@ -32,7 +28,7 @@ template <typename Hook> const Hook& Need(const Hook& hook, const char* name) {
 }
 
 void MoveBar() {
-    Need(vlStartupHooks.moveBar, "moveBar")();
+    Need(vlStartupHooks().moveBar, "moveBar")();
 }
 
 [[noreturn]] void PictureMissing(const std::string& name) {
@@ -43,14 +39,14 @@ void MoveBar() {
 // Bank pictures of the image folder: the file + ".png", filed under its upper-cased name and centred.
 void LoadBankPictures(std::initializer_list<const char*> files) {
     for (const char* file : files) {
-        images->Load(file, "", -1, 1);
+        images()->Load(file, "", -1, 1);
     }
 }
 
 // The backgrounds among them hold only their JPEG bytes until drawn: the title draws one of six, a level
 // one more.
 std::shared_ptr<platform::Image> PackPicture(const std::string& name) {
-    std::shared_ptr<platform::Image> image = pakManager ? pakManager->GetImage(name, -1) : nullptr;
+    std::shared_ptr<platform::Image> image = pakManager() ? pakManager()->GetImage(name, -1) : nullptr;
     if (!image) {
         PictureMissing(name);
     }
@@ -136,8 +132,8 @@ const std::vector<std::string>& vlStartupDatabaseImages() {
 }
 
 int vlUsePakManagerForResources() {
-    vlResourceOpener = [](const std::string& name) -> std::unique_ptr<platform::Stream> {
-        return pakManager ? pakManager->GetStream(name) : nullptr;
+    vlResourceOpener() = [](const std::string& name) -> std::unique_ptr<platform::Stream> {
+        return pakManager() ? pakManager()->GetStream(name) : nullptr;
     };
     return 0;
 }
@@ -147,13 +143,13 @@ int LoadParticleEffects() {
 }
 
 int MakeTextClass() {
-    GameText = VLGameText::Create("gametext.txt", 0);
+    GameText() = VLGameText::Create("gametext.txt", 0);
     return 0;
 }
 
 int LoadData() {
     PreLoadImages();
-    Need(vlStartupHooks.enterLoadScreen, "enterLoadScreen")();
+    Need(vlStartupHooks().enterLoadScreen, "enterLoadScreen")();
     return 0;
 }
 
@@ -161,17 +157,17 @@ int PreLoadImages() {
     LoadBankPictures({"blackback", "input", "inputlong"});
     HostDisplay()->LoadPointer("pointer");
     LoadBankPictures({"paused"});
-    HostDisplay()->SpritePausedCreate(images->Find("paused"));
+    HostDisplay()->SpritePausedCreate(images()->Find("paused"));
     for (const std::string& name : vlPackPictureNames()) {
-        AddToImageBank(PackPicture(name), WithoutExtension(name), 1, images.get());
+        AddToImageBank(PackPicture(name), WithoutExtension(name), 1, images().get());
     }
-    loadingIMageBackground = images->Find("titlescreen")->image;
-    loadingImage = LoadLoadingPicture(HostFolders()->ImageFolder() + "loading.png");
+    loadingIMageBackground() = images()->Find("titlescreen")->image;
+    loadingImage() = LoadLoadingPicture(HostFolders()->ImageFolder() + "loading.png");
     return 0;
 }
 
 int LoadSounds() {
-    const auto load = [](const char* file) { sounds->Load(file, 1.0f, 1.0f, "", 0); };
+    const auto load = [](const char* file) { sounds()->Load(file, 1.0f, 1.0f, "", 0); };
     load("buttonclick");
     load("buttonmo");
     MoveBar();
@@ -189,21 +185,21 @@ int LoadSounds() {
 int LoadImages() {
     MoveBar();
     LoadBankPictures({"blackback", "helpimage", "levelhighlight", "levelback", "highscoresheader"});
-    imdb = std::make_shared<VLIMDB>();
-    imdb->Init("imdb.ini", "");
+    imdb() = std::make_unique<VLIMDB>();
+    imdb()->Init("imdb.ini", "");
     for (const std::string& name : vlStartupDatabaseImages()) {
-        imdb->GetAndLoadImage(name, -1, 1);
+        imdb()->GetAndLoadImage(name, -1, 1);
     }
     MoveBar();
-    if (imdb->HasFailed() != 0) {
-        std::cout << "IMDB read error: " << imdb->GetErrorMessage() << std::endl;
+    if (imdb()->HasFailed() != 0) {
+        std::cout << "IMDB read error: " << imdb()->GetErrorMessage() << std::endl;
     }
     return 0;
 }
 
 int LoadMusic() {
     const auto loadTrack = [](const char* file) {
-        music->Load(file, 0.0f, 1.0f, "", 0);
+        music()->Load(file, 0.0f, 1.0f, "", 0);
         for (int step = 0; step < 3; ++step) {
             MoveBar();
         }
@@ -214,11 +210,11 @@ int LoadMusic() {
 }
 
 int LoadingScreenDraw() {
-    for (const std::shared_ptr<platform::Image>& picture : {loadingIMageBackground, loadingImage}) {
+    for (const std::shared_ptr<platform::Image>& picture : {loadingIMageBackground(), loadingImage()}) {
         if (picture) {
             platform::DrawImage(*picture, float(ScreenWidth2), float(ScreenHeight2), 0);
         }
     }
-    Need(vlStartupHooks.drawLoadingBar, "drawLoadingBar")();
+    Need(vlStartupHooks().drawLoadingBar, "drawLoadingBar")();
     return 0;
 }

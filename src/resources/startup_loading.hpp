@@ -23,11 +23,12 @@ struct TStartupHooks {
     std::function<void()> drawLoadingBar;
 };
 
-extern TStartupHooks vlStartupHooks;
+TStartupHooks& vlStartupHooks();
 
 // The loading screen's background (the TITLESCREEN picture) and the "loading" picture over it.
-extern std::shared_ptr<platform::Image> loadingIMageBackground;
-extern std::shared_ptr<platform::Image> loadingImage;
+// Shared with the image bank, whose TITLESCREEN entry holds the background too.
+std::shared_ptr<platform::Image>& loadingIMageBackground();
+std::shared_ptr<platform::Image>& loadingImage();
 
 // Every function returns 0.
 

@@ -55,7 +55,7 @@ TGameMenu::TGameMenu(TGameScreen& owner) : X(ScreenWidth / 2), Y(ScreenHeight / 
 TGameMenu::~TGameMenu() = default;
 
 int TGameMenu::Load() {
-    ActivateSound = sounds->Find("buttonclick");
+    ActivateSound = sounds()->Find("buttonclick");
     FadeIn = TAnimation::Create(FADE_MS, 0, 0, 0, 0);
     FadeOut = TAnimation::Create(FADE_MS, 0, 0, 0, 0);
     Active = 0;

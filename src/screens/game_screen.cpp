@@ -95,7 +95,7 @@ TGameScreen::TGameScreen() = default;
 TGameScreen::~TGameScreen() = default;
 
 std::shared_ptr<platform::Image> TGameScreen::BackgroundPicture(const int n) {
-    std::shared_ptr<platform::Image> picture = images->Find("gamescreen" + std::to_string(n))->image;
+    std::shared_ptr<platform::Image> picture = images()->Find("gamescreen" + std::to_string(n))->image;
     picture->MidHandle(true);
     return picture;
 }
@@ -116,13 +116,13 @@ int TGameScreen::Load() {
     Menu->AddNew("menu", "menumo", "", 0, 0, 1)->ScaleOnMOMax = MENU_BUTTON_GROWTH;
     Menu->SetX(MENU_BUTTON_CORNER);
     Menu->SetY(MENU_BUTTON_CORNER);
-    imgTopMenu = imdb->GetAndLoadImage("topmenu.png", -1, 0);
+    imgTopMenu = imdb()->GetAndLoadImage("topmenu.png", -1, 0);
     gameMenu = std::make_unique<TGameMenu>(*this);
     gameMenu->Load();
     gameMenu->Menu->SetY(GAME_MENU_TOP);
     ShowQuitInput = 0;
-    if (imdb->HasFailed() == 1) {
-        vPrint("IMDB Error: " + imdb->GetErrorMessage());
+    if (imdb()->HasFailed() == 1) {
+        vPrint("IMDB Error: " + imdb()->GetErrorMessage());
     }
     return 0;
 }

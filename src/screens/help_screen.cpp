@@ -34,7 +34,7 @@ THelpScreen::THelpScreen() = default;
 THelpScreen::~THelpScreen() = default;
 
 int THelpScreen::Load() {
-    Image = images->Find("titlescreen")->image;
+    Image = images()->Find("titlescreen")->image;
     Image->MidHandle(true);
     HeaderLoad("helpheader", float(ScreenWidth) / 2.0f, 50.0f, 1);
     Menu = TMenu::Create("buttonMO", "buttonclick", 0.0f, 0.0f, 10);
@@ -72,9 +72,9 @@ int THelpScreen::Draw() {
     platform::SetBlend(platform::BlendMode::Solid);
     platform::DrawImage(*Image, float(ScreenWidth2) + x, float(ScreenHeight2) + y, 0);
     platform::SetBlend(platform::BlendMode::Alpha);
-    ccDrawImage(*images->Find("blackback")->image, float(ScreenWidth2), kPanelY);
-    ccDrawImage(*images->Find("helpimage")->image, kPictureX, kPanelY);
-    vlDrawMultiLineText(GameText->FindString("Help Message"), TextLeft, TextTop, FontCalibri20, 1, 0, 1, 0);
+    ccDrawImage(*images()->Find("blackback")->image, float(ScreenWidth2), kPanelY);
+    ccDrawImage(*images()->Find("helpimage")->image, kPictureX, kPanelY);
+    vlDrawMultiLineText(GameText()->FindString("Help Message"), TextLeft, TextTop, FontCalibri20, 1, 0, 1, 0);
     Header->Draw();
     Menu->Draw(0.0f, 0.0f);
     GameMenu->Draw(0.0f, 0.0f);

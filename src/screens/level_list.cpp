@@ -42,13 +42,13 @@ constexpr int KEY_RIGHT = 39;
 constexpr int KEY_DOWN = 40;
 
 platform::Image& BankPicture(const std::string& name) {
-    return *images->Find(name)->image;
+    return *images()->Find(name)->image;
 }
 
 // A completed-levels line may ask for the check mark at any time, so the picture is there beforehand.
 void LoadCheckMark() {
-    if (!images->Contains("CHECK")) {
-        images->Load("check", "check", -1, 1);
+    if (!images()->Contains("CHECK")) {
+        images()->Load("check", "check", -1, 1);
     }
 }
 

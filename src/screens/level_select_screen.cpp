@@ -55,8 +55,8 @@ VLLevelList::Settings ListSettings() {
     VLLevelList::Settings settings;
     settings.FolderPath = LevelFolder();
     settings.FilePrefix = "ini";
-    settings.LevelSizeText = GameText->FindString("Cells Field");
-    settings.NoLevelsText = GameText->FindString("No levels");
+    settings.LevelSizeText = GameText()->FindString("Cells Field");
+    settings.NoLevelsText = GameText()->FindString("No levels");
     settings.TrimLevelTextZeros = 1;
     settings.DrawOffsetX = 0;
     settings.DrawOffsetY = 6;
@@ -82,7 +82,7 @@ std::unique_ptr<TMenu> MakeMainMenu() {
 }
 
 std::shared_ptr<VLImage> PanelPicture(const std::string& file) {
-    return imdb->GetAndLoadImage(file, -1, 1);
+    return imdb()->GetAndLoadImage(file, -1, 1);
 }
 
 } // namespace
@@ -92,7 +92,7 @@ TLevelSelectScreen::TLevelSelectScreen() = default;
 TLevelSelectScreen::~TLevelSelectScreen() = default;
 
 int TLevelSelectScreen::Load() {
-    Image = images->Find("titlescreen")->image;
+    Image = images()->Find("titlescreen")->image;
     Image->MidHandle(true);
     HeaderLoad("selectlevel", float(ScreenWidth) / 2.0f, 45.0f, 1);
     MainMenu = MakeMainMenu();

@@ -58,7 +58,7 @@ TOptionsScreen::TOptionsScreen() = default;
 TOptionsScreen::~TOptionsScreen() = default;
 
 int TOptionsScreen::Load() {
-    Image = images->Find("titlescreen")->image;
+    Image = images()->Find("titlescreen")->image;
     Image->MidHandle(true);
     HeaderLoad("optionsheader", float(ScreenWidth) / 2.0f, 50.0f, 1);
 
@@ -134,11 +134,11 @@ int TOptionsScreen::Draw() {
     platform::SetBlend(platform::BlendMode::Solid);
     platform::DrawImage(*Image, float(ScreenWidth2), float(ScreenHeight2), 0);
     platform::SetBlend(platform::BlendMode::Alpha);
-    ccDrawImage(*images->Find("blackback")->image, float(ScreenWidth) / 2.0f,
+    ccDrawImage(*images()->Find("blackback")->image, float(ScreenWidth) / 2.0f,
                 float(ScreenHeight) / 2.0f - 16.0f);
     platform::SetColor(255, 255, 255);
     for (const OptionLabel& label : kLabels) {
-        vlDrawBitmapText(GameText->FindString(label.key), kLabelLeft, label.top, *BitMapFont25, 0, 0, 1, 0);
+        vlDrawBitmapText(GameText()->FindString(label.key), kLabelLeft, label.top, *BitMapFont25, 0, 0, 1, 0);
     }
     MusicSlider->Draw();
     SoundSlider->Draw();

@@ -27,9 +27,9 @@ void InstallScreenParts() {
         VantorelSplash(sound, background);
     };
     shellState.StartupParts.MakeStates = MakeStates;
-    vlStartupHooks.enterLoadScreen = EnterLoadScreen;
-    vlStartupHooks.moveBar = [] { LoadingScreen->MoveBar(); };
-    vlStartupHooks.drawLoadingBar = [] { LoadingScreen->LoadingBar->Draw(); };
+    vlStartupHooks().enterLoadScreen = EnterLoadScreen;
+    vlStartupHooks().moveBar = [] { LoadingScreen->MoveBar(); };
+    vlStartupHooks().drawLoadingBar = [] { LoadingScreen->LoadingBar->Draw(); };
     shellState.MakeLoadingScreenHook = [] { return std::make_shared<TLoadingScreen>(); };
     shellState.LoadingScreenStepHook = [](TLoadingScreen& screen) {
         screen.Progress();

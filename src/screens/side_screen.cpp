@@ -20,7 +20,7 @@
 
 void vlSideScreenLoaded(TSprite& header) {
     Game->Screens.Mouse->ParticleFunc = PointerParticles;
-    sparkState.PointerParticle = images->Find("particle1");
+    sparkState.PointerParticle = images()->Find("particle1");
     Game->MusicPart.FadeMusic = 0;
     header.SetGlow(3, 0.0f, 0.25f, 0.0f, 0.5f);
 }

@@ -81,7 +81,7 @@ std::string Printable(std::string name) {
 // The settings name a player the name rules refuse (the file edited by hand, or kept from another game):
 // the player learns why that player is not the one loaded, and that the file is left alone.
 void TellNameRefused(const std::string& name) {
-    const std::string message = GameText->FindString("Player Name Refused") + Printable(name) + "'\n'" +
+    const std::string message = GameText()->FindString("Player Name Refused") + Printable(name) + "'\n'" +
                                 Game->Folders.ProfilePath + Printable(name) + ".dat'";
     ccReportError(message);
     ccShowAlert(message);
@@ -100,7 +100,7 @@ int TTitleScreen::Load() {
     Game->MusicPart.FadeMusic = 1;
     ccShadowTextSet(2.0f, 2.0f, 0.8f);
     Game->Screens.Mouse->ParticleFunc = PointerParticles;
-    sparkState.PointerParticle = images->Find("particle1");
+    sparkState.PointerParticle = images()->Find("particle1");
 
     Menu = TMenu::Create("buttonMO", "buttonclick", 0.0f, 0.0f, 10);
     Menu->AddNew("play", "playMO", "", 0, 0, 1)->OKButton = 1;
@@ -124,7 +124,7 @@ int TTitleScreen::Load() {
         play.ClickDisabled = 0;
     }
 
-    Image = images->Find("titlescreen")->image;
+    Image = images()->Find("titlescreen")->image;
     Image->MidHandle(true);
     Game->Keys.IgnoreEscapeKey = 0;
     Header->SetGlow(3, 0.0f, 0.25f, 0.0f, 0.5f);
@@ -194,7 +194,7 @@ int TTitleScreen::Draw() {
         DrawWelcome();
         Menu->Draw(0.0f, 0.0f);
     }
-    vlDrawBitmapText(GameText->FindString("Version") + std::string(GAME_VERSION), 785.0f, 576.0f,
+    vlDrawBitmapText(GameText()->FindString("Version") + std::string(GAME_VERSION), 785.0f, 576.0f,
                      *BitMapFont16, 0, 1, 1, 0);
     return 0;
 }
@@ -207,7 +207,7 @@ int TTitleScreen::SetEscDestination() {
 int TTitleScreen::PromptForName() {
     const std::optional<std::vector<std::string>> players = vlListPlayerNames();
     if (!players) {
-        ccRunTimeError(GameText->FindString("Failed Read Directory") + Game->Folders.ProfilePath + "'", 1);
+        ccRunTimeError(GameText()->FindString("Failed Read Directory") + Game->Folders.ProfilePath + "'", 1);
         return 0;
     }
     const std::string player = vlSettingsPlayerName();
@@ -254,7 +254,7 @@ int TTitleScreen::ProcessButtons() {
 
 int TTitleScreen::DrawWelcome() {
     if (currentProfile) {
-        vlDrawBitmapText(GameText->FindString("Welcome") + currentProfile->Name + "!", float(ScreenWidth2),
+        vlDrawBitmapText(GameText()->FindString("Welcome") + currentProfile->Name + "!", float(ScreenWidth2),
                          565.0f, *BitMapFont20, 1, 0, 1, 0);
     }
     return 0;

@@ -133,7 +133,7 @@ void SoundAndSwitches(TVantorelGame& game) {
     game.Screens.FixedRateLogic->JitterCorrection = 0;
     game.MusicPart.MusicFadeIn = 0.0f;
     game.Keys.PauseOnLossOfFullScreenFocus = 1;
-    music->SetPath(game.Folders.MusicPath);
+    music()->SetPath(game.Folders.MusicPath);
 }
 
 // A folder of that name is no pack either.
@@ -153,16 +153,16 @@ void CheckResources() {
 }
 
 void ImageFonts() {
-    FontCalibri16 = pakManager->GetImageFont(kFontItem, 18, kSmoothFont);
-    FontCalibri20 = pakManager->GetImageFont(kFontItem, 20, kSmoothFont);
-    FontCalibri25 = pakManager->GetImageFont(kFontItem, 25, kSmoothFont);
+    FontCalibri16 = pakManager()->GetImageFont(kFontItem, 18, kSmoothFont);
+    FontCalibri20 = pakManager()->GetImageFont(kFontItem, 20, kSmoothFont);
+    FontCalibri25 = pakManager()->GetImageFont(kFontItem, 25, kSmoothFont);
 }
 
 void Resources(TVantorelGame& game) {
     ccGraphicalErrors = 0;
     ResourcesPath() = game.Folders.DataPrefix + kResourceFolder;
     RequireResourcePack();
-    pakManager = TPakFileManager::Create(ResourcesPath(), ".pak");
+    pakManager() = TPakFileManager::Create(ResourcesPath(), ".pak");
     vlUsePakManagerForResources();
     CheckResources();
     LoadParticleEffects();
@@ -170,8 +170,8 @@ void Resources(TVantorelGame& game) {
     ccShadowTextSet(2.0f, 2.0f, 0.8f);
     ImageFonts();
     MakeBitmapFonts();
-    images->SetPath(game.Folders.ImagePath);
-    sounds->SetPath(game.Folders.SoundPath);
+    images()->SetPath(game.Folders.ImagePath);
+    sounds()->SetPath(game.Folders.SoundPath);
 }
 
 void ConfigFile() {
@@ -201,7 +201,7 @@ void TellWhenNoLevels(const TVantorelGame& game) {
         return;
     }
     const std::string message =
-        GameText->FindString("No levels") + "\n'" + game.Folders.DataPrefix + "levels/'";
+        GameText()->FindString("No levels") + "\n'" + game.Folders.DataPrefix + "levels/'";
     ccReportError(message);
     ccShowAlert(message);
 }
@@ -210,8 +210,8 @@ void FirstScreenAndData(const TVantorelGame& game) {
     LoadData();
     ccFlushAll();
     Need(shellState.StartupParts.MakeStates, "the in-game flags (TState)")();
-    globals->Load("globals.ini");
-    globals->RequireComplete();
+    globals()->Load("globals.ini");
+    globals()->RequireComplete();
     gameNumLevels() = CountNumberOfLevels();
     TellWhenNoLevels(game);
 }

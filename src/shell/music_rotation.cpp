@@ -20,10 +20,10 @@ std::string TrackFile(const int track) {
 }
 
 const TSoundBank& MusicBank() {
-    if (!music) {
+    if (!music()) {
         throw std::logic_error("The music bank is not made yet");
     }
-    return *music;
+    return *music();
 }
 
 void PlayNextTrack(TGameMusic& part) {
@@ -44,11 +44,11 @@ void SelectTrack(TGameMusic& part) {
     if (!part.MusicFileName.empty() && part.MusicFileName != "none") {
         return;
     }
-    if (!music || !music->Contains(TrackKey(shellState.CurrentMusicSong))) {
+    if (!music() || !music()->Contains(TrackKey(shellState.CurrentMusicSong))) {
         return;
     }
     part.MusicFileName = TrackFile(shellState.CurrentMusicSong);
-    part.MusicSample = music->Find(TrackKey(shellState.CurrentMusicSong))->sound;
+    part.MusicSample = music()->Find(TrackKey(shellState.CurrentMusicSong))->sound;
     part.MusicLooped = 0;
     part.MusicRestart = 1;
 }

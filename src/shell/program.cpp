@@ -45,10 +45,10 @@ void MakeSingleInstances() {
     shellState.ConfigIni.Clear();
     shellState.ConfigIni.FileName.clear();
     vmouse() = VLMouse();
-    globals = std::make_unique<VLGlobals>();
-    images = std::make_shared<TImageBank>();
-    sounds = std::make_shared<TSoundBank>();
-    music = std::make_shared<TSoundBank>();
+    globals() = std::make_unique<VLGlobals>();
+    images() = std::make_unique<TImageBank>();
+    sounds() = std::make_unique<TSoundBank>();
+    music() = std::make_unique<TSoundBank>();
     if (shellState.StartupParts.MakeScreens) {
         shellState.StartupParts.MakeScreens();
     }
@@ -123,10 +123,10 @@ int DebugStuff() {
     if (KeyDown(platform::key::F5) != 1) {
         return 0;
     }
-    globals->Load("");
+    globals()->Load("");
     // The database is made by the load screen's first frame; before it there is nothing to reload.
-    if (imdb) {
-        imdb->Reload(1, 1);
+    if (imdb()) {
+        imdb()->Reload(1, 1);
     }
     MakeTextClass();
     return 0;

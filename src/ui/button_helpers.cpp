@@ -68,7 +68,7 @@ std::shared_ptr<TButton> vlMakeButton(const std::string& image, const std::strin
     button->UseMenuPath = 1;
     button->Load(image, imageMouseOver, "", "", cellWidth, cellHeight, frames);
     button->CentreX(ScreenWidth / 2);
-    button->SoundMouseOver = sounds->Find("buttonMO");
-    button->SoundClick = sounds->Find("buttonclick");
+    button->SoundMouseOver = sounds()->Find("buttonMO");
+    button->SoundClick = sounds()->Find("buttonclick");
     return button;
 }

@@ -33,7 +33,7 @@ constexpr TCaptionColor kDarkRed{55, 0, 0};
 
 // The picture of a dialog from the image bank; a missing one is fatal in the bank's look-up.
 std::shared_ptr<platform::Image> BankPicture(const std::string& name) {
-    const std::shared_ptr<TGameImage> picture = images->Find(name);
+    const std::shared_ptr<TGameImage> picture = images()->Find(name);
     return picture ? picture->image : nullptr;
 }
 

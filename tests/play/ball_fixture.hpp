@@ -25,8 +25,8 @@
 class BallFixture : public PlayFixture {
 protected:
     BallFixture() {
-        globals->ballVelocity = 4.0f;
-        globals->ballFlyCounterLimit = 1200;
+        globals()->ballVelocity = 4.0f;
+        globals()->ballFlyCounterLimit = 1200;
         board.level.assign(5, std::vector<int>(4, TPlaying::TILE_FREE));
         board.levelBalls = std::make_unique<TPlaying::TBallList>();
         board.cannonBalls = std::make_unique<TPlaying::TBallList>();
@@ -40,10 +40,10 @@ protected:
             picture->image = TGameImage::CreateFromImage(
                 platform::Image::Create(platform::Pixmap(32, 32, 0xFFFFFFFFu)), "MARBLE", 1);
         }
-        sounds = std::make_shared<TSoundBank>();
+        sounds() = std::make_unique<TSoundBank>();
         auto shoot = std::make_shared<TGameSound>();
         shoot->name = "SHOOT";
-        sounds->Insert("SHOOT", shoot);
+        sounds()->Insert("SHOOT", shoot);
     }
 
     // Makes the cells walls and every other cell open.

@@ -141,13 +141,13 @@ protected:
         BitMapFont20 = std::make_shared<LabelFont>("F20");
         BitMapFont25 = std::make_shared<LabelFont>("F25");
         BitMapFontPrice = std::make_shared<LabelFont>("Price");
-        images = std::make_shared<TImageBank>();
+        images() = std::make_unique<TImageBank>();
         AddToImageBank(platform::Image::Create(platform::Pixmap(8, 8, 0xFFFFFFFFu)), "levelback", 1,
-                       images.get());
-        names_[images->FindTImage("levelback").get()] = "levelback";
+                       images().get());
+        names_[images()->FindTImage("levelback").get()] = "levelback";
         gameHost->TextPath = folder.Path("data/text/");
         folder.Write("data/text/gametext.txt", TextTable());
-        GameText = VLGameText::Create("gametext.txt", 0);
+        GameText() = VLGameText::Create("gametext.txt", 0);
     }
     ~BoardDrawFixture() override { sparkState.VictoryParticles = savedParticles_; }
 

@@ -35,18 +35,18 @@ public:
 class BoardFixture : public HostFixture {
 protected:
     BoardFixture() {
-        globals = std::make_unique<VLGlobals>();
-        globals->LevelStartX = 48;
-        globals->LevelStartY = 52;
-        globals->LevelWidth = 9;
-        globals->LevelHeight = 8;
-        globals->TileWidth = 32;
-        globals->TileHeight = 32;
-        globals->BallWidth = 32;
-        globals->BallHeight = 32;
-        globals->BallDistanceWide = 16;
-        globals->BallDistanceDeep = 28;
-        globals->ballCrashSizeMod = 0.45f;
+        globals() = std::make_unique<VLGlobals>();
+        globals()->LevelStartX = 48;
+        globals()->LevelStartY = 52;
+        globals()->LevelWidth = 9;
+        globals()->LevelHeight = 8;
+        globals()->TileWidth = 32;
+        globals()->TileHeight = 32;
+        globals()->BallWidth = 32;
+        globals()->BallHeight = 32;
+        globals()->BallDistanceWide = 16;
+        globals()->BallDistanceDeep = 28;
+        globals()->ballCrashSizeMod = 0.45f;
         LayTiles({"122222221", "177777771", "177777771", "177777771", "177777771", "177777771", "177737771",
                   "111111111"});
         playing.levelBalls = std::make_unique<TPlaying::TBallList>();
@@ -57,16 +57,16 @@ protected:
         playing.stats->playing = &playing;
         playing.ballMoveY = 1;
         platform::GameRandom().Seed(1);
-        sounds = std::make_shared<TSoundBank>();
+        sounds() = std::make_unique<TSoundBank>();
         for (const char* name : {"BIGCHAIN", "BIGBREAK", "HITBALL", "COMBO"}) {
             auto sound = std::make_shared<TGameSound>();
             sound->name = name;
-            sounds->Insert(name, sound);
+            sounds()->Insert(name, sound);
         }
     }
     ~BoardFixture() override {
-        sounds = savedSounds_;
-        globals = std::move(savedGlobals_);
+        sounds() = std::move(savedSounds_);
+        globals() = std::move(savedGlobals_);
     }
 
     // Rows of tile digits from the top.
@@ -121,8 +121,8 @@ protected:
     }
 
 private:
-    std::unique_ptr<VLGlobals> savedGlobals_ = std::move(globals);
-    const std::shared_ptr<TSoundBank> savedSounds_ = sounds;
+    std::unique_ptr<VLGlobals> savedGlobals_ = std::move(globals());
+    std::unique_ptr<TSoundBank> savedSounds_ = std::move(sounds());
 
 protected:
     DeadlockNotingPlaying playing;

@@ -17,12 +17,12 @@
 class CannonShot : public BoardFixture {
 protected:
     CannonShot() {
-        globals->ballVelocity = 4.0f;
-        globals->ballFlyCounterLimit = 1200;
+        globals()->ballVelocity = 4.0f;
+        globals()->ballFlyCounterLimit = 1200;
         StampWallMask(playing);
         auto shoot = std::make_shared<TGameSound>();
         shoot->name = "SHOOT";
-        sounds->Insert("SHOOT", shoot);
+        sounds()->Insert("SHOOT", shoot);
         vmouse() = VLMouse();
         Point(176, 100);
     }

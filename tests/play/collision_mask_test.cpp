@@ -22,8 +22,8 @@ protected:
         stamp.WritePixel(6, 5, 0xFF010000u);
         folder.Write("data/graphics/masklevelwall.png", Text(platform::EncodePng(stamp, 1)));
         folder.Write("data/resources/imdb.ini", "[image files]\nimage = masklevelwall.png\n");
-        imdb = std::make_shared<VLIMDB>();
-        imdb->Init("imdb.ini", "");
+        imdb() = std::make_unique<VLIMDB>();
+        imdb()->Init("imdb.ini", "");
         level = WriteLevel("001.ini", "12221\n17771\n17371\n11111\nX\n1\n1\n1\n1\n1\n1\n0\n2\n4\n2-");
     }
 
@@ -57,7 +57,7 @@ TEST_F(CollisionMask, WallTilesStampExactlyTheirOpaqueBlackPixels) {
 TEST_F(CollisionMask, ARebuildRestampsTheSameMaskAndClipsAtItsEdge) {
     ASSERT_EQ(playing.Init(level, 1), 1);
     const platform::Pixmap* first = playing.collisionMask.get();
-    globals->LevelStartX = 10;
+    globals()->LevelStartX = 10;
     playing.UpdateMaskLayer();
     EXPECT_EQ(playing.collisionMask.get(), first);
     // The stamp of column 0 now starts at x -6: only its visible part is stamped.

@@ -57,7 +57,7 @@ protected:
         ball->x = x;
         ball->y = y;
         ball->angle = angle;
-        ball->velocity = globals->ballVelocity;
+        ball->velocity = globals()->ballVelocity;
         ball->state = TBall::BALL_STATE_FLYING;
         return ball;
     }

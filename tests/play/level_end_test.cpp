@@ -53,9 +53,9 @@ protected:
         WriteMenuFiles({"nextlevel", "replaythislevel", "selectlevel", "exittomenu"});
         WritePng("data/menus/nextleveldis.png", 60, 20);
         WritePng("data/graphics/particle2.png", 4, 4);
-        images = std::make_shared<TImageBank>();
-        images->SetPath(gameHost->ImagePath);
-        images->Load("particle2", "", -1, 1);
+        images() = std::make_unique<TImageBank>();
+        images()->SetPath(gameHost->ImagePath);
+        images()->Load("particle2", "", -1, 1);
         WireGameClock([this] { return clockNow; });
         sparkState.LastVictoryParticle = 0;
         FlushKeys();

@@ -184,10 +184,10 @@ class ShippedLevels : public testing::Test {
 protected:
     ShippedLevels() {
         ResourcesPath() = source + "/data/resources/";
-        globals = std::make_unique<VLGlobals>();
+        globals() = std::make_unique<VLGlobals>();
     }
     ~ShippedLevels() override {
-        globals = std::move(savedGlobals_);
+        globals() = std::move(savedGlobals_);
         ResourcesPath() = savedPath_;
     }
 
@@ -195,18 +195,18 @@ protected:
 
 private:
     const std::string savedPath_ = ResourcesPath();
-    std::unique_ptr<VLGlobals> savedGlobals_ = std::move(globals);
+    std::unique_ptr<VLGlobals> savedGlobals_ = std::move(globals());
 };
 
 TEST_F(ShippedLevels, EveryLevelIsReadByTheGame) {
-    ASSERT_EQ(globals->Load("globals.ini"), 1) << globals->GetError();
+    ASSERT_EQ(globals()->Load("globals.ini"), 1) << globals()->GetError();
     int read = 0;
     for (const auto& entry : std::filesystem::directory_iterator(source + "/levels")) {
         const auto bytes = platform::ReadFileBytes(entry.path().string());
         ASSERT_TRUE(bytes) << entry.path();
         const std::string text(bytes->begin(), bytes->end());
         EXPECT_NO_THROW(
-            ReadLevelFile(entry.path().string(), text, globals->LevelWidth, globals->LevelHeight));
+            ReadLevelFile(entry.path().string(), text, globals()->LevelWidth, globals()->LevelHeight));
         ++read;
     }
     EXPECT_GT(read, 0);

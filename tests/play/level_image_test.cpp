@@ -37,7 +37,7 @@ protected:
     ~LevelImage() override { levelData = savedLevelData_; }
 
     static const platform::Image* Picture(const std::string& name) {
-        return imdb->GetAndLoadImage(name, -1, 1)->image->image.get();
+        return imdb()->GetAndLoadImage(name, -1, 1)->image->image.get();
     }
     // The pictures drawn that are neither a wall nor the cannon.
     std::vector<platform::DrawCall> Marbles() const {
@@ -138,7 +138,7 @@ TEST_F(LevelImage, OnlyTheFrontLinesAreShownAsIfTheWallHadSlidThatManyLinesOn) {
     };
     for (const auto& c : cases) {
         recorder.Clear();
-        globals->LevelSelectNumVisibleBallLines = c.lines;
+        globals()->LevelSelectNumVisibleBallLines = c.lines;
         int size = 0;
         CreateLevelImage(WriteLevel("002.ini", c.grid + kXBlock + c.layout), size, 0);
         const std::vector<platform::DrawCall> marbles = Marbles();

@@ -40,11 +40,11 @@ class MovingWall : public OpenBoardFixture {
 protected:
     MovingWall() {
         platform::ResetDrawState();
-        globals->LevelBallsMoveDistance = 32;
-        globals->ballMoveSpeed = 0.5f;
-        globals->LeftToMove0 = 0.0f;
-        globals->LeftToMove1 = -4.0f;
-        globals->LeftToMove2 = -4.0f;
+        globals()->LevelBallsMoveDistance = 32;
+        globals()->ballMoveSpeed = 0.5f;
+        globals()->LeftToMove0 = 0.0f;
+        globals()->LeftToMove1 = -4.0f;
+        globals()->LeftToMove2 = -4.0f;
         Lay(playing, kWalledBoard);
         playing.levelBalls = std::make_unique<TPlaying::TBallList>();
         playing.cannonBalls = std::make_unique<TPlaying::TBallList>();
@@ -168,9 +168,9 @@ TEST_F(MovingWall, SlidesOnlyWhileFewerThanTheMinimumAreShownAndSomeAreHidden) {
 }
 
 TEST_F(MovingWall, SlideCoversTheDistanceWithTheCorrectionOfItsTurnAndEndsOnTheGoal) {
-    globals->LeftToMove0 = 2.0f;
-    globals->LeftToMove1 = -4.0f;
-    globals->LeftToMove2 = -6.0f;
+    globals()->LeftToMove0 = 2.0f;
+    globals()->LeftToMove1 = -4.0f;
+    globals()->LeftToMove2 = -6.0f;
     struct Case {
         int slidesDone;
         float speed;
@@ -188,7 +188,7 @@ TEST_F(MovingWall, SlideCoversTheDistanceWithTheCorrectionOfItsTurnAndEndsOnTheG
         playing.numMinBalls = 1;
         playing.numCurrLinesVisible = c.slidesDone;
         playing.currVisibleLine = c.slidesDone;
-        globals->ballMoveSpeed = c.speed;
+        globals()->ballMoveSpeed = c.speed;
         Pass();
         EXPECT_EQ(ball->leftToMove, c.distance);
         EXPECT_EQ(FinishSlide(), c.ticks);
@@ -247,7 +247,7 @@ TEST_F(MovingWall, RevealedLineFadesInOverTheUncorrectedDistance) {
         playing.levelBalls->Clear();
         playing.numCurrLinesVisible = 0;
         playing.currVisibleLine = 0;
-        globals->LeftToMove0 = c.firstCorrection;
+        globals()->LeftToMove0 = c.firstCorrection;
         const auto ball = HiddenLines(1).front();
         playing.numMinBalls = 1;
         Pass();

@@ -24,10 +24,10 @@ protected:
     static constexpr int GOLD = 2;
 
     Panels() {
-        globals->ResultsStartX = 200;
-        globals->ResultsStartY = 150;
-        globals->ResultsGapY = 25;
-        globals->ResultsStartX2 = 600;
+        globals()->ResultsStartX = 200;
+        globals()->ResultsStartY = 150;
+        globals()->ResultsGapY = 25;
+        globals()->ResultsStartX2 = 600;
         TStats& stats = *board.stats;
         stats.timeString = "1:05";
         stats.numBallsCleared = 40;
@@ -103,8 +103,8 @@ TEST_F(Panels, TheDeadlockPanelShowsItsBackgroundItsTextAndItsMenu) {
         {{"levelback", 400, 300}, {"F25 centre shadowed: stuck", 400, 250}, {"menu: deadlock", 0, 0}});
 
     drawing.recorder->Clear();
-    images = nullptr;
-    GameText = nullptr;
+    images() = nullptr;
+    GameText() = nullptr;
     board.deadlockMenu = nullptr;
     board.DrawDeadlock();
     EXPECT_TRUE(Calls().empty());

@@ -45,25 +45,25 @@ protected:
         gameHost->MenuPath = gameHost->DataPrefix + "data/menus/";
         std::filesystem::create_directories(folder.Path("data/menus"));
         std::filesystem::create_directories(folder.Path("levels"));
-        globals = std::make_unique<VLGlobals>();
-        globals->LevelStartX = kStartX;
-        globals->LevelStartY = kStartY;
-        globals->LevelWidth = 5;
-        globals->LevelHeight = 4;
-        globals->TileWidth = kTile;
-        globals->TileHeight = kTile;
-        globals->BallWidth = 32;
-        globals->BallHeight = 32;
-        globals->BallDistanceWide = 16;
-        globals->BallDistanceDeep = 28;
-        globals->ballCrashSizeMod = 0.45f;
-        imdb = std::make_shared<VLIMDB>();
+        globals() = std::make_unique<VLGlobals>();
+        globals()->LevelStartX = kStartX;
+        globals()->LevelStartY = kStartY;
+        globals()->LevelWidth = 5;
+        globals()->LevelHeight = 4;
+        globals()->TileWidth = kTile;
+        globals()->TileHeight = kTile;
+        globals()->BallWidth = 32;
+        globals()->BallHeight = 32;
+        globals()->BallDistanceWide = 16;
+        globals()->BallDistanceDeep = 28;
+        globals()->ballCrashSizeMod = 0.45f;
+        imdb() = std::make_unique<VLIMDB>();
         currentProfile = VLProfile::Create("Ann");
         Delta() = 1.0f;
         platform::GameRandom().Seed(7);
     }
     ~PlayFixture() override {
-        globals = std::move(savedGlobals_);
+        globals() = std::move(savedGlobals_);
         currentProfile = savedProfile_;
         Delta() = savedDelta_;
     }
@@ -86,8 +86,8 @@ protected:
             WritePng("data/graphics/" + file, w, h);
         }
         folder.Write("data/resources/imdb.ini", text);
-        imdb = std::make_shared<VLIMDB>();
-        ASSERT_EQ(imdb->Init("imdb.ini", ""), VLIMDB::IMDB_OK);
+        imdb() = std::make_unique<VLIMDB>();
+        ASSERT_EQ(imdb()->Init("imdb.ini", ""), VLIMDB::IMDB_OK);
     }
 
     // The pictures of the end menus' buttons, each with its mouse-over twin, and the sounds of the menus
@@ -100,13 +100,13 @@ protected:
         for (const char* name : {"buttonmo", "buttonclick", "deadlock"}) {
             WriteWav("data/sound/" + std::string(name) + ".wav");
         }
-        sounds = std::make_shared<TSoundBank>();
-        sounds->SetPath(gameHost->SoundPath);
-        sounds->Load("deadlock", 1.0f, 1.0f, "", 0);
+        sounds() = std::make_unique<TSoundBank>();
+        sounds()->SetPath(gameHost->SoundPath);
+        sounds()->Load("deadlock", 1.0f, 1.0f, "", 0);
     }
 
 private:
-    std::unique_ptr<VLGlobals> savedGlobals_ = std::move(globals);
+    std::unique_ptr<VLGlobals> savedGlobals_ = std::move(globals());
     const std::shared_ptr<VLProfile> savedProfile_ = currentProfile;
     const float savedDelta_ = Delta();
 };

@@ -31,7 +31,7 @@ TEST_F(PlayImages, TakesListedPicturesInAnyCaseAndLeavesTheRestAbsent) {
     EXPECT_NE(playing.playImages->LevelComplete->image, nullptr);
     EXPECT_EQ(playing.playImages->levelFree, nullptr);
     EXPECT_EQ(playing.playImages->maskLevelWall, nullptr);
-    EXPECT_EQ(imdb->GetErrorMessage(), "GetImage: levelFree.png");
+    EXPECT_EQ(imdb()->GetErrorMessage(), "GetImage: levelFree.png");
 
     const auto banner = playing.playImages->LevelComplete;
     TPlaying other;

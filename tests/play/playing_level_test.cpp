@@ -264,7 +264,7 @@ TEST_F(PlayingLevel, MarbleColoursComeFromTheGeneratorReseededByTheTuningValue) 
     };
     platform::GameRandom().Seed(7);
     EXPECT_EQ(colours(), dealt(7));
-    globals->RandomSeed = 5;
+    globals()->RandomSeed = 5;
     EXPECT_EQ(colours(), dealt(5));
     platform::GameRandom().Int(0, 100);
     EXPECT_EQ(colours(), dealt(5));

@@ -16,8 +16,8 @@ class ShotDeadlock : public PlayFixture {
 protected:
     ShotDeadlock() {
         WriteMenuFiles({"replaythislevel", "selectlevel"});
-        globals->LevelWidth = 9;
-        globals->LevelHeight = 8;
+        globals()->LevelWidth = 9;
+        globals()->LevelHeight = 8;
         playing.level.assign(9, std::vector<int>(8, TPlaying::TILE_FREE));
         playing.level[4][6] = TPlaying::TILE_CANNON;
         playing.levelBalls = std::make_unique<TPlaying::TBallList>();

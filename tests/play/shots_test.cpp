@@ -113,8 +113,8 @@ TEST_F(Shots, NoFreeSpotTurnsTheShotRound) {
 
 TEST_F(Shots, NoSpotWithinReachLosesTheShot) {
     // Marbles of 4 pixels reach 20 pixels for a spot, but the spots lie at least 32 away.
-    globals->BallWidth = 4;
-    globals->BallHeight = 4;
+    globals()->BallWidth = 4;
+    globals()->BallHeight = 4;
     WallMarble(128.0f, 84.0f, 0);
     const auto shot = Shot(128.0f, 84.0f, 2);
     int result = 0;

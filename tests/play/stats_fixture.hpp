@@ -25,9 +25,9 @@ protected:
                                      "[TEXT]\nCombo Level 3\n super combo!\n[TEXT]\nCombo Level 4\n mega "
                                      "combo!\n[TEXT]\nCombo Level 5\n ultra combo!\n");
         gameHost->TextPath = folder.Root() + "/";
-        GameText = VLGameText::Create("gametext.txt", 0);
+        GameText() = VLGameText::Create("gametext.txt", 0);
     }
-    ~StatsFixture() override { GameText = savedText_; }
+    ~StatsFixture() override { GameText() = std::move(savedText_); }
 
     void Ticks(const int count) {
         for (int tick = 0; tick < count; ++tick) {
@@ -40,5 +40,5 @@ protected:
 
 private:
     TempFolder folder;
-    const std::shared_ptr<VLGameText> savedText_ = GameText;
+    std::unique_ptr<VLGameText> savedText_ = std::move(GameText());
 };

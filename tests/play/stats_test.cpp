@@ -287,7 +287,7 @@ TEST_F(Stats, TheMessagesRunInTheTicksAfterTheirStart) {
 }
 
 TEST_F(Stats, AMissingTextTableGivesEmptyTexts) {
-    GameText = nullptr;
+    GameText() = nullptr;
     stats.looseBalls = 7;
     stats.comboCounter = 3;
     stats.ComputeScoreForLooseBalls(-1, 1);

@@ -13,21 +13,21 @@ namespace {
 class TileQueries : public testing::Test {
 protected:
     TileQueries() {
-        globals = std::make_unique<VLGlobals>();
-        globals->LevelStartX = 100;
-        globals->LevelStartY = 52;
-        globals->LevelWidth = 5;
-        globals->LevelHeight = 4;
-        globals->TileWidth = 40;
-        globals->TileHeight = 32;
+        globals() = std::make_unique<VLGlobals>();
+        globals()->LevelStartX = 100;
+        globals()->LevelStartY = 52;
+        globals()->LevelWidth = 5;
+        globals()->LevelHeight = 4;
+        globals()->TileWidth = 40;
+        globals()->TileHeight = 32;
         playing.level.assign(5, std::vector<int>(4, TPlaying::TILE_FREE));
     }
-    ~TileQueries() override { globals = std::move(saved_); }
+    ~TileQueries() override { globals() = std::move(saved_); }
 
     TPlaying playing;
 
 private:
-    std::unique_ptr<VLGlobals> saved_ = std::move(globals);
+    std::unique_ptr<VLGlobals> saved_ = std::move(globals());
 };
 
 } // namespace

@@ -11,15 +11,15 @@
 inline void StampWallMask(TPlaying& board) {
     constexpr std::uint32_t kWall = 0xFF000000u;
     board.collisionMask = std::make_unique<platform::Pixmap>(800, 600, 0x00FFFFFFu);
-    for (int column = 0; column < globals->LevelWidth; ++column) {
-        for (int row = 0; row < globals->LevelHeight; ++row) {
+    for (int column = 0; column < globals()->LevelWidth; ++column) {
+        for (int row = 0; row < globals()->LevelHeight; ++row) {
             if (board.IsTileWall(column, row) == 0) {
                 continue;
             }
-            const int left = TPlaying::TileAnchorX(column) - globals->TileWidth / 2;
-            const int top = TPlaying::TileAnchorY(row) - globals->TileHeight / 2;
-            for (int x = left; x < left + globals->TileWidth; ++x) {
-                for (int y = top; y < top + globals->TileHeight; ++y) {
+            const int left = TPlaying::TileAnchorX(column) - globals()->TileWidth / 2;
+            const int top = TPlaying::TileAnchorY(row) - globals()->TileHeight / 2;
+            for (int x = left; x < left + globals()->TileWidth; ++x) {
+                for (int y = top; y < top + globals()->TileHeight; ++y) {
                     board.collisionMask->WritePixel(x, y, kWall);
                 }
             }

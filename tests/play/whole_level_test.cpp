@@ -47,8 +47,8 @@ protected:
 
     WholeLevel() {
         folder.Write("data/resources/globals.ini", SourceFile("data/resources/globals.ini"));
-        globals = std::make_unique<VLGlobals>();
-        EXPECT_EQ(globals->Load("globals.ini"), 1) << globals->GetError();
+        globals() = std::make_unique<VLGlobals>();
+        EXPECT_EQ(globals()->Load("globals.ini"), 1) << globals()->GetError();
         WritePictures();
         NoteSounds();
         gameNumLevels() = 8;
@@ -103,28 +103,28 @@ private:
         folder.Write("data/resources/imdb.ini", "[image files]\nimage = masklevelwall.png\n[end]\n");
         folder.Write("data/graphics/masklevelwall.png",
                      Text(platform::EncodePng(platform::Pixmap(32, 32, 0xFF000000u), 1)));
-        imdb = std::make_shared<VLIMDB>();
-        EXPECT_EQ(imdb->Init("imdb.ini", ""), VLIMDB::IMDB_OK);
+        imdb() = std::make_unique<VLIMDB>();
+        EXPECT_EQ(imdb()->Init("imdb.ini", ""), VLIMDB::IMDB_OK);
         for (const char* name :
              {"nextlevel", "nextlevelmo", "nextleveldis", "replaythislevel", "replaythislevelmo",
               "selectlevel", "selectlevelmo", "exittomenu", "exittomenumo"}) {
             WritePng("data/menus/" + std::string(name) + ".png", 60, 20);
         }
         WritePng("data/graphics/particle2.png", 4, 4);
-        images = std::make_shared<TImageBank>();
-        images->SetPath(gameHost->ImagePath);
-        images->Load("particle2", "", -1, 1);
+        images() = std::make_unique<TImageBank>();
+        images()->SetPath(gameHost->ImagePath);
+        images()->Load("particle2", "", -1, 1);
     }
 
     void NoteSounds() {
         for (const char* name : {"buttonmo", "buttonclick"}) {
             WriteWav("data/sound/" + std::string(name) + ".wav");
         }
-        sounds = std::make_shared<TSoundBank>();
+        sounds() = std::make_unique<TSoundBank>();
         for (const char* name : {"SHOOT", "HITBALL", "BIGCHAIN", "BIGBREAK", "COMBO", "DEADLOCK"}) {
             auto sound = std::make_shared<TGameSound>();
             sound->name = name;
-            sounds->Insert(name, sound);
+            sounds()->Insert(name, sound);
         }
     }
 

@@ -37,17 +37,17 @@ protected:
         game->BlockKeys = 0;
         ccErrorPath = game->SubPath;
         std::filesystem::create_directories(game->ProfilePath);
-        GameText = VLGameText::Create("gametext.txt", 0);
+        GameText() = VLGameText::Create("gametext.txt", 0);
         gameNumLevels() = 3;
         currentProfile = nullptr;
     }
     ~PlayerDialogFixture() override {
         currentProfile = savedProfile_;
         gameNumLevels() = savedLevels_;
-        GameText = savedText_;
+        GameText() = std::move(savedText_);
     }
 
-    static std::string Text(const std::string& key) { return GameText->FindString(key); }
+    static std::string Text(const std::string& key) { return GameText()->FindString(key); }
     bool Exists(const std::string& name) const { return std::filesystem::exists(writable.Path(name)); }
     // The profiles folder's entries, sorted.
     std::vector<std::string> Profiles() const {
@@ -88,5 +88,5 @@ protected:
 private:
     const std::shared_ptr<VLProfile> savedProfile_ = currentProfile;
     const int savedLevels_ = gameNumLevels();
-    const std::shared_ptr<VLGameText> savedText_ = GameText;
+    std::unique_ptr<VLGameText> savedText_ = std::move(GameText());
 };

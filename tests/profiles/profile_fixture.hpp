@@ -32,7 +32,7 @@ protected:
         ccErrorPath = gameHost->SubPath;
         ccGraphicalErrors = 0;
         std::filesystem::create_directories(gameHost->ProfilePath);
-        GameText = VLGameText::Create("gametext.txt", 0);
+        GameText() = VLGameText::Create("gametext.txt", 0);
         gameNumLevels() = 3;
         currentProfile = nullptr;
         // A message to the player restarts the logic scheduler, which reads the clock.
@@ -42,7 +42,7 @@ protected:
         WireGameClock({});
         currentProfile = savedProfile_;
         gameNumLevels() = savedLevels_;
-        GameText = savedText_;
+        GameText() = std::move(savedText_);
     }
 
     std::string ProfileFile(const std::string& name) const { return "profiles/" + name; }
@@ -57,7 +57,7 @@ protected:
     }
 
     // The text of the key in the shipped table.
-    static std::string Text(const std::string& key) { return GameText->FindString(key); }
+    static std::string Text(const std::string& key) { return GameText()->FindString(key); }
 
     // Little-endian int32 values as file bytes.
     static std::string Ints(std::initializer_list<std::int32_t> values) {
@@ -100,5 +100,5 @@ protected:
 private:
     const std::shared_ptr<VLProfile> savedProfile_ = currentProfile;
     const int savedLevels_ = gameNumLevels();
-    const std::shared_ptr<VLGameText> savedText_ = GameText;
+    std::unique_ptr<VLGameText> savedText_ = std::move(GameText());
 };

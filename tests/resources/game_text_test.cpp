@@ -33,14 +33,14 @@ protected:
         ccErrorPath = folder.Root() + "/";
         ccGraphicalErrors = 0;
     }
-    void TearDown() override { vlResourceOpener = savedOpener; }
+    void TearDown() override { vlResourceOpener() = savedOpener; }
 
     std::shared_ptr<VLGameText> ReadBytes(const std::string& bytes) {
         folder.Write("data/text/gametext.txt", bytes);
         return VLGameText::Create("GameText.TXT", 0);
     }
 
-    const TResourceOpener savedOpener = vlResourceOpener;
+    const TResourceOpener savedOpener = vlResourceOpener();
     TempFolder folder;
     ErrorHooks hooks;
     HostedFake hosted;
@@ -115,7 +115,7 @@ TEST_F(GameTextTable, BrokenFilesAreFatal) {
 
 TEST_F(GameTextTable, ReadsFromTheResourceNameSpace) {
     std::vector<std::string> asked;
-    vlResourceOpener = [&asked](const std::string& name) -> std::unique_ptr<platform::Stream> {
+    vlResourceOpener() = [&asked](const std::string& name) -> std::unique_ptr<platform::Stream> {
         asked.push_back(name);
         if (name != "text.txt") {
             return nullptr;

@@ -46,16 +46,16 @@ protected:
         platform::SetDrawBackend(nullptr);
         platform::ResetDrawState();
         ResourcesPath() = savedResourcesPath_;
-        images = savedImages_;
-        sounds = savedSounds_;
-        music = savedMusic_;
-        imdb = savedImdb_;
-        pakManager = savedPakManager_;
-        vlResourceOpener = savedOpener_;
-        vlStartupHooks = savedHooks_;
-        GameText = savedText_;
-        loadingIMageBackground = savedBackground_;
-        loadingImage = savedLoading_;
+        images() = std::move(savedImages_);
+        sounds() = std::move(savedSounds_);
+        music() = std::move(savedMusic_);
+        imdb() = std::move(savedImdb_);
+        pakManager() = std::move(savedPakManager_);
+        vlResourceOpener() = savedOpener_;
+        vlStartupHooks() = savedHooks_;
+        GameText() = std::move(savedText_);
+        loadingIMageBackground() = savedBackground_;
+        loadingImage() = savedLoading_;
     }
 
     // A w x h PNG at the path below the temporary folder.
@@ -84,14 +84,14 @@ protected:
 
 private:
     const std::string savedResourcesPath_ = ResourcesPath();
-    const std::shared_ptr<TImageBank> savedImages_ = images;
-    const std::shared_ptr<TSoundBank> savedSounds_ = sounds;
-    const std::shared_ptr<TSoundBank> savedMusic_ = music;
-    const std::shared_ptr<VLIMDB> savedImdb_ = imdb;
-    const std::shared_ptr<TPakFileManager> savedPakManager_ = pakManager;
-    const TResourceOpener savedOpener_ = vlResourceOpener;
-    const TStartupHooks savedHooks_ = vlStartupHooks;
-    const std::shared_ptr<VLGameText> savedText_ = GameText;
-    const std::shared_ptr<platform::Image> savedBackground_ = loadingIMageBackground;
-    const std::shared_ptr<platform::Image> savedLoading_ = loadingImage;
+    std::unique_ptr<TImageBank> savedImages_ = std::move(images());
+    std::unique_ptr<TSoundBank> savedSounds_ = std::move(sounds());
+    std::unique_ptr<TSoundBank> savedMusic_ = std::move(music());
+    std::unique_ptr<VLIMDB> savedImdb_ = std::move(imdb());
+    std::unique_ptr<TPakFileManager> savedPakManager_ = std::move(pakManager());
+    const TResourceOpener savedOpener_ = vlResourceOpener();
+    const TStartupHooks savedHooks_ = vlStartupHooks();
+    std::unique_ptr<VLGameText> savedText_ = std::move(GameText());
+    const std::shared_ptr<platform::Image> savedBackground_ = loadingIMageBackground();
+    const std::shared_ptr<platform::Image> savedLoading_ = loadingImage();
 };

@@ -81,7 +81,7 @@ TEST_F(StartupChecks, EachMissingThingIsFatalByName) {
          "Error: did not find 'calibri.ttf' in the resources of " + ResourcesPath()},
         {"pack picture", [&] { withoutItem("titlescreen.jpg"); }, vlCheckPackPictures,
          "Error: did not find 'titlescreen.jpg' in the resources of " + ResourcesPath()},
-        {"no name space", [] { pakManager = nullptr; }, vlCheckPackPictures,
+        {"no name space", [] { pakManager() = nullptr; }, vlCheckPackPictures,
          "Error: did not find 'gamescreen1.jpg' in the resources of " + ResourcesPath()},
         {"loading picture", [&] { std::filesystem::remove(folder.Path("data/graphics/loading.png")); },
          vlCheckLoadingPicture, "Error: did not find the file " + gameHost->ImagePath + "loading.png"},

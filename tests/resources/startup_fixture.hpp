@@ -21,14 +21,14 @@ class StartupData : public ResourceFixture {
 protected:
     StartupData() {
         WriteData();
-        images = std::make_shared<TImageBank>();
-        sounds = std::make_shared<TSoundBank>();
-        music = std::make_shared<TSoundBank>();
-        images->SetPath(gameHost->ImagePath);
-        sounds->SetPath(gameHost->SoundPath);
-        music->SetPath(MusicPath());
-        imdb = nullptr;
-        vlStartupHooks = RecordingHooks();
+        images() = std::make_unique<TImageBank>();
+        sounds() = std::make_unique<TSoundBank>();
+        music() = std::make_unique<TSoundBank>();
+        images()->SetPath(gameHost->ImagePath);
+        sounds()->SetPath(gameHost->SoundPath);
+        music()->SetPath(MusicPath());
+        imdb() = nullptr;
+        vlStartupHooks() = RecordingHooks();
     }
 
     // Writes every data file anew and makes the name space over them.
@@ -69,7 +69,7 @@ protected:
     void WritePack(std::vector<pakwriter::PakEntry> entries) {
         folder.Write("data/resources/data.pak",
                      pak_test::PakText(std::move(entries), pakwriter::PakVersion::Compressed));
-        pakManager = TPakFileManager::Create(ResourcesPath(), ".pak");
+        pakManager() = TPakFileManager::Create(ResourcesPath(), ".pak");
     }
 
     // Hooks that write what they were asked into `log`; each bar step notes how full the banks were.
@@ -77,8 +77,9 @@ protected:
         TStartupHooks recording;
         recording.enterLoadScreen = [this] { log.push_back("load screen"); };
         recording.moveBar = [this] {
-            log.push_back("bar " + std::to_string(sounds->Count()) + " " + std::to_string(images->Count()) +
-                          " " + std::to_string(music->Count()) + (imdb ? " imdb" : ""));
+            log.push_back("bar " + std::to_string(sounds()->Count()) + " " +
+                          std::to_string(images()->Count()) + " " + std::to_string(music()->Count()) +
+                          (imdb() ? " imdb" : ""));
         };
         recording.drawLoadingBar = [this] { log.push_back("loading bar"); };
         return recording;

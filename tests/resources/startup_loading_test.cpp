@@ -32,23 +32,23 @@ using StartupLoading = StartupData;
 TEST_F(StartupLoading, LoadDataPreloadsThePicturesThenEntersTheLoadScreen) {
     LoadData();
     EXPECT_THAT(log, ElementsAre("pointer pointer", "paused sprite PAUSED", "load screen"));
-    EXPECT_THAT(NamesIn(*images), ElementsAre("BLACKBACK", "GAMESCREEN1", "GAMESCREEN2", "GAMESCREEN3",
-                                              "GAMESCREEN4", "GAMESCREEN5", "INPUT", "INPUTLONG", "PARTICLE1",
-                                              "PARTICLE2", "PAUSED", "TITLESCREEN"));
-    const auto title = images->Find("titlescreen");
+    EXPECT_THAT(NamesIn(*images()), ElementsAre("BLACKBACK", "GAMESCREEN1", "GAMESCREEN2", "GAMESCREEN3",
+                                                "GAMESCREEN4", "GAMESCREEN5", "INPUT", "INPUTLONG",
+                                                "PARTICLE1", "PARTICLE2", "PAUSED", "TITLESCREEN"));
+    const auto title = images()->Find("titlescreen");
     EXPECT_EQ(title->w, 16); // the pack's JPEG
     EXPECT_EQ(title->midhandled, 1);
-    EXPECT_EQ(loadingIMageBackground, title->image);
-    ASSERT_TRUE(loadingImage);
-    EXPECT_EQ(loadingImage->Width(), 4);
+    EXPECT_EQ(loadingIMageBackground(), title->image);
+    ASSERT_TRUE(loadingImage());
+    EXPECT_EQ(loadingImage()->Width(), 4);
 }
 
 TEST_F(StartupLoading, LooseFileReplacesThePacksPicture) {
     WritePng("data/resources/titlescreen.jpg", 6, 4);
-    pakManager = TPakFileManager::Create(ResourcesPath(), ".pak");
+    pakManager() = TPakFileManager::Create(ResourcesPath(), ".pak");
     PreLoadImages();
-    EXPECT_EQ(images->Find("TITLESCREEN")->w, 6);
-    EXPECT_EQ(loadingIMageBackground->Width(), 6);
+    EXPECT_EQ(images()->Find("TITLESCREEN")->w, 6);
+    EXPECT_EQ(loadingIMageBackground()->Width(), 6);
 }
 
 TEST_F(StartupLoading, LoadersFillTheBanksBehindElevenBarSteps) {
@@ -61,22 +61,22 @@ TEST_F(StartupLoading, LoadersFillTheBanksBehindElevenBarSteps) {
     EXPECT_THAT(log, ElementsAre("bar 2 12 0", "bar 4 12 0", "bar 8 12 0", "bar 8 12 0", "bar 8 16 0 imdb",
                                  "bar 8 16 1 imdb", "bar 8 16 1 imdb", "bar 8 16 1 imdb", "bar 8 16 2 imdb",
                                  "bar 8 16 2 imdb", "bar 8 16 2 imdb"));
-    EXPECT_THAT(NamesIn(*sounds), ElementsAre("BIGBREAK", "BIGCHAIN", "BUTTONCLICK", "BUTTONMO", "COMBO",
-                                              "DEADLOCK", "HITBALL", "SHOOT"));
-    EXPECT_THAT(NamesIn(*music), ElementsAre("MUSIC1", "MUSIC2"));
-    EXPECT_EQ(music->Find("music1")->pitch, 0.0f);
-    EXPECT_EQ(sounds->Find("shoot")->pitch, 1.0f);
+    EXPECT_THAT(NamesIn(*sounds()), ElementsAre("BIGBREAK", "BIGCHAIN", "BUTTONCLICK", "BUTTONMO", "COMBO",
+                                                "DEADLOCK", "HITBALL", "SHOOT"));
+    EXPECT_THAT(NamesIn(*music()), ElementsAre("MUSIC1", "MUSIC2"));
+    EXPECT_EQ(music()->Find("music1")->pitch, 0.0f);
+    EXPECT_EQ(sounds()->Find("shoot")->pitch, 1.0f);
     for (const char* key : {"HELPIMAGE", "LEVELHIGHLIGHT", "LEVELBACK", "HIGHSCORESHEADER"}) {
-        EXPECT_TRUE(images->Contains(key)) << key;
+        EXPECT_TRUE(images()->Contains(key)) << key;
     }
     for (const std::string& name : vlStartupDatabaseImages()) {
-        const auto entry = imdb->GetImage(name);
+        const auto entry = imdb()->GetImage(name);
         ASSERT_TRUE(entry) << name;
         EXPECT_TRUE(entry->image) << name;
         EXPECT_EQ(entry->tmidhandle, 1) << name;
     }
-    EXPECT_FALSE(imdb->GetImage("topmenu.png")->image); // the in-game screen loads its own
-    EXPECT_EQ(imdb->HasFailed(), 0);
+    EXPECT_FALSE(imdb()->GetImage("topmenu.png")->image); // the in-game screen loads its own
+    EXPECT_EQ(imdb()->HasFailed(), 0);
 }
 
 TEST_F(StartupLoading, MissingDatabaseIsPrintedAndLoadingGoesOn) {
@@ -86,7 +86,7 @@ TEST_F(StartupLoading, MissingDatabaseIsPrintedAndLoadingGoesOn) {
     LoadImages();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "IMDB read error: GetImage: levelFree.png\n");
     LoadMusic();
-    EXPECT_EQ(music->Count(), 2u);
+    EXPECT_EQ(music()->Count(), 2u);
 }
 
 TEST_F(StartupLoading, MissingFileEndsLoadingWithItsMessage) {
@@ -125,8 +125,8 @@ TEST_F(StartupLoading, MissingFileEndsLoadingWithItsMessage) {
         EXPECT_EQ(FatalMessage(c.load), c.message) << c.what;
     }
     // Nothing after a failing load runs: the sound loader stopped before its first bar step.
-    EXPECT_TRUE(sounds->Contains("BUTTONCLICK"));
-    EXPECT_FALSE(sounds->Contains("BIGBREAK"));
+    EXPECT_TRUE(sounds()->Contains("BUTTONCLICK"));
+    EXPECT_FALSE(sounds()->Contains("BIGBREAK"));
 }
 
 TEST_F(StartupLoading, StepOfAMissingHookStopsWithItsName) {
@@ -140,8 +140,8 @@ TEST_F(StartupLoading, StepOfAMissingHookStopsWithItsName) {
         {"drawLoadingBar", [](TStartupHooks& h) { h.drawLoadingBar = nullptr; }, [] { LoadingScreenDraw(); }},
     };
     for (const auto& c : cases) {
-        vlStartupHooks = RecordingHooks();
-        c.clear(vlStartupHooks);
+        vlStartupHooks() = RecordingHooks();
+        c.clear(vlStartupHooks());
         try {
             c.call();
             ADD_FAILURE() << c.hook << " was not missed";
@@ -157,8 +157,8 @@ TEST_F(StartupLoading, LoadingScreenDrawPutsBothPicturesCentredUnderTheBar) {
     auto& recorder = Record();
     LoadingScreenDraw();
     ASSERT_EQ(recorder.Calls().size(), 2u);
-    EXPECT_EQ(recorder.Calls()[0].image, loadingIMageBackground.get());
-    EXPECT_EQ(recorder.Calls()[1].image, loadingImage.get());
+    EXPECT_EQ(recorder.Calls()[0].image, loadingIMageBackground().get());
+    EXPECT_EQ(recorder.Calls()[1].image, loadingImage().get());
     for (const auto& call : recorder.Calls()) {
         EXPECT_EQ(call.x, 400.0f);
         EXPECT_EQ(call.y, 300.0f);
@@ -171,15 +171,15 @@ TEST_F(StartupLoading, GameTextComesFromTheTextFolderAndPackTextsFromTheNameSpac
     entries.push_back({"gametext.txt", pak_test::Bytes("[TEXT]\r\nPLAY\r\nFrom the pack\r\n")});
     WritePack(entries);
     MakeTextClass();
-    EXPECT_EQ(GameText->FindString("play"), "Play");
+    EXPECT_EQ(GameText()->FindString("play"), "Play");
 
-    vlResourceOpener = nullptr;
+    vlResourceOpener() = nullptr;
     vlUsePakManagerForResources();
     EXPECT_EQ(VLGameText::Create("gametext.txt", 1)->FindString("PLAY"), "From the pack");
     EXPECT_FALSE(vlOpenResource("missing.txt"));
     // The opener reaches whichever name space start-up holds when an item is opened.
-    pakManager = nullptr;
+    pakManager() = nullptr;
     EXPECT_FALSE(vlOpenResource("gametext.txt"));
-    pakManager = TPakFileManager::Create(ResourcesPath(), ".pak");
+    pakManager() = TPakFileManager::Create(ResourcesPath(), ".pak");
     EXPECT_TRUE(vlOpenResource("GameText.txt"));
 }

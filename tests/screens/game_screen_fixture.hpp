@@ -120,21 +120,21 @@ protected:
         WriteMenuFiles({"menu", "resume", "restart", "backgroundcycle", "background1", "background2",
                         "background3", "background4", "background5", "musicon", "musicoff", "soundon",
                         "soundoff", "backtomenu", "yes", "no", "ok"});
-        sounds->Load("buttonclick", 1.0f, 1.0f, "", 0);
-        images = std::make_shared<TImageBank>();
-        images->SetPath(Game->Folders.ImagePath);
+        sounds()->Load("buttonclick", 1.0f, 1.0f, "", 0);
+        images() = std::make_unique<TImageBank>();
+        images()->SetPath(Game->Folders.ImagePath);
         for (int n = 1; n <= TGameScreen::NUM_BACKGROUNDS; ++n) {
             WritePng("data/graphics/gamescreen" + std::to_string(n) + ".png", 10 + n, 8);
-            images->Load("gamescreen" + std::to_string(n), "", -1, 0);
+            images()->Load("gamescreen" + std::to_string(n), "", -1, 0);
         }
         WritePng("data/graphics/inputlong.png", 500, 170);
-        images->Load("inputlong", "", -1, 0);
+        images()->Load("inputlong", "", -1, 0);
         folder.Write("data/text/gametext.txt",
                      "[TEXT]\nScore\nScore: \n[TEXT]\nBalls Shot\nShots: \n[TEXT]\nTime\nTime: \n"
                      "[TEXT]\nGoal\n (Goal: \n[TEXT]\nExit Message 1\nLeave?\n"
                      "[TEXT]\nExit Message 2\nProgress is lost.\n[TEXT]\nRestart Game\nAgain?\n"
                      "[TEXT]\nLevel Not Read\nThis level could not be opened.\n");
-        GameText = VLGameText::Create("gametext.txt", 0);
+        GameText() = VLGameText::Create("gametext.txt", 0);
         BitMapFont20 = std::make_shared<TextRecordingFont>();
         gameNumLevels() = 2;
         currentProfile = VLProfile::Create("Ann");
@@ -188,7 +188,7 @@ protected:
     }
 
     std::shared_ptr<platform::Image> Background(const int n) const {
-        return images->Find("gamescreen" + std::to_string(n))->image;
+        return images()->Find("gamescreen" + std::to_string(n))->image;
     }
 
     // The texts drawn since the recording was last cleared.

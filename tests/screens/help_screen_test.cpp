@@ -44,7 +44,7 @@ protected:
 
     // Where the bank's picture was drawn in the calls recorded.
     platform::Point DrawnAt(const std::string& picture) const {
-        const platform::Image* const image = images->Find(picture)->image.get();
+        const platform::Image* const image = images()->Find(picture)->image.get();
         for (const DrawCall& call : Calls()) {
             if (call.op == DrawOp::Image && call.image == image) {
                 return {call.x, call.y};
@@ -65,7 +65,7 @@ TEST_F(HelpScreenTest, TheHelpTextStandsLineByLineRightOfThePicture) {
     EXPECT_EQ(DrawnAt("blackback"), (platform::Point{400.0f, 284.0f}));
     EXPECT_EQ(DrawnAt("helpimage"), (platform::Point{236.0f, 284.0f}));
 
-    const std::vector<std::string> lines = ccSplitStringIntoLines(GameText->FindString("Help Message"));
+    const std::vector<std::string> lines = ccSplitStringIntoLines(GameText()->FindString("Help Message"));
     ASSERT_GT(lines.size(), 1u);
     std::vector<const DrawCall*> texts;
     for (const DrawCall& call : Calls()) {

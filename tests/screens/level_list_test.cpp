@@ -257,7 +257,7 @@ TEST_F(LevelList, DrawsFramesThumbnailsAndCheckMarksOfThePage) {
     std::vector<std::string> drawn;
     const auto name = [](const platform::Image* image) {
         for (const char* entry : {"levelhighlight", "levelback", "check"}) {
-            if (images->Find(entry)->image.get() == image) {
+            if (images()->Find(entry)->image.get() == image) {
                 return std::string(entry);
             }
         }
@@ -275,9 +275,9 @@ TEST_F(LevelList, DrawsFramesThumbnailsAndCheckMarksOfThePage) {
 }
 
 TEST_F(LevelList, TheCheckMarkPictureIsLoadedWithTheList) {
-    ASSERT_FALSE(images->Contains("CHECK"));
+    ASSERT_FALSE(images()->Contains("CHECK"));
     MakeList(1);
-    EXPECT_TRUE(images->Contains("CHECK"));
+    EXPECT_TRUE(images()->Contains("CHECK"));
 }
 
 } // namespace

@@ -31,13 +31,13 @@ protected:
         SetGame(game);
         shellState.OptionValues = TOptionValues{};
         WriteMenuFiles({"arrowleft", "arrowright", "playsmall", "backsmall"});
-        images = std::make_shared<TImageBank>();
-        images->SetPath(Game->Folders.ImagePath);
+        images() = std::make_unique<TImageBank>();
+        images()->SetPath(Game->Folders.ImagePath);
         for (const char* name : {"levelhighlight", "levelback", "check", "titlescreen", "particle1"}) {
             WritePng("data/graphics/" + std::string(name) + ".png", 8, 8);
         }
         for (const char* name : {"levelhighlight", "levelback", "titlescreen", "particle1"}) {
-            images->Load(name, "", -1, 1);
+            images()->Load(name, "", -1, 1);
         }
         Game->Folders.ProfilePath = folder.Path("profiles/");
         Game->Settings.ProfileName = "Ann";

@@ -48,7 +48,7 @@ protected:
         folder.Write("data/text/gametext.txt",
                      "[TEXT]\r\nCells Field\r\nCells\r\n[TEXT]\r\nNo levels\r\nNone\r\n"
                      "[TEXT]\r\nGold Req\r\ngold \r\n[TEXT]\r\nSilver Req\r\nsilver \r\n");
-        GameText = VLGameText::Create("gametext.txt", 0);
+        GameText() = VLGameText::Create("gametext.txt", 0);
         gameNumLevels() = 20;
         currentProfile = VLProfile::Create("Ann");
         WriteLevels(20, kLevel);
@@ -66,7 +66,7 @@ protected:
     }
     // Whether the picture of the image database's entry was drawn at (x, y).
     bool Drew(const std::string& entry, const float x, const float y) const {
-        const platform::Image* picture = imdb->GetAndLoadImage(entry, -1, 1)->image->image.get();
+        const platform::Image* picture = imdb()->GetAndLoadImage(entry, -1, 1)->image->image.get();
         for (const platform::DrawCall& call : recorder.Calls()) {
             if (call.op == platform::DrawOp::Image && call.image == picture && call.x == x && call.y == y) {
                 return true;

@@ -78,8 +78,9 @@ public:
 
     int MoveBar() override {
         VLLoadingScreen::MoveBar();
-        log_.push_back(std::to_string(int(LoadingBar->Position)) + " px, " + std::to_string(sounds->Count()) +
-                       " sounds, " + std::to_string(music->Count()) + " tracks" + (imdb ? ", imdb" : "") +
+        log_.push_back(std::to_string(int(LoadingBar->Position)) + " px, " +
+                       std::to_string(sounds()->Count()) + " sounds, " + std::to_string(music()->Count()) +
+                       " tracks" + (imdb() ? ", imdb" : "") +
                        (Game->Screens.CurrentTScreen == title_ ? ", title" : ""));
         return 0;
     }
@@ -119,11 +120,11 @@ protected:
     }
 
     void EnterTheLoadScreen() {
-        sounds = std::make_shared<TSoundBank>();
-        music = std::make_shared<TSoundBank>();
-        sounds->SetPath(Game->Folders.SoundPath);
-        music->SetPath(Game->Folders.MusicPath);
-        imdb = nullptr;
+        sounds() = std::make_unique<TSoundBank>();
+        music() = std::make_unique<TSoundBank>();
+        sounds()->SetPath(Game->Folders.SoundPath);
+        music()->SetPath(Game->Folders.MusicPath);
+        imdb() = nullptr;
         MakeScreens();
         LoadingScreen = std::make_shared<NotingLoadingScreen>(log, title);
         LoadScreen->Destination = title;
@@ -217,12 +218,12 @@ TEST_F(LoadingPass, TheLastFrameShowsTheFullBar) {
 
         const std::unique_ptr<TLoadingBar>& bar = LoadingScreen->LoadingBar;
         const std::vector<const platform::Image*> over =
-            withFinal ? std::vector<const platform::Image*>{loadingImage.get(), bar->FinalImage.get()}
-                      : std::vector<const platform::Image*>{loadingImage.get(), bar->EmptyImage.get(),
+            withFinal ? std::vector<const platform::Image*>{loadingImage().get(), bar->FinalImage.get()}
+                      : std::vector<const platform::Image*>{loadingImage().get(), bar->EmptyImage.get(),
                                                             bar->Image.get()};
         const std::vector<DrawCall> frame = LastFrame(recorder);
         ASSERT_GT(frame.size(), over.size());
-        EXPECT_EQ(frame[frame.size() - over.size() - 1].image, loadingIMageBackground.get());
+        EXPECT_EQ(frame[frame.size() - over.size() - 1].image, loadingIMageBackground().get());
         for (size_t i = 0; i < over.size(); ++i) {
             EXPECT_EQ(frame[frame.size() - over.size() + i].image, over[i]) << i;
         }

@@ -63,7 +63,7 @@ protected:
             {"titlescreen", 80, 60}, {"particle1", 32, 32}, {"blackback", 760, 380}, {"helpimage", 300, 340}};
         for (const auto& picture : bankPictures) {
             WritePicture(picture.name, picture.w, picture.h, "data/graphics/");
-            images->Load(picture.name, "", -1, 1);
+            images()->Load(picture.name, "", -1, 1);
         }
         BitMapFont16 = BitMapFont20 = BitMapFont25 = blockFont;
         Game->MusicPart.Music = 0;

@@ -17,7 +17,7 @@ public:
     InstalledScreenParts() { InstallScreenParts(); }
     ~InstalledScreenParts() {
         shellState.StartupParts = savedParts_;
-        vlStartupHooks = savedHooks_;
+        vlStartupHooks() = savedHooks_;
         shellState.MakeLoadingScreenHook = savedMakeLoading_;
         shellState.LoadingScreenStepHook = savedStep_;
     }
@@ -26,7 +26,7 @@ public:
 
 private:
     const TStartupParts savedParts_ = shellState.StartupParts;
-    const TStartupHooks savedHooks_ = vlStartupHooks;
+    const TStartupHooks savedHooks_ = vlStartupHooks();
     const std::function<std::shared_ptr<TLoadingScreen>()> savedMakeLoading_ =
         shellState.MakeLoadingScreenHook;
     const std::function<int(TLoadingScreen&)> savedStep_ = shellState.LoadingScreenStepHook;

@@ -54,7 +54,7 @@ protected:
                              (platform::GetAutoMidHandle() ? " centred" : " top-left"));
         };
         shellState.StartupParts.MakeStates = [this] { record.push_back("states"); };
-        vlStartupHooks.enterLoadScreen = [this] { record.push_back("load screen"); };
+        vlStartupHooks().enterLoadScreen = [this] { record.push_back("load screen"); };
     }
 };
 
@@ -135,8 +135,8 @@ TEST_F(StartUp, WithoutTheScreensPartsItRunsEveryStepItCanAndStopsClearlyAtTheFi
     EXPECT_EQ(hooks.alerts, std::vector<std::string>{stop});
     EXPECT_NE(ErrorLog().find(stop), std::string::npos);
     EXPECT_EQ(ResourcesPath(), game + "/data/resources/");
-    EXPECT_TRUE(pakManager);
-    EXPECT_TRUE(GameText);
+    EXPECT_TRUE(pakManager());
+    EXPECT_TRUE(GameText());
     EXPECT_TRUE(FontCalibri16 && FontCalibri20 && FontCalibri25);
     EXPECT_TRUE(BitMapFont13 && BitMapFont16 && BitMapFont20 && BitMapFont25 && BitMapFontPrice);
     EXPECT_TRUE(Game->Audio.EscapeSound);
@@ -197,7 +197,7 @@ TEST_F(StartUp, WithEveryPartInPlaceItRunsToTheLoadScreenAndTheLevelCount) {
         EXPECT_EQ(Game->Screens.FadeMouse, 1);
         ASSERT_TRUE(Game->Keys.TerminatedUserFunction);
         EXPECT_EQ(Game->Keys.TerminatedUserFunction(), 0);
-        EXPECT_GT(globals->TileWidth, 0);
+        EXPECT_GT(globals()->TileWidth, 0);
         EXPECT_EQ(gameNumLevels(), LevelFiles(game + "/levels"));
         Game->Kill();
     }
@@ -224,7 +224,7 @@ TEST_F(StartUp, NoLevelsAndAnUnknownRendererAreSaidOnStandardErrorAndInTheLog) {
     const std::string printed = testing::internal::GetCapturedStderr();
     kept ? setenv("GLASSFALL_RENDERER", kept->c_str(), 1) : unsetenv("GLASSFALL_RENDERER");
 
-    const std::string noLevels = GameText->FindString("No levels") + "\n'" + bare + "/levels/'";
+    const std::string noLevels = GameText()->FindString("No levels") + "\n'" + bare + "/levels/'";
     EXPECT_EQ(gameNumLevels(), 0);
     EXPECT_EQ(hooks.alerts, std::vector<std::string>{noLevels});
     EXPECT_NE(printed.find("Glassfall: " + noLevels + "\n"), std::string::npos) << printed;

@@ -21,17 +21,17 @@ protected:
         Game->MusicPart.MusicVolume = 40;
         shellState.CurrentMusicSong = 1;
         shellState.HasMusicStarted = 0;
-        music = std::make_shared<TSoundBank>();
+        music() = std::make_unique<TSoundBank>();
         for (const char* const key : {"MUSIC1", "MUSIC2"}) {
             auto track = std::make_shared<TGameSound>();
             track->name = key;
             track->sound =
                 std::make_shared<platform::Sound>(std::make_shared<platform::AudioBuffer>(), false);
-            music->Insert(key, track);
+            music()->Insert(key, track);
         }
     }
     ~GameMusic() override {
-        music = savedMusic_;
+        music() = std::move(savedMusic_);
         shellState.CurrentMusicSong = 1;
         shellState.HasMusicStarted = 0;
     }
@@ -39,7 +39,7 @@ protected:
     float Volume() const { return Game->MusicPart.MusicChannel->Volume(); }
     VoiceState MusicVoice() const { return voices->states.back(); }
     static std::shared_ptr<platform::Sound> Track(const int n) {
-        return music->Find("MUSIC" + std::to_string(n))->sound;
+        return music()->Find("MUSIC" + std::to_string(n))->sound;
     }
     void EndTrack() { voices->states.back() = VoiceState::Ended; }
     // One logic tick's music work and one pass of the rotation.
@@ -49,7 +49,7 @@ protected:
     }
 
 private:
-    const std::shared_ptr<TSoundBank> savedMusic_ = music;
+    std::unique_ptr<TSoundBank> savedMusic_ = std::move(music());
 };
 
 TEST_F(GameMusic, EffectiveVolumeScalesByTheTracksOwnPercentTruncated) {

@@ -65,7 +65,7 @@ protected:
         SetGame(std::make_shared<TVantorelGame>());
         Game->Folders.SubPath = folder.Root() + "/";
         ccErrorPath = Game->Folders.SubPath;
-        music = std::make_shared<TSoundBank>();
+        music() = std::make_unique<TSoundBank>();
         // Time passes as the loop looks at the clock, also once the test's screen has gone.
         WireGameClock([this] { return now += 2; });
         shellState.GameEventSource = [this](platform::Event& event) {
@@ -131,17 +131,17 @@ TEST_F(ReloadKey, F5HeldReadsTheTuningValuesAndTheGameTextAgain) {
     SetGame(std::make_shared<TVantorelGame>());
     Game->Folders.TextPath = game + "/data/text/";
     ResourcesPath() = game + "/data/resources/";
-    globals->Load("globals.ini");
-    const int tileWidth = globals->TileWidth;
-    GameText = nullptr;
+    globals()->Load("globals.ini");
+    const int tileWidth = globals()->TileWidth;
+    GameText() = nullptr;
 
     for (const int held : {0, 1}) {
         SCOPED_TRACE(held);
-        globals->TileWidth = -1;
+        globals()->TileWidth = -1;
         KeyStates[116] = held;
         EXPECT_EQ(DebugStuff(), 0);
-        EXPECT_EQ(globals->TileWidth, held ? tileWidth : -1);
-        EXPECT_EQ(GameText != nullptr, held == 1);
+        EXPECT_EQ(globals()->TileWidth, held ? tileWidth : -1);
+        EXPECT_EQ(GameText() != nullptr, held == 1);
     }
 }
 

@@ -75,17 +75,17 @@ TEST_F(CheckButtons, RadioButtonsCompareExactlyWhenAddedAndUpperCasedWhenReloade
 }
 
 TEST_F(CheckButtons, AStandAloneButtonIsCentredWithTheBanksSounds) {
-    const std::shared_ptr<TSoundBank> saved = sounds;
-    sounds = std::make_shared<TSoundBank>();
-    sounds->SetPath(game->SoundPath);
-    sounds->Load("buttonMO", 1.0f, 1.0f, "", 0);
-    sounds->Load("buttonclick", 1.0f, 1.0f, "", 0);
+    std::unique_ptr<TSoundBank> saved = std::move(sounds());
+    sounds() = std::make_unique<TSoundBank>();
+    sounds()->SetPath(game->SoundPath);
+    sounds()->Load("buttonMO", 1.0f, 1.0f, "", 0);
+    sounds()->Load("buttonclick", 1.0f, 1.0f, "", 0);
     const auto button = vlMakeButton("checkon", "checkonMO", 0, 0, 1);
     EXPECT_EQ(button->x, 384.0f);
     EXPECT_EQ(button->y, 400.0f);
-    EXPECT_EQ(button->SoundMouseOver, sounds->Find("BUTTONMO"));
-    EXPECT_EQ(button->SoundClick, sounds->Find("buttonclick"));
-    sounds = saved;
+    EXPECT_EQ(button->SoundMouseOver, sounds()->Find("BUTTONMO"));
+    EXPECT_EQ(button->SoundClick, sounds()->Find("buttonclick"));
+    sounds() = std::move(saved);
 }
 
 } // namespace

@@ -51,15 +51,15 @@ protected:
         }
         WritePicture("input", 300, 120, "data/graphics/");
         WritePicture("inputlong", 400, 150, "data/graphics/");
-        images = std::make_shared<TImageBank>();
-        images->SetPath(game->ImagePath);
-        images->Load("input", "", -1, 0);
-        images->Load("inputlong", "", -1, 0);
+        images() = std::make_unique<TImageBank>();
+        images()->SetPath(game->ImagePath);
+        images()->Load("input", "", -1, 0);
+        images()->Load("inputlong", "", -1, 0);
         WireGameClock([this] { return clockNow; });
     }
     ~ReadyDialogFixture() override {
         WireGameClock({});
-        images = savedImages_;
+        images() = std::move(savedImages_);
     }
 
     // One logic tick's key press.
@@ -77,5 +77,5 @@ protected:
     std::uint32_t clockNow = 1000; // the game's millisecond clock
 
 private:
-    const std::shared_ptr<TImageBank> savedImages_ = images;
+    std::unique_ptr<TImageBank> savedImages_ = std::move(images());
 };

@@ -61,7 +61,7 @@ TEST_F(DialogOK, TheOtherPictureDialogsDifferInPictureAndColour) {
 }
 
 TEST_F(DialogOK, AMissingDialogPictureIsFatal) {
-    images->Remove("INPUTLONG");
+    images()->Remove("INPUTLONG");
     EXPECT_EQ(FatalMessage([] { vlErrorDialog("x"); }), "Image 'INPUTLONG' was Not found in the ImageBank");
 }
 

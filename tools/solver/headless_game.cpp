@@ -41,28 +41,28 @@ void UseFolder(TVantorelGame& game, const std::string& folder) {
 }
 
 void LoadTuningValues() {
-    globals = std::make_unique<VLGlobals>();
-    globals->Load("globals.ini");
+    globals() = std::make_unique<VLGlobals>();
+    globals()->Load("globals.ini");
     try {
-        globals->RequireComplete();
+        globals()->RequireComplete();
     } catch (const TRunTimeError& error) {
         throw std::runtime_error(std::string(error.what()) + " (run the solver from the game folder)");
     }
 }
 
 void LoadPictureCatalogue() {
-    imdb = std::make_shared<VLIMDB>();
-    if (imdb->Init("imdb.ini", "") != VLIMDB::IMDB_OK) {
+    imdb() = std::make_unique<VLIMDB>();
+    if (imdb()->Init("imdb.ini", "") != VLIMDB::IMDB_OK) {
         throw std::runtime_error("the picture catalogue " + ResourcesPath() + "imdb.ini cannot be read");
     }
-    images = std::make_shared<TImageBank>();
-    images->SetPath(Game->Folders.ImagePath);
+    images() = std::make_unique<TImageBank>();
+    images()->SetPath(Game->Folders.ImagePath);
     // The board's effects are there to be asked for, without their sounds.
-    sounds = std::make_shared<TSoundBank>();
+    sounds() = std::make_unique<TSoundBank>();
     for (const char* name : {"SHOOT", "HITBALL", "BIGCHAIN", "BIGBREAK", "COMBO", "DEADLOCK"}) {
         auto effect = std::make_shared<TGameSound>();
         effect->name = name;
-        sounds->Insert(name, effect);
+        sounds()->Insert(name, effect);
     }
 }
 
@@ -91,7 +91,7 @@ std::string HeadlessGame::Refusal(const std::string& levelFile) const {
 RunResult HeadlessGame::Play(const std::string& levelFile, const int seed, const double noiseDegrees,
                              const LevelBot::Goal goal) const {
     // The tuning value RandomSeed is how the game fixes the deal; seed 0, which it leaves alone, is set here.
-    globals->RandomSeed = seed;
+    globals()->RandomSeed = seed;
     platform::GameRandom().Seed(seed);
     HostPlayer()->CurrentLevelPath() = levelFile;
     vmouse() = VLMouse();

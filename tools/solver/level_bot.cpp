@@ -78,8 +78,8 @@ std::vector<TPlace> RestingPlaces(TPlaying& board) {
 // Whether a marble resting at the point would cover the cannon's tile, which ends the level unless the
 // marble clears a group.
 bool CoversCannon(TPlaying& board, const float x, const float y) {
-    const float halfWidth = float(globals->BallWidth / 2);
-    const float halfHeight = float(globals->BallHeight / 2);
+    const float halfWidth = float(globals()->BallWidth / 2);
+    const float halfHeight = float(globals()->BallHeight / 2);
     for (const float dx : {-halfWidth, halfWidth}) {
         for (const float dy : {-halfHeight, halfHeight}) {
             if (board.IsTileCannonScreen(ccTrunc(x + dx), ccTrunc(y + dy)) != 0) {

@@ -17,8 +17,8 @@ namespace {
 // towards +x and +y.
 bool OnBallWall(TPlaying& board, const TBall& ball) {
     constexpr float shift = 10.0f;
-    const float tileWidth = float(globals->TileWidth);
-    const float tileHeight = float(globals->TileHeight);
+    const float tileWidth = float(globals()->TileWidth);
+    const float tileHeight = float(globals()->TileHeight);
     const auto probe = [&board](const float px, const float py) {
         return board.IsTileBallWallScreen(ccTrunc(px), ccTrunc(py)) != 0;
     };
@@ -96,7 +96,7 @@ int TMarbleMass::Dropped(const TContact& contact) const {
 
 // Neighbours of the packing lie one marble apart; the next ring is well beyond the margin.
 bool TMarbleMass::Touch(const float x1, const float y1, const float x2, const float y2) {
-    const float reach = float(globals->BallWidth) * 1.25f;
+    const float reach = float(globals()->BallWidth) * 1.25f;
     return std::hypot(x1 - x2, y1 - y2) <= reach;
 }
 

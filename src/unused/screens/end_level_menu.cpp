@@ -28,7 +28,7 @@ int VLEndLevelMenu::Init(const int x, const int y) {
     orgX = x;
     orgY = y;
     PositionMenu();
-    images->Load(BACKGROUND, "", -1, 1);
+    images()->Load(BACKGROUND, "", -1, 1);
     Show = 1;
     return 0;
 }
@@ -67,7 +67,7 @@ int VLEndLevelMenu::Draw(const int next, const int restart, const int back) {
     if (Show == 0) {
         return 0;
     }
-    ccDrawImage(*images->Find(BACKGROUND)->image, float(X), float(Y));
+    ccDrawImage(*images()->Find(BACKGROUND)->image, float(X), float(Y));
     if (next == 0) {
         TakeOut(NEXT);
     }

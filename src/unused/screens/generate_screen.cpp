@@ -89,7 +89,7 @@ int VLGenerateScreen::Draw() {
         platform::SetAlpha(alpha);
         ccTextAlpha = alpha;
     }
-    ccDrawImage(*images->Find(HeaderImage)->image, float(ScreenWidth) / 2.0f, float(ScreenHeight) / 2.0f);
+    ccDrawImage(*images()->Find(HeaderImage)->image, float(ScreenWidth) / 2.0f, float(ScreenHeight) / 2.0f);
     if (alpha != 1.0f) {
         platform::SetAlpha(1.0f);
         ccTextAlpha = 1.0f;

@@ -124,7 +124,7 @@ void VLTutorial::TurnTo(const int index, const std::string& sound) {
     currPage = index;
     selectPage(currPage);
     if (Game->Audio.Channels) {
-        Game->Audio.Channels->PlayGameSound(*sounds->Find(sound), nullptr, 1.0f, 0.0f);
+        Game->Audio.Channels->PlayGameSound(*sounds()->Find(sound), nullptr, 1.0f, 0.0f);
     }
 }
 

@@ -36,7 +36,7 @@ std::shared_ptr<TShadow> TextShadow() {
 std::shared_ptr<TDialogTextInput> BuildPrompt(const int withCancel, const TPromptStyle& style) {
     HostTiming()->ResetLogicScheduler();
     auto dialog = TDialogTextInput::Create(style.caption, "", style.maxLength,
-                                           images->Find(style.picture)->image, 0, 0, 0, 0);
+                                           images()->Find(style.picture)->image, 0, 0, 0, 0);
     dialog->AllowNull = style.allowNull;
     dialog->DrawHighlight = 0;
     dialog->Gap = kTextGap;

@@ -23,9 +23,9 @@ protected:
         ccGraphicalErrors = 0;
         file.FileName = folder.Path("extra");
     }
-    void TearDown() override { vlResourceOpener = savedOpener; }
+    void TearDown() override { vlResourceOpener() = savedOpener; }
 
-    const TResourceOpener savedOpener = vlResourceOpener;
+    const TResourceOpener savedOpener = vlResourceOpener();
     TempFolder folder;
     ErrorHooks hooks;
     VLIniFile file;
@@ -91,7 +91,7 @@ TEST_F(IniFile, LoadsFromTheResourceNameSpace) {
     const std::map<std::string, std::string> items{{"packed.ini", "\xFF\xFE"
                                                                   "a\0=\0x\0\xE9\0"s},
                                                    {"plain.ini", "A=x\xC3\xA9"}};
-    vlResourceOpener = [&items](const std::string& name) -> std::unique_ptr<platform::Stream> {
+    vlResourceOpener() = [&items](const std::string& name) -> std::unique_ptr<platform::Stream> {
         const auto item = items.find(name);
         if (item == items.end()) {
             return nullptr;

@@ -28,10 +28,10 @@ protected:
         WritePicture("endlevelback", 300, 200, "data/graphics/");
         WriteSound("buttonmo");
         WriteSound("buttonclick");
-        images = std::make_shared<TImageBank>();
-        images->SetPath(Game->Folders.ImagePath);
+        images() = std::make_unique<TImageBank>();
+        images()->SetPath(Game->Folders.ImagePath);
     }
-    ~EndLevelMenu() override { images = savedImages_; }
+    ~EndLevelMenu() override { images() = std::move(savedImages_); }
 
     // A click on the named button, then the menu's tick with the flags.
     void ClickOn(const std::string& name, const int next, const int restart, const int back) {
@@ -45,7 +45,7 @@ protected:
     VLEndLevelMenu menu;
 
 private:
-    const std::shared_ptr<TImageBank> savedImages_ = images;
+    std::unique_ptr<TImageBank> savedImages_ = std::move(images());
 };
 
 TEST_F(EndLevelMenu, SitsCentredOrAtItsCornerWithThePictureThere) {
@@ -66,7 +66,7 @@ TEST_F(EndLevelMenu, SitsCentredOrAtItsCornerWithThePictureThere) {
         recorder->Clear();
         menu.Draw(ON, ON, ON);
         ASSERT_FALSE(Calls().empty());
-        EXPECT_EQ(Calls().front().image, images->Find("endlevelback")->image.get());
+        EXPECT_EQ(Calls().front().image, images()->Find("endlevelback")->image.get());
         EXPECT_EQ(Calls().front().x, c.pictureX);
         EXPECT_EQ(Calls().front().y, c.pictureY);
     }

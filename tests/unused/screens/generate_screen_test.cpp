@@ -22,16 +22,16 @@ class GenerateScreen : public ShellGameIn<WidgetFixture> {
 protected:
     GenerateScreen() {
         WritePicture("generating", 200, 100, "data/graphics/");
-        images = std::make_shared<TImageBank>();
-        images->SetPath(Game->Folders.ImagePath);
-        images->Load("generating", "", -1, 1);
+        images() = std::make_unique<TImageBank>();
+        images()->SetPath(Game->Folders.ImagePath);
+        images()->Load("generating", "", -1, 1);
         overlay.Load();
         overlay.GenerateFunction = [this] {
             ++runs;
             return 0;
         };
     }
-    ~GenerateScreen() override { images = savedImages_; }
+    ~GenerateScreen() override { images() = std::move(savedImages_); }
 
     void Ticks(const int count) {
         for (int tick = 0; tick < count; ++tick) {
@@ -49,7 +49,7 @@ protected:
     int runs = 0;
 
 private:
-    const std::shared_ptr<TImageBank> savedImages_ = images;
+    std::unique_ptr<TImageBank> savedImages_ = std::move(images());
 };
 
 TEST_F(GenerateScreen, RunsTheWorkOnceWhenFullyShownThenFadesAway) {
@@ -60,7 +60,7 @@ TEST_F(GenerateScreen, RunsTheWorkOnceWhenFullyShownThenFadesAway) {
     EXPECT_EQ(runs, 0) << "not while the picture fades in";
     Ticks(FADE_TICKS);
     EXPECT_FLOAT_EQ(Veil(), 0.5f);
-    EXPECT_EQ(Calls().back().image, images->Find("generating")->image.get());
+    EXPECT_EQ(Calls().back().image, images()->Find("generating")->image.get());
     EXPECT_EQ(Calls().back().x, 400.0f);
     EXPECT_EQ(runs, 1);
     EXPECT_EQ(Game->Screens.Mouse->Active, 1);

@@ -29,12 +29,12 @@ protected:
             WriteSound(name);
         }
         MakeChannelPool();
-        sounds = std::make_shared<TSoundBank>();
-        sounds->SetPath(Game->Folders.SoundPath);
-        sounds->Load("tutprev", 1.0f, 1.0f, "", 0);
-        sounds->Load("tutnext", 1.0f, 1.0f, "", 0);
+        sounds() = std::make_unique<TSoundBank>();
+        sounds()->SetPath(Game->Folders.SoundPath);
+        sounds()->Load("tutprev", 1.0f, 1.0f, "", 0);
+        sounds()->Load("tutnext", 1.0f, 1.0f, "", 0);
     }
-    ~Tutorial() override { sounds = savedSounds_; }
+    ~Tutorial() override { sounds() = std::move(savedSounds_); }
 
     TButton& Button(const std::string& name) const { return *viewer.menu->FindButton(name); }
     // A click on the named button in the viewer's next tick.
@@ -59,7 +59,7 @@ protected:
     VLTutorial viewer;
 
 private:
-    const std::shared_ptr<TSoundBank> savedSounds_ = sounds;
+    std::unique_ptr<TSoundBank> savedSounds_ = std::move(sounds());
 };
 
 TEST_F(Tutorial, LeafsThroughThePagesAndClosesOnTheLast) {
