@@ -7,15 +7,12 @@
 #include "common/strings.hpp"
 #include "common/text_drawing.hpp"
 #include "common/word_wrap.hpp"
-#include "platform/display.hpp"
 #include "platform/draw.hpp"
 #include "platform/draw_state.hpp"
 #include "platform/font.hpp"
 #include "ui/image_fonts.hpp"
 
 #include <vector>
-
-std::function<bool()> ccDialogOKWindowShown = platform::DisplayOpen;
 
 namespace {
 
@@ -60,7 +57,8 @@ bool Answered() {
 } // namespace
 
 int ccDialogOK(const std::string& text, const int width, const int height) {
-    if (!ccDialogOKWindowShown || !ccDialogOKWindowShown() || !FontCalibri16) {
+    const std::function<bool()>& windowShown = ccDialogOKWindowShown();
+    if (!windowShown || !windowShown() || !FontCalibri16) {
         ccShowAlert(text);
         return 0;
     }

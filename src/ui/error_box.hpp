@@ -9,7 +9,7 @@
 // event pump runs while it waits.
 
 // Whether a window is open to show the box in; the platform's display by default.
-extern std::function<bool()> ccDialogOKWindowShown;
+std::function<bool()>& ccDialogOKWindowShown();
 
 // Shows the text in a width x height box centred on the screen and returns 0 once the player answered;
 // key and mouse hits from before the call are dropped, and so is the answer. Without a window, or before

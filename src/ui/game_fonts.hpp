@@ -23,4 +23,4 @@ struct TGameFonts {
     std::shared_ptr<platform::TrueTypeFont> FontCalibri25;
 };
 
-extern TGameFonts gameFonts;
+TGameFonts& gameFonts();

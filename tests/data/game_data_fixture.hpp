@@ -32,7 +32,7 @@ protected:
         MakeBitmapFonts();
     }
     void TearDown() override {
-        gameFonts.Reset();
+        gameFonts().Reset();
         ResourcesPath() = savedResourcesPath_;
     }
 

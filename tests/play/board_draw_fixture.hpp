@@ -214,6 +214,6 @@ private:
     }
 
     std::map<const platform::Image*, std::string> names_;
-    const FreshState<TGameFonts> freshFonts_{gameFonts};
+    const FreshState<TGameFonts> freshFonts_{gameFonts()};
     const std::shared_ptr<TParticleList> savedParticles_ = sparkState.VictoryParticles;
 };

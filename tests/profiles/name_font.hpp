@@ -21,7 +21,7 @@ public:
             ui::test::ReadBitmapFont(ui::test::BlockFontDescription() + extra);
         BitMapFont13 = BitMapFont16 = BitMapFont20 = BitMapFont25 = BitMapFontPrice = font;
     }
-    ~NameFont() { gameFonts.Reset(); }
+    ~NameFont() { gameFonts().Reset(); }
     NameFont(const NameFont&) = delete;
     NameFont& operator=(const NameFont&) = delete;
 };

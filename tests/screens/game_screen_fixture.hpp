@@ -207,7 +207,7 @@ protected:
     std::shared_ptr<TGameScreen> screen = std::make_shared<TGameScreen>();
 
 private:
-    const FreshState<TGameFonts> freshFonts_{gameFonts};
+    const FreshState<TGameFonts> freshFonts_{gameFonts()};
     const int savedLevels_ = gameNumLevels();
     const FreshState<TScreenSet> freshScreens_{screenSet};
     const FreshState<TTextDrawingState> freshText_{textDrawingState()};

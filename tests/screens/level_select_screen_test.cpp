@@ -82,7 +82,7 @@ protected:
 private:
     const int savedLevels_ = gameNumLevels();
     const FreshState<TScreenSet> freshScreens_{screenSet};
-    const FreshState<TGameFonts> freshFonts_{gameFonts};
+    const FreshState<TGameFonts> freshFonts_{gameFonts()};
 };
 
 TEST_F(LevelSelect, ArrivalShowsThePageOfTheLevelPlayedLastWithFreshRequirements) {

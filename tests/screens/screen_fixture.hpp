@@ -113,7 +113,7 @@ protected:
 
 private:
     const FreshState<TScreenSet> freshScreens_{screenSet};
-    const FreshState<TGameFonts> freshFonts_{gameFonts};
+    const FreshState<TGameFonts> freshFonts_{gameFonts()};
     const int savedMusicStarted_ = shellState.HasMusicStarted;
     const int savedSong_ = shellState.CurrentMusicSong;
     const std::string savedConfigName_ = shellState.ConfigIni.FileName;

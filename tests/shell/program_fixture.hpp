@@ -110,7 +110,7 @@ protected:
         vlResourceOpener() = savedOpener_;
         loadingIMageBackground() = nullptr;
         loadingImage() = nullptr;
-        gameFonts.Reset();
+        gameFonts().Reset();
         shellState.StartupParts = savedParts_;
         vlStartupHooks() = savedStartupHooks_;
         shellState.MakeGameObject = nullptr;

@@ -52,7 +52,7 @@ protected:
         FontCalibri16 = platform::LoadTrueTypeFont(
             std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()),
             18);
-        ccDialogOKWindowShown = [] { return true; };
+        ccDialogOKWindowShown() = [] { return true; };
         platform::ResetDrawState();
         auto owned = std::make_unique<AnsweringBackend>();
         backend = owned.get();
@@ -64,7 +64,7 @@ protected:
         if (ccPolledInputState != 0) {
             ccDisablePolledInput();
         }
-        ccDialogOKWindowShown = savedWindow_;
+        ccDialogOKWindowShown() = savedWindow_;
     }
 
     std::vector<DrawCall> Frame(const int index) const {
@@ -84,8 +84,8 @@ protected:
     AnsweringBackend* backend = nullptr;
 
 private:
-    const FreshState<TGameFonts> freshFonts_{gameFonts};
-    const std::function<bool()> savedWindow_ = ccDialogOKWindowShown;
+    const FreshState<TGameFonts> freshFonts_{gameFonts()};
+    const std::function<bool()> savedWindow_ = ccDialogOKWindowShown();
     const FreshState<TInputState> freshInput_{inputState()};
 };
 
@@ -155,14 +155,14 @@ TEST_F(ErrorBox, AMouseButtonEndsItToo) {
 }
 
 TEST_F(ErrorBox, WithoutAWindowTheMessageGoesToTheSystemAlert) {
-    ccDialogOKWindowShown = [] { return false; };
+    ccDialogOKWindowShown() = [] { return false; };
     EXPECT_EQ(ccDialogOK("Error: no window yet", 600, 100), 0);
     EXPECT_EQ(hooks.alerts, std::vector<std::string>{"Error: no window yet"});
     EXPECT_TRUE(backend->Calls().empty());
 }
 
 TEST_F(ErrorBox, IsTheErrorBoxOfTheFatalErrors) {
-    ccDialogOKWindowShown = [] { return false; };
+    ccDialogOKWindowShown() = [] { return false; };
     vlUseDialogOKForErrors();
     ccGraphicalErrors = 1;
     EXPECT_EQ(EndStatus([] { ccRunTimeError("Error loading sample a.wav", 1); }), 1);

@@ -19,7 +19,7 @@
 namespace {
 
 TEST(GameFonts, ResetLetsGoOfEveryFontTheGameDrawsWith) {
-    const FreshState fresh{gameFonts};
+    const FreshState fresh{gameFonts()};
     std::ifstream in(kCarlitoPath, std::ios::binary);
     std::shared_ptr<platform::TrueTypeFont> smooth = platform::LoadTrueTypeFont(
         std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), 18);
@@ -30,7 +30,7 @@ TEST(GameFonts, ResetLetsGoOfEveryFontTheGameDrawsWith) {
     BitMapFont13 = BitMapFont16 = BitMapFont20 = BitMapFont25 = BitMapFontPrice = std::move(block);
     FontCalibri16 = FontCalibri20 = FontCalibri25 = std::move(smooth);
 
-    gameFonts.Reset();
+    gameFonts().Reset();
 
     for (const std::shared_ptr<TBitmapFont>* font :
          {&BitMapFont13, &BitMapFont16, &BitMapFont20, &BitMapFont25, &BitMapFontPrice}) {

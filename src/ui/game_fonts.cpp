@@ -1,3 +1,0 @@
-#include "ui/game_fonts.hpp"
-
-TGameFonts gameFonts;
