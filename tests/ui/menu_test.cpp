@@ -58,7 +58,7 @@ TEST_F(Menu, ButtonsAreFoundByTheirNameInAnyLetterCase) {
     menu->AddQuick("ok", "");
     EXPECT_NE(menu->FindButton("Play"), nullptr);
     EXPECT_EQ(menu->FindButton("wide"), nullptr);
-    EXPECT_EQ(menu->FindButton("ok"), menu->Last());
+    EXPECT_EQ(menu->FindButton("ok"), menu->Last().get());
     EXPECT_EQ(menu->Last()->name, "OK");
     EXPECT_NE(menu->Last()->ImageMouseOver, nullptr);
 }
