@@ -27,15 +27,15 @@ float RoundedCoordinate(const float value) {
 
 } // namespace
 
-std::shared_ptr<TSprite> TSprite::Create(std::shared_ptr<TGameImage> image, const float x, const float y) {
-    auto sprite = std::make_shared<TSprite>();
+std::unique_ptr<TSprite> TSprite::Create(std::shared_ptr<TGameImage> image, const float x, const float y) {
+    auto sprite = std::make_unique<TSprite>();
     sprite->SetImage(std::move(image));
     sprite->x = x;
     sprite->y = y;
     return sprite;
 }
 
-std::shared_ptr<TSprite> TSprite::CreateFromFile(const std::string& file, const float x, const float y,
+std::unique_ptr<TSprite> TSprite::CreateFromFile(const std::string& file, const float x, const float y,
                                                  const int centre, const int flags) {
     auto sprite = Create(TGameImage::Create(HostFolders()->ImageFolder() + file + ".png", flags, 1), x, y);
     if (centre != 0) {

@@ -23,10 +23,10 @@ public:
     TSprite(const TSprite&) = delete;
     TSprite& operator=(const TSprite&) = delete;
 
-    static std::shared_ptr<TSprite> Create(std::shared_ptr<TGameImage> image, float x, float y);
+    static std::unique_ptr<TSprite> Create(std::shared_ptr<TGameImage> image, float x, float y);
     // Loads ImagePath + file + ".png" with its handle at its centre; a non-zero centre flag puts the
     // sprite in the middle of the screen. A picture that cannot be loaded is fatal.
-    static std::shared_ptr<TSprite> CreateFromFile(const std::string& file, float x, float y, int centre,
+    static std::unique_ptr<TSprite> CreateFromFile(const std::string& file, float x, float y, int centre,
                                                    int flags);
 
     // Frame animation. Both checks return 1 when the counter stood at or past that end, after turning,

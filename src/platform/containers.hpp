@@ -21,10 +21,11 @@ public:
 
     void Add(std::shared_ptr<T> object) { items_.push_back(std::move(object)); }
     // Removes the first element that is this very object; false when the list does not hold it.
-    bool Remove(const std::shared_ptr<T>& object);
+    bool Remove(const T* object);
+    bool Remove(const std::shared_ptr<T>& object) { return Remove(object.get()); }
     void Clear();
 
-    bool Contains(const std::shared_ptr<T>& object) const { return Find(object) != items_.end(); }
+    bool Contains(const std::shared_ptr<T>& object) const { return Find(object.get()) != items_.end(); }
     std::size_t Count() const { return items_.size(); }
     bool IsEmpty() const { return items_.empty(); }
     // Null when the list is empty.
@@ -41,7 +42,7 @@ private:
     using Items = std::list<std::shared_ptr<T>>;
     using Cursor = typename Items::const_iterator;
 
-    Cursor Find(const std::shared_ptr<T>& object) const;
+    Cursor Find(const T* object) const;
 
     Items items_;
     mutable std::vector<Cursor*> walkCursors_;
@@ -95,7 +96,7 @@ private:
     bool more_;
 };
 
-template <typename T> bool List<T>::Remove(const std::shared_ptr<T>& object) {
+template <typename T> bool List<T>::Remove(const T* const object) {
     const auto found = Find(object);
     if (found == items_.end()) {
         return false;
@@ -117,9 +118,9 @@ template <typename T> void List<T>::Clear() {
     items_.clear();
 }
 
-template <typename T> typename List<T>::Cursor List<T>::Find(const std::shared_ptr<T>& object) const {
+template <typename T> typename List<T>::Cursor List<T>::Find(const T* const object) const {
     return std::find_if(items_.begin(), items_.end(),
-                        [&](const std::shared_ptr<T>& item) { return item.get() == object.get(); });
+                        [&](const std::shared_ptr<T>& item) { return item.get() == object; });
 }
 
 // Shared objects filed under keys and handed out in key order; the image and sound banks are these.

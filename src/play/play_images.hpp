@@ -6,7 +6,8 @@ class VLImage;
 
 // Every picture of the board, taken from the image database at each level start; the drawing reads the
 // fields and never asks the database by name. Absent fields (a name the database does not list) draw
-// nothing. The pictures belong to the database; the record only refers to them.
+// nothing. The pictures are the database's entries, shared with it: the board keeps those it took for as
+// long as it lives, whatever becomes of the database, and a test's board keeps pictures no database holds.
 struct TPlayImages {
     std::shared_ptr<VLImage> levelFree;
     std::shared_ptr<VLImage> levelWall;

@@ -9,10 +9,12 @@
 #include "play/ball.hpp"
 #include "play/cannon.hpp"
 #include "play/play_images.hpp"
+#include "play/spinning_text.hpp"
 #include "play/stats.hpp"
 #include "profiles/save_data.hpp"
 #include "profiles/vl_profile.hpp"
 #include "resources/globals.hpp"
+#include "ui/menu.hpp"
 
 #include <algorithm>
 
@@ -41,7 +43,7 @@ void MarkUnsavedGameplay() {
 
 } // namespace
 
-TPlaying::TPlaying(TPlayHost* owner) : playImages(std::make_shared<TPlayImages>()), host(owner) {}
+TPlaying::TPlaying(TPlayHost* owner) : playImages(std::make_unique<TPlayImages>()), host(owner) {}
 
 TPlaying::~TPlaying() = default;
 

@@ -157,7 +157,7 @@ public:
     // What Init does not replace: the grid and the pictures it fills again, the ball wall's geometry and
     // the requirements that the level file sets again, the menus and the mask made when needed.
     TTileGrid level;
-    std::shared_ptr<TPlayImages> playImages;
+    std::unique_ptr<TPlayImages> playImages;
     std::array<std::shared_ptr<VLImage>, NUM_BALLS_IMAGES> ballImgs;
     int ballWallX = 0;
     int ballWallY = 0;
@@ -167,9 +167,9 @@ public:
     int ballMoveY = 0;
     std::vector<TEdgeTileBallWall> ballWallEdges;
     int numMinBalls = 0;
-    std::shared_ptr<VLSpinningText> spinLevelComplete;
-    std::shared_ptr<TMenu> endMenu;
-    std::shared_ptr<TMenu> deadlockMenu;
+    std::unique_ptr<VLSpinningText> spinLevelComplete;
+    std::unique_ptr<TMenu> endMenu;
+    std::unique_ptr<TMenu> deadlockMenu;
     int numBallsInLevel = 0;
     std::unique_ptr<platform::Pixmap> collisionMask;
     TPlayHost* host = nullptr; // the in-game screen; not owned

@@ -83,7 +83,7 @@ std::shared_ptr<platform::Image> BannerPicture(const TPlayImages& pictures) {
     return pictures.LevelComplete->image->image;
 }
 
-std::shared_ptr<TMenu> MakeEndMenu(const bool nextLevelPlayable) {
+std::unique_ptr<TMenu> MakeEndMenu(const bool nextLevelPlayable) {
     auto menu = TMenu::Create("buttonMO", "buttonclick", 0.0f, 0.0f, 10);
     for (const char* name : {NEXT_LEVEL, REPLAY_LEVEL, SELECT_LEVEL, EXIT_TO_MENU}) {
         menu->AddQuick(name, "")->ScaleOnMOMax = BUTTON_GROWTH;
@@ -195,7 +195,7 @@ int TPlaying::LogicDeadlock() {
 
 int TPlaying::StartFinishLevelState() {
     state = GAME_STATE_LEVEL_FINISH;
-    spinLevelComplete = std::make_shared<VLSpinningText>();
+    spinLevelComplete = std::make_unique<VLSpinningText>();
     spinLevelComplete->Init(BannerPicture(*playImages));
     endMenu = MakeEndMenu(NextLevelPlayable(LevelFileNumber(HostPlayer()->CurrentLevelPath())));
     drawFlash = FLASH_FRAMES;

@@ -35,7 +35,7 @@ std::shared_ptr<TShadow> TextShadow() {
 
 } // namespace
 
-std::shared_ptr<TDialogTextInput> EnterNamePrompt(const int withCancel) {
+std::unique_ptr<TDialogTextInput> EnterNamePrompt(const int withCancel) {
     HostTiming()->ResetLogicScheduler();
     auto background = ccLoadBitmap(HostFolders()->ImageFolder() + "entername.png", kDefaultFlags);
     auto prompt = TDialogTextInput::Create(GameText()->FindString("Enter Name"), "", PLAYER_NAME_LIMIT,

@@ -13,7 +13,7 @@ class TDialogTextInput;
 
 // The prompt, built but not started; with withCancel 1 it has a "Cancel" button and Escape cancels it,
 // with 0 the player must give a name.
-std::shared_ptr<TDialogTextInput> EnterNamePrompt(int withCancel);
+std::unique_ptr<TDialogTextInput> EnterNamePrompt(int withCancel);
 
 // The characters the name rule refuses that the text input's file-name-safe set leaves typeable.
 std::string vlExtraNameRefusedChars();

@@ -34,7 +34,7 @@ constexpr int kMessageBoxWidth = 400;
 constexpr int kMessageBoxHeight = 100;
 constexpr float kDim = 0.5f;
 
-bool IsOpen(const std::shared_ptr<TDialog>& dialog) {
+bool IsOpen(const TDialog* const dialog) {
     return dialog && dialog->Active != 0;
 }
 
@@ -52,11 +52,15 @@ void DrawFramePicture(const std::shared_ptr<TGameImage>& picture, const int px, 
 
 } // namespace
 
-std::shared_ptr<TPlayerManager> TPlayerManager::Create(const std::string& caption,
+TPlayerManager::TPlayerManager() = default;
+
+TPlayerManager::~TPlayerManager() = default;
+
+std::unique_ptr<TPlayerManager> TPlayerManager::Create(const std::string& caption,
                                                        std::shared_ptr<platform::Image> background,
                                                        const int width, const int left, const int top,
                                                        const int limit, const std::string& buttonImage) {
-    auto dialog = std::make_shared<TPlayerManager>();
+    auto dialog = std::make_unique<TPlayerManager>();
     dialog->Build(caption, std::move(background), width, left, top, limit, buttonImage);
     dialog->HighlightCurrentPlayer();
     return dialog;
@@ -104,15 +108,15 @@ int TPlayerManager::Draw() {
         DrawFramePicture(FrontFrame, FrontFrameX, FrontFrameY);
         DrawFramePicture(Header, HeaderX, HeaderY);
         Menu->Draw(0.0f, 0.0f);
-        if (IsOpen(EnterName) && (DimWhenShowingDialogs != 0 || DimWhenShowingEnterNamePrompt != 0)) {
+        if (IsOpen(EnterName.get()) && (DimWhenShowingDialogs != 0 || DimWhenShowingEnterNamePrompt != 0)) {
             ccDimScreen(kDim);
         }
-        if (DimWhenShowingDialogs != 0 && (IsOpen(DialogOK) || IsOpen(DialogYesNo))) {
+        if (DimWhenShowingDialogs != 0 && (IsOpen(DialogOK.get()) || IsOpen(DialogYesNo.get()))) {
             ccDimScreen(kDim);
         }
     }
-    const std::shared_ptr<TDialog> subDialogs[] = {EnterName, DialogOK, DialogYesNo};
-    for (const std::shared_ptr<TDialog>& open : subDialogs) {
+    TDialog* const subDialogs[] = {EnterName.get(), DialogOK.get(), DialogYesNo.get()};
+    for (TDialog* const open : subDialogs) {
         if (open) {
             open->Draw();
         }
@@ -312,26 +316,26 @@ void TPlayerManager::SelectListed(const std::string& name) {
 }
 
 std::optional<int> TPlayerManager::ManageSubDialogs() {
-    const auto waiting = [this](const std::shared_ptr<TDialog>& dialog) -> int {
-        const int result = dialog->Manage();
+    const auto waiting = [this](TDialog& dialog) -> int {
+        const int result = dialog.Manage();
         if (result == 0) {
             Menu->ManageFixedGlowOnly();
         }
         return result;
     };
-    const auto closed = [this](std::shared_ptr<TDialog> dialog) {
+    const auto closed = [this](const std::unique_ptr<TDialog> dialog) {
         dialog->Kill();
         AfterSubDialog();
         Menu->ClearMouseClick();
     };
     if (DialogOK) {
-        if (waiting(DialogOK) == 0) {
+        if (waiting(*DialogOK) == 0) {
             return 0;
         }
         closed(std::exchange(DialogOK, nullptr));
     }
     if (DialogYesNo) {
-        const int answer = waiting(DialogYesNo);
+        const int answer = waiting(*DialogYesNo);
         if (answer == 0) {
             return 0;
         }
@@ -341,7 +345,7 @@ std::optional<int> TPlayerManager::ManageSubDialogs() {
         }
     }
     if (EnterName) {
-        const int result = waiting(EnterName);
+        const int result = waiting(*EnterName);
         if (result == 0) {
             return 0;
         }

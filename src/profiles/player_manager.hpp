@@ -19,14 +19,17 @@ class TListBox;
 // the framework's player slot; the game's player dialog (VLPlayerManager) builds on it.
 class TPlayerManager : public TDialog {
 public:
-    using MessageFunction = std::function<std::shared_ptr<TDialogOK>(const std::string& text)>;
-    using QuestionFunction = std::function<std::shared_ptr<TDialogYesNo>(const std::string& text)>;
-    using PromptFunction = std::function<std::shared_ptr<TDialogTextInput>(int withCancel)>;
+    using MessageFunction = std::function<std::unique_ptr<TDialogOK>(const std::string& text)>;
+    using QuestionFunction = std::function<std::unique_ptr<TDialogYesNo>(const std::string& text)>;
+    using PromptFunction = std::function<std::unique_ptr<TDialogTextInput>(int withCancel)>;
     using NameFunction = std::function<int(const std::string& name)>;
+
+    TPlayerManager();
+    ~TPlayerManager() override;
 
     // A filled dialog, not started, with the framework's player selected; limit 0: no limit. A button
     // image other than "" gives all four buttons that one picture.
-    static std::shared_ptr<TPlayerManager> Create(const std::string& caption,
+    static std::unique_ptr<TPlayerManager> Create(const std::string& caption,
                                                   std::shared_ptr<platform::Image> background, int width,
                                                   int left, int top, int limit,
                                                   const std::string& buttonImage);
@@ -77,14 +80,14 @@ public:
     std::shared_ptr<TGameImage> Header; // drawn over the list; the dialog's header sprite stays unset
     int HeaderX = 0;
     int HeaderY = 0;
-    std::shared_ptr<TListBox> ListBox;
+    std::unique_ptr<TListBox> ListBox;
     int LineHeightAddition = 0;
     MessageFunction ErrorDialogFunc;
-    std::shared_ptr<TDialogOK> DialogOK;
+    std::unique_ptr<TDialogOK> DialogOK;
     QuestionFunction DialogYesNoFunc;
-    std::shared_ptr<TDialogYesNo> DialogYesNo;
+    std::unique_ptr<TDialogYesNo> DialogYesNo;
     PromptFunction EnterNamePromptFunc;
-    std::shared_ptr<TDialogTextInput> EnterName;
+    std::unique_ptr<TDialogTextInput> EnterName;
     NameFunction CreateProfileFunc;
     int DrawDisabled = 0;          // only the open sub-dialogs are drawn
     int AutoAcceptAfterCreate = 1; // used by itself, a created player is accepted at once

@@ -75,12 +75,12 @@ void DressDialog(VLPlayerManager& dialog) {
 
 } // namespace
 
-std::shared_ptr<VLPlayerManager> VLPlayerManager::Create(const std::string& caption,
+std::unique_ptr<VLPlayerManager> VLPlayerManager::Create(const std::string& caption,
                                                          std::shared_ptr<platform::Image> background,
                                                          const int width, const int left, const int top,
                                                          const int limit,
                                                          [[maybe_unused]] const std::string& buttonImage) {
-    auto dialog = std::make_shared<VLPlayerManager>();
+    auto dialog = std::make_unique<VLPlayerManager>();
     dialog->Build(caption, std::move(background), width, left, top, limit, "");
     return dialog;
 }
@@ -158,7 +158,7 @@ int CustomDeleteProfile(VLPlayerManager& dialog) {
     return vlDeleteCompletedLevelsFile(dialog.ListBox->Value);
 }
 
-std::shared_ptr<VLPlayerManager> vlShowPlayerManager() {
+std::unique_ptr<VLPlayerManager> vlShowPlayerManager() {
     auto dialog = VLPlayerManager::Create(
         GameText()->FindString("Choose Player"),
         ccLoadBitmap(HostFolders()->ImageFolder() + "manager.png", kDefaultFlags), 0, 0, 0, MAX_PLAYERS, "");

@@ -17,7 +17,7 @@ public:
 
     // A filled dialog, not started, with the current player selected when listed. The button image is
     // not used: the buttons show their own pictures.
-    static std::shared_ptr<VLPlayerManager> Create(const std::string& caption,
+    static std::unique_ptr<VLPlayerManager> Create(const std::string& caption,
                                                    std::shared_ptr<platform::Image> background, int width,
                                                    int left, int top, int limit,
                                                    const std::string& buttonImage);
@@ -44,4 +44,4 @@ int CustomDeleteProfile(VLPlayerManager& dialog);
 // The player dialog as the title screen opens it: "manager.png" with the game's texts, fonts, colours and
 // callbacks, at most MAX_PLAYERS players, started. The owner runs Manage each logic tick and Draw each
 // frame, and Kills it once Manage gives a result other than 0.
-std::shared_ptr<VLPlayerManager> vlShowPlayerManager();
+std::unique_ptr<VLPlayerManager> vlShowPlayerManager();

@@ -25,8 +25,8 @@ void Write(const TIniFile& file) {
 
 } // namespace
 
-std::shared_ptr<TIniFile> vlCreateCompletedIniFileObject(const std::string& path) {
-    auto file = std::make_shared<TIniFile>();
+std::unique_ptr<TIniFile> vlCreateCompletedIniFileObject(const std::string& path) {
+    auto file = std::make_unique<TIniFile>();
     file->FileName = path;
     const std::string fileName = path + ".ini";
     const auto lines = vlReadIniFileLines(fileName);
@@ -59,7 +59,7 @@ int vlIsLevelCompleted(const TIniFile& file, const std::string& levelName) {
 int vlAddLevelAsCompleted(const std::string& iniPath, const std::string& levelPath,
                           const std::string& value) {
     const std::string key = platform::AsciiUpper(vlLevelName(levelPath));
-    const std::shared_ptr<TIniFile> file = vlCreateCompletedIniFileObject(iniPath);
+    const std::unique_ptr<TIniFile> file = vlCreateCompletedIniFileObject(iniPath);
     for (const std::shared_ptr<TIniLine>& line : file->Elements()) {
         if (line->Name != key) {
             continue;

@@ -11,7 +11,7 @@ class TIniFile;
 
 // Reads path + ".ini" into a new file object whose FileName is path; every line is kept, a line without
 // "=" being all key. A missing file is created empty; a file that cannot be read is left alone.
-std::shared_ptr<TIniFile> vlCreateCompletedIniFileObject(const std::string& path);
+std::unique_ptr<TIniFile> vlCreateCompletedIniFileObject(const std::string& path);
 
 // 1 when the first line keyed by the level's upper-cased name holds exactly "1", else 0.
 int vlIsLevelCompleted(const TIniFile& file, const std::string& levelName);

@@ -85,7 +85,7 @@ void TGameMenu::ShowSettings() {
 }
 
 void TGameMenu::ShowPictures(const std::string& button, const std::string& picture) {
-    const std::shared_ptr<TButton> shown = Menu->FindButton(button);
+    TButton* const shown = Menu->FindButton(button);
     shown->Load(picture, picture + "mo", "", "", 0, 0, 1);
     shown->SetName(button);
     shown->SoundMouseOver = Menu->SoundMouseOver;

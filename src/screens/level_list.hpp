@@ -92,7 +92,7 @@ public:
     std::vector<std::shared_ptr<platform::Image>> ImageList; // the shown page's thumbnails; null for none
     std::vector<std::string> LevelSizeList;                  // the shown page's sizes, as decimal text
     std::vector<std::string> LevelCompletedList;             // "1" or "0" for each level of the page
-    std::shared_ptr<TIniFile> CompletedIniFile;              // only while a page is built
+    std::unique_ptr<TIniFile> CompletedIniFile;              // only while a page is built
     int CurrentPagePosition = -1;                            // list index of the page's first level
     std::string CurrentLevel;                                // the selected level's name
     int CurrentLevelID = 0;                                  // the selected level's place on the page

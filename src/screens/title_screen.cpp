@@ -87,12 +87,15 @@ void TellNameRefused(const std::string& name) {
     ccShowAlert(message);
 }
 
-bool DialogOpen(const std::shared_ptr<TDialogTextInput>& prompt,
-                const std::shared_ptr<VLPlayerManager>& dialog) {
+bool DialogOpen(const TDialogTextInput* const prompt, const VLPlayerManager* const dialog) {
     return (prompt && prompt->Active == 1) || (dialog && dialog->Active == 1);
 }
 
 } // namespace
+
+TTitleScreen::TTitleScreen() = default;
+
+TTitleScreen::~TTitleScreen() = default;
 
 int TTitleScreen::Load() {
     const bool first = FirstArrival();
@@ -190,7 +193,7 @@ int TTitleScreen::Draw() {
     if (PlayerManager) {
         PlayerManager->Draw();
     }
-    if (!DialogOpen(EnterName, PlayerManager)) {
+    if (!DialogOpen(EnterName.get(), PlayerManager.get())) {
         DrawWelcome();
         Menu->Draw(0.0f, 0.0f);
     }

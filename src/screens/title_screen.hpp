@@ -11,6 +11,9 @@ class VLPlayerManager;
 // line and the version; on its first arrival it also settles who is playing and starts the music.
 class TTitleScreen : public TScreen {
 public:
+    TTitleScreen();
+    ~TTitleScreen() override;
+
     // Builds the logo, the menu and the background; on the first arrival also settles the current player
     // and starts the first music track.
     int Load() override;
@@ -35,6 +38,6 @@ public:
 
     float x = 0.0f; // the background's offset from the screen's centre
     float y = 0.0f;
-    std::shared_ptr<TDialogTextInput> EnterName;    // the name prompt while it exists
-    std::shared_ptr<VLPlayerManager> PlayerManager; // the player dialog while it exists
+    std::unique_ptr<TDialogTextInput> EnterName;    // the name prompt while it exists
+    std::unique_ptr<VLPlayerManager> PlayerManager; // the player dialog while it exists
 };

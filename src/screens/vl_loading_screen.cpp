@@ -104,7 +104,7 @@ int VLLoadingScreen::SetSteps(const int steps) {
 int VLLoadingScreen::SetClickHereButton(const std::string& image, const std::string& mouseOverImage,
                                         const std::string& mouseOverSound, const std::string& clickSound,
                                         const int y) {
-    ClickHereButton = std::make_shared<TButton>();
+    ClickHereButton = std::make_unique<TButton>();
     ClickHereButton->Load(image, mouseOverImage, mouseOverSound, clickSound, 0, 0, 1);
     ClickHereButton->CentreX(y);
     ClickHereButton->OKButton = 1;

@@ -50,7 +50,7 @@ public:
     virtual int MoveBar();
 
     std::unique_ptr<TLoadingBar> LoadingBar;
-    std::shared_ptr<TButton> ClickHereButton;
+    std::unique_ptr<TButton> ClickHereButton;
     int Finished = 0;
     std::shared_ptr<platform::Image> LoadingTextImage; // drawn centred on (LoadingX, LoadingY)
     int LoadingX = 0;

@@ -1,6 +1,7 @@
 #include "shell/game.hpp"
 #include "shell/shell_state.hpp"
 
+#include "gfx/sprite.hpp"
 #include "shell/fixed_rate_logic.hpp"
 
 // The loading screen stays null until its class exists.

@@ -228,7 +228,7 @@ public:
     TGameMusic MusicPart{*this};
 
     // Screen state and the switches to restore after a pause
-    std::shared_ptr<TSprite> SpritePaused; // drawn while the game is paused
+    std::unique_ptr<TSprite> SpritePaused; // drawn while the game is paused
     int InstantExit = 0;                   // end the program at the end of this logic tick
     int Fade = 1;                          // screen fades and the start-up splash
     int NoFade = 0;                        // the next fade completes at once

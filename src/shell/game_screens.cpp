@@ -43,8 +43,8 @@ std::string MissingDestinationText(const TScreen* screen) {
 } // namespace
 
 TGameScreens::TGameScreens()
-    : FixedRateLogic(std::make_shared<TFixedRateLogic>()), ExitScreen(std::make_shared<TExitScreen>()),
-      GameFade(std::make_shared<TGameFade>()), Mouse(std::make_shared<TMousePointer>()) {}
+    : FixedRateLogic(std::make_unique<TFixedRateLogic>()), ExitScreen(std::make_shared<TExitScreen>()),
+      GameFade(std::make_unique<TGameFade>()), Mouse(std::make_unique<TMousePointer>()) {}
 
 TGameScreens::~TGameScreens() = default;
 

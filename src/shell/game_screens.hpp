@@ -17,12 +17,14 @@ public:
     TGameScreens(const TGameScreens&) = delete;
     TGameScreens& operator=(const TGameScreens&) = delete;
 
+    // The screens are shared: the screen set that makes them keeps them, and these name them as the game
+    // moves from one to the next.
     std::shared_ptr<TScreen> CurrentTScreen;
     std::shared_ptr<TScreen> DestinationTScreen; // where the running fade-out leads
     std::shared_ptr<TScreen> LastTScreen;        // current before the last change
-    std::shared_ptr<TFixedRateLogic> FixedRateLogic;
+    std::unique_ptr<TFixedRateLogic> FixedRateLogic;
     std::shared_ptr<TScreen> ExitScreen; // making it the destination ends the program
-    std::shared_ptr<TGameFade> GameFade; // the shared screen fade
-    std::shared_ptr<TMousePointer> Mouse;
+    std::unique_ptr<TGameFade> GameFade; // the screen fade every screen starts
+    std::unique_ptr<TMousePointer> Mouse;
     int FadeMouse = 0; // 1: the game's pointer is drawn under the fade veil and fades with the screen
 };

@@ -48,7 +48,7 @@ public:
     virtual int SpecificKeys();
 
     std::shared_ptr<platform::Image> Image; // the full-screen background
-    std::shared_ptr<TSprite> Header;
+    std::unique_ptr<TSprite> Header;
     std::string Ext = ".png"; // of the header picture
     std::unique_ptr<TMenu> Menu;
     std::string name;                     // shown only in the missing-destination error

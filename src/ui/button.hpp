@@ -100,7 +100,7 @@ public:
     std::shared_ptr<TGameSound> SoundClick2; // for the repeats of a mouse repeat, when set
     std::unique_ptr<TLabel> Caption;
     std::shared_ptr<TColor> CaptionDisabledColor; // none: a disabled caption keeps the current colour
-    std::shared_ptr<TMouseRepeat> MouseRepeat;
+    std::unique_ptr<TMouseRepeat> MouseRepeat;
     int Active = 1;           // 0: neither managed nor drawn (see AlwaysDraw)
     int AlwaysDraw = 0;       // drawn while inactive
     int Animated = 0;         // read by nothing

@@ -115,7 +115,7 @@ public:
     int CaptionCentreVert = 0;
     int MenuOX = 0; // an explicit menu position, used when either is not 0
     int MenuOY = 0;
-    std::shared_ptr<TSprite> Header;
+    std::unique_ptr<TSprite> Header;
     std::string Ext = ".png";
     std::unique_ptr<TLabel> TextHeader;
     std::shared_ptr<TGameImage> Picture; // assigned by the owner

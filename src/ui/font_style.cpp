@@ -8,11 +8,11 @@
 #include "platform/font.hpp"
 #include "ui/bitmap_font.hpp"
 
-std::shared_ptr<TFont> TFont::Create(std::shared_ptr<platform::Font> imageFont, std::shared_ptr<TColor> color,
+std::unique_ptr<TFont> TFont::Create(std::shared_ptr<platform::Font> imageFont, std::shared_ptr<TColor> color,
                                      std::shared_ptr<TShadow> shadow, const int fixedWidth,
                                      std::shared_ptr<TBitmapFont> bitmapFont,
                                      std::shared_ptr<TColor> inverseColor, const std::string& name) {
-    auto font = std::make_shared<TFont>();
+    auto font = std::make_unique<TFont>();
     font->Init(std::move(imageFont), std::move(color), std::move(shadow), fixedWidth, std::move(bitmapFont),
                std::move(inverseColor), name);
     return font;

@@ -18,7 +18,7 @@ public:
     virtual ~TFont() = default;
 
     // A new style on which Init has run.
-    static std::shared_ptr<TFont> Create(std::shared_ptr<platform::Font> imageFont,
+    static std::unique_ptr<TFont> Create(std::shared_ptr<platform::Font> imageFont,
                                          std::shared_ptr<TColor> color, std::shared_ptr<TShadow> shadow,
                                          int fixedWidth, std::shared_ptr<TBitmapFont> bitmapFont,
                                          std::shared_ptr<TColor> inverseColor, const std::string& name);

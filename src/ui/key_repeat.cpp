@@ -2,8 +2,8 @@
 
 #include "common/input.hpp"
 
-std::shared_ptr<TKeyRepeat> TKeyRepeat::Create(const int initialDelay, const int repeatDelay) {
-    return std::make_shared<TKeyRepeat>(initialDelay, repeatDelay);
+std::unique_ptr<TKeyRepeat> TKeyRepeat::Create(const int initialDelay, const int repeatDelay) {
+    return std::make_unique<TKeyRepeat>(initialDelay, repeatDelay);
 }
 
 int TKeyRepeat::GetKey(const int key) {

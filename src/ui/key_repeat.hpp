@@ -8,7 +8,7 @@
 class TKeyRepeat : public TPressRepeat {
 public:
     // Delays in milliseconds: from the press to the first repeat, then between repeats.
-    static std::shared_ptr<TKeyRepeat> Create(int initialDelay, int repeatDelay);
+    static std::unique_ptr<TKeyRepeat> Create(int initialDelay, int repeatDelay);
 
     TKeyRepeat() = default;
     TKeyRepeat(int initialDelay, int repeatDelay) : TPressRepeat(initialDelay, repeatDelay) {}

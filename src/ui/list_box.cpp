@@ -29,9 +29,13 @@
 #include <algorithm>
 #include <cmath>
 
-std::shared_ptr<TListBox> TListBox::Create(const int unused, const int gap, const int centred,
+TListBox::TListBox() = default;
+
+TListBox::~TListBox() = default;
+
+std::unique_ptr<TListBox> TListBox::Create(const int unused, const int gap, const int centred,
                                            const int drawBox, const int doubleClickMs) {
-    auto box = std::make_shared<TListBox>();
+    auto box = std::make_unique<TListBox>();
     box->Init(unused, gap, centred, drawBox);
     box->Font = TFont::Create(nullptr, TColor::Create(255, 255, 255, 1.0f), nullptr, 0, nullptr, nullptr, "");
     box->Box = TBox::Create(0.0f, 0.0f, 0.0f, 0.0f, TColor::Create(0, 0, 0, 1.0f));

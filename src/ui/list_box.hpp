@@ -26,11 +26,12 @@ class Font;
 // the box, runs Manage once per logic tick and Draw once per frame, and calls Kill when it closes.
 class TListBox {
 public:
-    virtual ~TListBox() = default;
+    TListBox();
+    virtual ~TListBox();
 
     // A list box in white text on a black box with the highlight (0, 0, 150). `unused` has no effect; the
     // double-click window is given in milliseconds.
-    static std::shared_ptr<TListBox> Create(int unused, int gap, int centred, int drawBox, int doubleClickMs);
+    static std::unique_ptr<TListBox> Create(int unused, int gap, int centred, int drawBox, int doubleClickMs);
 
     // The row height from the font's height and the gap; with RoundHeight the box is cut to whole rows.
     virtual int CalcLineHeight();
@@ -65,7 +66,7 @@ public:
                           std::shared_ptr<TShadow> shadow, std::shared_ptr<TBitmapFont> bitmapFont,
                           std::shared_ptr<TColor> inverseColor);
 
-    std::shared_ptr<TFont> Font;
+    std::unique_ptr<TFont> Font;
     int DrawBox = 1;
     std::shared_ptr<TBox> Box;
     std::shared_ptr<TGameImage> Background; // drawn behind everything
@@ -97,12 +98,12 @@ public:
     int ArrowKeysMoveHighlight = 1;
     std::vector<int> LockedArray; // per row: not 0 marks the row locked
     std::shared_ptr<TColor> LockedColor;
-    std::shared_ptr<TScrollBar> ScrollBar; // its value is the first visible row
+    std::unique_ptr<TScrollBar> ScrollBar; // its value is the first visible row
     float Scale = 1.0f;                    // of the rows and their text; the box itself is drawn unscaled
     float FontScale = 1.0f;                // on a bitmap font's scale
     double OldScale = 0.0;                 // the bitmap font's own scale, put back after drawing
-    std::shared_ptr<TKeyRepeat> UpKeyRepeat;
-    std::shared_ptr<TKeyRepeat> DownKeyRepeat;
+    std::unique_ptr<TKeyRepeat> UpKeyRepeat;
+    std::unique_ptr<TKeyRepeat> DownKeyRepeat;
     int RoundTextX = 1; // a bitmap font's rounding at the scale 1
     int RoundTextY = 1;
 

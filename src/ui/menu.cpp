@@ -96,17 +96,15 @@ int TMenu::ResetShadow(const int on, const float offsetX, const float offsetY, c
     return 0;
 }
 
-std::shared_ptr<TButton> TMenu::AddNew(const std::string& image, const std::string& imageMouseOver,
-                                       const std::string& name, const int cellWidth, const int cellHeight,
-                                       const int frames) {
+TButton* TMenu::AddNew(const std::string& image, const std::string& imageMouseOver, const std::string& name,
+                       const int cellWidth, const int cellHeight, const int frames) {
     auto button = DoAddNew(image, imageMouseOver, name, cellWidth, cellHeight, frames);
     IncreaseHeight(*button);
     return button;
 }
 
-std::shared_ptr<TButton> TMenu::DoAddNew(const std::string& image, const std::string& imageMouseOver,
-                                         const std::string& name, const int cellWidth, const int cellHeight,
-                                         const int frames) {
+TButton* TMenu::DoAddNew(const std::string& image, const std::string& imageMouseOver, const std::string& name,
+                         const int cellWidth, const int cellHeight, const int frames) {
     auto button = std::make_shared<TButton>();
     button->UseMenuPath = 1;
     button->Load(image, imageMouseOver, "", "", cellWidth, cellHeight, frames);
@@ -118,7 +116,7 @@ std::shared_ptr<TButton> TMenu::DoAddNew(const std::string& image, const std::st
         button->SetName(name);
     }
     Add(button);
-    return button;
+    return button.get();
 }
 
 int TMenu::IncreaseHeight(const TButton& button) {
@@ -132,11 +130,11 @@ int TMenu::IncreaseHeight(const TButton& button) {
     return 0;
 }
 
-std::shared_ptr<TButton> TMenu::AddQuick(const std::string& image, const std::string& name) {
+TButton* TMenu::AddQuick(const std::string& image, const std::string& name) {
     return AddNew(image, image + "MO", name, 0, 0, 1);
 }
 
-std::shared_ptr<TButton> TMenu::AddQuickAuto(const std::string& image, const std::string& name) {
+TButton* TMenu::AddQuickAuto(const std::string& image, const std::string& name) {
     auto button = AddNew(image, image + "MO", name, 0, 0, 1);
     const std::string path = button->GetPath();
     if (ccFileExists(path + image + "_disabled" + TButton::Ext) != 0) {
@@ -161,11 +159,11 @@ int TMenu::AddPair(const std::string& image1, const std::string& image2, const i
     return 0;
 }
 
-std::shared_ptr<TButton> TMenu::FindButton(const std::string& name) const {
+TButton* TMenu::FindButton(const std::string& name) const {
     const std::string wanted = platform::AsciiUpper(name);
     for (const auto& button : Elements()) {
         if (button->name == wanted) {
-            return button;
+            return button.get();
         }
     }
     return nullptr;

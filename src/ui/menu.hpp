@@ -40,25 +40,23 @@ public:
     virtual int ResetShadow(int on, float offsetX, float offsetY, float alpha);
     // A button centred on the screen below the ones added before it; the picture's name is its name unless
     // `name` is given. A missing picture is fatal.
-    virtual std::shared_ptr<TButton> AddNew(const std::string& image, const std::string& imageMouseOver,
-                                            const std::string& name, int cellWidth, int cellHeight,
-                                            int frames);
+    virtual TButton* AddNew(const std::string& image, const std::string& imageMouseOver,
+                            const std::string& name, int cellWidth, int cellHeight, int frames);
     // The same at NextY, which stays where it is.
-    virtual std::shared_ptr<TButton> DoAddNew(const std::string& image, const std::string& imageMouseOver,
-                                              const std::string& name, int cellWidth, int cellHeight,
-                                              int frames);
+    virtual TButton* DoAddNew(const std::string& image, const std::string& imageMouseOver,
+                              const std::string& name, int cellWidth, int cellHeight, int frames);
     // Moves NextY and the height past the button.
     virtual int IncreaseHeight(const TButton& button);
     // A single picture with the mouse-over picture image + "MO".
-    virtual std::shared_ptr<TButton> AddQuick(const std::string& image, const std::string& name);
+    virtual TButton* AddQuick(const std::string& image, const std::string& name);
     // As AddQuick, with image + "_disabled" and image + "_down" (200 ms) when those files exist.
-    virtual std::shared_ptr<TButton> AddQuickAuto(const std::string& image, const std::string& name);
+    virtual TButton* AddQuickAuto(const std::string& image, const std::string& name);
     // Two buttons side by side on one line, `gap` apart, named after their pictures behind the prefix;
     // the first stays centred on the screen.
     virtual int AddPair(const std::string& image1, const std::string& image2, int gap,
                         const std::string& prefix);
-    // The first button with that name; null when none has it.
-    virtual std::shared_ptr<TButton> FindButton(const std::string& name) const;
+    // The first button with that name, borrowed from the menu; null when none has it.
+    virtual TButton* FindButton(const std::string& name) const;
     virtual int StoreOriginalCoords();
     // Moves the buttons so that the leftmost left edge lies at `left`.
     virtual int SetX(float left);

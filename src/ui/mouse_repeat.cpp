@@ -3,8 +3,8 @@
 #include "common/host_input.hpp"
 #include "common/mouse_record.hpp"
 
-std::shared_ptr<TMouseRepeat> TMouseRepeat::Create(const int initialDelay, const int repeatDelay) {
-    return std::make_shared<TMouseRepeat>(initialDelay, repeatDelay);
+std::unique_ptr<TMouseRepeat> TMouseRepeat::Create(const int initialDelay, const int repeatDelay) {
+    return std::make_unique<TMouseRepeat>(initialDelay, repeatDelay);
 }
 
 int TMouseRepeat::GetButton() {

@@ -9,7 +9,7 @@
 class TMouseRepeat : public TPressRepeat {
 public:
     // Delays in milliseconds: from the press to the first repeat, then between repeats.
-    static std::shared_ptr<TMouseRepeat> Create(int initialDelay, int repeatDelay);
+    static std::unique_ptr<TMouseRepeat> Create(int initialDelay, int repeatDelay);
 
     TMouseRepeat() = default;
     TMouseRepeat(int initialDelay, int repeatDelay) : TPressRepeat(initialDelay, repeatDelay) {}

@@ -17,10 +17,10 @@ TScrollBar::TScrollBar() = default;
 
 TScrollBar::~TScrollBar() = default;
 
-std::shared_ptr<TScrollBar> TScrollBar::Create(std::shared_ptr<TGameImage> slider, const int size,
+std::unique_ptr<TScrollBar> TScrollBar::Create(std::shared_ptr<TGameImage> slider, const int size,
                                                const double valueMax, const float x, const float y,
                                                const int vertical) {
-    auto bar = std::make_shared<TScrollBar>();
+    auto bar = std::make_unique<TScrollBar>();
     bar->Slider = std::move(slider);
     bar->Size = size;
     bar->ValueMax = valueMax >= 0.0 ? valueMax : 0.0;

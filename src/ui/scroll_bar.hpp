@@ -17,7 +17,7 @@ public:
     virtual ~TScrollBar();
 
     // A bar whose track starts at (x, y); a maximum below 0 becomes 0.
-    static std::shared_ptr<TScrollBar> Create(std::shared_ptr<TGameImage> slider, int size, double valueMax,
+    static std::unique_ptr<TScrollBar> Create(std::shared_ptr<TGameImage> slider, int size, double valueMax,
                                               float x, float y, int vertical);
 
     // Shows the arrows disabled at the ends of the range; arrows without a disabled picture are left alone.

@@ -44,16 +44,16 @@ TDialogTextInput::TDialogTextInput() = default;
 
 TDialogTextInput::~TDialogTextInput() = default;
 
-std::shared_ptr<TDialogTextInput> TDialogTextInput::Create(const std::string& caption,
+std::unique_ptr<TDialogTextInput> TDialogTextInput::Create(const std::string& caption,
                                                            const std::string& text, const int maxLength,
                                                            std::shared_ptr<platform::Image> background,
                                                            const int width, const int left, const int top,
                                                            const int maxPixelWidth) {
-    auto dialog = std::make_shared<TDialogTextInput>();
+    auto dialog = std::make_unique<TDialogTextInput>();
     dialog->Init(caption, std::move(background), width, 0, left, top);
     dialog->Text = TLabel::CreateSpecial(text, 0.0f, 0.0f, 0, 0, 0);
     dialog->BoxColor = TColor::Create(0, 0, 0, 1.0f);
-    dialog->TextInput = std::make_shared<TTextInput>();
+    dialog->TextInput = std::make_unique<TTextInput>();
     dialog->TextInput->MaxLength = maxLength;
     dialog->TextInput->MaxPixelWidth = maxPixelWidth;
     return dialog;

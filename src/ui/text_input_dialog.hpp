@@ -26,7 +26,7 @@ struct TOKClickedScreen {
 class TDialogTextInput : public TDialog {
 public:
     using ErrorCheckFunction = std::function<int(const std::string& text, std::string& message)>;
-    using ErrorDialogFunction = std::function<std::shared_ptr<TDialogOK>(const std::string& message)>;
+    using ErrorDialogFunction = std::function<std::unique_ptr<TDialogOK>(const std::string& message)>;
     using OKClickedFunction = std::function<int(TDialogTextInput& dialog)>;
 
     TDialogTextInput();
@@ -35,7 +35,7 @@ public:
     // A dialog of that width (0: free, or the background's) at (left, top) with a field of at most
     // maxLength characters (and maxPixelWidth pixels, 0: no limit) holding `text`; not started. Next come
     // MenuCreate, SetupCaption and SetupText.
-    static std::shared_ptr<TDialogTextInput> Create(const std::string& caption, const std::string& text,
+    static std::unique_ptr<TDialogTextInput> Create(const std::string& caption, const std::string& text,
                                                     int maxLength,
                                                     std::shared_ptr<platform::Image> background, int width,
                                                     int left, int top, int maxPixelWidth);
@@ -80,17 +80,17 @@ public:
     int BoxBorderH = 10; // the box's inset from the dialog's left and right edges
     int BoxBorderV = 5;  // the box's margin above and below the text line
     int TextBorder = 10; // the text's inset from the box's left edge
-    std::shared_ptr<TTextInput> TextInput;
+    std::unique_ptr<TTextInput> TextInput;
     int TextYOffset = 0;
     int AllowNull = 0;                   // an empty or blank text may be accepted
     ErrorCheckFunction ErrorCheckFunc;   // -1 refuses the text and fills the message
     ErrorDialogFunction ErrorDialogFunc; // builds and starts the error dialog; needed with ErrorCheckFunc
-    std::shared_ptr<TDialogOK> DialogOK; // the error dialog while it is open
+    std::unique_ptr<TDialogOK> DialogOK; // the error dialog while it is open
     int TextOX = 0;                      // an explicit text position, used when either is not 0
     int TextOY = 0;
     OKClickedFunction OKClickedFunc;
-    std::shared_ptr<TOKClickedScreen> OKClickedScreen;
-    std::shared_ptr<TDialog> OKClickedDialog;
+    std::unique_ptr<TOKClickedScreen> OKClickedScreen;
+    std::unique_ptr<TDialog> OKClickedDialog;
     int DrawDisabled = 0; // only the follow-up screen or dialog is drawn
     int UppercaseFirstChar = 1;
     int TrimSpaceAtEnds = 0; // OK first drops spaces before and after the text, so the check sees it bare

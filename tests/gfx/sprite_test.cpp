@@ -565,8 +565,8 @@ TEST_F(Sprite, AttachedSpriteMovesWithTheVelocityAndDiesOnlyWhenKillFlagIsOne) {
         EXPECT_EQ(kills, flag == 1 ? 1 : 0);
         EXPECT_EQ(sprite->AttachedSprite, nullptr);
     }
-    const auto a = TSprite::Create(Picture(10, 10), 0.0f, 0.0f);
-    const auto b = TSprite::Create(Picture(10, 10), 0.0f, 0.0f);
+    const std::shared_ptr<TSprite> a = TSprite::Create(Picture(10, 10), 0.0f, 0.0f);
+    const std::shared_ptr<TSprite> b = TSprite::Create(Picture(10, 10), 0.0f, 0.0f);
     a->AttachedSprite = b;
     b->AttachedSprite = a;
     a->Kill();

@@ -96,7 +96,7 @@ void WriteCompleted(const int generation) {
 }
 
 int ReadCompleted() {
-    const std::shared_ptr<TIniFile> file = vlCreateCompletedIniFileObject(CompletedPath());
+    const std::unique_ptr<TIniFile> file = vlCreateCompletedIniFileObject(CompletedPath());
     if (vlIsLevelCompleted(*file, vlLevelName(LevelOfGeneration(0))) == 0) {
         return kNoGeneration;
     }

@@ -87,7 +87,7 @@ protected:
         board.fallingBalls->Add(falling);
         board.stats->chainMessage = Message("chained", 1, 1.0f);
         board.stats->comboMessage = Message("combined", 1, 1.0f);
-        board.deadlockMenu = std::make_shared<MarkerMenu>("deadlock");
+        board.deadlockMenu = std::make_unique<MarkerMenu>("deadlock");
     }
 };
 

@@ -91,7 +91,7 @@ protected:
 
     // The pointer on the button with a left press in this tick.
     static void Press(const TMenu& menu, const std::string& name) {
-        const std::shared_ptr<TButton> button = menu.FindButton(name);
+        TButton* const button = menu.FindButton(name);
         ASSERT_NE(button, nullptr) << name;
         TMouseRecord& mouse = *HostInput()->MouseRecord();
         mouse.x = int(button->x) + 2;

@@ -39,8 +39,8 @@ protected:
         Awards(NONE, NONE, NONE);
         board.state = TPlaying::GAME_STATE_LEVEL_FINISH;
         board.LevelCompleteStage = TPlaying::LEVEL_FINISHED_STAGE_SHOW_RESULTS;
-        board.endMenu = std::make_shared<MarkerMenu>("end");
-        board.deadlockMenu = std::make_shared<MarkerMenu>("deadlock");
+        board.endMenu = std::make_unique<MarkerMenu>("end");
+        board.deadlockMenu = std::make_unique<MarkerMenu>("deadlock");
     }
     ~Panels() override {
         vmouse().x = 0;
@@ -241,7 +241,7 @@ TEST_F(Panels, TheSpinningStageWithoutABannerShowsOnlyTheFireworks) {
 
 TEST_F(Panels, TheBannerSpinsInFrontOfTheFireworksUntilTheResultsComeIn) {
     sparkState.VictoryParticles = std::make_shared<MarkerParticles>();
-    board.spinLevelComplete = std::make_shared<VLSpinningText>();
+    board.spinLevelComplete = std::make_unique<VLSpinningText>();
     board.spinLevelComplete->Init(board.playImages->LevelComplete->image->image);
     board.spinLevelComplete->Logic();
     board.LevelCompleteStage = TPlaying::LEVEL_FINISHED_STAGE_SPINNING;

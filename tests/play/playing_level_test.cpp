@@ -168,9 +168,10 @@ TEST_F(PlayingLevel, InitStartsTheMarbleMassAfresh) {
     playing.numVisibelBalls = 9;
     playing.fallingBalls = std::make_unique<TPlaying::TBallList>();
     // What the level end and the deadlock made stays for the new level to make again.
-    const auto endMenu = playing.endMenu = std::make_shared<TMenu>();
-    const auto deadlockMenu = playing.deadlockMenu = std::make_shared<TMenu>();
-    const auto banner = playing.spinLevelComplete = std::make_shared<VLSpinningText>();
+    const TMenu* const endMenu = (playing.endMenu = std::make_unique<TMenu>()).get();
+    const TMenu* const deadlockMenu = (playing.deadlockMenu = std::make_unique<TMenu>()).get();
+    const VLSpinningText* const banner =
+        (playing.spinLevelComplete = std::make_unique<VLSpinningText>()).get();
     ASSERT_EQ(playing.Init(path, 0), 1);
     EXPECT_EQ(playing.levelBallsState, TPlaying::LEVEL_BALLS_STATE_NORMAL);
     EXPECT_EQ(playing.doNotMOveUntilCorrectBallsHaveBeenRemoved, 0);
@@ -184,9 +185,9 @@ TEST_F(PlayingLevel, InitStartsTheMarbleMassAfresh) {
     EXPECT_EQ(playing.fallingBalls, nullptr);
     EXPECT_EQ(playing.allowNewBall, 1);
     EXPECT_EQ(playing.stats->playing, &playing);
-    EXPECT_EQ(playing.endMenu, endMenu);
-    EXPECT_EQ(playing.deadlockMenu, deadlockMenu);
-    EXPECT_EQ(playing.spinLevelComplete, banner);
+    EXPECT_EQ(playing.endMenu.get(), endMenu);
+    EXPECT_EQ(playing.deadlockMenu.get(), deadlockMenu);
+    EXPECT_EQ(playing.spinLevelComplete.get(), banner);
 }
 
 TEST_F(PlayingLevel, InitLetsGoOfEveryMarbleOfTheLastLevel) {

@@ -115,7 +115,7 @@ TEST_F(WallShapes, DeadlockBuildsItsMenuAndPlaysItsSound) {
     const auto select = playing.deadlockMenu->FindButton("SelectLevel");
     ASSERT_NE(replay, nullptr);
     ASSERT_NE(select, nullptr);
-    EXPECT_EQ(playing.deadlockMenu->First(), replay);
+    EXPECT_EQ(playing.deadlockMenu->First().get(), replay);
     EXPECT_EQ(replay->OKButton, 1);
     EXPECT_EQ(select->OKButton, 0);
     EXPECT_EQ(replay->ScaleOnMOMax, 1.15f);

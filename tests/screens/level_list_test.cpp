@@ -114,7 +114,7 @@ TEST_F(LevelList, ArrowsTurnWholePagesAndTheLastPageEndsAtTheLastLevel) {
 
 TEST_F(LevelList, AClickOnTheRightArrowTurnsThePage) {
     const auto list = MakeList(20);
-    const std::shared_ptr<TButton> arrow = list->NavigationMenu->FindButton("arrowRight");
+    TButton* const arrow = list->NavigationMenu->FindButton("arrowRight");
     EXPECT_EQ(arrow->y, 390.0f);
     TMousePointer& mouse = *Game->Screens.Mouse;
     mouse.x = int(arrow->x) + 2;

@@ -138,7 +138,7 @@ TEST_F(LevelSelect, PlayIsLeftOutWithoutLevels) {
 
 TEST_F(LevelSelect, BackAndEscapeLeadToTheTitleScreen) {
     Arrive();
-    const std::shared_ptr<TButton> back = screen->MainMenu->FindButton("back");
+    TButton* const back = screen->MainMenu->FindButton("back");
     TMousePointer& mouse = *Game->Screens.Mouse;
     mouse.x = int(back->x) + 2;
     mouse.y = int(back->y) + 2;

@@ -59,7 +59,7 @@ protected:
         }
         SetGame(std::make_shared<TVantorelGame>());
         Game->Folders.ImagePath = folder.Path("graphics/");
-        Game->Screens.GameFade = std::make_shared<NotedFade>(log);
+        Game->Screens.GameFade = std::make_unique<NotedFade>(log);
         Game->MusicPart.MusicChannel = platform::AllocChannel();
         ccFlipSync() = 0;
         FlushKeys();

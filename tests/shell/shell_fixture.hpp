@@ -100,7 +100,7 @@ protected:
         platform::SetAudioBackend(voices);
         WireGameClock([] { return 1000u; });
         SetGame(std::make_shared<PointerNotingGame>(saves, calls));
-        Game->Screens.GameFade = std::make_shared<NotingFade>(calls);
+        Game->Screens.GameFade = std::make_unique<NotingFade>(calls);
         Game->Screens.CurrentTScreen = screen;
         Game->MusicPart.MusicChannel = platform::AllocChannel();
         Game->Audio.SpeechChannel = platform::AllocChannel();

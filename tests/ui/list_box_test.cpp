@@ -54,7 +54,7 @@ protected:
     // The middle of the visible slot j.
     static int SlotY(const int j) { return 100 + j * 26 + 13; }
 
-    std::shared_ptr<TListBox> list;
+    std::unique_ptr<TListBox> list;
 };
 
 TEST_F(ListBox, CreateMeasuresRowsAndCutsTheBoxToWholeRows) {

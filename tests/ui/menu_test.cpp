@@ -58,7 +58,7 @@ TEST_F(Menu, ButtonsAreFoundByTheirNameInAnyLetterCase) {
     menu->AddQuick("ok", "");
     EXPECT_NE(menu->FindButton("Play"), nullptr);
     EXPECT_EQ(menu->FindButton("wide"), nullptr);
-    EXPECT_EQ(menu->FindButton("ok"), menu->Last());
+    EXPECT_EQ(menu->FindButton("ok"), menu->Last().get());
     EXPECT_EQ(menu->Last()->name, "OK");
     EXPECT_NE(menu->Last()->ImageMouseOver, nullptr);
 }
@@ -262,9 +262,11 @@ TEST_F(Menu, ClearStatesAndKill) {
     EXPECT_EQ(button->MouseOver, 0);
     EXPECT_EQ(button->ScaleOnMO, 1.0f);
     ASSERT_NE(button->ChannelClick, nullptr);
+    // A hold of the test's own, so that the button the menu drops can be read after the kill.
+    const std::shared_ptr<TButton> held = menu->Last();
     menu->Kill();
     EXPECT_TRUE(menu->IsEmpty());
-    EXPECT_EQ(button->ChannelClick, nullptr);
+    EXPECT_EQ(held->ChannelClick, nullptr);
     EXPECT_NE(menu->SoundClick, nullptr);
 }
 

@@ -38,7 +38,7 @@ protected:
         bar->Manage();
     }
 
-    std::shared_ptr<TScrollBar> bar;
+    std::unique_ptr<TScrollBar> bar;
 };
 
 TEST_F(ScrollBar, ANegativeMaximumBecomesZeroAndPinsTheSlider) {

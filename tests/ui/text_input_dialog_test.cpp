@@ -214,7 +214,7 @@ TEST_F(TextInputDialog, AFollowUpDialogOrScreenRunsInsideThePromptUntilItEnds) {
     int logicRuns = 0;
     int kills = 0;
     second->OKClickedFunc = [&](TDialogTextInput& prompt) {
-        prompt.OKClickedScreen = std::make_shared<TOKClickedScreen>(TOKClickedScreen{
+        prompt.OKClickedScreen = std::make_unique<TOKClickedScreen>(TOKClickedScreen{
             [&] { return ++logicRuns == 2 ? 1 : 0; }, [] { return 0; }, [&] { return ++kills; }});
         return 0;
     };

@@ -160,7 +160,7 @@ void SoakPlayer::Play(TPlaying& board) {
 }
 
 void SoakPlayer::Click(const TMenu& menu, const std::string& button) {
-    const std::shared_ptr<TButton> found = menu.FindButton(button);
+    const TButton* const found = menu.FindButton(button);
     if (!found) {
         throw std::runtime_error("the screen has no button \"" + button + "\"");
     }

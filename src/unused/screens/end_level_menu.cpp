@@ -82,7 +82,7 @@ int VLEndLevelMenu::Draw(const int next, const int restart, const int back) {
 }
 
 void VLEndLevelMenu::TakeOut(const std::string& button) {
-    if (const std::shared_ptr<TButton> found = Menu->FindButton(button)) {
+    if (TButton* const found = Menu->FindButton(button)) {
         Menu->Remove(found);
         PositionMenu();
     }
