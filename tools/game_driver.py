@@ -16,8 +16,6 @@ WAIT = 90.0  # seconds a step may take, generous for the sanitizer build
 # How many times slower than the normal build the game under test runs (`make test-asan` sets it): the times
 # the game promises a player (an end within 2 s of a logout) stretch by it there, and only there.
 SLOWNESS = float(os.environ.get("GLASSFALL_TEST_SLOWNESS", "1"))
-# Runs a command under an X server and in a home folder of its own (for a screen of another size).
-OWN_X_SERVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "own_x_server.py")
 WINDOW_W, WINDOW_H = 800, 600
 # Mean differences a channel sample (0..255) between two grabs of one region: below STEADY the region is at
 # rest (a fade or a slide has ended); above CHANGED it shows something else than before.

@@ -12,13 +12,12 @@ Usage: x_server_loss.py GAME_FOLDER
 """
 
 import pathlib
-import shutil
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 from game_driver import SLOWNESS, Game, StepFailed, enter_as_new_player
+from test_run import run_script
 from x_server import XServer
 
 SCREEN = (1024, 768)
@@ -93,19 +92,14 @@ def start_again(folder, home):
         raise StepFailed("the next start lost the changed music volume")
 
 
+def test(run):
+    lose_the_server_in_a_level(run.folder, run.work)
+    start_again(run.folder, run.work)
+
+
 def main():
-    folder = pathlib.Path(sys.argv[1]).resolve()
-    home = pathlib.Path(tempfile.mkdtemp(prefix="glassfall-x-server-loss-"))
-    try:
-        lose_the_server_in_a_level(folder, home)
-        start_again(folder, home)
-    except (StepFailed, subprocess.CalledProcessError, subprocess.TimeoutExpired, RuntimeError) as failure:
-        print(f"FAILED: {failure}\nScreenshots and the game's output are kept in {home}")
-        return 1
-    shutil.rmtree(home)
-    print("The X server went away in a level: the game ended in order with status 1, and the next start kept "
-          "the changed setting.")
-    return 0
+    return run_script("x-server-loss", test, "The X server went away in a level: the game ended in order with "
+                      "status 1, and the next start kept the changed setting.")
 
 
 if __name__ == "__main__":
