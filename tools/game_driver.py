@@ -116,8 +116,7 @@ class Game:
         self.home = home
         self.shots = home / (f"screenshots-{run}" if run else "screenshots")
         self.shots.mkdir(parents=True)
-        own = {"HOME": str(home), "XDG_DATA_HOME": str(home / "share"), "ALSOFT_DRIVERS": "null"}
-        env = {**os.environ, **own, **(env or {})}
+        env = {**home_env(home), **(env or {})}
         self.log = open(home / (f"game-output-{run}.txt" if run else "game-output.txt"), "w")
         # A group of its own, so that stop() also ends what the game started (an alert's helper process).
         self.process = subprocess.Popen([str(program)], cwd=folder, env=env, stdout=self.log,
@@ -273,6 +272,13 @@ class Game:
         status = self.end()
         if status != 0:
             raise StepFailed(f"Control+Q ended the game with status {status}")
+
+
+def home_env(home, base=None):
+    """BASE (this process's environment unless given) for a game whose home folder is HOME, its own files
+    below HOME/share, on OpenAL Soft's null device."""
+    own = {"HOME": str(home), "XDG_DATA_HOME": str(home / "share"), "ALSOFT_DRIVERS": "null"}
+    return {**(os.environ if base is None else base), **own}
 
 
 def at_rest(picture, previous):

@@ -34,7 +34,7 @@ import time
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from game_driver import (CHANGED, SLOWNESS, TITLE_PLAY_BOX, WAIT, Game, Picture, StepFailed, enter_as_new_player,
-                         name_prompt_in)
+                         home_env, name_prompt_in)
 from screen_grab import grab_screen
 from test_run import run_script
 from x_server import XServer
@@ -53,9 +53,8 @@ greeting = []  # the title screen that greets the player
 
 def start_quietly(run, home):
     """A start that may show an alert before any window of its own: the game's process only."""
-    env = dict(os.environ, HOME=str(home), XDG_DATA_HOME=str(home / "share"), ALSOFT_DRIVERS="null")
-    return run.process(subprocess.Popen(["./glassfall"], cwd=run.folder, env=env, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL))
+    return run.process(subprocess.Popen(["./glassfall"], cwd=run.folder, env=home_env(home),
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
 
 
 def descendants(pid):

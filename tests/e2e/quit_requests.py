@@ -32,7 +32,7 @@ import time
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 from own_x_server import start_server
 from game_driver import (OPTIONS_MUSIC, PARKED, SIDE_SCREEN_OK, SLOWNESS, TITLE_OPTIONS, TITLE_PLAY_BOX, Game,
-                         StepFailed, enter_as_new_player, name_prompt_shown)
+                         StepFailed, enter_as_new_player, home_env, name_prompt_shown)
 from test_run import run_script
 
 TAPS = 5  # starts, each ended by one quick tap
@@ -105,9 +105,8 @@ def sighup_at_title(run):
 def no_display(run):
     home = run.work / "no-display"
     home.mkdir()
-    env = {name: value for name, value in os.environ.items()
-           if name not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
-    env.update(HOME=str(home), XDG_DATA_HOME=str(home / "share"), ALSOFT_DRIVERS="null")
+    env = home_env(home, {name: value for name, value in os.environ.items()
+                          if name not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")})
     try:
         done = subprocess.run(["./glassfall"], cwd=run.folder, env=env, capture_output=True, text=True,
                               timeout=END_WAIT)
@@ -166,9 +165,8 @@ def two_starts(run):
         raise StepFailed("the first copy's Options did not change the music volume")
     before = snapshot(writable(home))
 
-    env = dict(os.environ, HOME=str(home), XDG_DATA_HOME=str(home / "share"), ALSOFT_DRIVERS="null")
-    second = run.process(subprocess.Popen(["./glassfall"], cwd=run.folder, env=env, stdout=subprocess.PIPE,
-                                          stderr=subprocess.PIPE, text=True))
+    second = run.process(subprocess.Popen(["./glassfall"], cwd=run.folder, env=home_env(home),
+                                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True))
     press_return_in_alert(first.window)
     try:
         _, err = second.communicate(timeout=END_WAIT)
@@ -213,9 +211,8 @@ def entries(share):
 
 def refused_start(run, home, what, wait):
     """A start in HOME that ends after its alert, which Return closes: its status and standard error."""
-    env = dict(os.environ, HOME=str(home), XDG_DATA_HOME=str(home / "share"), ALSOFT_DRIVERS="null")
-    game = run.process(subprocess.Popen(["./glassfall"], cwd=run.folder, env=env, stdout=subprocess.PIPE,
-                                        stderr=subprocess.PIPE, text=True))
+    game = run.process(subprocess.Popen(["./glassfall"], cwd=run.folder, env=home_env(home),
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True))
     press_return_in_alert(shot=home / "alert.xwd")
     try:
         _, err = game.communicate(timeout=wait)
