@@ -73,15 +73,17 @@ def lose_the_server_in_a_level(folder, home):
         raise StepFailed("the end after the X server went away left no clean-exit marker")
     if profile.stat().st_mtime_ns <= saved_before:
         raise StepFailed("the end after the X server went away did not save the level begun")
+    return title
 
 
-def start_again(folder, home):
+def start_again(folder, home, title):
+    """The next start, on a fresh X server, to the title screen of the first: the splash's logo lies where the
+    title's Play button does, and a Control+Q typed on a loaded machine's long splash left the game running."""
     with XServer(*SCREEN):
         game = Game(folder, home, run="again")
         try:
-            game.until("the title screen shows", lambda: game.picture() is not None and
-                       game.picture().mean(TITLE_PLAY_BOX) > 40, wait=60.0)
-            game.grab("title-again")
+            game.point(PARKED)
+            game.until_shown("the title screen shows", "title-again", like=[(title, TITLE_PLAY_BOX)])
             game.quit_in_order()
         finally:
             game.stop()
@@ -93,8 +95,8 @@ def start_again(folder, home):
 
 
 def test(run):
-    lose_the_server_in_a_level(run.folder, run.work)
-    start_again(run.folder, run.work)
+    title = lose_the_server_in_a_level(run.folder, run.work)
+    start_again(run.folder, run.work, title)
 
 
 def main():
