@@ -49,7 +49,7 @@ import time
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from game_driver import (CORNER, SELECT_PLAY, SIDE_SCREEN_OK, TITLE_OPTIONS, TITLE_PLAY, WINDOW_H, WINDOW_W, Game,
                          StepFailed, enter_as_new_player)
-from own_x_server import start_server
+from own_x_server import end, start_server
 from x_watch import MapWatch, Pixels, difference, lit_share
 
 NAME = "Bench"
@@ -393,15 +393,6 @@ def start_peer(home, arguments, sound):
         watch.stop()
 
 
-def stop_peer(process):
-    process.terminate()
-    try:
-        process.wait(timeout=5)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
-
-
 def peer_run(home, sound, cpu_seconds):
     """The peer's figures by name: its menu still and with the pointer moving, then a level idle and
     aiming (the arrow keys held in turn). Each start on an X server of its own."""
@@ -415,7 +406,7 @@ def peer_run(home, sound, cpu_seconds):
                 process.pid, moving_pointer(window, [(x * 640 // 800, y * 480 // 600) for x, y in TITLE_PATH],
                                             cpu_seconds), cpu_seconds)
         finally:
-            stop_peer(process)
+            end(process, 5)
     with own_display():
         process, _, window = start_peer(home, PEER_LEVEL_ARGUMENTS, sound)
         try:
@@ -430,7 +421,7 @@ def peer_run(home, sound, cpu_seconds):
                                                       cpu_seconds)
             figures["peak"] = process_memory(process.pid)["peak"]
         finally:
-            stop_peer(process)
+            end(process, 5)
     return figures
 
 

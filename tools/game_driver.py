@@ -16,8 +16,6 @@ WAIT = 90.0  # seconds a step may take, generous for the sanitizer build
 # How many times slower than the normal build the game under test runs (`make test-asan` sets it): the times
 # the game promises a player (an end within 2 s of a logout) stretch by it there, and only there.
 SLOWNESS = float(os.environ.get("GLASSFALL_TEST_SLOWNESS", "1"))
-# Runs a command under an X server and in a home folder of its own (for a screen of another size).
-OWN_X_SERVER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "own_x_server.py")
 WINDOW_W, WINDOW_H = 800, 600
 # Mean differences a channel sample (0..255) between two grabs of one region: below STEADY the region is at
 # rest (a fade or a slide has ended); above CHANGED it shows something else than before.
@@ -118,8 +116,7 @@ class Game:
         self.home = home
         self.shots = home / (f"screenshots-{run}" if run else "screenshots")
         self.shots.mkdir(parents=True)
-        own = {"HOME": str(home), "XDG_DATA_HOME": str(home / "share"), "ALSOFT_DRIVERS": "null"}
-        env = {**os.environ, **own, **(env or {})}
+        env = {**home_env(home), **(env or {})}
         self.log = open(home / (f"game-output-{run}.txt" if run else "game-output.txt"), "w")
         # A group of its own, so that stop() also ends what the game started (an alert's helper process).
         self.process = subprocess.Popen([str(program)], cwd=folder, env=env, stdout=self.log,
@@ -275,6 +272,13 @@ class Game:
         status = self.end()
         if status != 0:
             raise StepFailed(f"Control+Q ended the game with status {status}")
+
+
+def home_env(home, base=None):
+    """BASE (this process's environment unless given) for a game whose home folder is HOME, its own files
+    below HOME/share, on OpenAL Soft's null device."""
+    own = {"HOME": str(home), "XDG_DATA_HOME": str(home / "share"), "ALSOFT_DRIVERS": "null"}
+    return {**(os.environ if base is None else base), **own}
 
 
 def at_rest(picture, previous):

@@ -57,6 +57,16 @@ def start_server(screen, shared_memory=True):
     return server, ":" + told.strip().decode()
 
 
+def end(process, wait):
+    """Asks PROCESS to end, and kills it when it has not ended within WAIT seconds."""
+    process.terminate()
+    try:
+        process.wait(timeout=wait)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 def main():
     arguments = sys.argv[1:]
     screen = DEFAULT_SCREEN
@@ -84,12 +94,7 @@ def main():
     try:
         return command.wait()
     finally:
-        server.terminate()
-        try:
-            server.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            server.kill()
-            server.wait()
+        end(server, 10)
         shutil.rmtree(home, ignore_errors=True)
 
 

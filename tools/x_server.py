@@ -11,7 +11,7 @@ import os
 import subprocess
 import time
 
-from own_x_server import start_server
+from own_x_server import end, start_server
 
 WAIT = 30.0
 
@@ -55,12 +55,7 @@ class XServer:
     def __exit__(self, *_):
         for process in (self.manager, self.server):
             if process and process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(timeout=5)
-                except subprocess.TimeoutExpired:
-                    process.kill()
-                    process.wait()
+                end(process, 5)
         if self.saved_display is None:
             os.environ.pop("DISPLAY", None)
         else:

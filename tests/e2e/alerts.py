@@ -29,14 +29,14 @@ import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from game_driver import (CHANGED, SLOWNESS, TITLE_PLAY_BOX, WAIT, Game, Picture, StepFailed, enter_as_new_player,
-                         name_prompt_in)
-from screen_grab import GrabFailed, grab_screen
+                         home_env, name_prompt_in)
+from screen_grab import grab_screen
+from test_run import run_script
 from x_server import XServer
 from whole_game import (CANNON_BOX, PARKED, RESULTS_MAIN_MENU_BOX, RESULTS_TABLE_BOX, SELECT_PLAY, SHOTS,
                         TITLE_WELCOME_BOX, Files, fixture_folder, press, shoot)
@@ -48,23 +48,13 @@ BOX_BACKGROUND, BUTTON_BORDER = (56, 54, 53), (140, 135, 129)  # SDL's box, draw
 BUTTON_HALF_WIDTH = 20  # half of the OK button's label, at least
 LIT_LABEL = 1.0  # mean difference in the button when its label is lit
 LONG_PATH = 4000  # characters of the home folder whose path the alert must fit on the screen
-started = []  # every process this test starts, stopped when a step fails
 greeting = []  # the title screen that greets the player
 
 
-def start(folder, home, run=None):
-    game = Game(folder, home, run)
-    started.append(game.process)
-    return game
-
-
-def start_quietly(folder, home):
+def start_quietly(run, home):
     """A start that may show an alert before any window of its own: the game's process only."""
-    env = dict(os.environ, HOME=str(home), XDG_DATA_HOME=str(home / "share"), ALSOFT_DRIVERS="null")
-    process = subprocess.Popen(["./glassfall"], cwd=folder, env=env, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.DEVNULL)
-    started.append(process)
-    return process
+    return run.process(subprocess.Popen(["./glassfall"], cwd=run.folder, env=home_env(home),
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
 
 
 def descendants(pid):
@@ -142,9 +132,9 @@ def no_process_left(processes, what):
         raise StepFailed(f"{what}: processes are left behind: {sorted(p for p in processes if alive(p))}")
 
 
-def player_home(folder, home):
+def player_home(run, home):
     """A home with one player, made by the real game; its title screen greeting the player is kept."""
-    game = start(folder, home)
+    game = run.game(Game(run.folder, home))
     enter_as_new_player(game, NAME)
     game.point(PARKED)
     greeting.append(game.settle("the title screen greets the new player"))
@@ -161,10 +151,10 @@ def damaged_copy(player, home):
     return home
 
 
-def sigterm_with_alert_up(folder, work, player):
+def sigterm_with_alert_up(run, player):
     with XServer(1024, 768):
-        home = damaged_copy(player, work / "sigterm")
-        game = start_quietly(folder, home)
+        home = damaged_copy(player, run.work / "sigterm")
+        game = start_quietly(run, home)
         below = alert_up(game)
         game.send_signal(signal.SIGTERM)
         status = ended(game, "SIGTERM with the alert up")
@@ -180,10 +170,10 @@ def player_kept(home, what):
         raise StepFailed(f"{what}: the player's fresh file and the damaged one kept aside are not both there")
 
 
-def x_server_ends_with_alert_up(folder, work, player):
+def x_server_ends_with_alert_up(run, player):
     with XServer(1024, 768) as server:
-        home = damaged_copy(player, work / "x-server-ends")
-        game = start_quietly(folder, home)
+        home = damaged_copy(player, run.work / "x-server-ends")
+        game = start_quietly(run, home)
         below = alert_up(game)
         server.take_away()
         ended(game, "the X server's end with the alert up")
@@ -191,10 +181,10 @@ def x_server_ends_with_alert_up(folder, work, player):
     player_kept(home, "the X server's end with the alert up")
 
 
-def killed_with_alert_up(folder, work, player):
+def killed_with_alert_up(run, player):
     with XServer(1024, 768):
-        home = damaged_copy(player, work / "killed")
-        game = start_quietly(folder, home)
+        home = damaged_copy(player, run.work / "killed")
+        game = start_quietly(run, home)
         below = alert_up(game)
         game.kill()
         game.wait()
@@ -203,7 +193,7 @@ def killed_with_alert_up(folder, work, player):
             raise StepFailed("the alert is still on the screen after the game was killed")
         player_kept(home, "kill -9 of the game with the alert up")
         # The next start goes on to the title screen greeting the player, with no alert and no name prompt.
-        again = start(folder, home, run="after-kill")
+        again = run.game(Game(run.folder, home, "after-kill"))
         again.point(PARKED)
 
         def greets(picture):
@@ -218,7 +208,7 @@ def killed_with_alert_up(folder, work, player):
         again.quit_in_order()
 
 
-def unreadable_player_left_alone(folder, work, player):
+def unreadable_player_left_alone(run, player):
     """A player's file the game cannot read is named in an alert and left where and as it is. Root reads a
     file of mode 000, so a folder where the file lies stands in for it there."""
     def folder_in_place(profile):
@@ -230,12 +220,12 @@ def unreadable_player_left_alone(folder, work, player):
         cases.append(("mode-000", lambda profile: profile.chmod(0)))
     for name, make_unreadable in cases:
         with XServer(1024, 768):
-            home = work / f"unreadable-{name}"
+            home = run.work / f"unreadable-{name}"
             shutil.copytree(player, home, symlinks=True)
             profile = Files(home).profile
             make_unreadable(profile)
             before = profile.lstat()
-            game = start_quietly(folder, home)
+            game = start_quietly(run, home)
             alert_up(game)
             (home / "alert.png").write_bytes(screen_picture().png())
             window, _ = alerts()[0]
@@ -253,19 +243,19 @@ def unreadable_player_left_alone(folder, work, player):
             raise StepFailed(f"the unreadable player's file ({name}) was set aside")
 
 
-def long_path_fits(folder, work, player):
+def long_path_fits(run, player):
     with XServer(800, 600):
-        home = work / "long"
+        home = run.work / "long"
         while len(str(home)) < LONG_PATH:
             home = home / ("folder-" * 10)[:min(70, LONG_PATH - len(str(home)))]
-        game = start_quietly(folder, damaged_copy(player, home))
+        game = start_quietly(run, damaged_copy(player, home))
         alert_up(game)
         width, height, x, y = alert_windows()[0]
         if x < 0 or y < 0 or x + width > 800 or y + height > 600:
             raise StepFailed(f"the alert {width}x{height}+{x}+{y} leaves the 800 x 600 screen")
         corners = [(x + 4, y + 4), (x + width - 5, y + height - 5)]
         screen = until("the screenshot shows the alert's box in its corners", lambda: box_drawn(corners))
-        (work / "long-path-alert.png").write_bytes(screen.png())
+        (run.work / "long-path-alert.png").write_bytes(screen.png())
         game.send_signal(signal.SIGTERM)
         ended(game, "SIGTERM after the long path's alert")
 
@@ -281,12 +271,12 @@ def screen_picture():
     return Picture(*grab_screen())
 
 
-def return_typed_for_save_alert(folder, work, _):
+def return_typed_for_save_alert(run, _):
     with XServer(1024, 768):
-        home = work / "save-fails"
+        home = run.work / "save-fails"
         home.mkdir()
         files = Files(home)
-        game = start(fixture_folder(folder, work / "fixture"), home)
+        game = run.game(Game(fixture_folder(run.folder, run.work / "fixture"), home))
         enter_as_new_player(game, NAME)
         game.point(PARKED)
         title = game.grab("title")
@@ -351,30 +341,20 @@ def click_ok(window, box):
     subprocess.run(["xdotool", "click", "1"], check=True)
 
 
-def main():
-    folder = pathlib.Path(sys.argv[1]).resolve()
+def test(run):
     chosen = set(sys.argv[2:])
-    work = pathlib.Path(tempfile.mkdtemp(prefix="glassfall-alerts-"))
-    try:
-        with XServer(1024, 768):
-            player = player_home(folder, work / "player")
-        for case in (sigterm_with_alert_up, x_server_ends_with_alert_up, killed_with_alert_up, long_path_fits,
-                     return_typed_for_save_alert, unreadable_player_left_alone):
-            if chosen and case.__name__ not in chosen:
-                continue
-            print(f"{case.__name__} ...", flush=True)
-            case(folder, work, player)
-    except (StepFailed, GrabFailed, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
-        print(f"FAILED: {failure}\nScreenshots and the game's output are kept in {work}")
-        return 1
-    finally:
-        for process in reversed(started):
-            if process.poll() is None:
-                process.kill()
-                process.wait()
-    shutil.rmtree(work)
-    print("Every alert ended with the game, kept to the screen, and kept its keys from the game.")
-    return 0
+    with XServer(1024, 768):
+        player = player_home(run, run.work / "player")
+    for case in (sigterm_with_alert_up, x_server_ends_with_alert_up, killed_with_alert_up, long_path_fits,
+                 return_typed_for_save_alert, unreadable_player_left_alone):
+        if chosen and case.__name__ not in chosen:
+            continue
+        run.case(case, run, player)
+
+
+def main():
+    return run_script("alerts", test, "Every alert ended with the game, kept to the screen, and kept its keys from "
+                      "the game.")
 
 
 if __name__ == "__main__":

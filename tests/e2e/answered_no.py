@@ -12,14 +12,12 @@ Usage: answered_no.py GAME_FOLDER
 """
 
 import pathlib
-import shutil
-import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 from game_driver import (CHANGED, MENU_BUTTON, MENU_MAIN_MENU, MENU_RESUME, SELECT_PLAY, TITLE_PLAY, TITLE_PLAY_BOX,
                          Game, StepFailed, enter_as_new_player)
+from test_run import run_script
 from whole_game import CANNON_BOX, COUNTED, SHOT_COUNT_BOX, press, shoot
 
 NAME = "Nora"
@@ -70,20 +68,9 @@ def play(game):
 
 
 def main():
-    folder = pathlib.Path(sys.argv[1])
-    home = pathlib.Path(tempfile.mkdtemp(prefix="glassfall-answered-no-"))
-    game = None
-    try:
-        game = Game(folder, home)
-        play(game)
-    except (StepFailed, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
-        print(f"FAILED: {failure}\nScreenshots and the game's output are kept in {home}")
-        if game:
-            game.stop()
-        return 1
-    shutil.rmtree(home)
-    print("Each in-game question answered No by a click, Escape and N closed only itself; the level played on.")
-    return 0
+    return run_script("answered-no", lambda run: play(run.game(Game(run.folder, run.work))),
+                      "Each in-game question answered No by a click, Escape and N closed only itself; the level "
+                      "played on.")
 
 
 if __name__ == "__main__":

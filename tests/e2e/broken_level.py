@@ -15,12 +15,11 @@ Usage: broken_level.py GAME_FOLDER
 import os
 import pathlib
 import shutil
-import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 from game_driver import PARKED, SELECT_BUTTONS_BOX, SELECT_PLAY, TITLE_PLAY, Game, StepFailed, enter_as_new_player
+from test_run import run_script
 
 NAME = "Anna"
 LEVEL_ERROR_OK = (400, 352)
@@ -81,24 +80,16 @@ def play(game, home):
     game.quit_in_order()
 
 
-def main():
-    work = pathlib.Path(tempfile.mkdtemp(prefix="glassfall-broken-level-"))
-    home = work / "home"
+def test(run):
+    home = run.work / "home"
     home.mkdir()
-    game = None
-    try:
-        folder = fixture_folder(pathlib.Path(sys.argv[1]), work / "game")
-        game = Game(folder, home)
-        play(game, home)
-    except (StepFailed, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
-        print(f"FAILED: {failure}\nScreenshots and the game's output are kept in {home}")
-        if game:
-            game.stop()
-        return 1
-    shutil.rmtree(work)
-    print("A level that could not be read was told, led back to the level selection, and the game ended in "
-          "order.")
-    return 0
+    folder = fixture_folder(run.folder, run.work / "game")
+    play(run.game(Game(folder, home)), home)
+
+
+def main():
+    return run_script("broken-level", test, "A level that could not be read was told, led back to the level "
+                      "selection, and the game ended in order.")
 
 
 if __name__ == "__main__":

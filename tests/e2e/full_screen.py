@@ -14,15 +14,14 @@ Usage: full_screen.py GAME_FOLDER
 
 import pathlib
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
-from game_driver import (OPTIONS_FULL_SCREEN, OWN_X_SERVER, PARKED, SIDE_SCREEN_OK, TITLE_OPTIONS, TITLE_PLAY_BOX, Game,
+from game_driver import (OPTIONS_FULL_SCREEN, PARKED, SIDE_SCREEN_OK, TITLE_OPTIONS, TITLE_PLAY_BOX, Game,
                          Picture, StepFailed, enter_as_new_player, name_prompt_shown)
 from screen_grab import GrabFailed, grab, ppm
+from test_run import run_on_own_screens, run_script
 
 SCREENS = ((1024, 768), (1664, 720))
 NAME = "Anna"
@@ -141,41 +140,28 @@ def play(game, home):
         raise StepFailed("the settings no longer say full screen")
 
 
-def run_on_this_screen(folder):
-    home = pathlib.Path(tempfile.mkdtemp(prefix="glassfall-full-screen-"))
+def full_screen_settings(folder, home):
+    """The shipped settings with full screen on, written before the first start in HOME."""
     writable = home / "share" / "Vantorel Games" / "Glassfall"
     writable.mkdir(parents=True)
     shipped = (folder / "data" / "default.ini").read_text(encoding="latin-1")
     full, found = re.subn(r"(?m)^FULL SCREEN=0", "FULL SCREEN=1", shipped)
     if found != 1:
-        print("FAILED: the shipped settings hold no FULL SCREEN=0 to change")
-        return 1
+        raise StepFailed("the shipped settings hold no FULL SCREEN=0 to change")
     (writable / "Glassfall.ini").write_text(full, encoding="latin-1")
-    game = None
-    try:
-        game = LetterboxedGame(folder, home)
-        play(game, home)
-    except (StepFailed, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
-        print(f"FAILED on a screen of {screen_size()}: {failure}\n"
-              f"Screenshots and the game's output are kept in {home}")
-        if game:
-            game.stop()
-        return 1
-    shutil.rmtree(home)
-    print(f"On a screen of {screen_size()} the game started in full screen, left it and took it again, "
-          f"and ended in order.")
-    return 0
+
+
+def run_on_this_screen():
+    def test(run):
+        full_screen_settings(run.folder, run.work)
+        play(run.game(LetterboxedGame(run.folder, run.work)), run.work)
+
+    return run_script("full-screen", test, f"On a screen of {screen_size()} the game started in full screen, left "
+                      f"it and took it again, and ended in order.", failed=f"FAILED on a screen of {screen_size()}")
 
 
 def main():
-    folder = pathlib.Path(sys.argv[1]).resolve()
-    if len(sys.argv) > 2 and sys.argv[2] == "--this-screen":
-        return run_on_this_screen(folder)
-    failed = 0
-    for width, height in SCREENS:
-        failed |= subprocess.run([sys.executable, OWN_X_SERVER, "--screen", f"{width}x{height}x24", sys.executable,
-                                  __file__, str(folder), "--this-screen"]).returncode
-    return 1 if failed else 0
+    return run_on_own_screens(__file__, run_on_this_screen, SCREENS)
 
 
 if __name__ == "__main__":

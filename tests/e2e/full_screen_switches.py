@@ -12,18 +12,14 @@ named) when a step fails.
 Usage: full_screen_switches.py GAME_FOLDER
 """
 
-import os
 import pathlib
-import shutil
-import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 from full_screen import LOGICAL_H, LOGICAL_W, LetterboxedGame, screen_size
-from game_driver import (MOVING_CELLS, OWN_X_SERVER, PARKED, STEADY, TITLE_OPTIONS, TITLE_PLAY_BOX, StepFailed,
-                         enter_as_new_player)
+from game_driver import MOVING_CELLS, PARKED, STEADY, TITLE_OPTIONS, TITLE_PLAY_BOX, StepFailed, enter_as_new_player
+from test_run import run_on_own_screens, run_script
 
 SCREEN = (1024, 768)
 SWITCHES = 20
@@ -73,33 +69,16 @@ def play(game):
     game.quit_in_order()
 
 
-def run_on_this_screen(folder):
-    home = pathlib.Path(tempfile.mkdtemp(prefix="glassfall-full-screen-switches-"))
-    game = None
-    try:
-        game = LetterboxedGame(folder, home)
-        play(game)
-    except (StepFailed, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
-        print(f"FAILED: {failure}\nScreenshots and the game's output are kept in {home}")
-        if game:
-            game.stop()
-        return 1
-    shutil.rmtree(home)
-    print(f"Switched between a window and full screen {SWITCHES} times; every settled picture was the one "
-          f"expected.")
-    return 0
+def run_on_this_screen():
+    return run_script("full-screen-switches", lambda run: play(run.game(LetterboxedGame(run.folder, run.work))),
+                      f"Switched between a window and full screen {SWITCHES} times; every settled picture was the "
+                      f"one expected.")
 
 
 def main():
-    folder = pathlib.Path(sys.argv[1]).resolve()
-    if len(sys.argv) > 2 and sys.argv[2] == "--this-screen":
-        return run_on_this_screen(folder)
     # The switches' fault lay in how the OpenGL backend changes where it draws; software OpenGL under Xvfb
     # would otherwise get the CPU backend.
-    env = dict(os.environ, GLASSFALL_RENDERER="gl")
-    width, height = SCREEN
-    return subprocess.run([sys.executable, OWN_X_SERVER, "--screen", f"{width}x{height}x24", sys.executable,
-                           __file__, str(folder), "--this-screen"], env=env).returncode
+    return run_on_own_screens(__file__, run_on_this_screen, [SCREEN], renderers=["gl"])
 
 
 if __name__ == "__main__":

@@ -16,14 +16,13 @@ Usage: installed_game.py BUILD_FOLDER
 import os
 import pathlib
 import re
-import shutil
 import stat
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 from game_driver import Game, StepFailed, name_prompt_shown
+from test_run import run_script
 
 PREFIX = "/usr/local"
 ICON_SIZES = (16, 22, 24, 32, 48, 64, 128, 256)
@@ -151,23 +150,19 @@ def play(root, work):
         path.chmod(path.stat().st_mode | stat.S_IWUSR)
 
 
+def test(run):
+    dest = run.work / "dest"
+    installed = install(run.folder, dest)
+    root = dest / PREFIX.lstrip("/")
+    check_layout(root)
+    play(root, run.work)
+    uninstall(run.folder, dest, installed)
+
+
 def main():
-    build = pathlib.Path(sys.argv[1]).resolve()
-    work = pathlib.Path(tempfile.mkdtemp(prefix="glassfall-installed-"))
-    dest = work / "dest"
-    try:
-        installed = install(build, dest)
-        root = dest / PREFIX.lstrip("/")
-        check_layout(root)
-        play(root, work)
-        uninstall(build, dest, installed)
-    except (StepFailed, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
-        print(f"FAILED: {failure}\nThe installed tree, the screenshots and the game's output are kept in {work}")
-        return 1
-    shutil.rmtree(work)
-    print("The installed game ran from another folder on its read-only data, ended in order, and was "
-          "uninstalled.")
-    return 0
+    return run_script("installed", test, "The installed game ran from another folder on its read-only data, ended "
+                      "in order, and was uninstalled.",
+                      kept="The installed tree, the screenshots and the game's output are kept in")
 
 
 if __name__ == "__main__":

@@ -10,15 +10,12 @@ place (and named) when a step fails.
 Usage: no_shared_memory.py GAME_FOLDER
 """
 
-import os
 import pathlib
-import shutil
-import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 from game_driver import PARKED, TITLE_HELP, TITLE_PLAY_BOX, Game, StepFailed, enter_as_new_player
+from test_run import run_on_own_screens, run_script
 
 HELP_BOX = (300, 286, 500, 316)  # the title's Help button, lit while the pointer is over it
 
@@ -37,30 +34,14 @@ def play(game):
     game.quit_in_order()
 
 
-def run_here(folder):
-    home = pathlib.Path(tempfile.mkdtemp(prefix="glassfall-no-shared-memory-"))
-    game = None
-    try:
-        game = Game(folder, home)
-        play(game)
-    except (StepFailed, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
-        print(f"FAILED without shared memory: {failure}\nScreenshots and the game's output are kept in {home}")
-        if game:
-            game.stop()
-        return 1
-    shutil.rmtree(home)
-    print("Without shared memory the title showed, its button lit and went dark, and the game ended in order.")
-    return 0
+def run_on_this_screen():
+    return run_script("no-shared-memory", lambda run: play(run.game(Game(run.folder, run.work))),
+                      "Without shared memory the title showed, its button lit and went dark, and the game ended in "
+                      "order.", failed="FAILED without shared memory")
 
 
 def main():
-    folder = pathlib.Path(sys.argv[1]).resolve()
-    if len(sys.argv) > 2 and sys.argv[2] == "--here":
-        return run_here(folder)
-    own_server = pathlib.Path(__file__).resolve().parents[2] / "tools" / "own_x_server.py"
-    return subprocess.run([sys.executable, str(own_server), "--screen", "800x600x24", "--no-shared-memory",
-                           sys.executable, __file__, str(folder), "--here"],
-                          env=dict(os.environ, GLASSFALL_RENDERER="cpu")).returncode
+    return run_on_own_screens(__file__, run_on_this_screen, [(800, 600)], renderers=["cpu"], shared_memory=False)
 
 
 if __name__ == "__main__":

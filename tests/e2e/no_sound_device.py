@@ -12,13 +12,11 @@ Usage: no_sound_device.py GAME_FOLDER
 
 import os
 import pathlib
-import shutil
-import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 from game_driver import Game, StepFailed, name_prompt_shown
+from test_run import run_script
 
 SILENT = "Glassfall: no sound device could be opened; the game plays without sound."
 
@@ -35,28 +33,24 @@ def output_of_start(folder, work, run, env):
     return (home / f"game-output-{run}.txt").read_text().splitlines()
 
 
-def main():
-    folder = pathlib.Path(sys.argv[1]).resolve()
-    work = pathlib.Path(tempfile.mkdtemp(prefix="glassfall-no-sound-"))
+def test(run):
     # The player's own choice of level would decide what the first start shows.
     os.environ.pop("ALSOFT_LOGLEVEL", None)
-    conf = work / "alsoft.conf"
+    conf = run.work / "alsoft.conf"
     conf.write_text("[alsa]\ndevice = glassfall-no-such-device\n")
     no_device = {"ALSOFT_DRIVERS": "alsa", "ALSOFT_CONF": str(conf)}
-    try:
-        quiet = output_of_start(folder, work, "quiet", no_device)
-        if quiet != [SILENT]:
-            raise StepFailed("a start without a sound device printed, in place of the one line:\n" + "\n".join(quiet))
-        asked = output_of_start(folder, work, "asked", dict(no_device, ALSOFT_LOGLEVEL="1"))
-        if asked.count(SILENT) != 1 or not any(line.startswith(("AL lib", "ALSA lib")) for line in asked):
-            raise StepFailed("with ALSOFT_LOGLEVEL set, the output was not the libraries' reports and the "
-                             "one line:\n" + "\n".join(asked))
-    except (StepFailed, subprocess.TimeoutExpired) as failure:
-        print(f"FAILED: {failure}\nThe screenshots and the game's output are kept in {work}")
-        return 1
-    shutil.rmtree(work)
-    print("Without a sound device the game said so in one line, and the libraries spoke only when asked.")
-    return 0
+    quiet = output_of_start(run.folder, run.work, "quiet", no_device)
+    if quiet != [SILENT]:
+        raise StepFailed("a start without a sound device printed, in place of the one line:\n" + "\n".join(quiet))
+    asked = output_of_start(run.folder, run.work, "asked", dict(no_device, ALSOFT_LOGLEVEL="1"))
+    if asked.count(SILENT) != 1 or not any(line.startswith(("AL lib", "ALSA lib")) for line in asked):
+        raise StepFailed("with ALSOFT_LOGLEVEL set, the output was not the libraries' reports and the "
+                         "one line:\n" + "\n".join(asked))
+
+
+def main():
+    return run_script("no-sound", test, "Without a sound device the game said so in one line, and the libraries "
+                      "spoke only when asked.", kept="The screenshots and the game's output are kept in")
 
 
 if __name__ == "__main__":

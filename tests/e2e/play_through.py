@@ -10,14 +10,12 @@ Usage: play_through.py GAME_FOLDER
 """
 
 import pathlib
-import shutil
-import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 from game_driver import (LEAVE_LEVEL_YES, MENU_MAIN_MENU, SELECT_PLAY, TITLE_PLAY, TITLE_PLAY_BOX, Game, StepFailed,
                          enter_as_new_player, name_prompt_shown)
+from test_run import run_script
 
 NAME = "Anna"
 MENU_BOX = (300, 480, 500, 560)  # the in-game menu's lower buttons
@@ -63,20 +61,8 @@ def play(game, home):
 
 
 def main():
-    folder = pathlib.Path(sys.argv[1])
-    home = pathlib.Path(tempfile.mkdtemp(prefix="glassfall-play-through-"))
-    game = None
-    try:
-        game = Game(folder, home)
-        play(game, home)
-    except (StepFailed, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
-        print(f"FAILED: {failure}\nScreenshots and the game's output are kept in {home}")
-        if game:
-            game.stop()
-        return 1
-    shutil.rmtree(home)
-    print("The game played through from the splash to a level and back, and ended in order.")
-    return 0
+    return run_script("play-through", lambda run: play(run.game(Game(run.folder, run.work)), run.work),
+                      "The game played through from the splash to a level and back, and ended in order.")
 
 
 if __name__ == "__main__":

@@ -24,32 +24,22 @@ Usage: quit_requests.py GAME_FOLDER
 import os
 import pathlib
 import re
-import shutil
 import signal
 import subprocess
 import sys
-import tempfile
 import time
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 from own_x_server import start_server
 from game_driver import (OPTIONS_MUSIC, PARKED, SIDE_SCREEN_OK, SLOWNESS, TITLE_OPTIONS, TITLE_PLAY_BOX, Game,
-                         StepFailed, enter_as_new_player, name_prompt_shown)
+                         StepFailed, enter_as_new_player, home_env, name_prompt_shown)
+from test_run import run_script
 
 TAPS = 5  # starts, each ended by one quick tap
 TAP_DELAY = "12"  # ms of xdotool's delay for the chord
 END_WAIT = 5.0 * SLOWNESS  # seconds in which a quit request ends the game
 STARTUP_WAIT = 60.0  # seconds a start may take to its first alert, generous for the sanitizer build
 ALREADY_RUNNING = "Glassfall is already running."
-started = []  # every game process this test starts, stopped when a step fails
-
-
-def start(folder, home, run=None):
-    game = Game(folder, home, run)
-    started.append(game.process)
-    return game
-
-
 def writable(home):
     return home / "share" / "Vantorel Games" / "Glassfall"
 
@@ -84,48 +74,47 @@ def new_player_at_title(game):
     return game.until_shown("the title screen shows", "title", unlike=[(prompt, TITLE_PLAY_BOX)])
 
 
-def quick_taps(folder, work):
-    home = work / "taps"
-    game = start(folder, home)
+def quick_taps(run):
+    home = run.work / "taps"
+    game = run.game(Game(run.folder, home))
     title = new_player_at_title(game)
     for number in range(1, TAPS + 1):
         if number > 1:
-            game = start(folder, home, run=f"start-{number}")
+            game = run.game(Game(run.folder, home, f"start-{number}"))
             game.until_shown("the title screen shows", "title", like=[(title, TITLE_PLAY_BOX)])
         tap_control_q(game)
         ended_in_order(game, f"a quick Control+Q tap at the title, start {number}")
 
 
-def sigterm_during_splash(folder, work):
+def sigterm_during_splash(run):
     # The window opens with the splash, its first picture; a grab could miss a short splash on a slow machine,
     # so the signal goes as soon as the window is there.
-    game = start(folder, work / "sigterm")
+    game = run.game(Game(run.folder, run.work / "sigterm"))
     game.until("the window opens with the splash", game.find_window, pause=0.02)
     game.process.send_signal(signal.SIGTERM)
     ended_in_order(game, "SIGTERM during the splash")
 
 
-def sighup_at_title(folder, work):
-    game = start(folder, work / "sighup")
+def sighup_at_title(run):
+    game = run.game(Game(run.folder, run.work / "sighup"))
     new_player_at_title(game)
     game.process.send_signal(signal.SIGHUP)
     ended_in_order(game, "SIGHUP at the title")
 
 
-def no_display(folder, work):
-    home = work / "no-display"
+def no_display(run):
+    home = run.work / "no-display"
     home.mkdir()
-    env = {name: value for name, value in os.environ.items()
-           if name not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
-    env.update(HOME=str(home), XDG_DATA_HOME=str(home / "share"), ALSOFT_DRIVERS="null")
+    env = home_env(home, {name: value for name, value in os.environ.items()
+                          if name not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")})
     try:
-        run = subprocess.run(["./glassfall"], cwd=folder, env=env, capture_output=True, text=True,
-                             timeout=END_WAIT)
+        done = subprocess.run(["./glassfall"], cwd=run.folder, env=env, capture_output=True, text=True,
+                              timeout=END_WAIT)
     except subprocess.TimeoutExpired:
         raise StepFailed(f"with no display the game still runs after {END_WAIT} s")
     expected = "needs a graphical display: no display could be opened (DISPLAY is not set)."
-    if run.returncode != 1 or expected not in run.stderr:
-        raise StepFailed(f"with no display: status {run.returncode}, standard error {run.stderr!r}")
+    if done.returncode != 1 or expected not in done.stderr:
+        raise StepFailed(f"with no display: status {done.returncode}, standard error {done.stderr!r}")
     if (home / "share").exists():
         raise StepFailed("with no display the game still made its writable folder")
 
@@ -160,9 +149,9 @@ def press_return_in_alert(first_window=None, shot=None):
     raise StepFailed(f"no alert shows within {STARTUP_WAIT} s")
 
 
-def two_starts(folder, work):
-    home = work / "two-starts"
-    first = start(folder, home)
+def two_starts(run):
+    home = run.work / "two-starts"
+    first = run.game(Game(run.folder, home))
     new_player_at_title(first)
     shown = first.grab("title")
     for point in (TITLE_OPTIONS, OPTIONS_MUSIC, SIDE_SCREEN_OK):
@@ -176,10 +165,8 @@ def two_starts(folder, work):
         raise StepFailed("the first copy's Options did not change the music volume")
     before = snapshot(writable(home))
 
-    env = dict(os.environ, HOME=str(home), XDG_DATA_HOME=str(home / "share"), ALSOFT_DRIVERS="null")
-    second = subprocess.Popen(["./glassfall"], cwd=folder, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                              text=True)
-    started.append(second)
+    second = run.process(subprocess.Popen(["./glassfall"], cwd=run.folder, env=home_env(home),
+                                          stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True))
     press_return_in_alert(first.window)
     try:
         _, err = second.communicate(timeout=END_WAIT)
@@ -222,12 +209,10 @@ def entries(share):
     return found
 
 
-def refused_start(folder, home, what, wait):
+def refused_start(run, home, what, wait):
     """A start in HOME that ends after its alert, which Return closes: its status and standard error."""
-    env = dict(os.environ, HOME=str(home), XDG_DATA_HOME=str(home / "share"), ALSOFT_DRIVERS="null")
-    game = subprocess.Popen(["./glassfall"], cwd=folder, env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                            text=True)
-    started.append(game)
+    game = run.process(subprocess.Popen(["./glassfall"], cwd=run.folder, env=home_env(home),
+                                        stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True))
     press_return_in_alert(shot=home / "alert.xwd")
     try:
         _, err = game.communicate(timeout=wait)
@@ -236,14 +221,14 @@ def refused_start(folder, home, what, wait):
     return game.returncode, err
 
 
-def lock_is_no_file(folder, work):
+def lock_is_no_file(run):
     for name, make, problem in LOCKS_NO_FILE:
-        home = work / f"lock-{name}"
+        home = run.work / f"lock-{name}"
         lock = writable(home) / "Glassfall.lock"
         lock.parent.mkdir(parents=True)
         make(lock, home / "share")
         before = entries(home / "share")
-        status, err = refused_start(folder, home, f"a lock that is a {name}", END_WAIT)
+        status, err = refused_start(run, home, f"a lock that is a {name}", END_WAIT)
         expected = f'Glassfall cannot start: its lock file "{lock}" {problem}\n'
         if status != 1 or not err.startswith(expected):
             raise StepFailed(f"a lock that is a {name}: status {status}, standard error {err!r}")
@@ -251,18 +236,18 @@ def lock_is_no_file(folder, work):
             raise StepFailed(f"a lock that is a {name}: the game changed a file of its folder")
 
 
-def few_colours_display(folder, work):
+def few_colours_display(run):
     """Displays of 256 colours and of 15 bits a pixel, which neither backend can draw on: an alert says so,
     and so do standard error and the error log (SDL's box may be unreadable there), and the game ends with
     status 1."""
     for depth in (8, 15):
-        home = work / f"depth-{depth}"
+        home = run.work / f"depth-{depth}"
         home.mkdir()
         server, display = start_server(f"1024x768x{depth}")
         shown = os.environ["DISPLAY"]
         os.environ["DISPLAY"] = display
         try:
-            status, err = refused_start(folder, home, f"on a {depth}-bit display", STARTUP_WAIT)
+            status, err = refused_start(run, home, f"on a {depth}-bit display", STARTUP_WAIT)
         finally:
             os.environ["DISPLAY"] = shown
             server.kill()
@@ -276,24 +261,15 @@ def few_colours_display(folder, work):
             raise StepFailed(f"on a {depth}-bit display the error log does not give the reason")
 
 
+def test(run):
+    for case in (no_display, few_colours_display, lock_is_no_file, sigterm_during_splash, sighup_at_title, quick_taps,
+                 two_starts):
+        run.case(case, run)
+
+
 def main():
-    folder = pathlib.Path(sys.argv[1])
-    work = pathlib.Path(tempfile.mkdtemp(prefix="glassfall-quit-requests-"))
-    try:
-        for case in (no_display, few_colours_display, lock_is_no_file, sigterm_during_splash, sighup_at_title, quick_taps, two_starts):
-            print(f"{case.__name__} ...", flush=True)
-            case(folder, work)
-    except (StepFailed, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
-        print(f"FAILED: {failure}\nScreenshots and the game's output are kept in {work}")
-        for process in started:
-            if process.poll() is None:
-                process.kill()
-                process.wait()
-        return 1
-    shutil.rmtree(work)
-    print("Every quit request ended the game in order; a second copy, and a start on a lock that is no file,"
-          " left the files alone.")
-    return 0
+    return run_script("quit-requests", test, "Every quit request ended the game in order; a second copy, and a start "
+                      "on a lock that is no file, left the files alone.")
 
 
 if __name__ == "__main__":

@@ -15,13 +15,12 @@ Usage: screen_saver.py GAME_FOLDER
 import ctypes
 import os
 import pathlib
-import shutil
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 from game_driver import SELECT_PLAY, SLOWNESS, TITLE_PLAY, TITLE_PLAY_BOX, Game, StepFailed, enter_as_new_player
+from test_run import run_script
 from x_server import XServer
 
 NAME = "Anna"
@@ -173,20 +172,15 @@ def with_the_x_server(folder, work):
         game.stop()
 
 
+def test(run):
+    for case in (with_the_service, with_the_x_server):
+        with XServer(1024, 768):
+            run.case(case, run.folder, run.work)
+
+
 def main():
-    folder = pathlib.Path(sys.argv[1]).resolve()
-    work = pathlib.Path(tempfile.mkdtemp(prefix="glassfall-screen-saver-"))
-    try:
-        for case in (with_the_service, with_the_x_server):
-            print(f"{case.__name__} ...", flush=True)
-            with XServer(1024, 768):
-                case(folder, work)
-    except (StepFailed, subprocess.CalledProcessError, subprocess.TimeoutExpired, RuntimeError) as failure:
-        print(f"FAILED: {failure}\nScreenshots and the game's output are kept in {work}")
-        return 1
-    shutil.rmtree(work)
-    print("The screensaver waited only while a level was played, through the service and the X server.")
-    return 0
+    return run_script("screen-saver", test, "The screensaver waited only while a level was played, through the "
+                      "service and the X server.")
 
 
 if __name__ == "__main__":

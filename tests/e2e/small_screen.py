@@ -13,15 +13,13 @@ Usage: small_screen.py GAME_FOLDER
 
 import os
 import pathlib
-import shutil
-import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 from game_driver import CHANGED, StepFailed, enter_as_new_player
 from full_screen import (NAME, PARKED, SIDE_SCREEN_OK, SLIDERS_BOX, TITLE_OPTIONS, TITLE_PLAY_BOX,
                          LetterboxedGame, press, screen_size, window_geometry)
+from test_run import run_on_own_screens, run_script
 
 SCREEN = (640, 480)
 OPTIONS_FULL_SCREEN = (583, 314)
@@ -67,35 +65,14 @@ def play(game, home):
         raise StepFailed("the settings do not keep full screen")
 
 
-def run_on_this_screen(folder):
-    renderer = os.environ.get("GLASSFALL_RENDERER", "as chosen")
-    home = pathlib.Path(tempfile.mkdtemp(prefix="glassfall-small-screen-"))
-    game = None
-    try:
-        game = LetterboxedGame(folder, home)
-        play(game, home)
-    except (StepFailed, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
-        print(f"FAILED on a screen of {screen_size()} ({renderer}): {failure}\n"
-              f"Screenshots and the game's output are kept in {home}")
-        if game:
-            game.stop()
-        return 1
-    shutil.rmtree(home)
-    print(f"On a screen of {screen_size()} ({renderer}) the window and full screen showed the whole picture.")
-    return 0
+def run_on_this_screen():
+    where = f"a screen of {screen_size()} ({os.environ.get('GLASSFALL_RENDERER', 'as chosen')})"
+    return run_script("small-screen", lambda run: play(run.game(LetterboxedGame(run.folder, run.work)), run.work),
+                      f"On {where} the window and full screen showed the whole picture.", failed=f"FAILED on {where}")
 
 
 def main():
-    folder = pathlib.Path(sys.argv[1]).resolve()
-    if len(sys.argv) > 2 and sys.argv[2] == "--this-screen":
-        return run_on_this_screen(folder)
-    failed = 0
-    own_server = pathlib.Path(__file__).resolve().parents[2] / "tools" / "own_x_server.py"
-    for renderer in ("gl", "cpu"):
-        failed |= subprocess.run([sys.executable, str(own_server), "--screen", f"{SCREEN[0]}x{SCREEN[1]}x24",
-                                  sys.executable, __file__, str(folder), "--this-screen"],
-                                 env=dict(os.environ, GLASSFALL_RENDERER=renderer)).returncode
-    return 1 if failed else 0
+    return run_on_own_screens(__file__, run_on_this_screen, [SCREEN], renderers=["gl", "cpu"])
 
 
 if __name__ == "__main__":

@@ -20,15 +20,14 @@ import pathlib
 import re
 import shutil
 import struct
-import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 from fixture_level import fixture_level
 from game_driver import (CHANGED, OPTIONS_COLOUR_BLIND, OPTIONS_MUSIC, PARKED, RESULTS_MAIN_MENU, SELECT_BACK,
                          SELECT_BUTTONS_BOX, SELECT_PLAY, SIDE_SCREEN_OK, STEADY, TITLE_EXIT, TITLE_OPTIONS, TITLE_PLAY,
                          TITLE_PLAY_BOX, Game, StepFailed, enter_as_new_player, name_prompt_in)
+from test_run import run_script
 from x_watch import Pixels
 
 NAME = "Anna"
@@ -285,26 +284,18 @@ def second_run(game, files, title, changed, selection):
     files.check_kept("after the second start")
 
 
-def main():
-    work = pathlib.Path(tempfile.mkdtemp(prefix="glassfall-whole-game-"))
-    home = work / "home"
+def test(run):
+    home = run.work / "home"
     home.mkdir()
     files = Files(home)
-    game = None
-    try:
-        folder = fixture_folder(pathlib.Path(sys.argv[1]), work / "game")
-        game = Game(folder, home)
-        kept = first_run(game, files)
-        game = Game(folder, home, run="second-start")
-        second_run(game, files, *kept)
-    except (StepFailed, subprocess.CalledProcessError, subprocess.TimeoutExpired) as failure:
-        print(f"FAILED: {failure}\nScreenshots and the game's output are kept in {home}")
-        if game:
-            game.stop()
-        return 1
-    shutil.rmtree(work)
-    print("A new player's run from the splash to a won level and back was kept whole for the next start.")
-    return 0
+    folder = fixture_folder(run.folder, run.work / "game")
+    kept = first_run(run.game(Game(folder, home)), files)
+    second_run(run.game(Game(folder, home, run="second-start")), files, *kept)
+
+
+def main():
+    return run_script("whole-game", test, "A new player's run from the splash to a won level and back was kept "
+                      "whole for the next start.")
 
 
 if __name__ == "__main__":

@@ -17,10 +17,8 @@ Usage: window_managers.py GAME_FOLDER WINDOW_MANAGER
 """
 
 import pathlib
-import shutil
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
@@ -28,7 +26,8 @@ from full_screen import (GEOMETRY, LOGICAL_H, LOGICAL_W, OPTIONS_FULL_SCREEN, PA
                          LetterboxedGame, letterbox, screen_size, window_facts, window_geometry)
 from full_screen_switches import settled, unlike_cells
 from game_driver import CHANGED, StepFailed, enter_as_new_player
-from screen_grab import GrabFailed, grab
+from screen_grab import grab
+from test_run import run_script
 from x_server import XServer
 
 SCREEN = (1280, 720)
@@ -39,6 +38,7 @@ BURST = 30  # quick Alt+Return taps typed at once before the end
 # each click on the box, 50 + 10 + 10 in all.
 ROUND = ("keys",) * 5 + ("window manager", "box")
 ROUNDS = 10
+SWITCHES = ROUNDS * len(ROUND)
 HOLD = "0.1"  # seconds a person holds Alt+Return
 BLACK = 8.0  # mean brightness of a bar beside the letterboxed screen
 PARK_TRIES = 5
@@ -154,45 +154,42 @@ def switches_in_the_options(game, home, title):
             picture = check_mode(game, home, full_screen, f"switch {switch} by {way} to {where}",
                                  f"switch-{switch:02d}-{where}", expected.get(full_screen))
             expected.setdefault(full_screen, picture)
-    return switch
+
+
+def play(game, home):
+    # The pointer starts in the middle of the screen, over the name prompt's field.
+    game.point(PARKED)
+    enter_as_new_player(game, NAME)
+    game.point(PARKED)
+    title = taps_on_the_title(game, home)
+    switches_in_the_options(game, home, title)
+    # Many quick taps at once, the window manager remaking its frame at each, and Control+Q after them; two
+    # taps within one pass of the game's loop count as one, so they may end in either mode.
+    game.focus()
+    subprocess.run(["xdotool", "key", *["alt+Return"] * BURST], check=True)
+    game.quit_in_order()
+    output = (home / "game-output.txt").read_text().splitlines()
+    refusals = [line for line in output if "X server" in line]
+    if refusals:
+        raise StepFailed(f"the game's output shows errors of the X server: {refusals[:3]}")
 
 
 def main():
-    folder = pathlib.Path(sys.argv[1]).resolve()
     manager = sys.argv[2]
-    home = pathlib.Path(tempfile.mkdtemp(prefix=f"glassfall-{manager}-"))
-    game = None
-    try:
+
+    def test(run):
         with XServer(*SCREEN, window_manager=manager):
+            # Stopped before its X server ends, which would otherwise end it first.
+            game = run.game(LetterboxedGame(run.folder, run.work))
             try:
-                game = LetterboxedGame(folder, home)
-                # The pointer starts in the middle of the screen, over the name prompt's field.
-                game.point(PARKED)
-                enter_as_new_player(game, NAME)
-                game.point(PARKED)
-                title = taps_on_the_title(game, home)
-                switches = switches_in_the_options(game, home, title)
-                # Many quick taps at once, the window manager remaking its frame at each, and Control+Q
-                # after them; two taps within one pass of the game's loop count as one, so they may end in
-                # either mode.
-                game.focus()
-                subprocess.run(["xdotool", "key", *["alt+Return"] * BURST], check=True)
-                game.quit_in_order()
-                output = (home / "game-output.txt").read_text().splitlines()
-                refusals = [line for line in output if "X server" in line]
-                if refusals:
-                    raise StepFailed(f"the game's output shows errors of the X server: {refusals[:3]}")
+                play(game, run.work)
             finally:
-                if game:
-                    game.stop()
-    except (StepFailed, GrabFailed, subprocess.CalledProcessError, subprocess.TimeoutExpired, RuntimeError) as failure:
-        print(f"FAILED under {manager}: {failure}\nScreenshots and the game's output are kept in {home}")
-        return 1
-    shutil.rmtree(home)
-    print(f"Under {manager} the game took {TAPS} quick taps on the title, {switches} switches in the Options "
-          f"by keys, the window manager and the box, each letterboxed, and {BURST} quick taps, and ended in order "
-          f"with no error of the X server's.")
-    return 0
+                game.stop()
+
+    return run_script(manager, test, f"Under {manager} the game took {TAPS} quick taps on the title, {SWITCHES} "
+                      f"switches in the Options by keys, the window manager and the box, each letterboxed, and "
+                      f"{BURST} quick taps, and ended in order with no error of the X server's.",
+                      failed=f"FAILED under {manager}")
 
 
 if __name__ == "__main__":

@@ -12,13 +12,12 @@ Usage: x_server_loss.py GAME_FOLDER
 """
 
 import pathlib
-import shutil
 import subprocess
 import sys
-import tempfile
 
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
 from game_driver import SLOWNESS, Game, StepFailed, enter_as_new_player
+from test_run import run_script
 from x_server import XServer
 
 SCREEN = (1024, 768)
@@ -74,15 +73,17 @@ def lose_the_server_in_a_level(folder, home):
         raise StepFailed("the end after the X server went away left no clean-exit marker")
     if profile.stat().st_mtime_ns <= saved_before:
         raise StepFailed("the end after the X server went away did not save the level begun")
+    return title
 
 
-def start_again(folder, home):
+def start_again(folder, home, title):
+    """The next start, on a fresh X server, to the title screen of the first: the splash's logo lies where the
+    title's Play button does, and a Control+Q typed on a loaded machine's long splash left the game running."""
     with XServer(*SCREEN):
         game = Game(folder, home, run="again")
         try:
-            game.until("the title screen shows", lambda: game.picture() is not None and
-                       game.picture().mean(TITLE_PLAY_BOX) > 40, wait=60.0)
-            game.grab("title-again")
+            game.point(PARKED)
+            game.until_shown("the title screen shows", "title-again", like=[(title, TITLE_PLAY_BOX)])
             game.quit_in_order()
         finally:
             game.stop()
@@ -93,19 +94,14 @@ def start_again(folder, home):
         raise StepFailed("the next start lost the changed music volume")
 
 
+def test(run):
+    title = lose_the_server_in_a_level(run.folder, run.work)
+    start_again(run.folder, run.work, title)
+
+
 def main():
-    folder = pathlib.Path(sys.argv[1]).resolve()
-    home = pathlib.Path(tempfile.mkdtemp(prefix="glassfall-x-server-loss-"))
-    try:
-        lose_the_server_in_a_level(folder, home)
-        start_again(folder, home)
-    except (StepFailed, subprocess.CalledProcessError, subprocess.TimeoutExpired, RuntimeError) as failure:
-        print(f"FAILED: {failure}\nScreenshots and the game's output are kept in {home}")
-        return 1
-    shutil.rmtree(home)
-    print("The X server went away in a level: the game ended in order with status 1, and the next start kept "
-          "the changed setting.")
-    return 0
+    return run_script("x-server-loss", test, "The X server went away in a level: the game ended in order with "
+                      "status 1, and the next start kept the changed setting.")
 
 
 if __name__ == "__main__":
