@@ -112,6 +112,10 @@ void CloseAudio() {
     layer.openALRunning = false;
 }
 
+bool AudioSilent() {
+    return dynamic_cast<const NullAudioBackend*>(Layer().backend.get()) != nullptr;
+}
+
 void ResetAudioLayer() {
     CloseAudio();
     Layer().openALEnabled = false;

@@ -23,6 +23,8 @@ void EnableOpenALDrivers();
 bool SetAudioDriver(std::string_view name);
 // Ends all output and frees the device; the layer is silent afterwards.
 void CloseAudio();
+// Whether the layer is silent: its channels never play, so no sound of theirs ever ends.
+bool AudioSilent();
 // The layer as the program starts: silent, with the OpenAL driver not selectable until enabled.
 void ResetAudioLayer();
 // Closes the driver in use and sends every sound and channel made from now on to `backend`; null makes

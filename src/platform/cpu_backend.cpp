@@ -244,7 +244,12 @@ void CpuBackend::AddQuad(const Quad& quad, CpuTexture* texture, const DrawState&
 }
 
 void CpuBackend::Flush() {
+    Target();
     Paint({kScreen});
+}
+
+void CpuBackend::Target() {
+    canvas_.Retarget(presenter_ ? presenter_->DrawTarget() : nullptr);
 }
 
 void CpuBackend::Paint(const std::vector<PixelBox>& boxes, std::size_t end) {
@@ -308,6 +313,7 @@ void CpuBackend::Flip(FlipSync sync) {
     if (painted_ == 0 && shownValid_ && frame_ == shown_) {
         ++lastFrame_.stillFrames;
     } else {
+        Target();
         const std::optional<PixelRegion> part = PartToPaint();
         if (part) {
             PaintPart(part->Boxes());

@@ -86,6 +86,8 @@ private:
     CpuTexture* TextureOf(Image& image, int frame);
     // Paints the steps not painted yet, before anything reads the picture or changes a texture.
     void Flush();
+    // Paints into the window's shared picture where the presenter offers one, else into the canvas's own.
+    void Target();
     // Paints the steps from the first not painted yet up to `end`, each only where it meets the boxes.
     void Paint(const std::vector<PixelBox>& boxes, std::size_t end);
     void Paint(const std::vector<PixelBox>& boxes) { Paint(boxes, steps_.size()); }

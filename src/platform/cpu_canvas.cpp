@@ -224,11 +224,23 @@ constexpr PixelBox kCopiedArea{-256, -256, kLogicalWidth + 256, kLogicalHeight +
 } // namespace
 
 CpuCanvas::CpuCanvas()
-    : picture_(pixman_image_create_bits(PIXMAN_x8r8g8b8, kLogicalWidth, kLogicalHeight, nullptr,
-                                        kLogicalWidth * 4)),
-      clip_{{0, 0, kLogicalWidth, kLogicalHeight}} {
+    : own_(pixman_image_create_bits(PIXMAN_x8r8g8b8, kLogicalWidth, kLogicalHeight, nullptr,
+                                    kLogicalWidth * 4)),
+      picture_(own_.get()), clip_{{0, 0, kLogicalWidth, kLogicalHeight}} {
     if (!picture_)
         throw std::bad_alloc();
+}
+
+void CpuCanvas::Retarget(pixman_image_t* target) {
+    pixman_image_t* const next = target ? target : own_.get();
+    if (next == picture_)
+        return;
+    pixman_image_set_clip_region32(picture_, nullptr);
+    pixman_image_set_clip_region32(next, nullptr);
+    pixman_image_composite32(PIXMAN_OP_SRC, picture_, nullptr, next, 0, 0, 0, 0, 0, 0, kLogicalWidth,
+                             kLogicalHeight);
+    picture_ = next;
+    Clip(std::vector<PixelBox>(clip_));
 }
 
 void CpuCanvas::Clip(const std::vector<PixelBox>& boxes) {
@@ -236,13 +248,13 @@ void CpuCanvas::Clip(const std::vector<PixelBox>& boxes) {
     for (const PixelBox& box : boxes)
         if (!box.Empty())
             clip_.push_back(box);
-    pixman_image_set_clip_region32(picture_.get(), PixelSet(clip_).Region());
+    pixman_image_set_clip_region32(picture_, PixelSet(clip_).Region());
 }
 
 void CpuCanvas::Clear(const Rgb& colour) {
     const PixmanImage solid = SolidImage({Wide(colour.red), Wide(colour.green), Wide(colour.blue), 0xFFFF});
-    pixman_image_composite32(PIXMAN_OP_SRC, solid.get(), nullptr, picture_.get(), 0, 0, 0, 0, 0, 0,
-                             kLogicalWidth, kLogicalHeight);
+    pixman_image_composite32(PIXMAN_OP_SRC, solid.get(), nullptr, picture_, 0, 0, 0, 0, 0, 0, kLogicalWidth,
+                             kLogicalHeight);
     ++composites_;
 }
 
@@ -267,7 +279,7 @@ void CpuCanvas::DrawTexture(const Corners& corners, CpuTexture& texture, BlendMo
         return;
     if (shift && !baked) {
         // Moved by whole pixels: the picture itself at an offset.
-        pixman_image_composite32(op, source, mask.get(), picture_.get(), pixels.left + int(shift->m[0][2]),
+        pixman_image_composite32(op, source, mask.get(), picture_, pixels.left + int(shift->m[0][2]),
                                  pixels.top + int(shift->m[1][2]), 0, 0, pixels.left, pixels.top,
                                  pixels.Width(), pixels.Height());
         ++composites_;
@@ -281,7 +293,7 @@ void CpuCanvas::DrawTexture(const Corners& corners, CpuTexture& texture, BlendMo
                           box,
                           baked ? std::optional(tint) : std::nullopt};
     if (pixman_image_t* copy = CopyOf(drawing, Form(blend))) {
-        pixman_image_composite32(op, copy, mask.get(), picture_.get(), 0, 0, 0, 0, pixels.left, pixels.top,
+        pixman_image_composite32(op, copy, mask.get(), picture_, 0, 0, 0, 0, pixels.left, pixels.top,
                                  pixels.Width(), pixels.Height());
         ++composites_;
         return;
@@ -293,7 +305,7 @@ void CpuCanvas::DrawTexture(const Corners& corners, CpuTexture& texture, BlendMo
     }
     SetMapping(source, drawing.mapping, texture.Filtered());
     if (box) {
-        pixman_image_composite32(op, source, mask.get(), picture_.get(), 0, 0, 0, 0, pixels.left, pixels.top,
+        pixman_image_composite32(op, source, mask.get(), picture_, 0, 0, 0, 0, pixels.left, pixels.top,
                                  pixels.Width(), pixels.Height());
         ++composites_;
     } else {
@@ -417,8 +429,8 @@ void CpuCanvas::FillBox(const PixelBox& box, const GlFrame::Vertex& colour, Blen
     if (box.Empty() || (blend == BlendMode::Mask && colour.a < 128))
         return;
     const PixmanImage solid = SolidImage(ColourOf(colour, blend));
-    pixman_image_composite32(Operator(blend), solid.get(), nullptr, picture_.get(), 0, 0, 0, 0, box.left,
-                             box.top, box.Width(), box.Height());
+    pixman_image_composite32(Operator(blend), solid.get(), nullptr, picture_, 0, 0, 0, 0, box.left, box.top,
+                             box.Width(), box.Height());
     ++composites_;
 }
 
@@ -433,7 +445,7 @@ void CpuCanvas::Triangles(pixman_image_t* source, const std::vector<pixman_trian
         if (part.Empty())
             continue;
         const PixmanImage mask = smoothEdges ? CoverageMask(triangles, part) : CentresMask(triangles, part);
-        pixman_image_composite32(Operator(blend), source, mask.get(), picture_.get(), part.left - origin.left,
+        pixman_image_composite32(Operator(blend), source, mask.get(), picture_, part.left - origin.left,
                                  part.top - origin.top, 0, 0, part.left, part.top, part.Width(),
                                  part.Height());
         ++composites_;
@@ -443,12 +455,13 @@ void CpuCanvas::Triangles(pixman_image_t* source, const std::vector<pixman_trian
 Pixmap CpuCanvas::Read(int x, int y, int width, int height) const {
     Pixmap pixels(width, height, Argb(255, 0, 0, 0));
     pixels.SetHasAlpha(false);
-    const std::uint32_t* data = pixman_image_get_data(picture_.get());
+    const std::uint32_t* data = pixman_image_get_data(picture_);
+    const int stride = pixman_image_get_stride(picture_) / 4;
     const int left = std::max(x, 0), top = std::max(y, 0);
     const int right = std::min(x + width, kLogicalWidth), bottom = std::min(y + height, kLogicalHeight);
     for (int ty = top; ty < bottom; ++ty)
         for (int tx = left; tx < right; ++tx)
-            pixels.WritePixel(tx - x, ty - y, data[ty * kLogicalWidth + tx] | 0xFF000000u);
+            pixels.WritePixel(tx - x, ty - y, data[ty * stride + tx] | 0xFF000000u);
     return pixels;
 }
 

@@ -40,7 +40,11 @@ public:
     // Each vertex lights the pixel whose centre it is.
     void DrawPoints(Vertices vertices, BlendMode blend);
 
-    pixman_image_t* Picture() const { return picture_.get(); }
+    pixman_image_t* Picture() const { return picture_; }
+    // Paints from now on into the target, an 800 x 600 picture of the canvas's format that outlives its
+    // use, or into a picture of its own when given null; the pixels it holds go with it, and the picture
+    // it leaves keeps no clip of the canvas's.
+    void Retarget(pixman_image_t* target);
     // The pixels, opaque; outside the screen black.
     Pixmap Read(int x, int y, int width, int height) const;
     // Compositing calls made since the last call.
@@ -68,7 +72,8 @@ private:
     void Triangles(pixman_image_t* source, const std::vector<pixman_triangle_t>& triangles, BlendMode blend,
                    bool smoothEdges = false, const PixelBox& origin = {});
 
-    PixmanImage picture_;
+    PixmanImage own_;
+    pixman_image_t* picture_; // own_ or the target given
     std::vector<PixelBox> clip_;
     CpuDrawnCopies copies_;
     int composites_ = 0;

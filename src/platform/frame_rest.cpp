@@ -1,5 +1,6 @@
 #include "platform/frame_rest.hpp"
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -56,7 +57,8 @@ bool operator==(const KeptCall& a, const KeptCall& b) {
 }
 
 void FrameRest::Note(KeptCall call) {
-    frame_.push_back(std::move(call));
+    if (unkept_ == 0)
+        frame_.push_back(std::move(call));
 }
 
 void FrameRest::HandOn(DrawBackend& backend) {
@@ -68,7 +70,15 @@ void FrameRest::HandOn(DrawBackend& backend) {
 }
 
 bool FrameRest::Flip(DrawBackend& backend, const FlipSync sync) {
-    const bool repeats = frameComparable_ && shownKnown_ && frame_ == shown_;
+    if (unkept_ > 0) {
+        --unkept_;
+        backend.Flip(sync);
+        shownKnown_ = false;
+        frameComparable_ = true;
+        return false;
+    }
+    const bool compared = frameComparable_ && shownKnown_;
+    const bool repeats = compared && frame_ == shown_;
     if (holdingBack_ && repeats) {
         frame_.clear();
         return true;
@@ -78,7 +88,12 @@ bool FrameRest::Flip(DrawBackend& backend, const FlipSync sync) {
     backend.Flip(sync);
     // A frame like the one before it is likely followed by another such: the next is held back to see.
     holdingBack_ = repeats;
-    shownKnown_ = frameComparable_;
+    // After a run of changes one more change is enough to look away again, so that of frames that never
+    // repeat only two in every few are kept.
+    changing_ = repeats ? 0 : std::min(changing_ + (compared ? 1 : 0), kChangingFrames);
+    if (compared && !repeats && changing_ >= kChangingFrames)
+        unkept_ = kUnkeptFrames;
+    shownKnown_ = frameComparable_ && unkept_ == 0;
     frameComparable_ = true;
     std::swap(shown_, frame_);
     frame_.clear();
@@ -94,6 +109,8 @@ void FrameRest::Stop(DrawBackend& backend) {
     frame_.clear();
     shownKnown_ = false;
     frameComparable_ = true;
+    changing_ = 0;
+    unkept_ = 0;
 }
 
 void FrameRest::Replay(DrawBackend& backend) const {

@@ -38,9 +38,14 @@ struct KeptCall {
 // Lets a frame that repeats the one shown rest: once a frame has come out like the one before it, the next
 // frame's calls are kept back instead of going to the backend, and when at the flip they are the same again
 // the backend neither builds nor shows anything. A frame that differs is handed on whole, so nothing shown
-// comes later than it would have.
+// comes later than it would have. While frames keep changing, as while the player aims, most are neither
+// kept nor compared: the rest then begins a few frames after the picture stands still.
 class FrameRest {
 public:
+    // Changing frames in a row after which the rest looks away, and the frames it then lets pass unkept.
+    static constexpr int kChangingFrames = 8;
+    static constexpr int kUnkeptFrames = 8;
+
     // Whether the calls go to the backend only at the flip.
     bool HoldsBack() const { return holdingBack_; }
     // Whether calls of this frame wait for the flip.
@@ -67,6 +72,8 @@ private:
     bool holdingBack_ = false;
     bool frameComparable_ = true; // nothing but the calls decided the frame
     bool shownKnown_ = false;     // shown_ holds the calls of the picture on the screen
+    int changing_ = 0;            // compared frames in a row that differed from the one before
+    int unkept_ = 0;              // frames still to pass without being kept
 };
 
 } // namespace platform

@@ -69,6 +69,17 @@ SurfacePresenter::SurfacePresenter(SDL_Window* window) : window_(window) {}
 
 SurfacePresenter::~SurfacePresenter() = default;
 
+pixman_image_t* SurfacePresenter::DrawTarget() {
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    const Letterbox box = FitLogicalScreen(width, height);
+    if (width != kLogicalWidth || height != kLogicalHeight || !Exact(box) || box.x != 0.0f || box.y != 0.0f)
+        return nullptr;
+    const std::optional<Target> target = TargetOf(width, height);
+    return target && shared_ ? target->pixels : nullptr;
+}
+
 bool SurfacePresenter::Show(pixman_image_t* picture, const std::vector<PixelBox>* parts) {
     int width = 0;
     int height = 0;
@@ -93,6 +104,8 @@ bool SurfacePresenter::Show(pixman_image_t* picture, const std::vector<PixelBox>
     pixman_image_set_filter(picture, exact ? PIXMAN_FILTER_NEAREST : PIXMAN_FILTER_BILINEAR, nullptr, 0);
     pixman_image_set_repeat(picture, PIXMAN_REPEAT_PAD);
     const auto copy = [&](const PixelBox& to) {
+        if (picture == target->pixels)
+            return;
         pixman_image_composite32(PIXMAN_OP_SRC, picture, nullptr, target->pixels, to.left, to.top, 0, 0,
                                  to.left, to.top, to.Width(), to.Height());
     };

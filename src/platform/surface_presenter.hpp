@@ -26,8 +26,11 @@ public:
     explicit SurfacePresenter(SDL_Window* window);
     ~SurfacePresenter();
 
+    // The picture the server shares, once it has read the last frame, where the window shows the logical
+    // screen pixel for pixel: a frame painted straight into it is shown without a copy. Null elsewhere.
+    pixman_image_t* DrawTarget();
     // Shows the parts of the picture given as logical boxes, or the whole picture when the window may not
-    // hold the rest; returns whether it showed only the parts.
+    // hold the rest; returns whether it showed only the parts. The picture may be the draw target.
     bool Show(pixman_image_t* picture, const std::vector<PixelBox>* parts);
     // The window lost what it showed: the next picture is shown whole.
     void Forget() { shownTarget_ = nullptr; }

@@ -99,9 +99,13 @@ public:
     void Put(const std::vector<PixelBox>& parts) override {
         if (parts.empty())
             return;
-        for (const PixelBox& part : parts)
+        // The server reads requests in order, so the last put's note says that it has read them all: a
+        // note for each part would only be more events for the pump to read.
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const PixelBox& part = parts[i];
             XShmPutImage(display_, window_, gc_, image_, part.left, part.top, part.left, part.top,
-                         unsigned(part.Width()), unsigned(part.Height()), True);
+                         unsigned(part.Width()), unsigned(part.Height()), i + 1 == parts.size());
+        }
         putRequest_ = NextRequest(display_) - 1;
         XFlush(display_);
     }

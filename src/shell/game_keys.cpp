@@ -124,8 +124,9 @@ bool Sounding(const std::shared_ptr<platform::Channel>& channel) {
 }
 
 void WatchTracksAndFades(TGame& game) {
-    if (game.MusicPart.Music == 1 && game.MusicPart.MusicLooped == 0 && game.MusicPart.MusicChannel &&
-        !Sounding(game.MusicPart.MusicChannel)) {
+    // Without sound no track ever plays: taken as ended, the rotation started the next on every pass.
+    if (!platform::AudioSilent() && game.MusicPart.Music == 1 && game.MusicPart.MusicLooped == 0 &&
+        game.MusicPart.MusicChannel && !Sounding(game.MusicPart.MusicChannel)) {
         game.MusicPart.MusicStopped = 1;
     }
     if (game.Audio.Speech == 1 && game.Audio.SpeechChannel && !Sounding(game.Audio.SpeechChannel)) {

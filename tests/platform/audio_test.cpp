@@ -125,6 +125,7 @@ TEST_F(Audio, StartsOnlyTheOpenALDriverOnceEnabled) {
 }
 
 TEST_F(Audio, SilentLayerHandsOutSoundsAndChannelsThatDoNothing) {
+    EXPECT_TRUE(platform::AudioSilent());
     const auto sounds = {LoadSoundFromMemory(ShortWav(), 0), LoadSoundFromMemory(MonoOgg(), SOUND_LOOP)};
     for (const auto& sound : sounds) {
         ASSERT_TRUE(sound);
@@ -144,7 +145,9 @@ TEST_F(Audio, SilentLayerHandsOutSoundsAndChannelsThatDoNothing) {
 
 TEST_F(Audio, FailedDriverLeavesTheLayerSilent) {
     StartOpenAL();
+    EXPECT_FALSE(platform::AudioSilent());
     EXPECT_FALSE(platform::SetAudioDriver("FreeAudio"));
+    EXPECT_TRUE(platform::AudioSilent());
     const auto sound = LoadSoundFromMemory(ShortWav(), SOUND_LOOP);
     ASSERT_TRUE(sound);
     const auto channel = CueSound(*sound);

@@ -1,5 +1,6 @@
 #include "draw_fixture.hpp"
 #include "platform/draw.hpp"
+#include "platform/frame_rest.hpp"
 #include "platform/image.hpp"
 
 #include <functional>
@@ -40,6 +41,24 @@ TEST_F(RestingFrames, AFrameLikeTheOneBeforeReachesTheBackendNoMore) {
     for (int frame = 0; frame < 3; ++frame) {
         EXPECT_EQ(Frame(), 0u);
         EXPECT_TRUE(LastFlipRested());
+    }
+}
+
+// While the player aims every frame differs, and most are let pass unkept; once the picture stands still
+// the rest still begins within a few frames.
+TEST_F(RestingFrames, APictureThatKeptChangingComesToRestSoonAfterItStandsStill) {
+    for (const int moves : {3, 40, 41, 45}) {
+        SCOPED_TRACE(moves);
+        for (int frame = 0; frame < moves; ++frame) {
+            EXPECT_EQ(Frame(float(frame)), 3u) << "a changing frame reaches the backend whole";
+            EXPECT_FALSE(LastFlipRested());
+        }
+        int drawn = 0;
+        while (Frame(100.0f) != 0 && drawn < 100)
+            ++drawn;
+        EXPECT_LE(drawn, FrameRest::kUnkeptFrames + 2);
+        EXPECT_TRUE(LastFlipRested());
+        EXPECT_EQ(Frame(101.0f), 3u) << "the next change is drawn at once";
     }
 }
 

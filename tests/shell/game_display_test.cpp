@@ -356,6 +356,14 @@ TEST_F(DisplayAndFocus, PlayOnceTrackEndIsSeenOnlyWhileActiveAndUnpaused) {
     }
 }
 
+TEST_F(DisplayAndFocus, WithoutSoundATrackIsNeverTakenAsEnded) {
+    platform::SetAudioBackend(nullptr);
+    Game->MusicPart.MusicChannel = platform::AllocChannel();
+    PlayTrack();
+    Game->Keys.CheckWindow();
+    EXPECT_EQ(Game->MusicPart.MusicStopped, 0) << "the rotation would start the next track on every pass";
+}
+
 TEST_F(DisplayAndFocus, PauseSpriteIsThePictureCentredOnTheLogicalScreen) {
     const auto picture = TGameImage::CreateFromImage(platform::Image::CreateBlank(40, 20), "PAUSED", 0);
     EXPECT_EQ(Game->SpritePausedCreate(picture), 0);
