@@ -3,6 +3,7 @@
 #include "platform/alert_keys.hpp"
 #include "platform/draw.hpp"
 #include "platform/event_translation.hpp"
+#include "platform/key_table.hpp"
 #include "platform/polled_input.hpp"
 #include "platform/quit_signals.hpp"
 #include "platform/window_link.hpp"
@@ -39,8 +40,11 @@ void Take(const Event& event) {
     Enqueue(event);
 }
 
+// Command+Q is a quit request like the window's close button. The main loop's tick sees it among the keys,
+// but a blocking loop (the splash, an alert) throws the keys away: there it must still end the game.
 bool IsQuitRequest(const Event& event) {
-    return event.kind == EventKind::AppTerminate;
+    const bool commandQ = event.kind == EventKind::KeyDown && event.withCommand && event.data == key::Q;
+    return event.kind == EventKind::AppTerminate || commandQ;
 }
 
 // What the window showed may be gone; a still screen would otherwise not be drawn again.
@@ -106,7 +110,8 @@ bool TakeQueuedEvent(Event& event) {
 
 void DrainEvents() {
     CollectSystemEvents();
-    std::erase_if(queue, [](const Event& event) { return !IsQuitRequest(event); });
+    const auto quits = std::ranges::count_if(queue, IsQuitRequest);
+    queue.assign(std::size_t(quits), Event{EventKind::AppTerminate});
 }
 
 bool QuitRequestWaiting() {

@@ -29,11 +29,12 @@ protected:
         platform::DrainEvents();
         SDL_QuitSubSystem(SDL_INIT_EVENTS);
     }
-    static void PushKey(const Uint32 type, const SDL_Scancode scancode) {
+    static void PushKey(const Uint32 type, const SDL_Scancode scancode, const Uint16 modifiers = KMOD_NONE) {
         SDL_Event e{};
         e.type = type;
         e.key.type = type;
         e.key.keysym.scancode = scancode;
+        e.key.keysym.mod = modifiers;
         SDL_PushEvent(&e);
     }
     static void PushMotion(const int x, const int y) {
@@ -114,6 +115,32 @@ TEST_F(EventQueue, DrainingKeepsAQuitRequestThatTheBlockingLoopsCanSee) {
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].kind, EventKind::AppTerminate);
     EXPECT_FALSE(platform::QuitRequestWaiting());
+}
+
+// Control+Q or Super+Q typed during the splash or an alert quits as the close button would: the blocking
+// loop throws the keys away, and the game after it still ends.
+TEST_F(EventQueue, ACommandQTypedInABlockingLoopIsAQuitRequestThatOutlivesTheDrain) {
+    struct Case {
+        SDL_Scancode key;
+        Uint16 modifiers;
+        bool quits;
+    };
+    for (const Case& c : {Case{SDL_SCANCODE_Q, KMOD_LCTRL, true}, Case{SDL_SCANCODE_Q, KMOD_RGUI, true},
+                          Case{SDL_SCANCODE_Q, KMOD_NONE, false}, Case{SDL_SCANCODE_W, KMOD_LCTRL, false}}) {
+        SCOPED_TRACE(::testing::Message() << SDL_GetScancodeName(c.key) << " with " << c.modifiers);
+        platform::EnablePolledInput();
+        PushKey(SDL_KEYDOWN, SDL_SCANCODE_LCTRL);
+        PushKey(SDL_KEYDOWN, c.key, c.modifiers);
+        PushKey(SDL_KEYUP, c.key, c.modifiers);
+        EXPECT_EQ(platform::QuitRequestWaiting(), c.quits);
+        platform::DisablePolledInput();
+        platform::DrainEvents();
+        const auto events = TakeAll();
+        ASSERT_EQ(events.size(), c.quits ? 1u : 0u);
+        if (c.quits) {
+            EXPECT_EQ(events[0].kind, EventKind::AppTerminate);
+        }
+    }
 }
 
 // A logout, Ctrl+C in a terminal or a closed terminal asks the game to quit like the window's close
