@@ -167,6 +167,9 @@ def play(game, home):
     # taps within one pass of the game's loop count as one, so they may end in either mode.
     game.focus()
     subprocess.run(["xdotool", "key", *["alt+Return"] * BURST], check=True)
+    # The window manager may still be remaking the window for the last taps; a Control+Q typed while the
+    # window is unmapped goes to no window at all, so it waits until the window is shown and at rest.
+    parked_at_rest(game, "the burst comes to rest", "burst")
     game.quit_in_order()
     output = (home / "game-output.txt").read_text().splitlines()
     refusals = [line for line in output if "X server" in line]
