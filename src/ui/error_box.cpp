@@ -78,5 +78,7 @@ int ccDialogOK(const std::string& text, const int width, const int height) {
 }
 
 void vlUseDialogOKForErrors() {
-    ccErrorBoxHook = [](const std::string& message) { ccDialogOK(message, kErrorBoxWidth, kErrorBoxHeight); };
+    errorState().ccErrorBoxHook = [](const std::string& message) {
+        ccDialogOK(message, kErrorBoxWidth, kErrorBoxHeight);
+    };
 }

@@ -66,7 +66,7 @@ protected:
         WritePng("Glass Fall/data/graphics/cells.png", Numbered(6, 4));
         folder.Write("Glass Fall/data/graphics/broken.png", "\x89PNG not really");
         gameHost->DataPrefix = folder.Path("Glass Fall/");
-        ccErrorPath = folder.Root() + "/";
+        errorState().ccErrorPath = folder.Root() + "/";
         platform::ResetDrawState();
     }
     void TearDown() override { platform::ResetDrawState(); }
@@ -157,9 +157,9 @@ TEST_F(LoadBitmap, FailedLoadsAreFatalNamingTheFileAsTheDataHasIt) {
     for (const auto& c : cases) {
         const std::string path = Graphics(c.name);
         const std::string named = gameHost->DataPrefix + "data/graphics/" + platform::AsciiLower(c.name);
-        ccGraphicalErrors = 0;
+        errorState().ccGraphicalErrors = 0;
         EXPECT_EQ(FatalMessage([&] { c.load(path); }), c.message + named);
-        ccGraphicalErrors = 1;
+        errorState().ccGraphicalErrors = 1;
         EXPECT_THROW(c.load(path), ProgramEnded) << path;
         ASSERT_FALSE(hooks.boxes.empty());
         EXPECT_EQ(hooks.boxes.back(), c.message + named);

@@ -80,7 +80,7 @@ protected:
         if (IsSkipped()) {
             return;
         }
-        ccGraphicalErrors = 0;
+        errorState().ccGraphicalErrors = 0;
         table_ = VLGameText::Create("gametext.txt", 0);
         keys_ =
             data_test::ReadTextTableKeys(platform::LoadText(GamePath("data/text/gametext.txt")).value_or(""))

@@ -64,7 +64,7 @@ protected:
     OuterLoop() {
         SetGame(std::make_shared<TVantorelGame>());
         Game->Folders.SubPath = folder.Root() + "/";
-        ccErrorPath = Game->Folders.SubPath;
+        errorState().ccErrorPath = Game->Folders.SubPath;
         music() = std::make_unique<TSoundBank>();
         // Time passes as the loop looks at the clock, also once the test's screen has gone.
         WireGameClock([this] { return now += 2; });

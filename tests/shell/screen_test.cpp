@@ -90,7 +90,7 @@ TEST_F(ScreenSwitching, TheExitScreenEndsTheProgramWithoutItsLifeCycleAndFlushes
 
 TEST_F(ScreenSwitching, AMissingDestinationIsFatalAfterTheKill) {
     ErrorHooks hooks;
-    ccGraphicalErrors = 0;
+    errorState().ccGraphicalErrors = 0;
     a->name = "loading";
     Game->Screens.DestinationTScreen = nullptr;
     EndFadeOut();
@@ -130,7 +130,7 @@ TEST_F(BareScreen, HasNoLogicAndKillsHarmlesslyAndEscapesToTheExitScreen) {
 
 TEST_F(BareScreen, MissingBackgroundIsFatal) {
     ErrorHooks hooks;
-    ccGraphicalErrors = 0;
+    errorState().ccGraphicalErrors = 0;
     Game->Folders.ImagePath = "/nowhere/images/";
     TScreen screen;
     EXPECT_EQ(FatalMessage([&] { screen.ImageLoad("title.png", -1, 0); }).rfind("Error loading bitmap ", 0),

@@ -239,7 +239,7 @@ TEST(BitmapFont, AMissingPageOrDescriptionIsFatalWithItsPath) {
     folder.Write("nopage.fnt", ui::test::BlockFontDescription());
     folder.Write("nodesc.bin", std::string(std::begin(samples::kGreyPng), std::end(samples::kGreyPng)));
     const ErrorHooks hooks;
-    ccGraphicalErrors = 0;
+    errorState().ccGraphicalErrors = 0;
     const struct {
         std::string stem;
         std::string message;
