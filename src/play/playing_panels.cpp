@@ -101,8 +101,8 @@ void DrawAwards(TPlaying& board) {
 // the text alpha and each button draws at its own, so both take the fade as well, or they would stand on
 // the board before their panel.
 void DrawResultsFading(TPlaying& board) {
-    const float textAlpha = ccTextAlpha;
-    ccTextAlpha = textAlpha * board.faderResults;
+    const float textAlpha = textDrawingState().ccTextAlpha;
+    textDrawingState().ccTextAlpha = textAlpha * board.faderResults;
     if (board.endMenu) {
         board.endMenu->SetAlpha(board.faderResults);
     }
@@ -112,7 +112,7 @@ void DrawResultsFading(TPlaying& board) {
     if (board.endMenu) {
         board.endMenu->SetAlpha(1.0f);
     }
-    ccTextAlpha = textAlpha;
+    textDrawingState().ccTextAlpha = textAlpha;
 }
 
 } // namespace

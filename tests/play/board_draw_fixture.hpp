@@ -36,7 +36,7 @@ public:
         }
         if (shadow != 0) {
             shadowed = text;
-            platform::SetAlpha(ccTextAlpha);
+            platform::SetAlpha(textDrawingState().ccTextAlpha);
             return 0;
         }
         const std::string anchor = centreX ? "centre" : right ? "right" : "left";

@@ -84,8 +84,8 @@ TEST_F(HelpScreenTest, TheHelpTextStandsLineByLineRightOfThePicture) {
         EXPECT_EQ(text.y, top);
         EXPECT_EQ(text.state.color, (platform::Rgb{255, 255, 255}));
         EXPECT_EQ(shadow.text, lines[i]);
-        EXPECT_EQ(shadow.x, 400.0f + ccShadowTextDepthX);
-        EXPECT_EQ(shadow.y, top + ccShadowTextDepthY);
+        EXPECT_EQ(shadow.x, 400.0f + textDrawingState().ccShadowTextDepthX);
+        EXPECT_EQ(shadow.y, top + textDrawingState().ccShadowTextDepthY);
     }
 }
 
