@@ -41,7 +41,7 @@ void ShowErrorBox(const std::string& message) {
 } // namespace
 
 int ccRunTimeError(const std::string& message, const int endFlag) {
-    const int polledBefore = ccPolledInputState;
+    const int polledBefore = inputState().ccPolledInputState;
     // The top-level handler shows it: one alert for one error.
     if (errorState().ccGraphicalErrors == 0) {
         throw TRunTimeError(message);

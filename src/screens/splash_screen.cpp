@@ -32,7 +32,7 @@ int TSplashScreen::Init(const std::string& picturePath, const std::string& sound
     FadeSound = fadeSound;
     ccFlushAll();
     // The main loop's event pump does not run during the splash.
-    OriginalPolledInputState = ccPolledInputState;
+    OriginalPolledInputState = inputState().ccPolledInputState;
     ccEnablePolledInput();
     return 0;
 }

@@ -27,8 +27,8 @@ protected:
         Game->Screens.Mouse->b1 = 1;
     }
     static bool InputCleared() {
-        return Keys['A'] == 0 && KeyStates['A'] == 0 && Game->Screens.Mouse->mh == 0 &&
-               Game->Screens.Mouse->b1 == 0;
+        return inputState().Keys['A'] == 0 && inputState().KeyStates['A'] == 0 &&
+               Game->Screens.Mouse->mh == 0 && Game->Screens.Mouse->b1 == 0;
     }
 };
 

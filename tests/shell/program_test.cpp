@@ -138,7 +138,7 @@ TEST_F(ReloadKey, F5HeldReadsTheTuningValuesAndTheGameTextAgain) {
     for (const int held : {0, 1}) {
         SCOPED_TRACE(held);
         globals()->TileWidth = -1;
-        KeyStates[116] = held;
+        inputState().KeyStates[116] = held;
         EXPECT_EQ(DebugStuff(), 0);
         EXPECT_EQ(globals()->TileWidth, held ? tileWidth : -1);
         EXPECT_EQ(GameText() != nullptr, held == 1);

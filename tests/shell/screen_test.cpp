@@ -83,7 +83,7 @@ TEST_F(ScreenSwitching, TheExitScreenEndsTheProgramWithoutItsLifeCycleAndFlushes
     EXPECT_EQ(log, (Log{"A.Kill"}));
     EXPECT_EQ(Game->InstantExit, 1);
     EXPECT_EQ(Game->Screens.CurrentTScreen, Game->Screens.ExitScreen);
-    EXPECT_EQ(Keys['A'], 0);
+    EXPECT_EQ(inputState().Keys['A'], 0);
     EXPECT_EQ(Game->Screens.Mouse->h1, 0);
     EXPECT_EQ(Tick(), -1);
 }
@@ -108,7 +108,7 @@ TEST_F(ScreenSwitching, ArrivingLeavesNoInputAndRestartsTheScheduler) {
     Game->Screens.FixedRateLogic->NumTicks = 7;
     b->Start();
     EXPECT_EQ(Game->Screens.CurrentTScreen, b);
-    EXPECT_EQ(Keys['A'], 0);
+    EXPECT_EQ(inputState().Keys['A'], 0);
     EXPECT_EQ(GetChar(), 0);
     EXPECT_EQ(Game->Screens.Mouse->b1, 0);
     EXPECT_EQ(Game->Screens.Mouse->Active, 1);

@@ -61,7 +61,7 @@ protected:
     ~ErrorBox() override {
         platform::SetDrawBackend(nullptr);
         platform::ResetDrawState();
-        if (ccPolledInputState != 0) {
+        if (inputState().ccPolledInputState != 0) {
             ccDisablePolledInput();
         }
         ccDialogOKWindowShown() = savedWindow_;
