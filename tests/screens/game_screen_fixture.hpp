@@ -135,7 +135,7 @@ protected:
                      "[TEXT]\nExit Message 2\nProgress is lost.\n[TEXT]\nRestart Game\nAgain?\n"
                      "[TEXT]\nLevel Not Read\nThis level could not be opened.\n");
         GameText() = VLGameText::Create("gametext.txt", 0);
-        BitMapFont20 = std::make_shared<TextRecordingFont>();
+        gameFonts().BitMapFont20 = std::make_shared<TextRecordingFont>();
         gameNumLevels() = 2;
         currentProfile = VLProfile::Create("Ann");
         states = std::make_shared<TState>();

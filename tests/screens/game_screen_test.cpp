@@ -372,7 +372,7 @@ TEST_F(GameScreen, TheTopBarShowsTheGoalsAndKeepsThemWhileTheLevelIsWon) {
         }
     }
     // In the test's font the time's goal is wider than the room from 600 to the screen's edge: it ends there.
-    const double timeWidth = BitMapFont20->StringWidth("Time: 1:05 (Goal: 02:30)");
+    const double timeWidth = gameFonts().BitMapFont20->StringWidth("Time: 1:05 (Goal: 02:30)");
     ASSERT_GT(600.0 + timeWidth, 800.0);
     EXPECT_EQ(xs, (std::vector<float>{105.0f, 350.0f, float(800.0 - timeWidth)}));
 

@@ -52,8 +52,8 @@ protected:
         gameNumLevels() = 20;
         currentProfile = VLProfile::Create("Ann");
         WriteLevels(20, kLevel);
-        BitMapFont16 = ui::test::MakeBlockFont();
-        BitMapFont20 = ui::test::MakeBlockFont();
+        gameFonts().BitMapFont16 = ui::test::MakeBlockFont();
+        gameFonts().BitMapFont20 = ui::test::MakeBlockFont();
         TitleScreen = title;
         GameScreen = play;
     }

@@ -65,7 +65,7 @@ protected:
             WritePicture(picture.name, picture.w, picture.h, "data/graphics/");
             images()->Load(picture.name, "", -1, 1);
         }
-        BitMapFont16 = BitMapFont20 = BitMapFont25 = blockFont;
+        gameFonts().BitMapFont16 = gameFonts().BitMapFont20 = gameFonts().BitMapFont25 = blockFont;
         Game->MusicPart.Music = 0;
         Game->Settings.Ini->FileName = writable.Path("Glassfall");
         shellState.HasMusicStarted = 0;
