@@ -83,8 +83,8 @@ void Drop(std::unique_ptr<TDialogYesNo>& dialog) {
 }
 
 void DisableButtons() {
-    if (states) {
-        states->disableButtons = 1;
+    if (screenSet.states) {
+        screenSet.states->disableButtons = 1;
     }
 }
 
@@ -284,13 +284,13 @@ void TGameScreen::AnswerRestartInput() {
 
 int TGameScreen::GoMainMenu() {
     Game->MusicFadeOutSet(FADE_SPEED);
-    FadeOutTo(TitleScreen);
+    FadeOutTo(screenSet.TitleScreen);
     Game->SoundStop();
     return 0;
 }
 
 int TGameScreen::BackToMenu() {
-    FadeOutTo(TitleScreen);
+    FadeOutTo(screenSet.TitleScreen);
     return 0;
 }
 
@@ -390,5 +390,5 @@ void TGameScreen::ShouldGoToMenu() {
 }
 
 void TGameScreen::FadeToLevelSelection() {
-    FadeOutTo(LevelSelectScreen);
+    FadeOutTo(screenSet.LevelSelectScreen);
 }

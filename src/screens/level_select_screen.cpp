@@ -136,7 +136,7 @@ int TLevelSelectScreen::Logic() {
         StartLevel();
     }
     if (MainMenu->Clicked("back") != 0) {
-        FadeOutTo(TitleScreen);
+        FadeOutTo(screenSet.TitleScreen);
     }
     if (StandardLevelList) {
         StandardLevelList->Manage();
@@ -156,12 +156,12 @@ int TLevelSelectScreen::StartLevel() {
         return 0;
     }
     Game->Screens.Mouse->Off();
-    FadeOutTo(GameScreen);
+    FadeOutTo(screenSet.GameScreen);
     return 0;
 }
 
 int TLevelSelectScreen::SetEscDestination() {
-    Game->Screens.DestinationTScreen = TitleScreen;
+    Game->Screens.DestinationTScreen = screenSet.TitleScreen;
     return 0;
 }
 

@@ -68,7 +68,8 @@ template <typename A, typename B> bool SameScreen(const std::shared_ptr<A>& a, c
 // the game.
 bool FirstArrival() {
     const std::shared_ptr<TScreen>& current = Game->Screens.CurrentTScreen;
-    return !current || SameScreen(current, LoadingScreen) || SameScreen(current, LoadScreen);
+    return !current || SameScreen(current, screenSet.LoadingScreen) ||
+           SameScreen(current, screenSet.LoadScreen);
 }
 
 // A name as it may be shown and printed: a control character in it would act on a terminal.
@@ -238,13 +239,13 @@ int TTitleScreen::SetupPrompt() {
 int TTitleScreen::ProcessButtons() {
     Menu->Manage(0.0f, 0.0f);
     if (Menu->Clicked("play") != 0) {
-        FadeOutTo(LevelSelectScreen);
+        FadeOutTo(screenSet.LevelSelectScreen);
     } else if (Menu->Clicked("help") != 0) {
-        HelpScreen->ReturnType = RETURN_TO_TITLE;
-        FadeOutTo(HelpScreen);
+        screenSet.HelpScreen->ReturnType = RETURN_TO_TITLE;
+        FadeOutTo(screenSet.HelpScreen);
     } else if (Menu->Clicked("options") != 0) {
-        OptionsScreen->ReturnType = RETURN_TO_TITLE;
-        FadeOutTo(OptionsScreen);
+        screenSet.OptionsScreen->ReturnType = RETURN_TO_TITLE;
+        FadeOutTo(screenSet.OptionsScreen);
     } else if (Menu->Clicked("exit") != 0) {
         FadeOutTo(Game->Screens.ExitScreen);
     } else if (Menu->Clicked("changeplayer") != 0) {

@@ -138,9 +138,9 @@ protected:
         gameFonts().BitMapFont20 = std::make_shared<TextRecordingFont>();
         gameNumLevels() = 2;
         currentProfile = VLProfile::Create("Ann");
-        states = std::make_shared<TState>();
-        TitleScreen = std::make_shared<TTitleScreen>();
-        LevelSelectScreen = std::make_shared<TLevelSelectScreen>();
+        screenSet.states = std::make_shared<TState>();
+        screenSet.TitleScreen = std::make_shared<TTitleScreen>();
+        screenSet.LevelSelectScreen = std::make_shared<TLevelSelectScreen>();
         WriteLevel("002.ini", std::string(kGrid) + kXBlock);
         shellState.OptionValues.CurrentLevel = WriteLevel("001.ini", std::string(kGrid) + kXBlock);
         shellState.ConfigIni.FileName = folder.Path("config");

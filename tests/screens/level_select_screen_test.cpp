@@ -54,8 +54,8 @@ protected:
         WriteLevels(20, kLevel);
         gameFonts().BitMapFont16 = ui::test::MakeBlockFont();
         gameFonts().BitMapFont20 = ui::test::MakeBlockFont();
-        TitleScreen = title;
-        GameScreen = play;
+        screenSet.TitleScreen = title;
+        screenSet.GameScreen = play;
     }
     ~LevelSelect() override { gameNumLevels() = savedLevels_; }
 

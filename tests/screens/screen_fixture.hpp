@@ -70,10 +70,10 @@ protected:
         Game->Settings.Ini->FileName = writable.Path("Glassfall");
         shellState.HasMusicStarted = 0;
         shellState.ConfigIni.FileName = writable.Path("config");
-        TitleScreen = std::make_shared<TTitleScreen>();
-        OptionsScreen = std::make_shared<TOptionsScreen>();
-        HelpScreen = std::make_shared<THelpScreen>();
-        LevelSelectScreen = std::make_shared<TLevelSelectScreen>();
+        screenSet.TitleScreen = std::make_shared<TTitleScreen>();
+        screenSet.OptionsScreen = std::make_shared<TOptionsScreen>();
+        screenSet.HelpScreen = std::make_shared<THelpScreen>();
+        screenSet.LevelSelectScreen = std::make_shared<TLevelSelectScreen>();
     }
     ~ScreenFixture() override {
         shellState.HasMusicStarted = savedMusicStarted_;
