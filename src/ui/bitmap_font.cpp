@@ -169,7 +169,7 @@ int TBitmapFont::Kill() {
 }
 
 int TBitmapFont::Precache() {
-    return Image ? ccCreateFrames(Image) : 0;
+    return Image ? ccCreateFrames(Image.get()) : 0;
 }
 
 int TBitmapFont::ResetHandle() {
