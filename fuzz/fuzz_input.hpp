@@ -50,11 +50,11 @@ private:
         Game->Folders.DataPrefix = root_;
         Game->Folders.SetDefaultPathsFor(root_);
         ResourcesPath() = root_ + "data/resources/";
-        ccErrorPath = "";
-        ccGraphicalErrors = 0;
-        ccShowAlertHook = [](const std::string&) {};
-        ccErrorBoxHook = [](const std::string&) {};
-        ccExitHook = [](int) { throw FatalError{}; };
+        errorState().ccErrorPath = "";
+        errorState().ccGraphicalErrors = 0;
+        errorState().ccShowAlertHook = [](const std::string&) {};
+        errorState().ccErrorBoxHook = [](const std::string&) {};
+        errorState().ccExitHook = [](int) { throw FatalError{}; };
     }
     ~Sandbox() {
         std::error_code ignored;

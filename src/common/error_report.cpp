@@ -5,7 +5,7 @@
 
 int ccReportError(const std::string& message) {
     platform::PrintError("Glassfall: " + message);
-    if (!ccErrorPath.empty()) {
+    if (!errorState().ccErrorPath.empty()) {
         ccErrorLog(message);
     }
     return 0;

@@ -20,8 +20,8 @@ void TErrorState::Reset() {
 }
 
 void ccShowAlert(const std::string& message) {
-    if (ccShowAlertHook) {
-        ccShowAlertHook(message);
+    if (errorState().ccShowAlertHook) {
+        errorState().ccShowAlertHook(message);
     } else {
         platform::ShowAlert(message);
     }
@@ -31,8 +31,8 @@ namespace {
 
 // The box needs a display and the widgets; before either exists the player still sees the message.
 void ShowErrorBox(const std::string& message) {
-    if (ccErrorBoxHook) {
-        ccErrorBoxHook(message);
+    if (errorState().ccErrorBoxHook) {
+        errorState().ccErrorBoxHook(message);
     } else {
         ccShowAlert(message);
     }
@@ -41,18 +41,18 @@ void ShowErrorBox(const std::string& message) {
 } // namespace
 
 int ccRunTimeError(const std::string& message, const int endFlag) {
-    const int polledBefore = ccPolledInputState;
+    const int polledBefore = inputState().ccPolledInputState;
     // The top-level handler shows it: one alert for one error.
-    if (ccGraphicalErrors == 0) {
+    if (errorState().ccGraphicalErrors == 0) {
         throw TRunTimeError(message);
     }
     ccEnablePolledInput();
     ShowErrorBox(message);
-    if (ccWriteErrors != 0) {
+    if (errorState().ccWriteErrors != 0) {
         ccReportError(message);
     }
-    if (ccRunTimeErrorDebugStop != 0 && ccDebugStopHook) {
-        ccDebugStopHook();
+    if (errorState().ccRunTimeErrorDebugStop != 0 && errorState().ccDebugStopHook) {
+        errorState().ccDebugStopHook();
     }
     if (endFlag != 0) {
         ccEndProgram(1);
@@ -65,7 +65,7 @@ int ccRunTimeError(const std::string& message, const int endFlag) {
 int ccErrorLog(const std::string& message) {
     // Until the writable folder is chosen the only folder at hand may be the install folder, which is
     // no place for the log: the message goes to standard error alone.
-    if (ccErrorPath.empty()) {
+    if (errorState().ccErrorPath.empty()) {
         std::fprintf(stderr, "Glassfall: %s\n", message.c_str());
         return 0;
     }
@@ -74,7 +74,7 @@ int ccErrorLog(const std::string& message) {
     log.WriteLine("Date: " + platform::DateText(now));
     log.WriteLine("Time: " + platform::TimeText(now));
     log.WriteLine(message);
-    const std::string path = ccErrorPath + "ErrorLog.txt";
+    const std::string path = errorState().ccErrorPath + "ErrorLog.txt";
     platform::WriteFileSafely(path, log.Bytes(), vlFileSharingFor(path));
     return 0;
 }
@@ -88,8 +88,8 @@ std::string ccFatalErrorText(const std::exception& error) {
 }
 
 void ccEndProgram(const int status) {
-    if (ccExitHook) {
-        ccExitHook(status);
+    if (errorState().ccExitHook) {
+        errorState().ccExitHook(status);
     }
     std::exit(status);
 }

@@ -51,16 +51,6 @@ struct TErrorState {
 
 TErrorState& errorState();
 
-// The names the game reads and writes the error state by.
-inline int& ccGraphicalErrors = errorState().ccGraphicalErrors;
-inline int& ccWriteErrors = errorState().ccWriteErrors;
-inline int& ccRunTimeErrorDebugStop = errorState().ccRunTimeErrorDebugStop;
-inline std::string& ccErrorPath = errorState().ccErrorPath;
-inline TMessageHook& ccShowAlertHook = errorState().ccShowAlertHook;
-inline TMessageHook& ccErrorBoxHook = errorState().ccErrorBoxHook;
-inline TExitHook& ccExitHook = errorState().ccExitHook;
-inline std::function<void()>& ccDebugStopHook = errorState().ccDebugStopHook;
-
 // Shows a system alert through ccShowAlertHook; while the hook is empty, through platform::ShowAlert.
 void ccShowAlert(const std::string& message);
 

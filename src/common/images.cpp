@@ -105,7 +105,7 @@ std::shared_ptr<platform::Image> vlDecodeAnimBitmap(const std::span<const std::u
                : nullptr;
 }
 
-int ccCreateFrames(const std::shared_ptr<platform::Image>& image) {
+int ccCreateFrames(platform::Image* image) {
     if (image) {
         platform::CreateFrames(*image);
     }
@@ -120,14 +120,14 @@ int ccPow2Size(const int n) {
     return size;
 }
 
-int ccMidhandle(const std::shared_ptr<platform::Image>& image, const int centre) {
+int ccMidhandle(platform::Image* image, const int centre) {
     if (image) {
         image->MidHandle(centre != 0);
     }
     return 0;
 }
 
-std::shared_ptr<platform::Image> ccCopyImage(const std::shared_ptr<platform::Image>& image) {
+std::shared_ptr<platform::Image> ccCopyImage(const platform::Image* image) {
     if (!image) {
         return nullptr;
     }
@@ -146,22 +146,21 @@ std::shared_ptr<platform::Image> ccCopyImage(const std::shared_ptr<platform::Ima
     return copy;
 }
 
-int ccCopyImageRect(const std::shared_ptr<platform::Image>& source, const int sx, const int sy, const int w,
-                    const int h, const std::shared_ptr<platform::Image>& target, const int tx, const int ty) {
+int ccCopyImageRect(const platform::Image* source, const int sx, const int sy, const int w, const int h,
+                    platform::Image* target, const int tx, const int ty) {
     return ccCopyImageToImage(source, sx, sy, w, h, target, tx, ty, 0);
 }
 
-int ccCopyImageToImage(const std::shared_ptr<platform::Image>& source, const int sx, const int sy,
-                       const int w, const int h, const std::shared_ptr<platform::Image>& target, const int tx,
-                       const int ty, const int flipMode) {
+int ccCopyImageToImage(const platform::Image* source, const int sx, const int sy, const int w, const int h,
+                       platform::Image* target, const int tx, const int ty, const int flipMode) {
     if (source && target) {
         CopyRegion(*source, sx, sy, w, h, *target, tx, ty, flipMode);
     }
     return 0;
 }
 
-std::shared_ptr<platform::Image> vlCopyImage(const std::shared_ptr<platform::Image>& image, const int x,
-                                             const int y, const int w, const int h) {
+std::shared_ptr<platform::Image> vlCopyImage(const platform::Image* image, const int x, const int y,
+                                             const int w, const int h) {
     if (!image || w < 1 || h < 1) {
         return nullptr;
     }
@@ -175,8 +174,7 @@ std::shared_ptr<platform::Image> vlCopyImage(const std::shared_ptr<platform::Ima
     return platform::Image::Create(window, 1, platform::kImageDefaultFlags);
 }
 
-int ccCopyRect(const std::shared_ptr<platform::Image>& image, const int x, const int y, const int w,
-               const int h, const int frame) {
+int ccCopyRect(platform::Image* image, const int x, const int y, const int w, const int h, const int frame) {
     if (!image) {
         return 0;
     }
@@ -186,9 +184,8 @@ int ccCopyRect(const std::shared_ptr<platform::Image>& image, const int x, const
     return 0;
 }
 
-int ccClipImageToViewport(const std::shared_ptr<platform::Image>& image, const float x, const float y,
-                          const float rx, const float ry, const float rw, const float rh, const int dx,
-                          const int dy) {
+int ccClipImageToViewport(platform::Image* image, const float x, const float y, const float rx,
+                          const float ry, const float rw, const float rh, const int dx, const int dy) {
     if (!image) {
         return 0;
     }
@@ -226,7 +223,7 @@ int ccScreenShot(const std::string& folder) {
     return 0;
 }
 
-int ccSaveImage(const std::shared_ptr<platform::Image>& image, const std::string& path) {
+int ccSaveImage(const platform::Image* image, const std::string& path) {
     if (!image) {
         return 0;
     }
@@ -273,7 +270,7 @@ int ccWriteBMP(platform::Stream& stream, const platform::Pixmap& pixmap) {
 int ccConvertJPGToBMP(const std::string& sourcePath, const std::string& targetPath) {
     const std::optional<std::vector<std::uint8_t>> bytes = platform::ReadFileBytes(sourcePath);
     if (bytes) {
-        ccSaveImage(vlDecodeBitmap(*bytes, platform::kImageDefaultFlags), targetPath);
+        ccSaveImage(vlDecodeBitmap(*bytes, platform::kImageDefaultFlags).get(), targetPath);
     }
     return 0;
 }

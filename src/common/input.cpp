@@ -25,7 +25,7 @@ bool IsKey(const int key) {
 }
 
 bool PolledMode() {
-    return ccPolledInputState != 0;
+    return inputState().ccPolledInputState != 0;
 }
 
 // The slot of a ring counter.
@@ -68,23 +68,23 @@ std::int32_t MillisecsSince(const std::int32_t start) {
 
 int ccPutKeyDown(const int key) {
     if (IsKey(key)) {
-        KeyStates[key] = 1;
-        ++Keys[key];
+        inputState().KeyStates[key] = 1;
+        ++inputState().Keys[key];
     }
     return 0;
 }
 
 int ccPutKeyUp(const int key) {
     if (IsKey(key)) {
-        KeyStates[key] = 0;
+        inputState().KeyStates[key] = 0;
     }
     return 0;
 }
 
 int ccPutChar(const int character) {
-    if (charPut - charGet < ccCharQueueSize) {
-        charQueue[Slot(charPut)] = character;
-        ++charPut;
+    if (inputState().charPut - inputState().charGet < ccCharQueueSize) {
+        inputState().charQueue[Slot(inputState().charPut)] = character;
+        ++inputState().charPut;
     }
     return 0;
 }
@@ -93,10 +93,10 @@ int KeyHit(const int key) {
     if (PolledMode()) {
         return platform::PolledKeyHit(key);
     }
-    if (!IsKey(key) || Keys[key] == 0) {
+    if (!IsKey(key) || inputState().Keys[key] == 0) {
         return 0;
     }
-    Keys[key] = 0;
+    inputState().Keys[key] = 0;
     return 1;
 }
 
@@ -104,24 +104,24 @@ int KeyDown(const int key) {
     if (PolledMode()) {
         return platform::PolledKeyDown(key) ? 1 : 0;
     }
-    return IsKey(key) ? KeyStates[key] : 0;
+    return IsKey(key) ? inputState().KeyStates[key] : 0;
 }
 
 int GetChar() {
     if (PolledMode()) {
         return platform::PolledGetChar();
     }
-    if (charGet == charPut) {
+    if (inputState().charGet == inputState().charPut) {
         return 0;
     }
-    const int character = charQueue[Slot(charGet)];
-    ++charGet;
+    const int character = inputState().charQueue[Slot(inputState().charGet)];
+    ++inputState().charGet;
     return character;
 }
 
 int KeyPressed() {
     for (int key = 0; key < ccKeyCount; ++key) {
-        if (Keys[key] == 1) {
+        if (inputState().Keys[key] == 1) {
             return key;
         }
     }
@@ -137,17 +137,17 @@ int FlushKeys() {
         platform::PolledFlushKeys();
         return 0;
     }
-    Keys.fill(0);
-    KeyStates.fill(0);
-    charGet = 0;
-    charPut = 0;
+    inputState().Keys.fill(0);
+    inputState().KeyStates.fill(0);
+    inputState().charGet = 0;
+    inputState().charPut = 0;
     return 0;
 }
 
 int FlushKey(const int key) {
     if (IsKey(key)) {
-        Keys[key] = 0;
-        KeyStates[key] = 0;
+        inputState().Keys[key] = 0;
+        inputState().KeyStates[key] = 0;
     }
     return 0;
 }
@@ -165,13 +165,13 @@ int FlushMouse() {
 
 int ccEnablePolledInput() {
     platform::EnablePolledInput();
-    ccPolledInputState = 1;
+    inputState().ccPolledInputState = 1;
     return 0;
 }
 
 int ccDisablePolledInput() {
     platform::DisablePolledInput();
-    ccPolledInputState = 0;
+    inputState().ccPolledInputState = 0;
     platform::DrainEvents();
     return 0;
 }
@@ -260,7 +260,7 @@ int ccWaitForKeyOrMouse() {
     FlushKeys();
     FlushMouse();
     while (ccAnyKeyPressed() == 0 && ccMouseHit() == 0) {
-        ccWaitIdle();
+        inputState().ccWaitIdle();
     }
     FlushKeys();
     FlushMouse();
@@ -279,7 +279,7 @@ int ccWaitForTime(const float ms) {
         if (ccMouseButtons() != 0 || ccAnyKeyPressed() != 0) {
             return -1;
         }
-        ccWaitIdle();
+        inputState().ccWaitIdle();
     }
     return 0;
 }

@@ -37,16 +37,6 @@ struct TInputState {
 
 TInputState& inputState();
 
-// The names the game reads and writes the input state by.
-inline std::array<int, ccKeyCount>& Keys = inputState().Keys;
-inline std::array<int, ccKeyCount>& KeyStates = inputState().KeyStates;
-inline std::array<int, ccCharQueueSize>& charQueue = inputState().charQueue;
-inline int& charGet = inputState().charGet;
-inline int& charPut = inputState().charPut;
-inline int& ccPolledInputState = inputState().ccPolledInputState;
-inline int& MouseVisible = inputState().MouseVisible;
-inline std::function<void()>& ccWaitIdle = inputState().ccWaitIdle;
-
 // What the event pump writes: one key-down, key-up or character event. A character arriving while the
 // ring holds 256 unread ones is dropped.
 int ccPutKeyDown(int key);

@@ -12,7 +12,7 @@ namespace {
 
 std::string LogPath() {
     const THostFolders* const host = HostFolders();
-    return (host ? host->WritableFolder() : ccErrorPath) + "log.txt";
+    return (host ? host->WritableFolder() : errorState().ccErrorPath) + "log.txt";
 }
 
 } // namespace

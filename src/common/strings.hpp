@@ -62,23 +62,21 @@ int ccCopyStringArray(const std::vector<std::string>& source, std::vector<std::s
 std::vector<std::string> ccRemoveStringArraySlots(const std::vector<std::string>& array, int first, int last);
 
 // The 0-based position of this very object among the non-null entries; -1 when absent.
-template <typename T> int ccListIndex(const platform::List<T>& list, const std::shared_ptr<T>& object);
+template <typename T> int ccListIndex(const platform::List<T>& list, const T* object);
 // The 0-based position of the first entry equal to `text` (case-sensitive) among the non-null entries; -1
 // when absent.
 int ccListStringIndex(const platform::List<std::string>& list, const std::string& text);
 // Appends the non-null entries of list 2 to list 1 in order (a list added to itself is doubled once). 0 when
 // either list is absent or list 2 is empty, else 1.
-template <typename T>
-int ccAddLists(const std::shared_ptr<platform::List<T>>& list1,
-               const std::shared_ptr<platform::List<T>>& list2);
+template <typename T> int ccAddLists(platform::List<T>* list1, const platform::List<T>* list2);
 
-template <typename T> int ccListIndex(const platform::List<T>& list, const std::shared_ptr<T>& object) {
+template <typename T> int ccListIndex(const platform::List<T>& list, const T* object) {
     int index = 0;
     for (const std::shared_ptr<T>& entry : list.Elements()) {
         if (!entry) {
             continue;
         }
-        if (entry.get() == object.get()) {
+        if (entry.get() == object) {
             return index;
         }
         ++index;
@@ -86,9 +84,7 @@ template <typename T> int ccListIndex(const platform::List<T>& list, const std::
     return -1;
 }
 
-template <typename T>
-int ccAddLists(const std::shared_ptr<platform::List<T>>& list1,
-               const std::shared_ptr<platform::List<T>>& list2) {
+template <typename T> int ccAddLists(platform::List<T>* list1, const platform::List<T>* list2) {
     if (!list1 || !list2 || list2->IsEmpty()) {
         return 0;
     }

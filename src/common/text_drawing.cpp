@@ -24,10 +24,11 @@ float WholePixel(const float value) {
 // Both passes of a shadowed text; the blend and colour are the caller's to save and restore.
 void DrawShadowedPasses(const std::string& text, const float x, const float y, const platform::Rgb color) {
     platform::SetColor(0, 0, 0);
-    platform::SetAlpha(ccShadowTextAlpha * ccTextAlpha);
-    platform::DrawText(text, x + ccShadowTextDepthX, y + ccShadowTextDepthY);
+    platform::SetAlpha(textDrawingState().ccShadowTextAlpha * textDrawingState().ccTextAlpha);
+    platform::DrawText(text, x + textDrawingState().ccShadowTextDepthX,
+                       y + textDrawingState().ccShadowTextDepthY);
     platform::SetColor(color.red, color.green, color.blue);
-    platform::SetAlpha(ccTextAlpha);
+    platform::SetAlpha(textDrawingState().ccTextAlpha);
     platform::DrawText(text, x, y);
 }
 
@@ -92,9 +93,9 @@ void DrawSpacedGlyphs(const std::string& text, const float x, const float y, con
 } // namespace
 
 int ccShadowTextSet(const float depthX, const float depthY, const float alpha) {
-    ccShadowTextDepthX = depthX;
-    ccShadowTextDepthY = depthY;
-    ccShadowTextAlpha = alpha;
+    textDrawingState().ccShadowTextDepthX = depthX;
+    textDrawingState().ccShadowTextDepthY = depthY;
+    textDrawingState().ccShadowTextAlpha = alpha;
     return 0;
 }
 
@@ -219,7 +220,7 @@ int vlDrawBitmapText(const std::string& text, const float x, const float y, TBit
         // Nothing to draw, but a shadowed text leaves the text alpha behind all the same, as the font's
         // shadow pass would.
         if (shadow != 0) {
-            platform::SetAlpha(ccTextAlpha);
+            platform::SetAlpha(textDrawingState().ccTextAlpha);
         }
         return 0;
     }

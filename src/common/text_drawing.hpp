@@ -34,12 +34,6 @@ struct TTextDrawingState {
 
 TTextDrawingState& textDrawingState();
 
-// The names the game reads and writes the shared shadow by.
-inline float& ccShadowTextDepthX = textDrawingState().ccShadowTextDepthX;
-inline float& ccShadowTextDepthY = textDrawingState().ccShadowTextDepthY;
-inline float& ccShadowTextAlpha = textDrawingState().ccShadowTextAlpha;
-inline float& ccTextAlpha = textDrawingState().ccTextAlpha;
-
 // The pixels between the lines of vlDrawMultiLineText.
 inline constexpr int ccMultiLineGap = 25;
 

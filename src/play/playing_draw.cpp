@@ -52,11 +52,11 @@ void DrawStatsMessage(const std::shared_ptr<TStatsMessage>& message) {
         return;
     }
     platform::SetAlpha(message->fader);
-    if (message->active == 0 || !message->position || !BitMapFontPrice) {
+    if (message->active == 0 || !message->position || !gameFonts().BitMapFontPrice) {
         return;
     }
     vlDrawBitmapText(message->text, message->position->GetCurrentX(0), message->position->GetCurrentY(0),
-                     *BitMapFontPrice, 1, 0, 0, 0);
+                     *gameFonts().BitMapFontPrice, 1, 0, 0, 0);
 }
 
 } // namespace

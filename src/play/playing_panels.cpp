@@ -101,8 +101,8 @@ void DrawAwards(TPlaying& board) {
 // the text alpha and each button draws at its own, so both take the fade as well, or they would stand on
 // the board before their panel.
 void DrawResultsFading(TPlaying& board) {
-    const float textAlpha = ccTextAlpha;
-    ccTextAlpha = textAlpha * board.faderResults;
+    const float textAlpha = textDrawingState().ccTextAlpha;
+    textDrawingState().ccTextAlpha = textAlpha * board.faderResults;
     if (board.endMenu) {
         board.endMenu->SetAlpha(board.faderResults);
     }
@@ -112,7 +112,7 @@ void DrawResultsFading(TPlaying& board) {
     if (board.endMenu) {
         board.endMenu->SetAlpha(1.0f);
     }
-    ccTextAlpha = textAlpha;
+    textDrawingState().ccTextAlpha = textAlpha;
 }
 
 } // namespace
@@ -124,7 +124,7 @@ int TPlaying::DrawDeadlock() {
         }
     }
     DrawPanelText(vlGameText("Deadlock"), float(ScreenWidth2), float(ScreenHeight2 - DEADLOCK_TEXT_RISE),
-                  BitMapFont25, 1);
+                  gameFonts().BitMapFont25, 1);
     if (deadlockMenu) {
         deadlockMenu->Draw(0.0f, 0.0f);
     }
@@ -170,11 +170,11 @@ int TPlaying::DrawResults() {
         }};
         for (std::size_t row = 0; row < rows.size(); ++row) {
             const float y = float(top + int(row) * gap);
-            DrawPanelText(vlGameText(rows[row].first), float(left), y, BitMapFont20, 0);
-            DrawPanelText(rows[row].second, float(right), y, BitMapFont20, 2);
+            DrawPanelText(vlGameText(rows[row].first), float(left), y, gameFonts().BitMapFont20, 0);
+            DrawPanelText(rows[row].second, float(right), y, gameFonts().BitMapFont20, 2);
         }
         DrawPanelText(vlGameText("Achievements"), float(ScreenWidth2), float(top) + 5.5f * float(gap),
-                      BitMapFont20, 1);
+                      gameFonts().BitMapFont20, 1);
         DrawAwards(*this);
     }
     if (endMenu) {
@@ -184,8 +184,8 @@ int TPlaying::DrawResults() {
 }
 
 int TPlaying::DrawTrophyMessage(const std::string& text, const int x, const int y) {
-    if (BitMapFont16) {
-        vlDrawBitmapText(text, float(x), float(y), *BitMapFont16, 1, 0, 1, 0);
+    if (gameFonts().BitMapFont16) {
+        vlDrawBitmapText(text, float(x), float(y), *gameFonts().BitMapFont16, 1, 0, 1, 0);
     }
     return 0;
 }

@@ -40,7 +40,8 @@ bool vlIsPlayerName(const std::string_view name) {
 }
 
 bool vlIsDrawableNameChar(const char32_t code) {
-    for (const auto* font : {&BitMapFont13, &BitMapFont16, &BitMapFont20, &BitMapFont25, &BitMapFontPrice}) {
+    for (const auto* font : {&gameFonts().BitMapFont13, &gameFonts().BitMapFont16, &gameFonts().BitMapFont20,
+                             &gameFonts().BitMapFont25, &gameFonts().BitMapFontPrice}) {
         if (*font && !(*font)->HasGlyph(code)) {
             return false;
         }

@@ -73,7 +73,7 @@ int TGameImage::GetSize() {
 
 int TGameImage::MidHandle(const int flag) {
     midhandled = flag != 0 ? 1 : 0;
-    ccMidhandle(image, midhandled);
+    ccMidhandle(image.get(), midhandled);
     return 0;
 }
 
@@ -85,7 +85,7 @@ int TGameImage::Draw(const float x, const float y) const {
 }
 
 int TGameImage::Precache() const {
-    return ccCreateFrames(image);
+    return ccCreateFrames(image.get());
 }
 
 int TGameImage::CalcRAM() const {

@@ -265,7 +265,7 @@ int TGameMenu::Draw() {
     if (faded) {
         platform::SetAlpha(buttons);
         Menu->SetAlpha(buttons);
-        ccTextAlpha = buttons;
+        textDrawingState().ccTextAlpha = buttons;
     }
     platform::SetBlend(platform::BlendMode::Alpha);
     // The top bar's goal texts take this shadow over in the frames that follow.
@@ -274,7 +274,7 @@ int TGameMenu::Draw() {
     if (faded) {
         platform::SetAlpha(1.0f);
         Menu->SetAlpha(1.0f);
-        ccTextAlpha = 1.0f;
+        textDrawingState().ccTextAlpha = 1.0f;
     }
     return 1;
 }

@@ -83,8 +83,8 @@ void Drop(std::unique_ptr<TDialogYesNo>& dialog) {
 }
 
 void DisableButtons() {
-    if (states) {
-        states->disableButtons = 1;
+    if (screenSet.states) {
+        screenSet.states->disableButtons = 1;
     }
 }
 
@@ -284,13 +284,13 @@ void TGameScreen::AnswerRestartInput() {
 
 int TGameScreen::GoMainMenu() {
     Game->MusicFadeOutSet(FADE_SPEED);
-    FadeOutTo(TitleScreen);
+    FadeOutTo(screenSet.TitleScreen);
     Game->SoundStop();
     return 0;
 }
 
 int TGameScreen::BackToMenu() {
-    FadeOutTo(TitleScreen);
+    FadeOutTo(screenSet.TitleScreen);
     return 0;
 }
 
@@ -340,18 +340,20 @@ void TGameScreen::DrawGoals() const {
         return;
     }
     const TStats& stats = *playing->stats;
-    vlDrawBitmapText(ScoreGoalText(stats, tmpSD), SCORE_GOAL_X, GOALS_TOP, *BitMapFont20, 0, 0, 1, 0);
-    vlDrawBitmapText(BallsGoalText(stats, tmpSD), BALLS_GOAL_X, GOALS_TOP, *BitMapFont20, 0, 0, 1, 0);
+    vlDrawBitmapText(ScoreGoalText(stats, tmpSD), SCORE_GOAL_X, GOALS_TOP, *gameFonts().BitMapFont20, 0, 0, 1,
+                     0);
+    vlDrawBitmapText(BallsGoalText(stats, tmpSD), BALLS_GOAL_X, GOALS_TOP, *gameFonts().BitMapFont20, 0, 0, 1,
+                     0);
     const std::string time = TimeGoalText(stats, tmpSD);
-    vlDrawBitmapText(time, WithinScreenLeft(TIME_GOAL_X, BitMapFont20->StringWidth(time)), GOALS_TOP,
-                     *BitMapFont20, 0, 0, 1, 0);
+    vlDrawBitmapText(time, WithinScreenLeft(TIME_GOAL_X, gameFonts().BitMapFont20->StringWidth(time)),
+                     GOALS_TOP, *gameFonts().BitMapFont20, 0, 0, 1, 0);
 }
 
 int TGameScreen::DrawDialogs() {
     if (QuitInput) {
         QuitInput->Draw();
         vlDrawBitmapText(vlGameText("Exit Message 2"), float(ScreenWidth) / 2.0f, QUIT_NOTE_TOP,
-                         *BitMapFont20, 0, 0, 1, 1);
+                         *gameFonts().BitMapFont20, 0, 0, 1, 1);
     }
     if (RestartInput) {
         RestartInput->Draw();
@@ -388,5 +390,5 @@ void TGameScreen::ShouldGoToMenu() {
 }
 
 void TGameScreen::FadeToLevelSelection() {
-    FadeOutTo(LevelSelectScreen);
+    FadeOutTo(screenSet.LevelSelectScreen);
 }

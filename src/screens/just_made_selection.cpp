@@ -8,9 +8,9 @@
 
 int DoJustMadeSelectionCode() {
     Game->Keys.IgnoreEscapeKey = 1;
-    if (states) {
-        states->disableButtons = 0;
-        states->hasJustMadeSelection = 1;
+    if (screenSet.states) {
+        screenSet.states->disableButtons = 0;
+        screenSet.states->hasJustMadeSelection = 1;
     }
     return 0;
 }

@@ -136,7 +136,7 @@ int TLevelSelectScreen::Logic() {
         StartLevel();
     }
     if (MainMenu->Clicked("back") != 0) {
-        FadeOutTo(TitleScreen);
+        FadeOutTo(screenSet.TitleScreen);
     }
     if (StandardLevelList) {
         StandardLevelList->Manage();
@@ -156,12 +156,12 @@ int TLevelSelectScreen::StartLevel() {
         return 0;
     }
     Game->Screens.Mouse->Off();
-    FadeOutTo(GameScreen);
+    FadeOutTo(screenSet.GameScreen);
     return 0;
 }
 
 int TLevelSelectScreen::SetEscDestination() {
-    Game->Screens.DestinationTScreen = TitleScreen;
+    Game->Screens.DestinationTScreen = screenSet.TitleScreen;
     return 0;
 }
 
@@ -183,11 +183,12 @@ int TLevelSelectScreen::Draw() {
 
 // Every record of the selected level gets the panel; a page shown twice has filed its records twice.
 void TLevelSelectScreen::DrawAwards() const {
-    if (!StandardLevelList || !currentProfile || !currentProfile->savedata || !BitMapFont16 ||
-        !BitMapFont20) {
+    if (!StandardLevelList || !currentProfile || !currentProfile->savedata || !gameFonts().BitMapFont16 ||
+        !gameFonts().BitMapFont20) {
         return;
     }
-    const TAwardsPanelLook look{imgGold.get(), imgSilver.get(), BitMapFont20.get(), BitMapFont16.get()};
+    const TAwardsPanelLook look{imgGold.get(), imgSilver.get(), gameFonts().BitMapFont20.get(),
+                                gameFonts().BitMapFont16.get()};
     const int selected = StandardLevelList->CurrentPagePosition + StandardLevelList->CurrentLevelID;
     for (const TLevelData& requirements : levelData) {
         if (vlLevelNumber(requirements.filename) - 1 != selected) {

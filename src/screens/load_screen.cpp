@@ -43,26 +43,26 @@ int TLoadScreen::Logic() {
 }
 
 int TLoadScreen::Draw() {
-    if (!LoadingScreen || !Destination) {
+    if (!screenSet.LoadingScreen || !Destination) {
         throw std::logic_error(
             "The load screen needs the loading screen and the title screen to hand over to");
     }
     const std::shared_ptr<TScreen> title = Destination;
     ccClsVSync(0, 0, 0);
-    SetUpLoadingScreen(*LoadingScreen);
+    SetUpLoadingScreen(*screenSet.LoadingScreen);
     // Everything loaded from here on is drawn by its centre.
     platform::SetAutoMidHandle(true);
-    LoadingScreen->Draw();
-    LoadingScreen->MoveBar();
+    screenSet.LoadingScreen->Draw();
+    screenSet.LoadingScreen->MoveBar();
     LoadSounds();
     LoadImages();
     LoadMusic();
-    LoadingScreen->MoveBar();
+    screenSet.LoadingScreen->MoveBar();
     title->Load();
     title->Start();
     Game->Screens.CurrentTScreen = title;
-    LoadingScreen->MoveBar();
-    LoadingScreen->MoveBar();
+    screenSet.LoadingScreen->MoveBar();
+    screenSet.LoadingScreen->MoveBar();
     // The title screen shows at full brightness from the next frame on, without the fade its Start began. A
     // quit taken up before the loading has its fade-out running instead: that fade goes on to the exit.
     if (Game->Screens.GameFade->Out == 0) {

@@ -138,7 +138,8 @@ int TOptionsScreen::Draw() {
                 float(ScreenHeight) / 2.0f - 16.0f);
     platform::SetColor(255, 255, 255);
     for (const OptionLabel& label : kLabels) {
-        vlDrawBitmapText(GameText()->FindString(label.key), kLabelLeft, label.top, *BitMapFont25, 0, 0, 1, 0);
+        vlDrawBitmapText(GameText()->FindString(label.key), kLabelLeft, label.top, *gameFonts().BitMapFont25,
+                         0, 0, 1, 0);
     }
     MusicSlider->Draw();
     SoundSlider->Draw();

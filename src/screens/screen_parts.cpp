@@ -28,8 +28,8 @@ void InstallScreenParts() {
     };
     shellState.StartupParts.MakeStates = MakeStates;
     vlStartupHooks().enterLoadScreen = EnterLoadScreen;
-    vlStartupHooks().moveBar = [] { LoadingScreen->MoveBar(); };
-    vlStartupHooks().drawLoadingBar = [] { LoadingScreen->LoadingBar->Draw(); };
+    vlStartupHooks().moveBar = [] { screenSet.LoadingScreen->MoveBar(); };
+    vlStartupHooks().drawLoadingBar = [] { screenSet.LoadingScreen->LoadingBar->Draw(); };
     shellState.MakeLoadingScreenHook = [] { return std::make_shared<TLoadingScreen>(); };
     shellState.LoadingScreenStepHook = [](TLoadingScreen& screen) {
         screen.Progress();
@@ -38,23 +38,23 @@ void InstallScreenParts() {
 }
 
 void MakeScreens() {
-    LoadingScreen = std::make_shared<VLLoadingScreen>();
-    LoadScreen = std::make_shared<TLoadScreen>();
-    TitleScreen = std::make_shared<TTitleScreen>();
-    GameScreen = std::make_shared<TGameScreen>();
-    LevelSelectScreen = std::make_shared<TLevelSelectScreen>();
-    OptionsScreen = std::make_shared<TOptionsScreen>();
-    HelpScreen = std::make_shared<THelpScreen>();
-    LoadScreen->Destination = TitleScreen;
+    screenSet.LoadingScreen = std::make_shared<VLLoadingScreen>();
+    screenSet.LoadScreen = std::make_shared<TLoadScreen>();
+    screenSet.TitleScreen = std::make_shared<TTitleScreen>();
+    screenSet.GameScreen = std::make_shared<TGameScreen>();
+    screenSet.LevelSelectScreen = std::make_shared<TLevelSelectScreen>();
+    screenSet.OptionsScreen = std::make_shared<TOptionsScreen>();
+    screenSet.HelpScreen = std::make_shared<THelpScreen>();
+    screenSet.LoadScreen->Destination = screenSet.TitleScreen;
 }
 
 void MakeStates() {
-    states = std::make_shared<TState>();
-    states->ClearAll();
+    screenSet.states = std::make_shared<TState>();
+    screenSet.states->ClearAll();
 }
 
 void EnterLoadScreen() {
-    LoadScreen->Load();
-    LoadScreen->Start();
-    Game->Screens.CurrentTScreen = LoadScreen;
+    screenSet.LoadScreen->Load();
+    screenSet.LoadScreen->Start();
+    Game->Screens.CurrentTScreen = screenSet.LoadScreen;
 }

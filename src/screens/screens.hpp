@@ -30,13 +30,3 @@ struct TScreenSet {
 };
 
 extern TScreenSet screenSet;
-
-// The names the game reaches its screens by.
-inline std::shared_ptr<TTitleScreen>& TitleScreen = screenSet.TitleScreen;
-inline std::shared_ptr<TGameScreen>& GameScreen = screenSet.GameScreen;
-inline std::shared_ptr<TLoadScreen>& LoadScreen = screenSet.LoadScreen;
-inline std::shared_ptr<TLevelSelectScreen>& LevelSelectScreen = screenSet.LevelSelectScreen;
-inline std::shared_ptr<TOptionsScreen>& OptionsScreen = screenSet.OptionsScreen;
-inline std::shared_ptr<THelpScreen>& HelpScreen = screenSet.HelpScreen;
-inline std::shared_ptr<VLLoadingScreen>& LoadingScreen = screenSet.LoadingScreen;
-inline std::shared_ptr<TState>& states = screenSet.states;

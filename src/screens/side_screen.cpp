@@ -35,9 +35,9 @@ void vlSideScreenStarted() {
 
 void vlFadeBack(const int returnType) {
     if (returnType != RETURN_TO_GAME) {
-        FadeOutTo(TitleScreen);
+        FadeOutTo(screenSet.TitleScreen);
         return;
     }
-    FadeOutTo(GameScreen);
+    FadeOutTo(screenSet.GameScreen);
     stopWatch().TimeClockStopValue = 0;
 }

@@ -24,7 +24,7 @@ TSplashScreen::~TSplashScreen() = default;
 int TSplashScreen::Init(const std::string& picturePath, const std::string& soundPath, const int soundOn,
                         const int fadeSound) {
     Image = ccLoadBitmap(picturePath, kPlainImageFlags);
-    ccCreateFrames(Image);
+    ccCreateFrames(Image.get());
     if (!soundPath.empty()) {
         Sample = ccLoadSample(soundPath, fadeSound == 1 ? kLooped : 0);
     }
@@ -32,7 +32,7 @@ int TSplashScreen::Init(const std::string& picturePath, const std::string& sound
     FadeSound = fadeSound;
     ccFlushAll();
     // The main loop's event pump does not run during the splash.
-    OriginalPolledInputState = ccPolledInputState;
+    OriginalPolledInputState = inputState().ccPolledInputState;
     ccEnablePolledInput();
     return 0;
 }

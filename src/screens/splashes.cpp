@@ -17,7 +17,7 @@ std::shared_ptr<platform::Image> SplashBackground(const std::string& path) {
         return nullptr;
     }
     std::shared_ptr<platform::Image> picture = ccLoadBitmap(path, kDefaultImageFlags);
-    ccCreateFrames(picture);
+    ccCreateFrames(picture.get());
     return picture;
 }
 

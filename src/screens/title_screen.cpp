@@ -68,7 +68,8 @@ template <typename A, typename B> bool SameScreen(const std::shared_ptr<A>& a, c
 // the game.
 bool FirstArrival() {
     const std::shared_ptr<TScreen>& current = Game->Screens.CurrentTScreen;
-    return !current || SameScreen(current, LoadingScreen) || SameScreen(current, LoadScreen);
+    return !current || SameScreen(current, screenSet.LoadingScreen) ||
+           SameScreen(current, screenSet.LoadScreen);
 }
 
 // A name as it may be shown and printed: a control character in it would act on a terminal.
@@ -198,7 +199,7 @@ int TTitleScreen::Draw() {
         Menu->Draw(0.0f, 0.0f);
     }
     vlDrawBitmapText(GameText()->FindString("Version") + std::string(GAME_VERSION), 785.0f, 576.0f,
-                     *BitMapFont16, 0, 1, 1, 0);
+                     *gameFonts().BitMapFont16, 0, 1, 1, 0);
     return 0;
 }
 
@@ -238,13 +239,13 @@ int TTitleScreen::SetupPrompt() {
 int TTitleScreen::ProcessButtons() {
     Menu->Manage(0.0f, 0.0f);
     if (Menu->Clicked("play") != 0) {
-        FadeOutTo(LevelSelectScreen);
+        FadeOutTo(screenSet.LevelSelectScreen);
     } else if (Menu->Clicked("help") != 0) {
-        HelpScreen->ReturnType = RETURN_TO_TITLE;
-        FadeOutTo(HelpScreen);
+        screenSet.HelpScreen->ReturnType = RETURN_TO_TITLE;
+        FadeOutTo(screenSet.HelpScreen);
     } else if (Menu->Clicked("options") != 0) {
-        OptionsScreen->ReturnType = RETURN_TO_TITLE;
-        FadeOutTo(OptionsScreen);
+        screenSet.OptionsScreen->ReturnType = RETURN_TO_TITLE;
+        FadeOutTo(screenSet.OptionsScreen);
     } else if (Menu->Clicked("exit") != 0) {
         FadeOutTo(Game->Screens.ExitScreen);
     } else if (Menu->Clicked("changeplayer") != 0) {
@@ -258,7 +259,7 @@ int TTitleScreen::ProcessButtons() {
 int TTitleScreen::DrawWelcome() {
     if (currentProfile) {
         vlDrawBitmapText(GameText()->FindString("Welcome") + currentProfile->Name + "!", float(ScreenWidth2),
-                         565.0f, *BitMapFont20, 1, 0, 1, 0);
+                         565.0f, *gameFonts().BitMapFont20, 1, 0, 1, 0);
     }
     return 0;
 }

@@ -146,7 +146,7 @@ int VLLoadingScreen::MoveBar() {
 
 std::shared_ptr<platform::Image> VLLoadingScreen::LoadCentredPicture(const std::string& name) {
     std::shared_ptr<platform::Image> picture = ccLoadBitmap(Game->Folders.ImagePath + name, -1);
-    ccMidhandle(picture, 1);
+    ccMidhandle(picture.get(), 1);
     return picture;
 }
 

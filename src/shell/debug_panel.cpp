@@ -29,8 +29,8 @@ constexpr std::int64_t kBytesPerMegabyte = 1024 * 1024;
 class TextLookKeeper {
 public:
     TextLookKeeper()
-        : font(platform::GetImageFont()), depthX(ccShadowTextDepthX), depthY(ccShadowTextDepthY),
-          alpha(ccShadowTextAlpha) {}
+        : font(platform::GetImageFont()), depthX(textDrawingState().ccShadowTextDepthX),
+          depthY(textDrawingState().ccShadowTextDepthY), alpha(textDrawingState().ccShadowTextAlpha) {}
     ~TextLookKeeper() {
         platform::SetImageFont(font);
         ccShadowTextSet(depthX, depthY, alpha);

@@ -48,7 +48,7 @@ int TGameFolders::SetSubPathIn(const std::string& subPath, const int perUser, co
     }
     SubPath = folder.path;
     ApplySubPath();
-    ccErrorPath = SubPath;
+    errorState().ccErrorPath = SubPath;
     return 0;
 }
 

@@ -159,7 +159,7 @@ void ImageFonts() {
 }
 
 void Resources(TVantorelGame& game) {
-    ccGraphicalErrors = 0;
+    errorState().ccGraphicalErrors = 0;
     ResourcesPath() = game.Folders.DataPrefix + kResourceFolder;
     RequireResourcePack();
     pakManager() = TPakFileManager::Create(ResourcesPath(), ".pak");

@@ -63,7 +63,7 @@ void Escape(TGame& game) {
         LeaveScreenByEscape(game);
     } else {
         // Handed on: the screen or dialog that handles Escape itself reads it later in this tick.
-        Keys[platform::key::Escape] = 1;
+        inputState().Keys[platform::key::Escape] = 1;
     }
 }
 

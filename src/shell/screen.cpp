@@ -24,7 +24,7 @@ int TScreen::ImageLoad(const std::string& file, const int flags, const int prepa
     Image = ccLoadBitmap(Game->Folders.ImagePath + file, flags);
     Image->SetHandle(0.0f, 0.0f);
     if (prepareFrames != 0) {
-        ccCreateFrames(Image);
+        ccCreateFrames(Image.get());
     }
     return 0;
 }
@@ -34,7 +34,7 @@ int TScreen::HeaderLoad(const std::string& file, const float x, const float y, c
         TGameImage::Create(Game->Folders.ImagePath + file + Ext, -1, 1);
     Header = TSprite::Create(picture, x, y);
     if (prepareFrames != 0) {
-        ccCreateFrames(picture->image);
+        ccCreateFrames(picture->image.get());
     }
     return 0;
 }

@@ -49,9 +49,9 @@ int TBitmapFont::Draw(const std::string& text, double x, double y, const bool ce
     const platform::Rgb color = platform::GetColor();
     if (shadow != 0) {
         platform::SetColor(0, 0, 0);
-        platform::SetAlpha(ccShadowTextAlpha * ccTextAlpha);
-        x += double(ccShadowTextDepthX);
-        y += double(ccShadowTextDepthY);
+        platform::SetAlpha(textDrawingState().ccShadowTextAlpha * textDrawingState().ccTextAlpha);
+        x += double(textDrawingState().ccShadowTextDepthX);
+        y += double(textDrawingState().ccShadowTextDepthY);
     }
     const double sx = double(platform::GetScaleX());
     const double sy = double(platform::GetScaleY());
@@ -81,7 +81,7 @@ int TBitmapFont::Draw(const std::string& text, double x, double y, const bool ce
     }
     if (shadow != 0) {
         platform::SetColor(color.red, color.green, color.blue);
-        platform::SetAlpha(ccTextAlpha);
+        platform::SetAlpha(textDrawingState().ccTextAlpha);
     }
     return 0;
 }
@@ -169,7 +169,7 @@ int TBitmapFont::Kill() {
 }
 
 int TBitmapFont::Precache() {
-    return Image ? ccCreateFrames(Image) : 0;
+    return Image ? ccCreateFrames(Image.get()) : 0;
 }
 
 int TBitmapFont::ResetHandle() {

@@ -14,9 +14,9 @@ std::shared_ptr<TBitmapFont> GameFont(const std::string& stem) {
 } // namespace
 
 void MakeBitmapFonts() {
-    BitMapFont13 = GameFont("font13");
-    BitMapFont16 = GameFont("font16");
-    BitMapFont20 = GameFont("font20");
-    BitMapFont25 = GameFont("font25");
-    BitMapFontPrice = GameFont("fontPrice");
+    gameFonts().BitMapFont13 = GameFont("font13");
+    gameFonts().BitMapFont16 = GameFont("font16");
+    gameFonts().BitMapFont20 = GameFont("font20");
+    gameFonts().BitMapFont25 = GameFont("font25");
+    gameFonts().BitMapFontPrice = GameFont("fontPrice");
 }

@@ -202,7 +202,7 @@ int TButton::PlayMouseOver() {
 int TButton::Precache() {
     for (const auto& picture : {image, ImageMouseOver, ImageDisabled, ImageMouseClick}) {
         if (picture) {
-            ccCreateFrames(picture->image);
+            ccCreateFrames(picture->image.get());
         }
     }
     return 0;

@@ -336,7 +336,7 @@ int TDialog::Draw() {
         TextHeader->Draw(OffsetX, OffsetY, 1);
     }
     Caption->Draw(OffsetX, OffsetY, 1);
-    ccTextAlpha = 1.0f;
+    textDrawingState().ccTextAlpha = 1.0f;
     if (Menu && MenuShow != 0) {
         Menu->Draw(OffsetX, OffsetY);
     }

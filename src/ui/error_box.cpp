@@ -41,8 +41,8 @@ void DrawFrame(const TBoxFrame& box, const std::vector<std::string>& lines) {
     platform::SetColor(220, 220, 200);
     ccDrawRectOutline(box.left, box.top, box.width, box.height);
     platform::SetColor(0, 220, 220);
-    ccShadowTextDepthX = 1.0f;
-    ccShadowTextDepthY = 1.0f;
+    textDrawingState().ccShadowTextDepthX = 1.0f;
+    textDrawingState().ccShadowTextDepthY = 1.0f;
     const float centre = float(ScreenWidth / 2);
     ccShadowTextWrapped(centre, top + float(kMargin), lines, 1, 0);
     platform::SetColor(0, 220, 0);
@@ -78,5 +78,7 @@ int ccDialogOK(const std::string& text, const int width, const int height) {
 }
 
 void vlUseDialogOKForErrors() {
-    ccErrorBoxHook = [](const std::string& message) { ccDialogOK(message, kErrorBoxWidth, kErrorBoxHeight); };
+    errorState().ccErrorBoxHook = [](const std::string& message) {
+        ccDialogOK(message, kErrorBoxWidth, kErrorBoxHeight);
+    };
 }

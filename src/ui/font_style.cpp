@@ -29,7 +29,7 @@ int TFont::ApplyCustomColor(const std::shared_ptr<TColor>& color) {
     if (Shadow) {
         Shadow->ApplyToText();
         if (color) {
-            ccTextAlpha = color->Alpha;
+            textDrawingState().ccTextAlpha = color->Alpha;
         }
     }
     MakeImageFontCurrent();

@@ -113,7 +113,7 @@ int TLabel::DrawTextLine(const std::string& text, const float x, const float y, 
     if (Shadow) {
         Shadow->ApplyToText();
         if (useColour != 0 && Color) {
-            ccTextAlpha = Color->Alpha;
+            textDrawingState().ccTextAlpha = Color->Alpha;
         }
     }
     if (!BitmapFont) {

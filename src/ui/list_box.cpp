@@ -321,7 +321,7 @@ void TListBox::DrawRow(const int row, const float x, const float y, const int al
     TBitmapFont* const bitmapFont = Font->BitmapFont.get();
     if (shadow) {
         Font->Shadow->ApplyToText();
-        ccTextAlpha = alpha;
+        textDrawingState().ccTextAlpha = alpha;
         if (bitmapFont != nullptr) {
             bitmapFont->DrawAlignedWithShadow(text, double(x), double(y), alignment, roundX, roundY);
         } else {

@@ -242,7 +242,7 @@ void TTextInput::DrawString(const std::string& text, const float x, const float 
                             const TColor& color) const {
     if (TextShadow) {
         TextShadow->ApplyToText();
-        ccTextAlpha = color.Alpha;
+        textDrawingState().ccTextAlpha = color.Alpha;
     }
     const int shadow = TextShadow ? 1 : 0;
     if (BitmapFont) {

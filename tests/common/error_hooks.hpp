@@ -19,9 +19,9 @@ struct ProgramEnded {
 class ErrorHooks {
 public:
     ErrorHooks() {
-        ccShowAlertHook = [this](const std::string& message) { alerts.push_back(message); };
-        ccErrorBoxHook = [this](const std::string& message) { boxes.push_back(message); };
-        ccExitHook = [](const int status) { throw ProgramEnded{status}; };
+        errorState().ccShowAlertHook = [this](const std::string& message) { alerts.push_back(message); };
+        errorState().ccErrorBoxHook = [this](const std::string& message) { boxes.push_back(message); };
+        errorState().ccExitHook = [](const int status) { throw ProgramEnded{status}; };
     }
     ~ErrorHooks() {
         errorState().Reset();

@@ -16,7 +16,7 @@ namespace {
 // A fatal error in a test: the error log goes to a temporary folder.
 class FatalError : public testing::Test {
 protected:
-    void SetUp() override { ccErrorPath = folder.Root() + "/"; }
+    void SetUp() override { errorState().ccErrorPath = folder.Root() + "/"; }
     void TearDown() override { platform::DisablePolledInput(); }
 
     std::string Log() const { return folder.Read("ErrorLog.txt"); }
@@ -30,7 +30,7 @@ const std::regex kLogForm("Date: \\d\\d (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct
                           "(.*)\r\n");
 
 TEST_F(FatalError, AlertModeLeavesTheAlertToTheHandlerAndThrowsTheMessage) {
-    ccGraphicalErrors = 0;
+    errorState().ccGraphicalErrors = 0;
     EXPECT_EQ(FatalMessage([] { ccRunTimeError("Error loading file data/text/gametext.txt", 1); }),
               "Error loading file data/text/gametext.txt");
     EXPECT_TRUE(hooks.alerts.empty()) << "the handler shows it, once";
@@ -49,7 +49,7 @@ TEST_F(FatalError, HandlerTextCarriesTheProgressCodeOfRunTimeErrorsOnly) {
 }
 
 TEST_F(FatalError, BoxModeWithEndFlagShowsTheBoxWritesTheLogAndExitsWithStatus1) {
-    ccGraphicalErrors = 1;
+    errorState().ccGraphicalErrors = 1;
     EXPECT_EQ(EndStatus([] { ccRunTimeError("Cannot create shared data folder /var/games/x", 1); }), 1);
     EXPECT_EQ(hooks.boxes, std::vector<std::string>{"Cannot create shared data folder /var/games/x"});
     std::smatch parts;
@@ -59,18 +59,20 @@ TEST_F(FatalError, BoxModeWithEndFlagShowsTheBoxWritesTheLogAndExitsWithStatus1)
 }
 
 TEST_F(FatalError, BoxModeWithoutABoxFallsBackToTheAlert) {
-    ccGraphicalErrors = 1;
-    ccErrorBoxHook = nullptr;
+    errorState().ccGraphicalErrors = 1;
+    errorState().ccErrorBoxHook = nullptr;
     EXPECT_THROW(ccRunTimeError("early", 1), ProgramEnded);
     EXPECT_EQ(hooks.alerts, std::vector<std::string>{"early"});
 }
 
 TEST_F(FatalError, BoxModeWithoutEndFlagReturnsWithPolledInputAsItWas) {
-    ccGraphicalErrors = 1;
+    errorState().ccGraphicalErrors = 1;
     for (const bool polledBefore : {false, true}) {
         polledBefore ? ccEnablePolledInput() : ccDisablePolledInput();
         bool polledDuringBox = false;
-        ccErrorBoxHook = [&](const std::string&) { polledDuringBox = platform::PolledInputEnabled(); };
+        errorState().ccErrorBoxHook = [&](const std::string&) {
+            polledDuringBox = platform::PolledInputEnabled();
+        };
         EXPECT_EQ(ccRunTimeError("data.pak missing", 0), 0);
         EXPECT_TRUE(polledDuringBox) << "the box reads the keys itself";
         EXPECT_EQ(platform::PolledInputEnabled(), polledBefore);
@@ -103,7 +105,7 @@ TEST_F(FatalError, ErrorLogNeverWritesThroughASymbolicLink) {
 }
 
 TEST_F(FatalError, ErrorLogThatCannotBeWrittenIsSkipped) {
-    ccErrorPath = folder.Path("missing/");
+    errorState().ccErrorPath = folder.Path("missing/");
     EXPECT_EQ(ccErrorLog("message"), 0);
     EXPECT_FALSE(std::filesystem::exists(folder.Path("missing")));
 }
@@ -112,8 +114,8 @@ TEST_F(FatalError, ErrorBeforeTheWritableFolderIsKnownGoesToStandardErrorOnly) {
     // The working folder may be the install folder; the log must not land there.
     const std::filesystem::path working = std::filesystem::current_path();
     std::filesystem::current_path(folder.Root());
-    ccErrorPath.clear();
-    ccErrorBoxHook = nullptr;
+    errorState().ccErrorPath.clear();
+    errorState().ccErrorBoxHook = nullptr;
     testing::internal::CaptureStderr();
     EXPECT_THROW(ccRunTimeError("early", 1), ProgramEnded);
     const std::string printed = testing::internal::GetCapturedStderr();
@@ -128,22 +130,22 @@ TEST_F(FatalError, EndProgramPassesTheStatusToTheExitHook) {
 }
 
 TEST_F(FatalError, ResetGivesBackTheReportingOfAFreshGame) {
-    ccGraphicalErrors = 0;
-    ccWriteErrors = 0;
-    ccRunTimeErrorDebugStop = 1;
-    ccDebugStopHook = [] {};
-    ccShowAlertHook = nullptr;
+    errorState().ccGraphicalErrors = 0;
+    errorState().ccWriteErrors = 0;
+    errorState().ccRunTimeErrorDebugStop = 1;
+    errorState().ccDebugStopHook = [] {};
+    errorState().ccShowAlertHook = nullptr;
 
     errorState().Reset();
 
-    EXPECT_EQ(ccGraphicalErrors, 1);
-    EXPECT_EQ(ccWriteErrors, 1);
-    EXPECT_EQ(ccRunTimeErrorDebugStop, 0);
-    EXPECT_EQ(ccErrorPath, "");
-    EXPECT_TRUE(ccShowAlertHook) << "the system alert";
-    EXPECT_FALSE(ccErrorBoxHook);
-    EXPECT_TRUE(ccExitHook) << "the real end of the process";
-    EXPECT_FALSE(ccDebugStopHook);
+    EXPECT_EQ(errorState().ccGraphicalErrors, 1);
+    EXPECT_EQ(errorState().ccWriteErrors, 1);
+    EXPECT_EQ(errorState().ccRunTimeErrorDebugStop, 0);
+    EXPECT_EQ(errorState().ccErrorPath, "");
+    EXPECT_TRUE(errorState().ccShowAlertHook) << "the system alert";
+    EXPECT_FALSE(errorState().ccErrorBoxHook);
+    EXPECT_TRUE(errorState().ccExitHook) << "the real end of the process";
+    EXPECT_FALSE(errorState().ccDebugStopHook);
 }
 
 } // namespace

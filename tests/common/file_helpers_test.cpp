@@ -75,7 +75,7 @@ protected:
         std::filesystem::create_directories(folder.Path("Glass Fall/data/text"));
         folder.Write("Glass Fall/data/text/intro.txt", "Hello\r\n");
         gameHost->DataPrefix = folder.Path("Glass Fall/");
-        ccErrorPath = folder.Root() + "/";
+        errorState().ccErrorPath = folder.Root() + "/";
     }
 
     TempFolder folder;
@@ -95,9 +95,9 @@ TEST_F(LoadFile, OpensTheLowerCasedPathKeepingStreamPrefixes) {
 
 TEST_F(LoadFile, MissingFileIsFatalWithThePathAsGiven) {
     const std::string path = gameHost->DataPrefix + "Data/Text/Missing.TXT";
-    ccGraphicalErrors = 0;
+    errorState().ccGraphicalErrors = 0;
     EXPECT_EQ(FatalMessage([&] { ccLoadFile(path); }), "Error loading file " + path);
-    ccGraphicalErrors = 1;
+    errorState().ccGraphicalErrors = 1;
     EXPECT_THROW(ccLoadFile(path), ProgramEnded);
     EXPECT_EQ(hooks.boxes, std::vector<std::string>{"Error loading file " + path});
 }

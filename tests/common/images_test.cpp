@@ -66,7 +66,7 @@ protected:
         WritePng("Glass Fall/data/graphics/cells.png", Numbered(6, 4));
         folder.Write("Glass Fall/data/graphics/broken.png", "\x89PNG not really");
         gameHost->DataPrefix = folder.Path("Glass Fall/");
-        ccErrorPath = folder.Root() + "/";
+        errorState().ccErrorPath = folder.Root() + "/";
         platform::ResetDrawState();
     }
     void TearDown() override { platform::ResetDrawState(); }
@@ -157,9 +157,9 @@ TEST_F(LoadBitmap, FailedLoadsAreFatalNamingTheFileAsTheDataHasIt) {
     for (const auto& c : cases) {
         const std::string path = Graphics(c.name);
         const std::string named = gameHost->DataPrefix + "data/graphics/" + platform::AsciiLower(c.name);
-        ccGraphicalErrors = 0;
+        errorState().ccGraphicalErrors = 0;
         EXPECT_EQ(FatalMessage([&] { c.load(path); }), c.message + named);
-        ccGraphicalErrors = 1;
+        errorState().ccGraphicalErrors = 1;
         EXPECT_THROW(c.load(path), ProgramEnded) << path;
         ASSERT_FALSE(hooks.boxes.empty());
         EXPECT_EQ(hooks.boxes.back(), c.message + named);
@@ -205,7 +205,7 @@ TEST(CreateFrames, MakesATextureForEveryFrameAndIgnoresAbsentImages) {
     auto backend = std::make_unique<CountingBackend>();
     CountingBackend& counting = *backend;
     platform::SetDrawBackend(std::move(backend));
-    EXPECT_EQ(ccCreateFrames(NumberedImage(2, 2, 3)), 0);
+    EXPECT_EQ(ccCreateFrames(NumberedImage(2, 2, 3).get()), 0);
     EXPECT_EQ(counting.textures, 3);
     EXPECT_EQ(ccCreateFrames(nullptr), 0);
     platform::SetDrawBackend(nullptr);
@@ -218,7 +218,7 @@ TEST(ImageCopies, CopyKeepsEverythingAndOwnsItsPixels) {
     original->SetHandle(1.5f, 0.5f);
     platform::SetMaskColor(250, 95, 225);
 
-    const std::shared_ptr<Image> copy = ccCopyImage(original);
+    const std::shared_ptr<Image> copy = ccCopyImage(original.get());
     ASSERT_TRUE(copy);
     EXPECT_EQ(copy->Width(), 3);
     EXPECT_EQ(copy->Frames(), 2);
@@ -275,35 +275,35 @@ TEST(ImageCopies, RectangleCopiesClipAndMirror) {
     const std::shared_ptr<Image> source = NumberedImage(3, 2);
     for (const auto& c : cases) {
         const std::shared_ptr<Image> target = Image::CreateBlank(4, 3, 1, 0);
-        ccCopyImageToImage(source, c.sx, c.sy, c.w, c.h, target, c.tx, c.ty, c.flip);
+        ccCopyImageToImage(source.get(), c.sx, c.sy, c.w, c.h, target.get(), c.tx, c.ty, c.flip);
         EXPECT_EQ(TargetRows(*target), c.target) << c.what;
         if (c.flip == 0) {
             const std::shared_ptr<Image> raw = Image::CreateBlank(4, 3, 1, 0);
-            ccCopyImageRect(source, c.sx, c.sy, c.w, c.h, raw, c.tx, c.ty);
+            ccCopyImageRect(source.get(), c.sx, c.sy, c.w, c.h, raw.get(), c.tx, c.ty);
             EXPECT_EQ(TargetRows(*raw), c.target) << c.what << " (raw copy)";
         }
     }
-    EXPECT_EQ(ccCopyImageRect(nullptr, 0, 0, 1, 1, source, 0, 0), 0);
+    EXPECT_EQ(ccCopyImageRect(nullptr, 0, 0, 1, 1, source.get(), 0, 0), 0);
 }
 
 TEST(ImageCopies, WindowCopyIsANewImageWithTheAutomaticFlags) {
-    const std::shared_ptr<Image> window = vlCopyImage(NumberedImage(4, 4), 1, 2, 3, 3);
+    const std::shared_ptr<Image> window = vlCopyImage(NumberedImage(4, 4).get(), 1, 2, 3, 3);
     ASSERT_TRUE(window);
     EXPECT_EQ(window->Flags(), platform::kImageAutoFlags);
     EXPECT_EQ(window->Width(), 3);
     EXPECT_EQ(BlueAt(*window, 0, 0), 1 + 32);
     EXPECT_EQ(BlueAt(*window, 2, 1), 3 + 48);
     EXPECT_EQ(window->FramePixmap(0).ReadPixel(0, 2), 0u) << "below the source is transparent";
-    EXPECT_FALSE(vlCopyImage(NumberedImage(4, 4), 0, 0, 0, 2));
+    EXPECT_FALSE(vlCopyImage(NumberedImage(4, 4).get(), 0, 0, 0, 2));
     EXPECT_FALSE(vlCopyImage(nullptr, 0, 0, 2, 2));
 }
 
 TEST(ImageHandles, MidhandleMovesTheHandleToTheCentreOrTheCorner) {
     const std::shared_ptr<Image> image = NumberedImage(6, 4);
-    ccMidhandle(image, 1);
+    ccMidhandle(image.get(), 1);
     EXPECT_EQ(image->HandleX(), 3.0f);
     EXPECT_EQ(image->HandleY(), 2.0f);
-    ccMidhandle(image, 0);
+    ccMidhandle(image.get(), 0);
     EXPECT_EQ(image->HandleX(), 0.0f);
     EXPECT_EQ(ccMidhandle(nullptr, 1), 0);
 }
@@ -312,7 +312,7 @@ using ImageDrawing = platform::test::DrawTest;
 
 TEST_F(ImageDrawing, CopyRectDrawsThroughAViewportAndPutsTheScreenBack) {
     const std::shared_ptr<Image> image = NumberedImage(8, 8, 2);
-    ccCopyRect(image, 10, 20, 5, 6, 1);
+    ccCopyRect(image.get(), 10, 20, 5, 6, 1);
     ASSERT_EQ(recorder->Calls().size(), 1u);
     const platform::DrawCall& call = recorder->Calls()[0];
     EXPECT_EQ(call.op, platform::DrawOp::Image);
@@ -341,7 +341,7 @@ TEST_F(ImageDrawing, ClipToViewportDrawsOnlyThePartInsideWithoutANewImage) {
     const std::shared_ptr<Image> image = NumberedImage(10, 8);
     for (const auto& c : cases) {
         recorder->Clear();
-        ccClipImageToViewport(image, c.x, c.y, 100, 100, 20, 20, 1, 2);
+        ccClipImageToViewport(image.get(), c.x, c.y, 100, 100, 20, 20, 1, 2);
         ASSERT_EQ(recorder->Calls().size(), c.drawn ? 1u : 0u) << c.what;
         if (c.drawn) {
             const platform::DrawCall& call = recorder->Calls()[0];
@@ -473,12 +473,12 @@ TEST(WriteBmp, WritesA24BitFileWithPaddedRowsBottomUp) {
 TEST(SaveImage, WritesFrameZeroAsBmpAndSkipsWhatCannotBeWritten) {
     TempFolder folder;
     const std::shared_ptr<Image> image = NumberedImage(3, 2, 2);
-    ccSaveImage(image, folder.Path("out.bmp"));
+    ccSaveImage(image.get(), folder.Path("out.bmp"));
     platform::MemoryStream expected;
     ccWriteBMP(expected, image->FramePixmap(0));
     EXPECT_EQ(folder.Read("out.bmp"), AsText(expected.Bytes()));
 
-    EXPECT_EQ(ccSaveImage(image, folder.Path("no/such/folder/out.bmp")), 0);
+    EXPECT_EQ(ccSaveImage(image.get(), folder.Path("no/such/folder/out.bmp")), 0);
     EXPECT_EQ(ccSaveImage(nullptr, folder.Path("none.bmp")), 0);
     EXPECT_FALSE(std::filesystem::exists(folder.Path("none.bmp")));
 }

@@ -142,11 +142,11 @@ TEST(Sections, HeaderMatchesInAnyCaseButExactly) {
 TEST(Sections, MissingHeaderIsFatal) {
     const ErrorHooks hooks;
     const TempFolder logFolder;
-    ccErrorPath = logFolder.Root() + "/";
-    ccGraphicalErrors = 0;
+    errorState().ccErrorPath = logFolder.Root() + "/";
+    errorState().ccGraphicalErrors = 0;
     EXPECT_EQ(ccTestSectionHeader("TEXT", "[text]"), 0);
     EXPECT_EQ(FatalMessage([] { ccTestSectionHeader("TEXT", "TEXT"); }), "[TEXT] header hot found");
-    ccGraphicalErrors = 1;
+    errorState().ccGraphicalErrors = 1;
     EXPECT_THROW(ccTestSectionHeader("TEXT", "[TEXT] "), ProgramEnded) << "the end flag is set";
     EXPECT_EQ(hooks.boxes, std::vector<std::string>{"[TEXT] header hot found"});
 }

@@ -75,7 +75,7 @@ TEST_F(InputTest, KeyPressedFindsTheLowestKeyPressedExactlyOnceAndTakesNothing) 
         EXPECT_EQ(KeyPressed(), c.expected);
         EXPECT_EQ(AnyKeyPressed(), c.expected >= 0 ? 1 : 0);
         for (const auto& [key, times] : c.presses) {
-            EXPECT_EQ(Keys[key], times) << key;
+            EXPECT_EQ(inputState().Keys[key], times) << key;
         }
     }
 }
@@ -95,8 +95,8 @@ TEST_F(InputTest, AnyKeyPressedTakesOnlyTheLowestHit) {
     Press(27);
     Press(13);
     EXPECT_EQ(ccAnyKeyPressed(), 1);
-    EXPECT_EQ(Keys[13], 0);
-    EXPECT_EQ(Keys[27], 1);
+    EXPECT_EQ(inputState().Keys[13], 0);
+    EXPECT_EQ(inputState().Keys[27], 1);
     EXPECT_EQ(ccAnyKeyPressed(), 1);
     EXPECT_EQ(ccAnyKeyPressed(), 0);
 }
@@ -113,8 +113,8 @@ TEST_F(InputTest, FlushesForgetKeysAndCharacters) {
     FlushKeys();
     EXPECT_EQ(KeyHit(66), 0);
     EXPECT_EQ(KeyDown(66), 0);
-    EXPECT_EQ(charGet, 0);
-    EXPECT_EQ(charPut, 0);
+    EXPECT_EQ(inputState().charGet, 0);
+    EXPECT_EQ(inputState().charPut, 0);
     EXPECT_EQ(GetChar(), 0);
 }
 
@@ -136,7 +136,7 @@ TEST_F(InputTest, TheCharacterRingWrapsRoundAndCountsOnlyUnreadCharacters) {
     for (int i = 0; i < 300; ++i) {
         ccPutChar(5000 + i);
     }
-    EXPECT_EQ(charPut, 456);
+    EXPECT_EQ(inputState().charPut, 456);
     for (int i = 0; i < 256; ++i) {
         ASSERT_EQ(GetChar(), 5000 + i);
     }
@@ -165,7 +165,7 @@ TEST_F(InputTest, PolledModeRedirectsTheReadersButNotKeyPressed) {
     Press(65);
     ccPutChar('t');
     ccEnablePolledInput();
-    EXPECT_EQ(ccPolledInputState, 1);
+    EXPECT_EQ(inputState().ccPolledInputState, 1);
     FeedPolled(EventKind::KeyDown, 66);
     FeedPolled(EventKind::KeyDown, 66);
     FeedPolled(EventKind::KeyChar, 'p');
@@ -176,10 +176,10 @@ TEST_F(InputTest, PolledModeRedirectsTheReadersButNotKeyPressed) {
     EXPECT_EQ(GetChar(), 'p');
     EXPECT_EQ(KeyPressed(), 65);
     FlushKeys();
-    EXPECT_EQ(Keys[65], 1); // the polled state was flushed, not the tables
+    EXPECT_EQ(inputState().Keys[65], 1); // the polled state was flushed, not the tables
 
     ccDisablePolledInput();
-    EXPECT_EQ(ccPolledInputState, 0);
+    EXPECT_EQ(inputState().ccPolledInputState, 0);
     EXPECT_EQ(KeyHit(65), 1);
     EXPECT_EQ(GetChar(), 't');
 }
@@ -280,14 +280,14 @@ TEST_F(InputTest, WaitForTimeEndsOnInputOrWhenTheTimeRunsOut) {
 
 TEST_F(InputTest, WaitForTimeInTableModeWaitsOnThePolledInputAndComesBack) {
     int looks = 0;
-    ccWaitIdle = [&looks] {
+    inputState().ccWaitIdle = [&looks] {
         if (++looks == 3) {
             FeedPolled(EventKind::KeyDown, 32);
         }
     };
     EXPECT_EQ(ccWaitForTime(60000.0f), -1);
     EXPECT_EQ(looks, 3);
-    EXPECT_EQ(ccPolledInputState, 0);
+    EXPECT_EQ(inputState().ccPolledInputState, 0);
     EXPECT_FALSE(platform::PolledInputEnabled());
 }
 
@@ -307,14 +307,14 @@ TEST_F(InputTest, WaitForKeyOrMouseIgnoresEarlierInputAndFlushesTheOneThatEndsIt
             FeedPolled(EventKind::KeyDown, 65); // before the wait: flushed, so it cannot end it
         }
         int looks = 0;
-        ccWaitIdle = [&looks, &c] {
+        inputState().ccWaitIdle = [&looks, &c] {
             if (++looks == 5) {
                 FeedPolled(c.kind, c.data);
             }
         };
         EXPECT_EQ(ccWaitForKeyOrMouse(), 0);
         EXPECT_EQ(looks, 5);
-        EXPECT_EQ(ccPolledInputState, c.polledBefore ? 1 : 0);
+        EXPECT_EQ(inputState().ccPolledInputState, c.polledBefore ? 1 : 0);
         if (c.polledBefore) {
             EXPECT_EQ(ccAnyInput(), 0);
             EXPECT_EQ(ccMouseDown(), 0);
@@ -329,18 +329,18 @@ TEST_F(InputTest, ResetPutsEveryTableCounterAndHookBackToTheStartOfAFreshGame) {
     ccPutChar('x');
     GetChar();
     ccPutChar('y');
-    ccPolledInputState = 1;
-    MouseVisible = 1;
-    ccWaitIdle = nullptr;
+    inputState().ccPolledInputState = 1;
+    inputState().MouseVisible = 1;
+    inputState().ccWaitIdle = nullptr;
 
     inputState().Reset();
 
-    EXPECT_EQ(Keys, (std::array<int, ccKeyCount>{}));
-    EXPECT_EQ(KeyStates, (std::array<int, ccKeyCount>{}));
-    EXPECT_EQ(charQueue, (std::array<int, ccCharQueueSize>{}));
-    EXPECT_EQ(charGet, 0);
-    EXPECT_EQ(charPut, 0);
-    EXPECT_EQ(ccPolledInputState, 0);
-    EXPECT_EQ(MouseVisible, 0);
-    EXPECT_TRUE(ccWaitIdle); // the waiting helpers rest between looks again
+    EXPECT_EQ(inputState().Keys, (std::array<int, ccKeyCount>{}));
+    EXPECT_EQ(inputState().KeyStates, (std::array<int, ccKeyCount>{}));
+    EXPECT_EQ(inputState().charQueue, (std::array<int, ccCharQueueSize>{}));
+    EXPECT_EQ(inputState().charGet, 0);
+    EXPECT_EQ(inputState().charPut, 0);
+    EXPECT_EQ(inputState().ccPolledInputState, 0);
+    EXPECT_EQ(inputState().MouseVisible, 0);
+    EXPECT_TRUE(inputState().ccWaitIdle); // the waiting helpers rest between looks again
 }

@@ -40,9 +40,9 @@ TEST_F(ShadowTest, ApplySetsBlackAtItsAlphaAndRestoreWhiteAtFullAlphaWhateverCam
 
 TEST_F(ShadowTest, ApplyToTextMakesItTheShadowOfAllText) {
     TShadow(3.0f, 4.0f, 0.25f).ApplyToText();
-    EXPECT_EQ(ccShadowTextDepthX, 3.0f);
-    EXPECT_EQ(ccShadowTextDepthY, 4.0f);
-    EXPECT_EQ(ccShadowTextAlpha, 0.25f);
+    EXPECT_EQ(textDrawingState().ccShadowTextDepthX, 3.0f);
+    EXPECT_EQ(textDrawingState().ccShadowTextDepthY, 4.0f);
+    EXPECT_EQ(textDrawingState().ccShadowTextAlpha, 0.25f);
 }
 
 } // namespace

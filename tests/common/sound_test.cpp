@@ -22,7 +22,7 @@ protected:
         folder.Write("Glass Fall/data/sound/pop.wav",
                      {reinterpret_cast<const char*>(wav.data()), wav.size()});
         gameHost->DataPrefix = folder.Path("Glass Fall/");
-        ccErrorPath = folder.Root() + "/";
+        errorState().ccErrorPath = folder.Root() + "/";
     }
 
     TempFolder folder;
@@ -42,9 +42,9 @@ TEST_F(LoadSample, LoadsTheLowerCasedPathWithItsLoopFlag) {
 
 TEST_F(LoadSample, MissingSoundIsFatalWithThePathAsGiven) {
     const std::string path = gameHost->DataPrefix + "Data/Sound/Missing.OGG";
-    ccGraphicalErrors = 0;
+    errorState().ccGraphicalErrors = 0;
     EXPECT_EQ(FatalMessage([&] { ccLoadSample(path, 0); }), "Error loading sample " + path);
-    ccGraphicalErrors = 1;
+    errorState().ccGraphicalErrors = 1;
     EXPECT_THROW(ccLoadSample(path, 0), ProgramEnded);
 }
 

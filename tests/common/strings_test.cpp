@@ -226,23 +226,23 @@ TEST(Strings, ListSearchesSkipNullEntries) {
     numbers.Add(nullptr);
     numbers.Add(std::make_shared<int>(7));
     numbers.Add(seven);
-    EXPECT_EQ(ccListIndex(numbers, seven), 1);
-    EXPECT_EQ(ccListIndex(numbers, std::make_shared<int>(7)), -1);
-    EXPECT_EQ(ccListIndex(numbers, std::shared_ptr<int>()), -1);
+    EXPECT_EQ(ccListIndex(numbers, seven.get()), 1);
+    EXPECT_EQ(ccListIndex(numbers, std::make_shared<int>(7).get()), -1);
+    EXPECT_EQ(ccListIndex(numbers, std::shared_ptr<int>().get()), -1);
 }
 
 TEST(Strings, AddListsAppendsTheNonNullEntries) {
     const auto first = std::make_shared<platform::List<int>>();
     const auto second = std::make_shared<platform::List<int>>();
     first->Add(std::make_shared<int>(1));
-    EXPECT_EQ(ccAddLists(first, second), 0);
-    EXPECT_EQ(ccAddLists(first, std::shared_ptr<platform::List<int>>()), 0);
-    EXPECT_EQ(ccAddLists(std::shared_ptr<platform::List<int>>(), first), 0);
+    EXPECT_EQ(ccAddLists(first.get(), second.get()), 0);
+    EXPECT_EQ(ccAddLists(first.get(), std::shared_ptr<platform::List<int>>().get()), 0);
+    EXPECT_EQ(ccAddLists(std::shared_ptr<platform::List<int>>().get(), first.get()), 0);
 
     second->Add(std::make_shared<int>(2));
     second->Add(nullptr);
     second->Add(std::make_shared<int>(3));
-    EXPECT_EQ(ccAddLists(first, second), 1);
+    EXPECT_EQ(ccAddLists(first.get(), second.get()), 1);
     std::vector<int> values;
     for (const auto& entry : first->Elements()) {
         values.push_back(*entry);
@@ -250,7 +250,7 @@ TEST(Strings, AddListsAppendsTheNonNullEntries) {
     EXPECT_EQ(values, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(second->Count(), 3u);
 
-    EXPECT_EQ(ccAddLists(first, first), 1);
+    EXPECT_EQ(ccAddLists(first.get(), first.get()), 1);
     EXPECT_EQ(first->Count(), 6u);
 }
 

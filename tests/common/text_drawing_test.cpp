@@ -42,7 +42,9 @@ protected:
 const std::string kText80 = "0123456789";
 
 // The settings as the program starts, taken as the test program loads, before any test can change them.
-const float kSettingsAtStart[4] = {ccShadowTextDepthX, ccShadowTextDepthY, ccShadowTextAlpha, ccTextAlpha};
+const float kSettingsAtStart[4] = {textDrawingState().ccShadowTextDepthX,
+                                   textDrawingState().ccShadowTextDepthY,
+                                   textDrawingState().ccShadowTextAlpha, textDrawingState().ccTextAlpha};
 
 TEST(TextShadowSettings, StartAtOnePixelHalfAlphaAndFullTextAlpha) {
     EXPECT_EQ(kSettingsAtStart[0], 1.0f);
@@ -55,7 +57,7 @@ TEST_F(TextDrawingTest, ShadowedTextDrawsBlackShadowThenTextAtTextAlphaAndRestor
     platform::SetColor(kRed.red, kRed.green, kRed.blue);
     platform::SetAlpha(0.3f);
     platform::SetBlend(BlendMode::Solid);
-    ccTextAlpha = 0.5f;
+    textDrawingState().ccTextAlpha = 0.5f;
     ccShadowText(100.0f, 50.0f, "Hi", 0);
     ASSERT_EQ(Calls().size(), 2u);
     const DrawCall& shadow = Calls()[0];
@@ -166,7 +168,7 @@ TEST_F(TextDrawingTest, WrappedShadowTextStepsByTheFontHeightAndCentresEachLine)
 TEST_F(TextDrawingTest, MultiLineTextRaisesTheBlockSoItsLastLineStandsAtY) {
     platform::SetImageFont(nullptr);
     platform::SetColor(kRed.red, kRed.green, kRed.blue);
-    ccTextAlpha = 0.75f;
+    textDrawingState().ccTextAlpha = 0.75f;
     vlDrawMultiLineText("a\r\nb\nc", 10.0f, 300.7f, font, 1, 1, 0, 0);
     const std::vector<platform::Point> positions = TextPositions();
     ASSERT_EQ(positions.size(), 6u) << "every line shadowed";
@@ -254,7 +256,7 @@ TEST_F(TextDrawingTest, BitmapTextDrawsTheShadowPassThenTheTextOnWholePixels) {
     EXPECT_TRUE(bitmap.calls[0].right);
     bitmap.calls.clear();
     // An empty text draws nothing; with the shadow flag the alpha is left at the text alpha all the same.
-    ccTextAlpha = 0.75f;
+    textDrawingState().ccTextAlpha = 0.75f;
     for (const int shadow : {1, 0}) {
         platform::SetAlpha(0.3f);
         vlDrawBitmapText("", 100.0f, 50.0f, bitmap, 0, 0, shadow, 0);
@@ -284,12 +286,12 @@ TEST_F(TextDrawingTest, BitmapMultiLineTextPlacesItsLines25Apart) {
 
 TEST_F(TextDrawingTest, ResetGivesBackTheShadowAndTextAlphaOfAFreshGame) {
     ccShadowTextSet(3.0f, 4.0f, 0.25f);
-    ccTextAlpha = 0.4f;
+    textDrawingState().ccTextAlpha = 0.4f;
     textDrawingState().Reset();
-    EXPECT_EQ(ccShadowTextDepthX, 1.0f);
-    EXPECT_EQ(ccShadowTextDepthY, 1.0f);
-    EXPECT_EQ(ccShadowTextAlpha, 0.5f);
-    EXPECT_EQ(ccTextAlpha, 1.0f);
+    EXPECT_EQ(textDrawingState().ccShadowTextDepthX, 1.0f);
+    EXPECT_EQ(textDrawingState().ccShadowTextDepthY, 1.0f);
+    EXPECT_EQ(textDrawingState().ccShadowTextAlpha, 0.5f);
+    EXPECT_EQ(textDrawingState().ccTextAlpha, 1.0f);
 }
 
 } // namespace

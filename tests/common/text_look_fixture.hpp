@@ -17,7 +17,7 @@ protected:
     void SetUp() override {
         platform::SetImageFont(gameFont);
         ccShadowTextSet(2.0f, 2.0f, 0.8f);
-        ccTextAlpha = 1.0f;
+        textDrawingState().ccTextAlpha = 1.0f;
     }
 
     // The drawing calls of one kind, in order.

@@ -38,11 +38,11 @@ protected:
 
     // The five fonts with their names, in the order start-up makes them.
     static std::vector<std::pair<std::string, std::shared_ptr<TBitmapFont>>> Fonts() {
-        return {{"font13", BitMapFont13},
-                {"font16", BitMapFont16},
-                {"font20", BitMapFont20},
-                {"font25", BitMapFont25},
-                {"fontPrice", BitMapFontPrice}};
+        return {{"font13", gameFonts().BitMapFont13},
+                {"font16", gameFonts().BitMapFont16},
+                {"font20", gameFonts().BitMapFont20},
+                {"font25", gameFonts().BitMapFont25},
+                {"fontPrice", gameFonts().BitMapFontPrice}};
     }
 
 private:

@@ -80,7 +80,7 @@ protected:
         if (IsSkipped()) {
             return;
         }
-        ccGraphicalErrors = 0;
+        errorState().ccGraphicalErrors = 0;
         table_ = VLGameText::Create("gametext.txt", 0);
         keys_ =
             data_test::ReadTextTableKeys(platform::LoadText(GamePath("data/text/gametext.txt")).value_or(""))
@@ -90,9 +90,12 @@ protected:
         calibri25_ = pack->GetImageFont("calibri.ttf", 25, 4);
         ASSERT_TRUE(calibri20_ && calibri25_);
         globals_.Load("globals.ini");
-        fonts_ = {Bitmap("BitMapFont16", BitMapFont16), Bitmap("BitMapFont20", BitMapFont20),
-                  Bitmap("BitMapFont25", BitMapFont25), Bitmap("BitMapFontPrice", BitMapFontPrice),
-                  Image("FontCalibri20", calibri20_),   Image("FontCalibri25", calibri25_)};
+        fonts_ = {Bitmap("BitMapFont16", gameFonts().BitMapFont16),
+                  Bitmap("BitMapFont20", gameFonts().BitMapFont20),
+                  Bitmap("BitMapFont25", gameFonts().BitMapFont25),
+                  Bitmap("BitMapFontPrice", gameFonts().BitMapFontPrice),
+                  Image("FontCalibri20", calibri20_),
+                  Image("FontCalibri25", calibri25_)};
     }
 
     std::string Text(const std::string& key) const { return table_->FindString(key); }
@@ -162,7 +165,7 @@ std::vector<Placement> TextFits::Placements() const {
     const TextFont& price = Font("BitMapFontPrice");
 
     // The title screen: the welcome line centred at the foot of the screen, the version line ending at 785.
-    centred({"Welcome"}, Text("Welcome") + WidestName(*BitMapFont20) + "!", font20, kScreenWidth);
+    centred({"Welcome"}, Text("Welcome") + WidestName(*gameFonts().BitMapFont20) + "!", font20, kScreenWidth);
     places.push_back({{"Version"}, Text("Version") + "1.04", &font16, Anchor::Right, 785.0, 0.0, 785.0});
 
     // The level selection's award panel: labels from 197 up to their value, which ends at 407; the
@@ -294,7 +297,7 @@ TEST_F(TextFits, DialogCaptionsFitTheirPictures) {
     // The quit question's second line stands at 265, between its caption and its buttons.
     const int top = (600 - input.h) / 2;
     EXPECT_GE(265, top + kDialogBorder + calibri20_->Height());
-    EXPECT_LE(265.0 + BitMapFont20->StringHeight(BitMapFont20->TestString),
+    EXPECT_LE(265.0 + gameFonts().BitMapFont20->StringHeight(gameFonts().BitMapFont20->TestString),
               double(top + input.h - kDialogBorder - buttons));
 }
 

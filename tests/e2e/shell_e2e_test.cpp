@@ -98,7 +98,7 @@ TEST(ShellWindow, OpensTogglesFullScreenAndBackAndEndsOnAQuitKeyFromX) {
         RunProtected([&] {
             SetGame(std::make_shared<TVantorelGame>());
             Game->Folders.SubPath = folder.Root() + "/";
-            ccErrorPath = Game->Folders.SubPath;
+            errorState().ccErrorPath = Game->Folders.SubPath;
             Game->Settings.Ini->FileName = folder.Path("Glassfall");
             Game->Screens.FixedRateLogic->Create();
             Game->Window.FullScreen = 0;

@@ -23,7 +23,7 @@ protected:
                          {reinterpret_cast<const char*>(wav.data()), wav.size()});
         }
         gameHost->DataPrefix = folder.Root() + "/";
-        ccErrorPath = gameHost->DataPrefix;
+        errorState().ccErrorPath = gameHost->DataPrefix;
     }
 
     std::string SoundPath(const std::string& name) const {
@@ -62,7 +62,7 @@ TEST_F(GameSoundLoad, LoadKeepsPitchAndVolumeAndTakesTheLoopFlag) {
 }
 
 TEST_F(GameSoundLoad, MissingFileIsFatal) {
-    ccGraphicalErrors = 0;
+    errorState().ccGraphicalErrors = 0;
     const std::string path = SoundPath("Missing.ogg");
     EXPECT_EQ(FatalMessage([&] { TGameSound::Create(path, 0); }), "Error loading sample " + path);
 }

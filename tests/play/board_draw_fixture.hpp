@@ -36,7 +36,7 @@ public:
         }
         if (shadow != 0) {
             shadowed = text;
-            platform::SetAlpha(ccTextAlpha);
+            platform::SetAlpha(textDrawingState().ccTextAlpha);
             return 0;
         }
         const std::string anchor = centreX ? "centre" : right ? "right" : "left";
@@ -137,10 +137,10 @@ protected:
         for (std::size_t colour = 0; colour < board.ballImgs.size(); ++colour) {
             names_[board.ballImgs[colour]->image->image.get()] = "marble" + std::to_string(colour);
         }
-        BitMapFont16 = std::make_shared<LabelFont>("F16");
-        BitMapFont20 = std::make_shared<LabelFont>("F20");
-        BitMapFont25 = std::make_shared<LabelFont>("F25");
-        BitMapFontPrice = std::make_shared<LabelFont>("Price");
+        gameFonts().BitMapFont16 = std::make_shared<LabelFont>("F16");
+        gameFonts().BitMapFont20 = std::make_shared<LabelFont>("F20");
+        gameFonts().BitMapFont25 = std::make_shared<LabelFont>("F25");
+        gameFonts().BitMapFontPrice = std::make_shared<LabelFont>("Price");
         images() = std::make_unique<TImageBank>();
         AddToImageBank(platform::Image::Create(platform::Pixmap(8, 8, 0xFFFFFFFFu)), "levelback", 1,
                        images().get());

@@ -200,7 +200,7 @@ TEST_F(Panels, ThePointerInsideAGoldIconsAreaShowsThatAwardsText) {
 // Nothing of the panel may stand out before the panel itself: the texts, the medals and the buttons take
 // its fade, and the alphas are as before once it is drawn.
 TEST_F(Panels, WhileTheResultsFadeInTheirTextsAndButtonsFadeWithThePanel) {
-    ccTextAlpha = 0.8f;
+    textDrawingState().ccTextAlpha = 0.8f;
     Awards(NONE, NONE, GOLD);
     board.LevelCompleteStage = TPlaying::LEVEL_FINISHED_STAGE_FADE_TO_RESULTS;
     for (const float fader : {0.0f, 0.3f}) {
@@ -217,7 +217,7 @@ TEST_F(Panels, WhileTheResultsFadeInTheirTextsAndButtonsFadeWithThePanel) {
             EXPECT_LE(call.state.alpha, fader) << Label(call) << " at fade " << fader;
         }
         EXPECT_EQ(platform::GetAlpha(), 1.0f);
-        EXPECT_EQ(ccTextAlpha, 0.8f);
+        EXPECT_EQ(textDrawingState().ccTextAlpha, 0.8f);
     }
     drawing.recorder->Clear();
     board.LevelCompleteStage = TPlaying::LEVEL_FINISHED_STAGE_SHOW_RESULTS;

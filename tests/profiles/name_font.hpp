@@ -19,7 +19,8 @@ public:
             "char id=8364 x=16   y=240  width=8   height=10  xoffset=1   yoffset=2   xadvance=10\n";
         const std::shared_ptr<TBitmapFont> font =
             ui::test::ReadBitmapFont(ui::test::BlockFontDescription() + extra);
-        BitMapFont13 = BitMapFont16 = BitMapFont20 = BitMapFont25 = BitMapFontPrice = font;
+        gameFonts().BitMapFont13 = gameFonts().BitMapFont16 = gameFonts().BitMapFont20 =
+            gameFonts().BitMapFont25 = gameFonts().BitMapFontPrice = font;
     }
     ~NameFont() { gameFonts().Reset(); }
     NameFont(const NameFont&) = delete;

@@ -35,7 +35,7 @@ protected:
         game->ProfilePath = writable.Path("profiles/");
         game->TextPath = std::string(GLASSFALL_SOURCE_DIR) + "/data/text/";
         game->BlockKeys = 0;
-        ccErrorPath = game->SubPath;
+        errorState().ccErrorPath = game->SubPath;
         std::filesystem::create_directories(game->ProfilePath);
         GameText() = VLGameText::Create("gametext.txt", 0);
         gameNumLevels() = 3;

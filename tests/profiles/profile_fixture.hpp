@@ -29,8 +29,8 @@ protected:
         gameHost->ProfilePath = folder.Path("profiles/");
         gameHost->DataPrefix = std::string(GLASSFALL_SOURCE_DIR) + "/";
         gameHost->TextPath = gameHost->DataPrefix + "data/text/";
-        ccErrorPath = gameHost->SubPath;
-        ccGraphicalErrors = 0;
+        errorState().ccErrorPath = gameHost->SubPath;
+        errorState().ccGraphicalErrors = 0;
         std::filesystem::create_directories(gameHost->ProfilePath);
         GameText() = VLGameText::Create("gametext.txt", 0);
         gameNumLevels() = 3;

@@ -88,7 +88,7 @@ TEST_F(SaveProfileFile, ADamagedOrForeignFileIsMovedAsideAndThePlayerStartsAfres
         hooks.alerts.clear();
         // A game killed while the alert is up must find both files at its next start.
         std::vector<std::string> filesWhileTold;
-        ccShowAlertHook = [&](const std::string& message) {
+        errorState().ccShowAlertHook = [&](const std::string& message) {
             hooks.alerts.push_back(message);
             filesWhileTold = {folder.Read(ProfileFile("Ann.dat")), folder.Read(ProfileFile(aside))};
         };

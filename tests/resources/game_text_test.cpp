@@ -30,8 +30,8 @@ protected:
         std::filesystem::create_directories(folder.Path("data/text"));
         gameHost->DataPrefix = folder.Root() + "/";
         gameHost->TextPath = folder.Root() + "/data/text/";
-        ccErrorPath = folder.Root() + "/";
-        ccGraphicalErrors = 0;
+        errorState().ccErrorPath = folder.Root() + "/";
+        errorState().ccGraphicalErrors = 0;
     }
     void TearDown() override { vlResourceOpener() = savedOpener; }
 

@@ -87,8 +87,8 @@ class Globals : public testing::Test {
 protected:
     void SetUp() override {
         ResourcesPath() = folder.Root() + "/";
-        ccErrorPath = folder.Root() + "/";
-        ccGraphicalErrors = 0;
+        errorState().ccErrorPath = folder.Root() + "/";
+        errorState().ccGraphicalErrors = 0;
     }
     void TearDown() override { ResourcesPath() = savedResourcesPath; }
 
@@ -240,7 +240,7 @@ TEST_F(Globals, EmptyNameReadsTheLastNamedFileAgain) {
 }
 
 TEST_F(Globals, FailedCheckEndsTheProgramInTheErrorBox) {
-    ccGraphicalErrors = 1;
+    errorState().ccGraphicalErrors = 1;
     const VLGlobals values = LoadText(GlobalsFile().Set("TileWidth", "TileWidth=0").Text(), 1);
     EXPECT_THROW(values.RequireComplete(), ProgramEnded);
     ASSERT_EQ(hooks.boxes.size(), 1u);

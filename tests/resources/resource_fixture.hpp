@@ -38,8 +38,8 @@ protected:
         gameHost->SoundPath = gameHost->DataPrefix + "data/sound/";
         gameHost->TextPath = gameHost->DataPrefix + "data/text/";
         ResourcesPath() = gameHost->DataPrefix + "data/resources/";
-        ccErrorPath = gameHost->DataPrefix;
-        ccGraphicalErrors = 0;
+        errorState().ccErrorPath = gameHost->DataPrefix;
+        errorState().ccGraphicalErrors = 0;
         platform::ResetDrawState();
     }
     ~ResourceFixture() override {

@@ -94,7 +94,7 @@ TEST_F(StartupChecks, EachMissingThingIsFatalByName) {
 }
 
 TEST_F(StartupChecks, MissingThingEndsTheProgramThroughTheErrorBox) {
-    ccGraphicalErrors = 1;
+    errorState().ccGraphicalErrors = 1;
     std::filesystem::remove(folder.Path("data/graphics/loading.png"));
     EXPECT_THROW(vlCheckLoadingPicture(), ProgramEnded);
     ASSERT_EQ(hooks.boxes.size(), 1u);

@@ -98,15 +98,15 @@ TEST_F(GameMenu, TheVeilAndTheButtonsFadeInAndOut) {
         menu().Logic();
     }
     EXPECT_FLOAT_EQ(VeilAlpha(), 0.7f);
-    EXPECT_EQ(ccShadowTextDepthX, 3.0f) << "the top bar's texts take the menu's shadow";
-    EXPECT_EQ(ccShadowTextAlpha, 0.4f);
+    EXPECT_EQ(textDrawingState().ccShadowTextDepthX, 3.0f) << "the top bar's texts take the menu's shadow";
+    EXPECT_EQ(textDrawingState().ccShadowTextAlpha, 0.4f);
     menu().Hide();
     EXPECT_FLOAT_EQ(VeilAlpha(), 0.7f);
     for (int tick = 0; tick < FADE_TICKS / 2; ++tick) {
         menu().Logic();
     }
     EXPECT_NEAR(VeilAlpha(), 0.7f * 0.7071f, 0.001f);
-    EXPECT_EQ(ccTextAlpha, 1.0f) << "the text alpha is put back after the buttons";
+    EXPECT_EQ(textDrawingState().ccTextAlpha, 1.0f) << "the text alpha is put back after the buttons";
 }
 
 TEST_F(GameMenu, TheBackgroundButtonStepsThroughTheFiveAndBackToTheCycle) {

@@ -135,12 +135,12 @@ protected:
                      "[TEXT]\nExit Message 2\nProgress is lost.\n[TEXT]\nRestart Game\nAgain?\n"
                      "[TEXT]\nLevel Not Read\nThis level could not be opened.\n");
         GameText() = VLGameText::Create("gametext.txt", 0);
-        BitMapFont20 = std::make_shared<TextRecordingFont>();
+        gameFonts().BitMapFont20 = std::make_shared<TextRecordingFont>();
         gameNumLevels() = 2;
         currentProfile = VLProfile::Create("Ann");
-        states = std::make_shared<TState>();
-        TitleScreen = std::make_shared<TTitleScreen>();
-        LevelSelectScreen = std::make_shared<TLevelSelectScreen>();
+        screenSet.states = std::make_shared<TState>();
+        screenSet.TitleScreen = std::make_shared<TTitleScreen>();
+        screenSet.LevelSelectScreen = std::make_shared<TLevelSelectScreen>();
         WriteLevel("002.ini", std::string(kGrid) + kXBlock);
         shellState.OptionValues.CurrentLevel = WriteLevel("001.ini", std::string(kGrid) + kXBlock);
         shellState.ConfigIni.FileName = folder.Path("config");

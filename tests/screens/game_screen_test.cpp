@@ -90,7 +90,7 @@ TEST_F(GameScreen, ARestartThroughTheMenusQuestionKeepsTheBackground) {
     EXPECT_EQ(screen->CrossFade, nullptr);
     EXPECT_EQ(screen->gameMenu->processButtons, 1);
     EXPECT_GT(screen->gameMenu->FadeOut->Active, 0) << "a yes closes the menu";
-    EXPECT_EQ(states->hasJustMadeSelection, 1);
+    EXPECT_EQ(screenSet.states->hasJustMadeSelection, 1);
     EXPECT_EQ(Game->Keys.IgnoreEscapeKey, 1) << "Escape stays with the screen";
 }
 
@@ -116,9 +116,9 @@ TEST_F(GameScreen, ThePlayFieldsRequestsLeadOnOrBack) {
         EXPECT_EQ(Game->Screens.GameFade->Active, 1);
         EXPECT_EQ(Game->Screens.GameFade->Out, 1);
         EXPECT_EQ(Game->Screens.GameFade->AllowAnim, 1);
-        EXPECT_EQ(Game->Screens.DestinationTScreen, c.titleScreen
-                                                        ? std::shared_ptr<TScreen>(TitleScreen)
-                                                        : std::shared_ptr<TScreen>(LevelSelectScreen));
+        EXPECT_EQ(Game->Screens.DestinationTScreen,
+                  c.titleScreen ? std::shared_ptr<TScreen>(screenSet.TitleScreen)
+                                : std::shared_ptr<TScreen>(screenSet.LevelSelectScreen));
         EXPECT_EQ(noting->calls, c.calls);
         EXPECT_EQ(screen->ShouldGoToMenuFlag, 0);
         Game->Screens.GameFade->Active = 0;
@@ -145,7 +145,7 @@ TEST_F(GameScreen, TheQuitQuestionsYesLeavesForTheTitleScreenWithTheMusicPlaying
     Ticks(1);
     EXPECT_EQ(screen->QuitInput, nullptr);
     EXPECT_EQ(Game->Screens.GameFade->Out, 1);
-    EXPECT_EQ(Game->Screens.DestinationTScreen, std::shared_ptr<TScreen>(TitleScreen));
+    EXPECT_EQ(Game->Screens.DestinationTScreen, std::shared_ptr<TScreen>(screenSet.TitleScreen));
     EXPECT_TRUE(noting->calls.empty());
 }
 
@@ -169,7 +169,7 @@ TEST_F(GameScreen, EachQuestionsNoByEveryWayOnlyClosesItAndTheLevelPlaysOn) {
                 screen->RestartInput ? screen->RestartInput.get() : screen->QuitInput.get();
             ASSERT_NE(question, nullptr);
             const TPlaying* before = screen->playing.get();
-            states->hasJustMadeSelection = 0;
+            screenSet.states->hasJustMadeSelection = 0;
             if (way.key != 0) {
                 ccPutKeyDown(way.key);
             } else {
@@ -179,12 +179,13 @@ TEST_F(GameScreen, EachQuestionsNoByEveryWayOnlyClosesItAndTheLevelPlaysOn) {
             Release();
             EXPECT_EQ(screen->RestartInput, nullptr);
             EXPECT_EQ(screen->QuitInput, nullptr);
-            EXPECT_EQ(states->hasJustMadeSelection, 1);
+            EXPECT_EQ(screenSet.states->hasJustMadeSelection, 1);
             // Some ticks later still: a restart or a leave set in motion would have shown by then.
             Ticks(5);
             EXPECT_EQ(screen->playing.get(), before) << "the level was started again";
             EXPECT_EQ(Game->Screens.GameFade->Active, 0) << "the screen fades out";
-            EXPECT_NE(Game->Screens.DestinationTScreen.get(), TitleScreen.get()) << "to the title screen";
+            EXPECT_NE(Game->Screens.DestinationTScreen.get(), screenSet.TitleScreen.get())
+                << "to the title screen";
             EXPECT_EQ(screen->gameMenu->Active, 1) << "the menu stays open behind a no";
             EXPECT_EQ(screen->gameMenu->processButtons, 1);
             EXPECT_EQ(screen->DoNotProcessLogic(), 0);
@@ -305,14 +306,14 @@ TEST_F(GameScreen, ALevelThatCannotBeReadIsToldOverAFrameWithoutItsBoardAndLeads
         }
 
         Ticks(5);
-        EXPECT_NE(Game->Screens.DestinationTScreen, std::shared_ptr<TScreen>(LevelSelectScreen))
+        EXPECT_NE(Game->Screens.DestinationTScreen, std::shared_ptr<TScreen>(screenSet.LevelSelectScreen))
             << "waits for the player";
         ccPutKeyDown(platform::key::Return);
         Ticks(1);
         ccPutKeyUp(platform::key::Return);
         EXPECT_EQ(screen->LevelError, nullptr);
         EXPECT_EQ(Game->Screens.GameFade->Out, 1);
-        EXPECT_EQ(Game->Screens.DestinationTScreen, std::shared_ptr<TScreen>(LevelSelectScreen));
+        EXPECT_EQ(Game->Screens.DestinationTScreen, std::shared_ptr<TScreen>(screenSet.LevelSelectScreen));
         Game->Screens.GameFade->Active = 0;
         Game->Screens.DestinationTScreen = nullptr;
     }
@@ -372,7 +373,7 @@ TEST_F(GameScreen, TheTopBarShowsTheGoalsAndKeepsThemWhileTheLevelIsWon) {
         }
     }
     // In the test's font the time's goal is wider than the room from 600 to the screen's edge: it ends there.
-    const double timeWidth = BitMapFont20->StringWidth("Time: 1:05 (Goal: 02:30)");
+    const double timeWidth = gameFonts().BitMapFont20->StringWidth("Time: 1:05 (Goal: 02:30)");
     ASSERT_GT(600.0 + timeWidth, 800.0);
     EXPECT_EQ(xs, (std::vector<float>{105.0f, 350.0f, float(800.0 - timeWidth)}));
 

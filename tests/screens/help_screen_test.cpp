@@ -53,7 +53,7 @@ protected:
         return {-1.0f, -1.0f};
     }
 
-    THelpScreen& help = *HelpScreen;
+    THelpScreen& help = *screenSet.HelpScreen;
 };
 
 TEST_F(HelpScreenTest, TheHelpTextStandsLineByLineRightOfThePicture) {
@@ -84,8 +84,8 @@ TEST_F(HelpScreenTest, TheHelpTextStandsLineByLineRightOfThePicture) {
         EXPECT_EQ(text.y, top);
         EXPECT_EQ(text.state.color, (platform::Rgb{255, 255, 255}));
         EXPECT_EQ(shadow.text, lines[i]);
-        EXPECT_EQ(shadow.x, 400.0f + ccShadowTextDepthX);
-        EXPECT_EQ(shadow.y, top + ccShadowTextDepthY);
+        EXPECT_EQ(shadow.x, 400.0f + textDrawingState().ccShadowTextDepthX);
+        EXPECT_EQ(shadow.y, top + textDrawingState().ccShadowTextDepthY);
     }
 }
 
@@ -105,7 +105,7 @@ TEST_F(HelpScreenTest, OkEnterSpaceAndEscapeLeadBackToTheTitleScreen) {
         Arrive(help);
         Game->Screens.DestinationTScreen = nullptr;
         c.leave(help);
-        EXPECT_TRUE(LeavingFor(TitleScreen));
+        EXPECT_TRUE(LeavingFor(screenSet.TitleScreen));
         Game->Screens.GameFade->Active = 0;
     }
 }
@@ -118,7 +118,7 @@ TEST_F(HelpScreenTest, ALevelLeftForHelpIsReturnedToWithItsClockRunning) {
 
     EXPECT_EQ(help.SetEscDestination(), 0);
 
-    EXPECT_TRUE(LeavingFor(GameScreen));
+    EXPECT_TRUE(LeavingFor(screenSet.GameScreen));
     EXPECT_EQ(stopWatch().TimeClockStopValue, 0);
     help.ReturnType = RETURN_TO_TITLE;
     Game->Screens.GameFade->Active = 0;

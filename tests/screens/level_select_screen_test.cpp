@@ -52,10 +52,10 @@ protected:
         gameNumLevels() = 20;
         currentProfile = VLProfile::Create("Ann");
         WriteLevels(20, kLevel);
-        BitMapFont16 = ui::test::MakeBlockFont();
-        BitMapFont20 = ui::test::MakeBlockFont();
-        TitleScreen = title;
-        GameScreen = play;
+        gameFonts().BitMapFont16 = ui::test::MakeBlockFont();
+        gameFonts().BitMapFont20 = ui::test::MakeBlockFont();
+        screenSet.TitleScreen = title;
+        screenSet.GameScreen = play;
     }
     ~LevelSelect() override { gameNumLevels() = savedLevels_; }
 

@@ -53,8 +53,8 @@ public:
     explicit FakeTitle(std::vector<std::string>& log) : log_(log) {}
 
     int Load() override {
-        log_.push_back(Game->Screens.CurrentTScreen == LoadScreen ? "title load on the load screen"
-                                                                  : "title load");
+        log_.push_back(Game->Screens.CurrentTScreen == screenSet.LoadScreen ? "title load on the load screen"
+                                                                            : "title load");
         return 0;
     }
     int Start() override {
@@ -126,11 +126,12 @@ protected:
         music()->SetPath(Game->Folders.MusicPath);
         imdb() = nullptr;
         MakeScreens();
-        LoadingScreen = std::make_shared<NotingLoadingScreen>(log, title);
-        LoadScreen->Destination = title;
+        screenSet.LoadingScreen = std::make_shared<NotingLoadingScreen>(log, title);
+        screenSet.LoadScreen->Destination = title;
         Game->Screens.CurrentTScreen = nullptr;
         LoadData();
-        log = {Game->Screens.CurrentTScreen == LoadScreen ? "load screen current" : "no load screen"};
+        log = {Game->Screens.CurrentTScreen == screenSet.LoadScreen ? "load screen current"
+                                                                    : "no load screen"};
     }
 
     const KeptGame keptGame;
@@ -168,7 +169,7 @@ TEST_F(LoadingPass, FifteenBarStepsAroundTheLoadersThenTheTitleScreenWithoutAFad
         EnterTheLoadScreen();
         auto& recorder = Record();
 
-        LoadScreen->Draw();
+        screenSet.LoadScreen->Draw();
 
         EXPECT_EQ(log, expected);
         int frames = 0;
@@ -179,7 +180,7 @@ TEST_F(LoadingPass, FifteenBarStepsAroundTheLoadersThenTheTitleScreenWithoutAFad
         EXPECT_EQ(Game->Screens.CurrentTScreen, title);
         EXPECT_EQ(Game->Screens.GameFade->Active, 0);
         EXPECT_EQ(Game->Screens.GameFade->Counter, 0.0f);
-        EXPECT_EQ(LoadingScreen->Finished, 1);
+        EXPECT_EQ(screenSet.LoadingScreen->Finished, 1);
         EXPECT_EQ(AnyKeyPressed(), 0) << "the end of loading starts from clean input";
         EXPECT_TRUE(platform::GetAutoMidHandle());
     }
@@ -193,7 +194,7 @@ TEST_F(LoadingPass, AQuitTakenUpBeforeTheLoadingKeepsItsFadeOut) {
     Game->Screens.GameFade->Init(float(FADE_SPEED), 1, nullptr, 1, 0, nullptr);
     Record();
 
-    LoadScreen->Draw();
+    screenSet.LoadScreen->Draw();
 
     EXPECT_EQ(Game->Screens.CurrentTScreen, title);
     EXPECT_EQ(Game->Screens.GameFade->Active, 1);
@@ -214,9 +215,9 @@ TEST_F(LoadingPass, TheLastFrameShowsTheFullBar) {
         EnterTheLoadScreen();
         auto& recorder = Record();
 
-        LoadScreen->Draw();
+        screenSet.LoadScreen->Draw();
 
-        const std::unique_ptr<TLoadingBar>& bar = LoadingScreen->LoadingBar;
+        const std::unique_ptr<TLoadingBar>& bar = screenSet.LoadingScreen->LoadingBar;
         const std::vector<const platform::Image*> over =
             withFinal ? std::vector<const platform::Image*>{loadingImage().get(), bar->FinalImage.get()}
                       : std::vector<const platform::Image*>{loadingImage().get(), bar->EmptyImage.get(),

@@ -51,7 +51,7 @@ protected:
         return std::count(names.begin(), names.end(), "BUTTONCLICK");
     }
 
-    TOptionsScreen& options = *OptionsScreen;
+    TOptionsScreen& options = *screenSet.OptionsScreen;
 };
 
 TEST_F(OptionsScreenTest, OkWritesTheSettingsAndTheConfigFileAndEscapeWritesNeither) {
@@ -74,7 +74,7 @@ TEST_F(OptionsScreenTest, OkWritesTheSettingsAndTheConfigFileAndEscapeWritesNeit
         DragSoundSlider(5000, 30);
 
         c.leave(options);
-        EXPECT_TRUE(LeavingFor(TitleScreen));
+        EXPECT_TRUE(LeavingFor(screenSet.TitleScreen));
         EXPECT_EQ(Exists("Glassfall.ini"), c.written);
         EXPECT_EQ(Exists("config.ini"), c.written);
         if (c.written) {
@@ -101,7 +101,7 @@ TEST_F(OptionsScreenTest, ALevelLeftForTheOptionsKeepsItsElapsedTimeAndIsReturne
 
     Game->Screens.DestinationTScreen = nullptr;
     options.SetEscDestination();
-    EXPECT_TRUE(LeavingFor(GameScreen));
+    EXPECT_TRUE(LeavingFor(screenSet.GameScreen));
     EXPECT_EQ(stopWatch().TimeClockStopValue, 0);
     options.ReturnType = RETURN_TO_TITLE;
     Game->Screens.GameFade->Active = 0;

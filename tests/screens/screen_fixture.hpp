@@ -65,15 +65,15 @@ protected:
             WritePicture(picture.name, picture.w, picture.h, "data/graphics/");
             images()->Load(picture.name, "", -1, 1);
         }
-        BitMapFont16 = BitMapFont20 = BitMapFont25 = blockFont;
+        gameFonts().BitMapFont16 = gameFonts().BitMapFont20 = gameFonts().BitMapFont25 = blockFont;
         Game->MusicPart.Music = 0;
         Game->Settings.Ini->FileName = writable.Path("Glassfall");
         shellState.HasMusicStarted = 0;
         shellState.ConfigIni.FileName = writable.Path("config");
-        TitleScreen = std::make_shared<TTitleScreen>();
-        OptionsScreen = std::make_shared<TOptionsScreen>();
-        HelpScreen = std::make_shared<THelpScreen>();
-        LevelSelectScreen = std::make_shared<TLevelSelectScreen>();
+        screenSet.TitleScreen = std::make_shared<TTitleScreen>();
+        screenSet.OptionsScreen = std::make_shared<TOptionsScreen>();
+        screenSet.HelpScreen = std::make_shared<THelpScreen>();
+        screenSet.LevelSelectScreen = std::make_shared<TLevelSelectScreen>();
     }
     ~ScreenFixture() override {
         shellState.HasMusicStarted = savedMusicStarted_;

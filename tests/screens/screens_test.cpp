@@ -22,9 +22,9 @@ TEST(ScreenSet, ResetLetsGoOfEveryScreenAndTheInGameFlags) {
     const FreshState fresh{screenSet};
     MakeScreens();
     MakeStates();
-    const std::vector<std::weak_ptr<void>> made = {TitleScreen,       GameScreen,    LoadScreen,
-                                                   LevelSelectScreen, OptionsScreen, HelpScreen,
-                                                   LoadingScreen,     states};
+    const std::vector<std::weak_ptr<void>> made = {
+        screenSet.TitleScreen,   screenSet.GameScreen, screenSet.LoadScreen,    screenSet.LevelSelectScreen,
+        screenSet.OptionsScreen, screenSet.HelpScreen, screenSet.LoadingScreen, screenSet.states};
     for (const std::weak_ptr<void>& one : made) {
         ASSERT_FALSE(one.expired());
     }

@@ -128,7 +128,7 @@ TEST_F(Splash, TheLogoFadesInStandsAndFadesOutOnTheClockWhateverTheFrameRate) {
         for (size_t i = 0; i < alphas.size(); ++i) {
             EXPECT_NEAR(alphas[i], c.alphas[i], 1e-5f) << i;
         }
-        EXPECT_EQ(ccPolledInputState, 0);
+        EXPECT_EQ(inputState().ccPolledInputState, 0);
     }
 }
 
@@ -201,7 +201,7 @@ TEST_F(Splash, AKeyOrAClickEndsItAtOnceAndIsNotSeenAfter) {
 
         EXPECT_EQ(LogoAlphas().size(), c.logoFrames);
         EXPECT_NE(LogoAlphas().back(), 0.0f) << "no black frame after a cut";
-        EXPECT_EQ(ccPolledInputState, 0);
+        EXPECT_EQ(inputState().ccPolledInputState, 0);
         EXPECT_EQ(AnyKeyPressed(), 0);
         EXPECT_NE(voices->states.back(), platform::VoiceState::Playing);
     }
@@ -214,7 +214,7 @@ TEST_F(Splash, AKeyOrAClickEndsItAtOnceAndIsNotSeenAfter) {
     TSplashScreen splash;
     splash.Init(folder.Path("data/graphics/vantorellogo.png"), "", 1, 0);
     EXPECT_EQ(splash.DoSplash(), 0);
-    EXPECT_EQ(ccPolledInputState, 1) << "polling stays on when it was on before";
+    EXPECT_EQ(inputState().ccPolledInputState, 1) << "polling stays on when it was on before";
 }
 
 // A logout (SIGTERM) or the window's close button during the splash ends it in the phase it comes in, and
@@ -236,7 +236,7 @@ TEST_F(Splash, AQuitRequestEndsItAtOnceAndIsLeftForTheGame) {
         VantorelSplash(1, 0);
 
         EXPECT_EQ(LogoAlphas().size(), c.logoFrames);
-        EXPECT_EQ(ccPolledInputState, 0);
+        EXPECT_EQ(inputState().ccPolledInputState, 0);
         EXPECT_EQ(ccQuitRequested(), 1);
         platform::Event request;
         ASSERT_TRUE(platform::PollEvent(request));

@@ -49,9 +49,9 @@ protected:
     std::shared_ptr<TTitleScreen> FirstArrival(const std::string& name) {
         Game->Settings.ProfileName = name;
         Game->Screens.CurrentTScreen = nullptr;
-        TitleScreen = std::make_shared<TTitleScreen>();
-        Arrive(*TitleScreen);
-        return TitleScreen;
+        screenSet.TitleScreen = std::make_shared<TTitleScreen>();
+        Arrive(*screenSet.TitleScreen);
+        return screenSet.TitleScreen;
     }
     // The title screen with Ann playing and no dialog open.
     TTitleScreen& ArriveAsAnn() {
@@ -160,7 +160,7 @@ TEST_F(TitleScreenTest, ASettingsNameTheRulesRefuseIsSaidAndItsFileLeftAlone) {
 TEST_F(TitleScreenTest, AProfilesFolderThatCannotBeListedIsFatal) {
     std::filesystem::remove_all(writable.Path("profiles"));
     Game->Screens.CurrentTScreen = nullptr;
-    EXPECT_EQ(FatalMessage([] { TitleScreen->Load(); }),
+    EXPECT_EQ(FatalMessage([] { screenSet.TitleScreen->Load(); }),
               Text("Failed Read Directory") + Game->Folders.ProfilePath + "'");
     EXPECT_EQ(currentProfile, nullptr);
 }
@@ -214,11 +214,11 @@ TEST_F(TitleScreenTest, ALaterArrivalNeitherAsksForAPlayerNorRestartsTheMusic) {
     const std::shared_ptr<VLProfile> ann = currentProfile;
     Game->Settings.ProfileName = "";
     shellState.HasMusicStarted = 0;
-    Game->Screens.CurrentTScreen = OptionsScreen;
-    Arrive(*TitleScreen);
+    Game->Screens.CurrentTScreen = screenSet.OptionsScreen;
+    Arrive(*screenSet.TitleScreen);
 
-    EXPECT_EQ(TitleScreen->EnterName, nullptr);
-    EXPECT_EQ(TitleScreen->PlayerManager, nullptr);
+    EXPECT_EQ(screenSet.TitleScreen->EnterName, nullptr);
+    EXPECT_EQ(screenSet.TitleScreen->PlayerManager, nullptr);
     EXPECT_EQ(currentProfile, ann);
     EXPECT_EQ(shellState.HasMusicStarted, 0);
 }
@@ -228,24 +228,25 @@ TEST_F(TitleScreenTest, EachButtonLeadsToItsScreen) {
         const char* button;
         std::shared_ptr<TScreen> destination;
     };
-    const Case cases[] = {{"play", LevelSelectScreen},
-                          {"help", HelpScreen},
-                          {"options", OptionsScreen},
+    const Case cases[] = {{"play", screenSet.LevelSelectScreen},
+                          {"help", screenSet.HelpScreen},
+                          {"options", screenSet.OptionsScreen},
                           {"exit", Game->Screens.ExitScreen}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        HelpScreen->ReturnType = RETURN_TO_GAME;
-        OptionsScreen->ReturnType = RETURN_TO_GAME;
+        screenSet.HelpScreen->ReturnType = RETURN_TO_GAME;
+        screenSet.OptionsScreen->ReturnType = RETURN_TO_GAME;
         TTitleScreen& title = ArriveAsAnn();
         ClickButton(title, *title.Menu, c.button);
         EXPECT_TRUE(LeavingFor(c.destination));
         // The screen visited leads back to the title.
-        EXPECT_EQ(HelpScreen->ReturnType, c.destination == HelpScreen ? RETURN_TO_TITLE : RETURN_TO_GAME);
-        EXPECT_EQ(OptionsScreen->ReturnType,
-                  c.destination == OptionsScreen ? RETURN_TO_TITLE : RETURN_TO_GAME);
+        EXPECT_EQ(screenSet.HelpScreen->ReturnType,
+                  c.destination == screenSet.HelpScreen ? RETURN_TO_TITLE : RETURN_TO_GAME);
+        EXPECT_EQ(screenSet.OptionsScreen->ReturnType,
+                  c.destination == screenSet.OptionsScreen ? RETURN_TO_TITLE : RETURN_TO_GAME);
     }
-    HelpScreen->ReturnType = RETURN_TO_TITLE;
-    OptionsScreen->ReturnType = RETURN_TO_TITLE;
+    screenSet.HelpScreen->ReturnType = RETURN_TO_TITLE;
+    screenSet.OptionsScreen->ReturnType = RETURN_TO_TITLE;
 
     TTitleScreen& title = ArriveAsAnn();
     EXPECT_EQ(title.SetEscDestination(), 0);
@@ -266,11 +267,11 @@ TEST_F(TitleScreenTest, PlayIsDisabledWhileThereIsNoLevel) {
         EXPECT_EQ(title.Menu->FindButton("play")->Disabled, playable ? 0 : 1);
 
         ClickButton(title, *title.Menu, "play");
-        EXPECT_EQ(LeavingFor(LevelSelectScreen), playable) << "a click";
+        EXPECT_EQ(LeavingFor(screenSet.LevelSelectScreen), playable) << "a click";
         Game->Screens.GameFade->Active = 0;
         Game->Screens.DestinationTScreen = nullptr;
         HitKey(title, key::Return);
-        EXPECT_EQ(LeavingFor(LevelSelectScreen), playable) << "Enter";
+        EXPECT_EQ(LeavingFor(screenSet.LevelSelectScreen), playable) << "Enter";
     }
 }
 

@@ -23,7 +23,7 @@ protected:
     ConfigFile() {
         SetGame(std::make_shared<TVantorelGame>());
         Game->Folders.SubPath = folder.Root() + "/";
-        ccErrorPath = Game->Folders.SubPath;
+        errorState().ccErrorPath = Game->Folders.SubPath;
         Reset();
     }
     ~ConfigFile() override { Reset(); }

@@ -276,9 +276,9 @@ TEST_F(DebugPanelTest, LeavesWhiteFullAlphaAndTheGamesOwnFontAndShadow) {
         EXPECT_EQ(platform::GetColor(), kWhite) << fpsOnly;
         EXPECT_FLOAT_EQ(platform::GetAlpha(), 1.0f) << fpsOnly;
         EXPECT_EQ(platform::GetImageFont(), gameFont) << fpsOnly;
-        EXPECT_FLOAT_EQ(ccShadowTextDepthX, 2.0f) << fpsOnly;
-        EXPECT_FLOAT_EQ(ccShadowTextDepthY, 2.0f) << fpsOnly;
-        EXPECT_FLOAT_EQ(ccShadowTextAlpha, 0.8f) << fpsOnly;
+        EXPECT_FLOAT_EQ(textDrawingState().ccShadowTextDepthX, 2.0f) << fpsOnly;
+        EXPECT_FLOAT_EQ(textDrawingState().ccShadowTextDepthY, 2.0f) << fpsOnly;
+        EXPECT_FLOAT_EQ(textDrawingState().ccShadowTextAlpha, 0.8f) << fpsOnly;
     }
 }
 

@@ -159,13 +159,13 @@ TEST_F(GameAudio, SetEscapeSoundLoadsTheClickFromTheSoundFolder) {
     folder.Write("data/sound/buttonclick.wav", {reinterpret_cast<const char*>(wav.data()), wav.size()});
     Game->Folders.DataPrefix = folder.Root() + "/";
     Game->Folders.SoundPath = Game->Folders.DataPrefix + "data/sound/";
-    ccErrorPath = Game->Folders.DataPrefix;
+    errorState().ccErrorPath = Game->Folders.DataPrefix;
     Game->Audio.SetEscapeSound("buttonclick");
     ASSERT_TRUE(Game->Audio.EscapeSound);
     EXPECT_EQ(Game->Audio.EscapeSound->name, "BUTTONCLICK");
     EXPECT_TRUE(Game->Audio.EscapeSound->sound);
 
-    ccGraphicalErrors = 0;
+    errorState().ccGraphicalErrors = 0;
     EXPECT_THROW(Game->Audio.SetEscapeSound("missing"), TRunTimeError);
 }
 

@@ -27,8 +27,8 @@ protected:
         Game->Screens.Mouse->b1 = 1;
     }
     static bool InputCleared() {
-        return Keys['A'] == 0 && KeyStates['A'] == 0 && Game->Screens.Mouse->mh == 0 &&
-               Game->Screens.Mouse->b1 == 0;
+        return inputState().Keys['A'] == 0 && inputState().KeyStates['A'] == 0 &&
+               Game->Screens.Mouse->mh == 0 && Game->Screens.Mouse->b1 == 0;
     }
 };
 
@@ -114,7 +114,7 @@ TEST_F(DisplayAndFocus, OpeningTriesFullScreenDepthsInTurnAndFallsBackToTheWindo
 TEST_F(DisplayAndFocus, AFullScreenThatCannotOpenLeavesItsReasonInTheErrorLog) {
     const TempFolder folder;
     const ErrorHooks hooks;
-    ccErrorPath = folder.Root() + "/";
+    errorState().ccErrorPath = folder.Root() + "/";
     display.failingDepths = {32, 24, 16};
     Game->Window.FullScreen = 1;
     Game->Window.GraphicsCreate();
@@ -141,7 +141,7 @@ TEST_F(DisplayAndFocus, FailuresWithoutADisplayAreFatalBehindTheirStepCode) {
     };
     for (const Case& c : cases) {
         ErrorHooks hooks;
-        ccGraphicalErrors = 0;
+        errorState().ccGraphicalErrors = 0;
         SetGame(std::make_shared<SaveRecordingGame>(saves));
         display.modes = c.modes;
         display.openGL = c.openGL;

@@ -24,7 +24,7 @@ protected:
     GameEnd() {
         SetGame(std::make_shared<TVantorelGame>());
         Game->Folders.SubPath = folder.Root() + "/";
-        ccErrorPath = Game->Folders.SubPath;
+        errorState().ccErrorPath = Game->Folders.SubPath;
         Game->Folders.DataPrefix = "/opt/glassfall/";
         Game->MusicPart.MusicChannel = platform::AllocChannel();
         Game->Audio.SpeechChannel = platform::AllocChannel();
@@ -147,7 +147,7 @@ TEST_F(GameEnd, AnErrorWhileEndingAfterAnErrorIsStillShownAndEndsWithStatusOne) 
     // A folder where the config file should be: the end's save fails in turn.
     std::filesystem::create_directory(folder.Path("config.ini"));
     shellState.FirstRun = 0;
-    ccGraphicalErrors = 0;
+    errorState().ccGraphicalErrors = 0;
     const int status = EndStatus([] { RunProtected([]() -> int { throw std::runtime_error("first"); }); });
     EXPECT_EQ(status, 1);
     EXPECT_EQ(hooks.alerts,
@@ -159,7 +159,7 @@ TEST_F(GameEnd, TheSameFailureMetAgainWhileEndingIsShownOnce) {
     // As on a full disk: the quit's config save fails, and so does the end after the error.
     std::filesystem::create_directory(folder.Path("config.ini"));
     shellState.FirstRun = 0;
-    ccGraphicalErrors = 0;
+    errorState().ccGraphicalErrors = 0;
     const int status = EndStatus([] { RunProtected([] { return ConfigIniUpdate(); }); });
     EXPECT_EQ(status, 1);
     const std::string failure = "Failed to save the file: " + folder.Path("config.ini") + ": is a directory";

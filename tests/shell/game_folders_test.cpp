@@ -16,7 +16,7 @@ class GameFolders : public testing::Test {
 protected:
     GameFolders() {
         // The folders are chosen before any display exists: a fatal error shows a system alert.
-        ccErrorBoxHook = nullptr;
+        errorState().ccErrorBoxHook = nullptr;
         game.Folders.DataInAppBundle = 1;
         game.Folders.SetDefaultPathsFor("/opt/Glassfall Game");
     }
@@ -96,7 +96,7 @@ TEST_F(GameFolders, WritableFolderIsTheSharedOneWhenPreparedElseThePerUserOne) {
         const std::string expected = (c.expectShared ? Shared() : PerUser()) + "/" + kSubPath + "/";
         EXPECT_EQ(chosen.Folders.SubPath, expected);
         EXPECT_EQ(chosen.Folders.ProfilePath, expected + "profiles/");
-        EXPECT_EQ(ccErrorPath, expected);
+        EXPECT_EQ(errorState().ccErrorPath, expected);
         EXPECT_TRUE(std::filesystem::is_directory(expected));
         // The game never prepares the shared folder itself.
         EXPECT_EQ(std::filesystem::exists(Shared() + "/" + kSubPath), c.sharedPrepared);
@@ -104,12 +104,12 @@ TEST_F(GameFolders, WritableFolderIsTheSharedOneWhenPreparedElseThePerUserOne) {
 }
 
 TEST_F(GameFolders, NoUsableWritableFolderIsAClearFatalErrorNeverTheRoot) {
-    ccErrorPath.clear();
+    errorState().ccErrorPath.clear();
     EXPECT_THROW(game.Folders.SetSubPathIn(kSubPath, 0, "", ""), ProgramEnded);
     ASSERT_EQ(hooks.alerts.size(), 1u);
     EXPECT_NE(hooks.alerts[0].find("No folder to keep the game's files in"), std::string::npos);
     EXPECT_EQ(game.Folders.SubPath, "Duskfield/My Game/");
-    EXPECT_EQ(ccErrorPath, "");
+    EXPECT_EQ(errorState().ccErrorPath, "");
 }
 
 TEST_F(GameFolders, SubPathWithATrailingSlashGetsNoSecondOne) {

@@ -138,7 +138,8 @@ TEST_F(StartUp, WithoutTheScreensPartsItRunsEveryStepItCanAndStopsClearlyAtTheFi
     EXPECT_TRUE(pakManager());
     EXPECT_TRUE(GameText());
     EXPECT_TRUE(FontCalibri16 && FontCalibri20 && FontCalibri25);
-    EXPECT_TRUE(BitMapFont13 && BitMapFont16 && BitMapFont20 && BitMapFont25 && BitMapFontPrice);
+    EXPECT_TRUE(gameFonts().BitMapFont13 && gameFonts().BitMapFont16 && gameFonts().BitMapFont20 &&
+                gameFonts().BitMapFont25 && gameFonts().BitMapFontPrice);
     EXPECT_TRUE(Game->Audio.EscapeSound);
     EXPECT_TRUE(Exists(WritableFolder() + "Glassfall.ini"));
     EXPECT_TRUE(DisplayOpened());
@@ -179,8 +180,8 @@ TEST_F(StartUp, WithEveryPartInPlaceItRunsToTheLoadScreenAndTheLevelCount) {
         EXPECT_EQ(GameInits(), 0);
 
         EXPECT_EQ(record, c.parts);
-        ASSERT_TRUE(BitMapFontPrice);
-        EXPECT_GT(BitMapFontPrice->NumChars, 0) << "the fonts are read from the resource folder";
+        ASSERT_TRUE(gameFonts().BitMapFontPrice);
+        EXPECT_GT(gameFonts().BitMapFontPrice->NumChars, 0) << "the fonts are read from the resource folder";
         EXPECT_EQ(Game->MusicPart.MusicVolume, c.musicVolume);
         EXPECT_EQ(Game->Audio.SoundVolume, c.soundVolume);
         EXPECT_TRUE(DisplayOpened());

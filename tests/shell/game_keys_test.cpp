@@ -112,8 +112,8 @@ TEST_F(GlobalKeys, EscapeEndsAFadeOrResumesOrLeavesOrIsHandedOn) {
         EXPECT_EQ(calls, c.calls) << c.what;
         EXPECT_EQ(Game->Keys.Paused, c.pausedAfter) << c.what;
         EXPECT_EQ(Game->MusicPart.FadeMusic, 1) << c.what;
-        EXPECT_EQ(Keys[kEscape], c.handedOn) << c.what;
-        EXPECT_EQ(KeyStates[kEscape], c.paused == 1 && c.fading == 0 ? 0 : 1) << c.what;
+        EXPECT_EQ(inputState().Keys[kEscape], c.handedOn) << c.what;
+        EXPECT_EQ(inputState().KeyStates[kEscape], c.paused == 1 && c.fading == 0 ? 0 : 1) << c.what;
     }
 }
 
@@ -189,7 +189,7 @@ TEST_F(GlobalKeys, AltReturnSwitchesByTheKeysAsTheyWentDown) {
         }
         EXPECT_EQ(FullScreenSwitches(), c.switches) << c.name;
         if (c.switches != 0) {
-            EXPECT_EQ(Keys[kReturn], 0) << c.name << ": the Return reached the screen";
+            EXPECT_EQ(inputState().Keys[kReturn], 0) << c.name << ": the Return reached the screen";
         }
     }
     shellState.GameEventSource = savedSource;
@@ -204,8 +204,8 @@ TEST_F(GlobalKeys, BlockedKeysLeavePEscapeAndAltReturnToTheTextField) {
     EXPECT_EQ(Game->Keys.Paused, 0);
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(FullScreenSwitches(), 0);
-    EXPECT_EQ(Keys['P'], 1);
-    EXPECT_EQ(Keys[kEscape], 1);
+    EXPECT_EQ(inputState().Keys['P'], 1);
+    EXPECT_EQ(inputState().Keys[kEscape], 1);
 }
 
 TEST_F(GlobalKeys, ScreenKeysRunOnlyWhileActiveAndUnpaused) {

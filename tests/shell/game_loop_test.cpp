@@ -41,7 +41,7 @@ TEST_F(LogicTick, ReadsEventsBeforeTheKeysAndFeedsTheClickTrackerBeforeTheLogic)
     int clickSeenByLogic = -1;
     game->readKeys = [&] {
         log.push_back("ReadKeys");
-        keysSeenByReadKeys = Keys['P'];
+        keysSeenByReadKeys = inputState().Keys['P'];
         return 1;
     };
     struct Watching : LoggedScreen {
@@ -269,8 +269,8 @@ TEST_F(EventPump, KeysCountPressesAndDropRepeatsAndUnmappedCodes) {
         events.assign(c.batch.begin(), c.batch.end());
         EXPECT_EQ(Game->DoPeekEvent(), 0);
         EXPECT_TRUE(events.empty());
-        EXPECT_EQ(Keys[std::size_t(c.key)], c.hits);
-        EXPECT_EQ(KeyStates[std::size_t(c.key)], c.held);
+        EXPECT_EQ(inputState().Keys[std::size_t(c.key)], c.hits);
+        EXPECT_EQ(inputState().KeyStates[std::size_t(c.key)], c.held);
     }
 }
 
@@ -374,7 +374,7 @@ TEST_F(EventPump, TypedCharactersBeyondAFullRingAreLost) {
         Feed(EventKind::KeyChar, 'a' + i % 26);
     }
     Game->DoPeekEvent();
-    EXPECT_EQ(charPut, 256);
+    EXPECT_EQ(inputState().charPut, 256);
     EXPECT_EQ(GetChar(), 'a');
 }
 
@@ -453,7 +453,7 @@ TEST_F(QuitPath, TheChordIsJudgedByTheKeysInTheOrderTheyWentDown) {
         Tick();
         EXPECT_EQ(Game->Keys.TerminatedEvent, c.quits ? 1 : 0);
         // A Q that quits is used up; one that does not is the screen's.
-        EXPECT_EQ(Keys[kKeyQ], c.quits ? 0 : 1);
+        EXPECT_EQ(inputState().Keys[kKeyQ], c.quits ? 0 : 1);
     }
 }
 
@@ -476,7 +476,7 @@ TEST_F(QuitPath, QAloneIsLeftForTheScreen) {
     Feed(EventKind::KeyDown, kKeyQ);
     Tick();
     EXPECT_EQ(Game->Keys.TerminatedEvent, 0);
-    EXPECT_EQ(Keys[kKeyQ], 1);
+    EXPECT_EQ(inputState().Keys[kKeyQ], 1);
 }
 
 TEST_F(QuitPath, AQuitDuringAFadeInIsCarriedOutAfterIt) {

@@ -60,8 +60,8 @@ protected:
         Game->Folders.SetProfilePath("profiles");
         Game->Folders.SubPath = folder.Path("save/Vantorel Games/Glassfall/");
         Game->Folders.ApplySubPath();
-        ccErrorPath = Game->Folders.SubPath;
-        ccErrorBoxHook = nullptr;
+        errorState().ccErrorPath = Game->Folders.SubPath;
+        errorState().ccErrorBoxHook = nullptr;
         WireGameClock([] { return 4321u; });
     }
     ~GameSettings() override { WireGameClock({}); }

@@ -22,7 +22,7 @@ using Lines = IniLineValues;
 class ShellIniFile : public testing::Test {
 protected:
     ShellIniFile() {
-        ccErrorPath = folder.Root() + "/";
+        errorState().ccErrorPath = folder.Root() + "/";
         file.FileName = folder.Path("settings");
     }
 
@@ -128,7 +128,7 @@ TEST_F(ShellIniFile, LoadTakesRegisteredKeysAndRewritesTheFileInRegistrationOrde
 TEST_F(ShellIniFile, SaveThatCannotCreateTheFileRaisesItsOwnErrorForTheHandlerAlone) {
     file.FileName = folder.Path("missing/settings");
     file.Add("SOUND", "1");
-    ccGraphicalErrors = 0;
+    errorState().ccGraphicalErrors = 0;
     const std::string path = file.FileName + ".ini";
     EXPECT_EQ(SaveError(), "(5007) Failed to save the file: " + path + ": no such file or directory");
     EXPECT_TRUE(hooks.alerts.empty());
@@ -137,14 +137,14 @@ TEST_F(ShellIniFile, SaveThatCannotCreateTheFileRaisesItsOwnErrorForTheHandlerAl
 
 TEST_F(ShellIniFile, SaveFailureBeforeTheGameIsReadyEndsTheProgram) {
     file.FileName = folder.Path("missing/settings");
-    ccGraphicalErrors = 1;
+    errorState().ccGraphicalErrors = 1;
     EXPECT_THROW(file.Save(), ProgramEnded);
 }
 
 TEST_F(ShellIniFile, LoadOfAFileThatCannotBeWrittenEndsInTheSaveError) {
     folder.Write("settings.ini", "SOUND=3\r\n");
     file.Add("SOUND", "1");
-    ccGraphicalErrors = 0;
+    errorState().ccGraphicalErrors = 0;
     {
         const RefusedWrites refused;
         EXPECT_THROW(file.Load(), std::runtime_error);

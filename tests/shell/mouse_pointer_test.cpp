@@ -109,7 +109,7 @@ protected:
         folder.Write("data/graphics/pointer.png", {reinterpret_cast<const char*>(png.data()), png.size()});
         Game->Folders.DataPrefix = folder.Root() + "/";
         Game->Folders.ImagePath = Game->Folders.DataPrefix + "data/graphics/";
-        ccErrorPath = Game->Folders.DataPrefix;
+        errorState().ccErrorPath = Game->Folders.DataPrefix;
         platform::ResetDrawState();
     }
     ~PointerLoad() override { platform::ResetDrawState(); }
@@ -341,7 +341,7 @@ TEST_F(PointerLoad, LoadsThePictureWithItsTopLeftAsTheHotSpot) {
 }
 
 TEST_F(PointerLoad, MissingPictureIsFatal) {
-    ccGraphicalErrors = 0;
+    errorState().ccGraphicalErrors = 0;
     TMousePointer mouse;
     mouse.Ext = ".jpg";
     try {

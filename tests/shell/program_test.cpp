@@ -64,7 +64,7 @@ protected:
     OuterLoop() {
         SetGame(std::make_shared<TVantorelGame>());
         Game->Folders.SubPath = folder.Root() + "/";
-        ccErrorPath = Game->Folders.SubPath;
+        errorState().ccErrorPath = Game->Folders.SubPath;
         music() = std::make_unique<TSoundBank>();
         // Time passes as the loop looks at the clock, also once the test's screen has gone.
         WireGameClock([this] { return now += 2; });
@@ -138,7 +138,7 @@ TEST_F(ReloadKey, F5HeldReadsTheTuningValuesAndTheGameTextAgain) {
     for (const int held : {0, 1}) {
         SCOPED_TRACE(held);
         globals()->TileWidth = -1;
-        KeyStates[116] = held;
+        inputState().KeyStates[116] = held;
         EXPECT_EQ(DebugStuff(), 0);
         EXPECT_EQ(globals()->TileWidth, held ? tileWidth : -1);
         EXPECT_EQ(GameText() != nullptr, held == 1);

@@ -83,14 +83,14 @@ TEST_F(ScreenSwitching, TheExitScreenEndsTheProgramWithoutItsLifeCycleAndFlushes
     EXPECT_EQ(log, (Log{"A.Kill"}));
     EXPECT_EQ(Game->InstantExit, 1);
     EXPECT_EQ(Game->Screens.CurrentTScreen, Game->Screens.ExitScreen);
-    EXPECT_EQ(Keys['A'], 0);
+    EXPECT_EQ(inputState().Keys['A'], 0);
     EXPECT_EQ(Game->Screens.Mouse->h1, 0);
     EXPECT_EQ(Tick(), -1);
 }
 
 TEST_F(ScreenSwitching, AMissingDestinationIsFatalAfterTheKill) {
     ErrorHooks hooks;
-    ccGraphicalErrors = 0;
+    errorState().ccGraphicalErrors = 0;
     a->name = "loading";
     Game->Screens.DestinationTScreen = nullptr;
     EndFadeOut();
@@ -108,7 +108,7 @@ TEST_F(ScreenSwitching, ArrivingLeavesNoInputAndRestartsTheScheduler) {
     Game->Screens.FixedRateLogic->NumTicks = 7;
     b->Start();
     EXPECT_EQ(Game->Screens.CurrentTScreen, b);
-    EXPECT_EQ(Keys['A'], 0);
+    EXPECT_EQ(inputState().Keys['A'], 0);
     EXPECT_EQ(GetChar(), 0);
     EXPECT_EQ(Game->Screens.Mouse->b1, 0);
     EXPECT_EQ(Game->Screens.Mouse->Active, 1);
@@ -130,7 +130,7 @@ TEST_F(BareScreen, HasNoLogicAndKillsHarmlesslyAndEscapesToTheExitScreen) {
 
 TEST_F(BareScreen, MissingBackgroundIsFatal) {
     ErrorHooks hooks;
-    ccGraphicalErrors = 0;
+    errorState().ccGraphicalErrors = 0;
     Game->Folders.ImagePath = "/nowhere/images/";
     TScreen screen;
     EXPECT_EQ(FatalMessage([&] { screen.ImageLoad("title.png", -1, 0); }).rfind("Error loading bitmap ", 0),

@@ -161,7 +161,7 @@ TEST_F(BitmapFontDraw, RoundingActsOnlyAtAnEffectiveScaleOfOne) {
 
 TEST_F(BitmapFontDraw, TheShadowPassIsBlackAtTheShadowOffsetAndLeavesTheColourAndTextAlpha) {
     ccShadowTextSet(2.0f, 3.0f, 0.8f);
-    ccTextAlpha = 0.5f;
+    textDrawingState().ccTextAlpha = 0.5f;
     platform::SetColor(200, 100, 50);
     platform::SetAlpha(0.9f);
     font->DrawAlignedWithShadow("A", 100.0, 50.0, 0, 0, 0);
@@ -239,7 +239,7 @@ TEST(BitmapFont, AMissingPageOrDescriptionIsFatalWithItsPath) {
     folder.Write("nopage.fnt", ui::test::BlockFontDescription());
     folder.Write("nodesc.bin", std::string(std::begin(samples::kGreyPng), std::end(samples::kGreyPng)));
     const ErrorHooks hooks;
-    ccGraphicalErrors = 0;
+    errorState().ccGraphicalErrors = 0;
     const struct {
         std::string stem;
         std::string message;

@@ -67,7 +67,7 @@ protected:
     // Nothing is left over for the owner: no key hit, no typed character, no mouse press.
     static bool InputDrained() {
         for (int key = 0; key < ccKeyCount; ++key) {
-            if (Keys[std::size_t(key)] != 0) {
+            if (inputState().Keys[std::size_t(key)] != 0) {
                 return false;
             }
         }

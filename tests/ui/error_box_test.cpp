@@ -61,7 +61,7 @@ protected:
     ~ErrorBox() override {
         platform::SetDrawBackend(nullptr);
         platform::ResetDrawState();
-        if (ccPolledInputState != 0) {
+        if (inputState().ccPolledInputState != 0) {
             ccDisablePolledInput();
         }
         ccDialogOKWindowShown() = savedWindow_;
@@ -164,7 +164,7 @@ TEST_F(ErrorBox, WithoutAWindowTheMessageGoesToTheSystemAlert) {
 TEST_F(ErrorBox, IsTheErrorBoxOfTheFatalErrors) {
     ccDialogOKWindowShown() = [] { return false; };
     vlUseDialogOKForErrors();
-    ccGraphicalErrors = 1;
+    errorState().ccGraphicalErrors = 1;
     EXPECT_EQ(EndStatus([] { ccRunTimeError("Error loading sample a.wav", 1); }), 1);
     EXPECT_EQ(hooks.alerts, std::vector<std::string>{"Error loading sample a.wav"});
 }

@@ -28,7 +28,7 @@ protected:
         platform::SetColor(10, 20, 30);
         platform::SetAlpha(0.3f);
         ccShadowTextSet(1.0f, 1.0f, 0.5f);
-        ccTextAlpha = 0.7f;
+        textDrawingState().ccTextAlpha = 0.7f;
     }
 
     const std::shared_ptr<platform::Font> imageFont = std::make_shared<platform::test::FakeFont>();
@@ -63,8 +63,8 @@ TEST_F(FontStyle, ApplySetsOnlyThePartsTheStyleHas) {
         font->Apply();
         EXPECT_EQ(platform::GetColor(), c.drawColor);
         EXPECT_FLOAT_EQ(platform::GetAlpha(), c.alpha);
-        EXPECT_FLOAT_EQ(ccTextAlpha, c.textAlpha);
-        EXPECT_EQ(ccShadowTextDepthX, c.shadowX);
+        EXPECT_FLOAT_EQ(textDrawingState().ccTextAlpha, c.textAlpha);
+        EXPECT_EQ(textDrawingState().ccShadowTextDepthX, c.shadowX);
         EXPECT_EQ(platform::GetImageFont(), imageFont);
     }
 }
@@ -87,16 +87,16 @@ TEST_F(FontStyle, CustomAndInverseColoursReplaceTheStylesColour) {
     const auto font = TFont::Create(imageFont, red, shadow, 0, nullptr, TColor::Create(0, 0, 255, 0.9f), "");
     font->ApplyCustomColor(TColor::Create(0, 255, 0, 0.4f));
     EXPECT_EQ(platform::GetColor(), (Rgb{0, 255, 0}));
-    EXPECT_FLOAT_EQ(ccTextAlpha, 0.4f);
+    EXPECT_FLOAT_EQ(textDrawingState().ccTextAlpha, 0.4f);
     font->ApplyCustomColor(nullptr);
     EXPECT_EQ(platform::GetColor(), (Rgb{0, 255, 0}));
-    EXPECT_FLOAT_EQ(ccTextAlpha, 0.4f);
+    EXPECT_FLOAT_EQ(textDrawingState().ccTextAlpha, 0.4f);
     ccShadowTextSet(1.0f, 1.0f, 0.5f);
     font->ApplyInverse();
     EXPECT_EQ(platform::GetColor(), (Rgb{0, 0, 255}));
     EXPECT_FLOAT_EQ(platform::GetAlpha(), 0.9f);
-    EXPECT_FLOAT_EQ(ccTextAlpha, 0.4f);
-    EXPECT_EQ(ccShadowTextDepthX, 1.0f) << "the inverse colour leaves the shadow alone";
+    EXPECT_FLOAT_EQ(textDrawingState().ccTextAlpha, 0.4f);
+    EXPECT_EQ(textDrawingState().ccShadowTextDepthX, 1.0f) << "the inverse colour leaves the shadow alone";
 }
 
 TEST_F(FontStyle, ScalingReplacesTheBitmapFontsScaleAndPutsItBack) {
@@ -136,7 +136,7 @@ TEST_F(FontStyle, StylesShareTheirColourAndShadowByReference) {
     shadow->Init(5.0f, 5.0f, 0.1f);
     second->Apply();
     EXPECT_EQ(platform::GetColor(), (Rgb{0, 0, 100}));
-    EXPECT_EQ(ccShadowTextDepthX, 5.0f);
+    EXPECT_EQ(textDrawingState().ccShadowTextDepthX, 5.0f);
     EXPECT_EQ(first->Color, second->Color);
 }
 

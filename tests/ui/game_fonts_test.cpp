@@ -27,13 +27,15 @@ TEST(GameFonts, ResetLetsGoOfEveryFontTheGameDrawsWith) {
     std::shared_ptr<TBitmapFont> block = ui::test::MakeBlockFont();
     const std::weak_ptr<platform::TrueTypeFont> smoothLeft = smooth;
     const std::weak_ptr<TBitmapFont> blockLeft = block;
-    BitMapFont13 = BitMapFont16 = BitMapFont20 = BitMapFont25 = BitMapFontPrice = std::move(block);
+    gameFonts().BitMapFont13 = gameFonts().BitMapFont16 = gameFonts().BitMapFont20 =
+        gameFonts().BitMapFont25 = gameFonts().BitMapFontPrice = std::move(block);
     FontCalibri16 = FontCalibri20 = FontCalibri25 = std::move(smooth);
 
     gameFonts().Reset();
 
     for (const std::shared_ptr<TBitmapFont>* font :
-         {&BitMapFont13, &BitMapFont16, &BitMapFont20, &BitMapFont25, &BitMapFontPrice}) {
+         {&gameFonts().BitMapFont13, &gameFonts().BitMapFont16, &gameFonts().BitMapFont20,
+          &gameFonts().BitMapFont25, &gameFonts().BitMapFontPrice}) {
         EXPECT_EQ(*font, nullptr);
     }
     for (const std::shared_ptr<platform::TrueTypeFont>* font :

@@ -39,7 +39,7 @@ protected:
         game->ImagePath = game->DataPrefix + "data/graphics/";
         game->MenuPath = game->DataPrefix + "data/menus/";
         game->SoundPath = game->DataPrefix + "data/sound/";
-        ccGraphicalErrors = 0;
+        errorState().ccGraphicalErrors = 0;
         Delta() = 1.0f;
         platform::ResetDrawState();
         auto backend = std::make_unique<platform::RecordingBackend>();

@@ -82,9 +82,9 @@ SoakGame::SoakGame(const std::string& gameFolder, const std::string& userFolder)
     shellState.MakeGameObject = [gameFolder, userFolder] {
         return std::make_shared<SoakGameObject>(gameFolder, userFolder);
     };
-    ccShowAlertHook = [this](const std::string& message) { alert_ = message; };
-    ccErrorBoxHook = ccShowAlertHook;
-    ccExitHook = [this](const int status) { throw GameEnded{status, alert_}; };
+    errorState().ccShowAlertHook = [this](const std::string& message) { alert_ = message; };
+    errorState().ccErrorBoxHook = errorState().ccShowAlertHook;
+    errorState().ccExitHook = [this](const int status) { throw GameEnded{status, alert_}; };
     try {
         GameInits();
     } catch (const std::exception& error) {

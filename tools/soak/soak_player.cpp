@@ -48,12 +48,12 @@ std::optional<LevelWon> SoakPlayer::Act() {
         return std::nullopt;
     }
     const std::shared_ptr<TScreen>& screen = Game->Screens.CurrentTScreen;
-    if (screen == TitleScreen) {
+    if (screen == screenSet.TitleScreen) {
         ActOnTitle();
-    } else if (screen == LevelSelectScreen) {
+    } else if (screen == screenSet.LevelSelectScreen) {
         ActOnLevelSelection();
-    } else if (screen == GameScreen && GameScreen->playing) {
-        return ActOnBoard(*GameScreen->playing);
+    } else if (screen == screenSet.GameScreen && screenSet.GameScreen->playing) {
+        return ActOnBoard(*screenSet.GameScreen->playing);
     }
     return std::nullopt;
 }
@@ -74,7 +74,7 @@ void SoakPlayer::Quit() {
 }
 
 void SoakPlayer::ActOnTitle() {
-    TTitleScreen& title = *TitleScreen;
+    TTitleScreen& title = *screenSet.TitleScreen;
     if (!title.EnterName) {
         Click(*title.Menu, "play");
         return;
@@ -90,11 +90,11 @@ void SoakPlayer::ActOnTitle() {
 }
 
 void SoakPlayer::ActOnLevelSelection() {
-    Click(*LevelSelectScreen->MainMenu, "playsmall");
+    Click(*screenSet.LevelSelectScreen->MainMenu, "playsmall");
 }
 
 std::optional<LevelWon> SoakPlayer::ActOnBoard(TPlaying& board) {
-    if (GameScreen->GameMenuActive() != 0) {
+    if (screenSet.GameScreen->GameMenuActive() != 0) {
         // A shot's pointer can lie on the menu's button at the top; the menu goes as a player sends it away.
         Key(platform::key::Escape);
         return std::nullopt;

@@ -70,8 +70,8 @@ void LoadPictureCatalogue() {
 
 HeadlessGame::HeadlessGame(const std::string& gameFolder) {
     // A fatal error becomes an exception whose text the caller reports; no alert box opens.
-    ccGraphicalErrors = 0;
-    ccShowAlertHook = [](const std::string&) {};
+    errorState().ccGraphicalErrors = 0;
+    errorState().ccShowAlertHook = [](const std::string&) {};
     auto game = std::make_shared<SilentGame>();
     UseFolder(*game, gameFolder);
     SetGame(game);

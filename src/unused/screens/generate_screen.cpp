@@ -87,12 +87,12 @@ int VLGenerateScreen::Draw() {
                                               : 1.0f;
     if (alpha != 1.0f) {
         platform::SetAlpha(alpha);
-        ccTextAlpha = alpha;
+        textDrawingState().ccTextAlpha = alpha;
     }
     ccDrawImage(*images()->Find(HeaderImage)->image, float(ScreenWidth) / 2.0f, float(ScreenHeight) / 2.0f);
     if (alpha != 1.0f) {
         platform::SetAlpha(1.0f);
-        ccTextAlpha = 1.0f;
+        textDrawingState().ccTextAlpha = 1.0f;
     }
     if (FadeIn->Active == 0 && HasGenerated == 0) {
         if (GenerateFunction) {

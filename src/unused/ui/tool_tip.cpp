@@ -75,7 +75,7 @@ int TToolTip::Draw() {
     }
     if (Fade != 0) {
         platform::SetAlpha(1.0f);
-        ccTextAlpha = 1.0f;
+        textDrawingState().ccTextAlpha = 1.0f;
     }
     return 1;
 }

@@ -174,7 +174,7 @@ void VLListBox::DrawEntry(const std::string& text, const float x, const float y,
     const float alpha = Font->Color ? Font->Color->Alpha : 1.0f;
     if (Font->Shadow) {
         Font->Shadow->ApplyToText();
-        ccTextAlpha = alpha;
+        textDrawingState().ccTextAlpha = alpha;
         ccDrawTextAligned(text, x, y, 1, alignment, 1);
     } else {
         platform::SetAlpha(alpha);

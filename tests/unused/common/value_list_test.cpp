@@ -55,7 +55,7 @@ TEST(ValueList, PrintsOneLinePerValue) {
 
 TEST(ValueList, MissingFileIsFatal) {
     const ErrorHooks hooks;
-    ccGraphicalErrors = 0;
+    errorState().ccGraphicalErrors = 0;
     TempFolder folder;
     EXPECT_EQ(FatalMessage([&] { TValueList::Create(folder.Path("absent.ini")); }),
               "Error loading file " + folder.Path("absent.ini"));

@@ -19,8 +19,8 @@ using Values = IniLineValues;
 class IniFile : public testing::Test {
 protected:
     void SetUp() override {
-        ccErrorPath = folder.Root() + "/";
-        ccGraphicalErrors = 0;
+        errorState().ccErrorPath = folder.Root() + "/";
+        errorState().ccGraphicalErrors = 0;
         file.FileName = folder.Path("extra");
     }
     void TearDown() override { vlResourceOpener() = savedOpener; }

@@ -73,7 +73,7 @@ TEST_F(GenerateScreen, RunsTheWorkOnceWhenFullyShownThenFadesAway) {
     EXPECT_EQ(overlay.Active, 0);
     EXPECT_EQ(overlay.Logic(), 1);
     EXPECT_EQ(Game->Screens.Mouse->Active, 0) << "the pointer was off when the overlay opened";
-    EXPECT_EQ(ccTextAlpha, 1.0f);
+    EXPECT_EQ(textDrawingState().ccTextAlpha, 1.0f);
 }
 
 TEST_F(GenerateScreen, AHideDuringTheFadeInFadesOutFromThereAndStillRunsTheWork) {

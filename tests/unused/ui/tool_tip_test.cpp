@@ -168,7 +168,7 @@ TEST_F(ToolTip, DrawsThePictureAndItsCentredTextAtTheFadeLevel) {
     EXPECT_FLOAT_EQ(Calls()[1].state.alpha, 0.02f);
     EXPECT_EQ(Calls()[1].x, 100.0f + 60.0f - 20.0f + 1.0f); // "Hint" is 40 wide, centred on the picture
     EXPECT_FLOAT_EQ(platform::CurrentDrawState().alpha, 1.0f);
-    EXPECT_FLOAT_EQ(ccTextAlpha, 1.0f);
+    EXPECT_FLOAT_EQ(textDrawingState().ccTextAlpha, 1.0f);
 }
 
 TEST_F(ToolTip, TextNeedsABitmapFont) {
