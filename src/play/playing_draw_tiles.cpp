@@ -3,6 +3,8 @@
 #include "play/tile_code.hpp"
 #include "resources/vl_image.hpp"
 
+#include <array>
+#include <cstddef>
 #include <memory>
 
 // The pictures of one grid cell: the floor of an open or cannon tile, and on a wall the edge that faces
@@ -59,6 +61,11 @@ bool HasFloor(const int code) {
     return code == TILE_FREE || IsCannonTile(code);
 }
 
+// A wall shows its edge towards open board and the standing cannon, as the free-tile query counts them.
+bool IsOpenToEdges(const int code) {
+    return code == TILE_FREE || code == TILE_CANNON;
+}
+
 } // namespace
 
 int TPlaying::DrawTile(const int x, const int y) {
@@ -68,14 +75,24 @@ int TPlaying::DrawTile(const int x, const int y) {
     if (HasFloor(code)) {
         DrawPicture(playImages->levelFree, px, py);
     }
-    if (IsTileWall(x, y) == 0) {
+    if (!IsWallTile(code)) {
         return 0;
     }
-    if (IsTileBallWall(x, y) == 0) {
-        const bool left = IsTileFree(x - 1, y, 1) != 0;
-        const bool right = IsTileFree(x + 1, y, 1) != 0;
-        const bool above = IsTileFree(x, y - 1, 1) != 0;
-        const bool below = IsTileFree(x, y + 1, 1) != 0;
+    // Every wall of the grid is drawn each frame: the codes around it are read once, not once a question.
+    std::array<std::array<int, 3>, 3> around{};
+    for (int dx = -1; dx <= 1; ++dx) {
+        for (int dy = -1; dy <= 1; ++dy) {
+            around[std::size_t(dx + 1)][std::size_t(dy + 1)] = TileAt(x + dx, y + dy);
+        }
+    }
+    const auto at = [&](const int dx, const int dy) {
+        return around[std::size_t(dx + 1)][std::size_t(dy + 1)];
+    };
+    if (!IsBallWallTile(code)) {
+        const bool left = IsOpenToEdges(at(-1, 0));
+        const bool right = IsOpenToEdges(at(1, 0));
+        const bool above = IsOpenToEdges(at(0, -1));
+        const bool below = IsOpenToEdges(at(0, 1));
         for (const TEdgeRow& row : kEdgeRows) {
             if ((!row.left || left) && (!row.right || right) && (!row.above || above) &&
                 (!row.below || below)) {
@@ -85,8 +102,8 @@ int TPlaying::DrawTile(const int x, const int y) {
         }
     }
     for (const TInnerCorner& corner : kInnerCorners) {
-        if (IsTileWall(x + corner.dx, y) != 0 && IsTileWall(x, y + corner.dy) != 0 &&
-            IsTileWall(x + corner.dx, y + corner.dy) == 0) {
+        if (IsWallTile(at(corner.dx, 0)) && IsWallTile(at(0, corner.dy)) &&
+            !IsWallTile(at(corner.dx, corner.dy))) {
             DrawPicture((*playImages).*corner.picture, px, py);
         }
     }

@@ -59,8 +59,9 @@ int TPlaying::IsTileBallWallScreen(const int x, const int y) {
 }
 
 int TPlaying::TileAt(const int x, const int y) const {
-    if (x < 0 || y < 0 || x >= globals()->LevelWidth || y >= globals()->LevelHeight ||
-        std::size_t(x) >= level.size() || std::size_t(y) >= level[std::size_t(x)].size()) {
+    const VLGlobals& sizes = *globals();
+    if (x < 0 || y < 0 || x >= sizes.LevelWidth || y >= sizes.LevelHeight || std::size_t(x) >= level.size() ||
+        std::size_t(y) >= level[std::size_t(x)].size()) {
         return 0;
     }
     return level[std::size_t(x)][std::size_t(y)];

@@ -44,11 +44,18 @@ VLGameText::Lines VLGameText::Find(const std::string& key) const {
     return lines ? *lines : Lines{};
 }
 
+// Screens look their texts up each frame: the lines are read in place, not copied.
 std::string VLGameText::FindString(const std::string& key) const {
-    const Lines lines = Find(key);
+    const std::shared_ptr<Lines> lines = texts_.Find(platform::AsciiUpper(key));
     std::string text;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        text += (i == 0 ? "" : "\r\n") + lines[i];
+    if (!lines) {
+        return text;
+    }
+    for (std::size_t i = 0; i < lines->size(); ++i) {
+        if (i != 0) {
+            text += "\r\n";
+        }
+        text += (*lines)[i];
     }
     return text;
 }
