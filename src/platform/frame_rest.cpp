@@ -57,8 +57,9 @@ bool operator==(const KeptCall& a, const KeptCall& b) {
 }
 
 void FrameRest::Note(KeptCall call) {
-    if (unkept_ == 0)
+    if (unkept_ == 0) {
         frame_.push_back(std::move(call));
+    }
 }
 
 void FrameRest::HandOn(DrawBackend& backend) {
@@ -91,8 +92,9 @@ bool FrameRest::Flip(DrawBackend& backend, const FlipSync sync) {
     // After a run of changes one more change is enough to look away again, so that of frames that never
     // repeat only two in every few are kept.
     changing_ = repeats ? 0 : std::min(changing_ + (compared ? 1 : 0), kChangingFrames);
-    if (compared && !repeats && changing_ >= kChangingFrames)
+    if (compared && !repeats && changing_ >= kChangingFrames) {
         unkept_ = kUnkeptFrames;
+    }
     shownKnown_ = frameComparable_ && unkept_ == 0;
     frameComparable_ = true;
     std::swap(shown_, frame_);
