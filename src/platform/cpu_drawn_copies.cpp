@@ -35,10 +35,12 @@ pixman_image_t* CpuDrawnCopies::Find(const Key& key, pixman_format_code_t format
     }
     const std::size_t hash = Hash()(key);
     const std::size_t bytes = BytesOf(key);
-    if ((!seen_.contains(hash) && !seenBefore_.contains(hash)) || bytes > kMostBytes) {
-        seen_.insert(hash);
+    const auto seen = seen_.find(hash);
+    if (seen == seen_.end() || frame_ - seen->second > kSeenFrames || bytes > kMostBytes) {
+        seen_[hash] = frame_;
         return nullptr;
     }
+    seen_.erase(seen);
     MakeRoom(bytes);
     PixmanImage copy(pixman_image_create_bits(format, key.width, key.height, nullptr, key.width * 4));
     if (!copy)
@@ -50,10 +52,9 @@ pixman_image_t* CpuDrawnCopies::Find(const Key& key, pixman_format_code_t format
 
 void CpuDrawnCopies::EndFrame() {
     ++frame_;
-    seenBefore_.swap(seen_);
-    seen_.clear();
     if (frame_ % kSweepFrames != 0)
         return;
+    std::erase_if(seen_, [&](const auto& drawing) { return frame_ - drawing.second > kSeenFrames; });
     for (auto entry = entries_.begin(); entry != entries_.end();) {
         const auto next = std::next(entry);
         if (frame_ - entry->second.lastUsed > kKeptFrames)

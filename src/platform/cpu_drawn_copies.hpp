@@ -7,15 +7,15 @@
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
-#include <unordered_set>
 
 namespace platform {
 
 // Pictures drawn scaled or turned, kept as copies at the size and place in the pixel grid they are drawn
 // at, so that a picture drawn the same way frame after frame is composited at whole pixels through the
 // compositing library's fast paths instead of being sampled again. A copy is made the second time a
-// drawing is seen, so that a picture whose drawing changes every frame costs no copy; copies that no
-// frame used lately go, and the copies together stay within a bound.
+// drawing is seen within a second, so that a picture whose drawing never comes back costs no copy, while
+// one that turns to and fro, as the cannon does while the player aims, is sampled once for each way it
+// stands; copies that no frame used lately go, and the copies together stay within a bound.
 class CpuDrawnCopies {
 public:
     // Everything a copy's pixels depend on: the picture and which of its forms is drawn, how its pixels
@@ -39,6 +39,8 @@ public:
     static constexpr int kKeptFrames = 120;
     // Painted frames between two looks for copies to drop.
     static constexpr int kSweepFrames = 30;
+    // Painted frames a drawing seen without a copy is remembered.
+    static constexpr int kSeenFrames = 60;
 
     // The copy for the key, made now by `make` into a cleared picture of the key's size and format when
     // the drawing was seen before; null the first time, when the caller draws the picture itself.
@@ -61,10 +63,8 @@ private:
     void MakeRoom(std::size_t bytes);
 
     std::unordered_map<Key, Entry, Hash> entries_;
-    // The drawings seen without a copy in this frame and the one before, by their hash: a drawing that
-    // changes every frame is forgotten at once.
-    std::unordered_set<std::size_t> seen_;
-    std::unordered_set<std::size_t> seenBefore_;
+    // The drawings seen without a copy lately, by their hash, with the frame each was last seen in.
+    std::unordered_map<std::size_t, int> seen_;
     std::size_t bytes_ = 0;
     int frame_ = 0;
 };

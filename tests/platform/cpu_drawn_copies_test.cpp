@@ -38,11 +38,24 @@ TEST(CpuDrawnCopies, ACopyIsMadeTheSecondTimeADrawingIsSeenAndKeptWhileItIsDrawn
         EXPECT_EQ(Find(copies, other, made), nullptr);
     EXPECT_EQ(copies.Copies(), 1u);
     EXPECT_EQ(copies.Bytes(), 400u);
-    // A drawing seen again only after a frame without it, as a picture whose drawing changes every
-    // frame comes back to one it had, gets no copy.
-    copies.EndFrame();
-    copies.EndFrame();
+}
+
+TEST(CpuDrawnCopies, ADrawingThatComesBackWithinASecondGetsACopyOneThatComesBackLaterDoesNot) {
+    CpuDrawnCopies copies;
+    int made = 0;
+    // As the cannon turns to and fro: each way it stands comes back some frames later.
+    EXPECT_EQ(Find(copies, KeyOf(1), made), nullptr);
+    for (int frame = 0; frame < CpuDrawnCopies::kSeenFrames; ++frame)
+        copies.EndFrame();
+    EXPECT_NE(Find(copies, KeyOf(1), made), nullptr);
+    // A drawing that comes back only after more than a second is new again each time it is seen.
     EXPECT_EQ(Find(copies, KeyOf(2), made), nullptr);
+    for (int time = 0; time < 3; ++time) {
+        for (int frame = 0; frame <= CpuDrawnCopies::kSeenFrames; ++frame)
+            copies.EndFrame();
+        EXPECT_EQ(Find(copies, KeyOf(2), made), nullptr);
+    }
+    EXPECT_EQ(made, 1);
 }
 
 TEST(CpuDrawnCopies, CopiesNotDrawnLatelyGoAndTheirBytesStayWithinTheBound) {
