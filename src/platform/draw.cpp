@@ -1,6 +1,7 @@
 #include "platform/draw.hpp"
 
 #include "platform/clock.hpp"
+#include "platform/display_wait.hpp"
 #include "platform/flip_pacer.hpp"
 #include "platform/font.hpp"
 #include "platform/frame_rest.hpp"
@@ -30,6 +31,7 @@ FrameRest& Rest() {
 struct RestingState {
     bool on = false;
     bool lastFlipRested = false;
+    int restedFlips = 0; // in a row, up to the last flip
     SDL_Window* pacedWindow = nullptr;
     FlipPacer pacer{nullptr};
     int windowWidth = 0; // at the last flip
@@ -76,7 +78,8 @@ KeptCall BoxCall(KeptCall::Kind kind, float x, float y, float width, float heigh
     return call;
 }
 
-// A rested flip waits as the backend's flip would have, so the loop passes no faster than the display shows.
+// A rested flip waits as the backend's flip would have, so the loop passes no faster than the display shows;
+// once the picture has stood still for a while, longer, unless the display brings something first.
 void WaitAsRested(FlipSync sync) {
     RestingState& resting = Resting();
     SDL_Window* const window = CurrentWindowLink().window;
@@ -84,7 +87,11 @@ void WaitAsRested(FlipSync sync) {
         resting.pacedWindow = window;
         resting.pacer = FlipPacer(window);
     }
-    resting.pacer.Keep(sync);
+    const int owed = resting.pacer.Keep(sync);
+    const int longer =
+        LongerRest(resting.restedFlips, sync != FlipSync::Immediate, resting.pacer.RefreshMilliseconds());
+    if (longer > 0)
+        WaitForDisplay(owed + longer);
 }
 
 // The same calls show another picture in a window of another size.
@@ -204,6 +211,7 @@ void Flip(FlipSync sync) {
     if (resting.on)
         ForgetShownFrameOfAnotherSize(resting);
     resting.lastFlipRested = resting.on && Rest().Flip(CurrentDrawBackend(), sync);
+    resting.restedFlips = resting.lastFlipRested ? resting.restedFlips + 1 : 0;
     if (resting.lastFlipRested)
         WaitAsRested(sync);
     else if (!resting.on)

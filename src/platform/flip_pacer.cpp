@@ -14,14 +14,19 @@ int Milliseconds(const std::uint64_t ticks) {
 
 } // namespace
 
-void FlipPacer::Keep(FlipSync sync) {
+int FlipPacer::Keep(FlipSync sync) {
     const std::uint64_t wait = WaitFor(sync);
     if (wait == 0)
-        return;
+        return 0;
     // The loop's own rest after the flip comes next: both are taken in one sleep.
     OweDelay(Milliseconds(wait));
     if (sync == FlipSync::VerticalBlank)
         lastSynchronisedFlip_ += wait;
+    return Milliseconds(wait);
+}
+
+int FlipPacer::RefreshMilliseconds() const {
+    return Milliseconds(RefreshPeriod());
 }
 
 std::uint64_t FlipPacer::WaitFor(FlipSync sync) {

@@ -15,8 +15,10 @@ public:
     explicit FlipPacer(SDL_Window* window) : window_(window) {}
 
     // Owes the wait that the flip's kind asks for after a frame that did not wait for the display; the next
-    // Delay takes it.
-    void Keep(FlipSync sync);
+    // Delay takes it. Returns the wait owed, in milliseconds.
+    int Keep(FlipSync sync);
+    // The display's refresh period, in whole milliseconds.
+    int RefreshMilliseconds() const;
 
 private:
     std::uint64_t RefreshPeriod() const;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// Frames in a row that must come out alike before a still screen's loop rests longer between passes.
+inline constexpr int kLongRestFlips = 8;
+
+// How long beyond its usual pace a rested flip waits for the display, in milliseconds: once the picture has
+// stood still for a while, so that a still screen is looked at about half as often; nothing while it has
+// just come to rest, or for a flip that asks for no pace at all.
+int LongerRest(int restedFlipsInARow, bool paced, int refreshMilliseconds);
+
+// Waits up to `milliseconds` for the display to bring something (input, a change to the window), and comes
+// back the moment it does, so that the player's input is never kept waiting. Without a window on an X
+// display it does not wait at all.
+void WaitForDisplay(int milliseconds);
+
+} // namespace platform
