@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 namespace platform {
 
 // Frames in a row that must come out alike before a still screen's loop rests longer between passes.

@@ -5,6 +5,7 @@
 #include "play/cannon.hpp"
 #include "play/play_fixture.hpp"
 #include "play/playing.hpp"
+#include "play/shipped_board.hpp"
 #include "play/stats.hpp"
 #include "resources/globals.hpp"
 #include "resources/sound_bank.hpp"
@@ -36,17 +37,9 @@ class BoardFixture : public HostFixture {
 protected:
     BoardFixture() {
         globals() = std::make_unique<VLGlobals>();
-        globals()->LevelStartX = 48;
-        globals()->LevelStartY = 52;
+        SetShippedGeometry(*globals());
         globals()->LevelWidth = 9;
         globals()->LevelHeight = 8;
-        globals()->TileWidth = 32;
-        globals()->TileHeight = 32;
-        globals()->BallWidth = 32;
-        globals()->BallHeight = 32;
-        globals()->BallDistanceWide = 16;
-        globals()->BallDistanceDeep = 28;
-        globals()->ballCrashSizeMod = 0.45f;
         LayTiles({"122222221", "177777771", "177777771", "177777771", "177777771", "177777771", "177737771",
                   "111111111"});
         playing.levelBalls = std::make_unique<TPlaying::TBallList>();
@@ -70,14 +63,7 @@ protected:
     }
 
     // Rows of tile digits from the top.
-    void LayTiles(const std::vector<std::string>& rows) {
-        playing.level.assign(rows.front().size(), std::vector<int>(rows.size(), 0));
-        for (std::size_t row = 0; row < rows.size(); ++row) {
-            for (std::size_t column = 0; column < rows[row].size(); ++column) {
-                playing.level[column][row] = rows[row][column] - '0';
-            }
-        }
-    }
+    void LayTiles(const std::vector<std::string>& rows) { LayTileRows(playing, rows); }
 
     // Made apart from its count of owners, so that its memory goes with the last owner even while a weak
     // pointer watches it, for the sanitizers to see any read of a marble that is gone.

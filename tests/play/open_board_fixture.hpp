@@ -2,6 +2,7 @@
 
 #include "common/vl_mouse.hpp"
 #include "play/playing.hpp"
+#include "play/shipped_board.hpp"
 #include "resources/globals.hpp"
 #include "support/host_fixture.hpp"
 
@@ -16,17 +17,9 @@ class OpenBoardFixture : public HostFixture {
 protected:
     OpenBoardFixture() {
         globals() = std::make_unique<VLGlobals>();
-        globals()->LevelStartX = 48;
-        globals()->LevelStartY = 52;
-        globals()->TileWidth = 32;
-        globals()->TileHeight = 32;
-        globals()->BallWidth = 32;
-        globals()->BallHeight = 32;
-        globals()->BallDistanceWide = 16;
-        globals()->BallDistanceDeep = 28;
+        SetShippedGeometry(*globals());
         globals()->ballVelocity = 4.0f;
         globals()->ballFlyCounterLimit = 1200;
-        globals()->ballCrashSizeMod = 0.45f;
         vmouse() = VLMouse();
     }
     ~OpenBoardFixture() override {
@@ -38,12 +31,7 @@ protected:
     static void Lay(TPlaying& board, const std::vector<std::string>& rows) {
         globals()->LevelWidth = int(rows.front().size());
         globals()->LevelHeight = int(rows.size());
-        board.level.assign(rows.front().size(), std::vector<int>(rows.size(), 0));
-        for (std::size_t row = 0; row < rows.size(); ++row) {
-            for (std::size_t column = 0; column < rows[row].size(); ++column) {
-                board.level[column][row] = rows[row][column] - '0';
-            }
-        }
+        LayTileRows(board, rows);
     }
 
 private:
