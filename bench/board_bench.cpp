@@ -2,11 +2,12 @@
 // pictures, every place of the marble packing on its open tiles filled with shown wall marbles down to a
 // band of open rows above the cannon, and one marble flying in that band. One flight tick, one tick in
 // which the marble snaps onto the mass and the peers are rebuilt, and one frame of the board on the OpenGL
-// backend.
+// backend. Then the first level as it opens, drawn by the CPU backend while the player sweeps the sight.
 
 #include "common/resources_path.hpp"
 #include "common/screen_size.hpp"
 #include "common/tick_delta.hpp"
+#include "common/vl_mouse.hpp"
 #include "platform/display.hpp"
 #include "platform/draw.hpp"
 #include "platform/draw_state.hpp"
@@ -27,6 +28,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -246,8 +248,44 @@ void FullBoardFrame(benchmark::State& state) {
     platform::ShutdownDisplay();
 }
 
+// One frame of aiming as the player sees it: the pointer a few pixels on, the cannon turned after it, and
+// the board drawn and shown by the CPU backend, repeated frames resting as in the game.
+void AimingFrame(benchmark::State& state) {
+    if (!GameData()) {
+        state.SkipWithError("no game data: run the data build (make game) first");
+        return;
+    }
+    setenv("GLASSFALL_RENDERER", "cpu", 1);
+    if (!platform::OpenDisplay(platform::kLogicalWidth, platform::kLogicalHeight, 0, 60)) {
+        state.SkipWithError("no display");
+        return;
+    }
+    platform::RestRepeatedFrames(true);
+    {
+        TPlaying board;
+        platform::GameRandom().Seed(1);
+        board.Init(kGameFolder + "/levels/001.ini", 1);
+        int step = 0;
+        for (auto _ : state) {
+            // To and fro across the board above the cannon, 25 pixels a frame, twenty places each way.
+            const int across = step++ % 40;
+            const int place = across < 20 ? across : 39 - across;
+            vmouse().x = 150 + 25 * place;
+            vmouse().y = 250 + (place % 4) * 10;
+            board.cannon->Logic();
+            platform::Cls();
+            board.Draw();
+            platform::Flip(platform::FlipSync::Immediate);
+        }
+    }
+    platform::RestRepeatedFrames(false);
+    platform::ShutdownDisplay();
+    unsetenv("GLASSFALL_RENDERER");
+}
+
 BENCHMARK(FullBoardFlightTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(FullBoardSnapTick)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(FullBoardFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(AimingFrame)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -139,15 +139,8 @@ bool SameStep(const GlFrame::Command& a, const GlFrame::Command& b) {
 // them.
 void AddChanged(PixelRegion& damage, Vertices before, Vertices after, const GlFrame::BatchKey& key) {
     const std::size_t size = VerticesPerPrimitive(key.primitive);
-    const std::size_t shorter = std::min(before.size(), after.size());
-    const auto alike = [](auto from, auto to, auto other) {
-        return std::size_t(std::mismatch(from, to, other).first - from);
-    };
-    const std::size_t head =
-        alike(before.begin(), before.begin() + std::ptrdiff_t(shorter), after.begin()) / size * size;
-    const std::size_t tail =
-        alike(before.rbegin(), before.rbegin() + std::ptrdiff_t(shorter - head), after.rbegin()) / size *
-        size;
+    const std::size_t head = AlikeAtStart(before, after) / size * size;
+    const std::size_t tail = AlikeAtEnd(before.subspan(head), after.subspan(head)) / size * size;
     AddEach(damage, before.subspan(head, before.size() - head - tail), key);
     AddEach(damage, after.subspan(head, after.size() - head - tail), key);
 }
@@ -158,7 +151,7 @@ std::size_t SameSteps(const GlFrame& shown, const GlFrame& next) {
     const std::size_t shorter = std::min(shown.commands.size(), next.commands.size());
     std::size_t same = 0;
     while (same < shorter && shown.commands[same] == next.commands[same] &&
-           std::ranges::equal(VerticesOf(shown, shown.commands[same]), VerticesOf(next, next.commands[same])))
+           SameVertices(VerticesOf(shown, shown.commands[same]), VerticesOf(next, next.commands[same])))
         ++same;
     return same;
 }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -42,7 +43,17 @@ struct GlFrame {
     std::vector<Vertex> vertices;
     int width = 0;
     int height = 0;
-    friend bool operator==(const GlFrame&, const GlFrame&) = default;
+    // The same steps over vertices alike bit for bit: the frames draw the same pixels.
+    friend bool operator==(const GlFrame&, const GlFrame&);
 };
+
+// Frames are compared every flip, mostly over long runs of vertices that did not change: compared bit for
+// bit, as memory, such runs cost a fraction of comparing each coordinate as a number. Vertices alike bit for
+// bit are drawn alike; the few that differ only as 0 and -0 count as changed, which costs a repaint at most.
+using VertexRun = std::span<const GlFrame::Vertex>;
+bool SameVertices(VertexRun a, VertexRun b);
+// How many vertices two runs start with alike, and how many they end with alike.
+std::size_t AlikeAtStart(VertexRun a, VertexRun b);
+std::size_t AlikeAtEnd(VertexRun a, VertexRun b);
 
 } // namespace platform
