@@ -54,6 +54,12 @@ void Draw(KeptCall call) {
     Rest().Note(std::move(call));
 }
 
+// Whether the frame's calls are noted at all. Pictures are drawn hundreds of times a frame: in a frame the
+// rest lets pass unkept, they go to the backend without being copied into a call first.
+bool Noted() {
+    return Resting().on && Rest().Keeps();
+}
+
 KeptCall Call(KeptCall::Kind kind, float x, float y) {
     KeptCall call;
     call.kind = kind;
@@ -144,13 +150,22 @@ void BeforeImageChange() {
 }
 
 void DrawImage(Image& image, float x, float y, int frame) {
-    if (image.ValidFrame(frame))
-        Draw(ImageCall(KeptCall::Kind::Image, image, frame, x, y));
+    if (!image.ValidFrame(frame))
+        return;
+    if (!Noted()) {
+        CurrentDrawBackend().DrawImage(image, frame, x, y, CurrentDrawState());
+        return;
+    }
+    Draw(ImageCall(KeptCall::Kind::Image, image, frame, x, y));
 }
 
 void DrawImageRect(Image& image, float x, float y, const Rect& source, int frame, Point handle) {
     if (!image.ValidFrame(frame) || source.width <= 0.0f || source.height <= 0.0f)
         return;
+    if (!Noted()) {
+        CurrentDrawBackend().DrawImageRect(image, frame, x, y, source, handle, CurrentDrawState());
+        return;
+    }
     KeptCall call = ImageCall(KeptCall::Kind::ImageRect, image, frame, x, y);
     call.source = source;
     call.handle = handle;

@@ -50,6 +50,8 @@ public:
     bool HoldsBack() const { return holdingBack_; }
     // Whether calls of this frame wait for the flip.
     bool HoldsCalls() const { return holdingBack_ && !frame_.empty(); }
+    // Whether the calls of this frame are kept at all: a frame let pass unkept needs them only in the backend.
+    bool Keeps() const { return unkept_ == 0; }
     // Notes a call of the frame; the caller hands it to the backend at once unless the rest holds it back.
     void Note(KeptCall call);
     // Something besides drawing reads or changes what the frame is drawn from (a grab, a texture, a

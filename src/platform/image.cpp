@@ -147,7 +147,7 @@ Texture* Image::FrameTexture(int frame, DrawBackend& backend) {
         backend.UpdateTexture(*f.texture, Pixels(frame), flags_);
         f.dirty = false;
     }
-    if (f.texture && source_ && backend.KeepsImagePixels())
+    if (f.texture && source_ && !f.pixmap.Empty() && backend.KeepsImagePixels())
         f.pixmap = Pixmap();
     return f.texture.get();
 }
