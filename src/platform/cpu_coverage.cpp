@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <new>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -37,7 +38,17 @@ class Accumulator {
 public:
     Accumulator(int width, int height)
         : width_(width), height_(height), stride_(std::size_t(width) + 2),
-          cells_(stride_ * std::size_t(height), 0.0), touched_(std::size_t(height)) {}
+          cells_(Cleared(stride_ * std::size_t(height))), touched_(std::size_t(height)) {}
+    Accumulator(const Accumulator&) = delete;
+    Accumulator& operator=(const Accumulator&) = delete;
+
+    ~Accumulator() {
+        // Edges touch few of the cells: only those go back to zero for the next mask.
+        for (std::size_t y = 0; y < touched_.size(); ++y)
+            if (touched_[y].first <= touched_[y].last)
+                std::fill(&cells_[y * stride_ + std::size_t(touched_[y].first)],
+                          &cells_[y * stride_ + std::size_t(touched_[y].last)] + 1, 0.0);
+    }
 
     void AddEdge(const Corner& from, const Corner& to) {
         // Beyond the box's sides an edge counts only for the coverage it carries into the box: cut at a side,
@@ -75,6 +86,15 @@ public:
     }
 
 private:
+    // Cells all zero, of the one store the masks of a frame share: a mask is made over every box of the
+    // sight each frame, and clearing a whole box's cells cost more than adding its edges.
+    static std::span<double> Cleared(std::size_t count) {
+        thread_local std::vector<double> store;
+        if (store.size() < count)
+            store.resize(count, 0.0);
+        return {store.data(), count};
+    }
+
     double Column(double x) const { return std::clamp(x, 0.0, double(width_)); }
 
     // An edge within the box's columns, through each row it crosses.
@@ -145,7 +165,7 @@ private:
     int width_;
     int height_;
     std::size_t stride_; // one cell more on each row than pixels, for an edge on the box's right side
-    std::vector<double> cells_;
+    std::span<double> cells_;
     std::vector<Touched> touched_;
 };
 

@@ -76,5 +76,19 @@ TEST(CpuCoverage, EachPixelTakesTheShareTheTrianglesCoverOfIt) {
     }
 }
 
+// Masks are made one after another every frame: nothing of one is left in the next.
+TEST(CpuCoverage, AMaskComesOutAlikeWhateverWasMadeBeforeIt) {
+    const std::vector<pixman_triangle_t> small{Triangle(10.5, 3.25, 2.75, 30.5, 28, 20)};
+    const std::vector<pixman_triangle_t> large{Triangle(-40, 0.5, 260, 37.5, -40, 95.5),
+                                               Triangle(0, 0, 200, 90, 0, 90)};
+    const PixelBox box{0, 0, 32, 32};
+    const PixmanImage first = CoverageMask(small, box);
+    const PixmanImage between = CoverageMask(large, {0, 0, 240, 96});
+    const PixmanImage again = CoverageMask(small, box);
+    for (int y = 0; y < box.Height(); ++y)
+        for (int x = 0; x < box.Width(); ++x)
+            ASSERT_EQ(Byte(first.get(), x, y), Byte(again.get(), x, y)) << x << "," << y;
+}
+
 } // namespace
 } // namespace platform
