@@ -267,9 +267,13 @@ void CpuCanvas::DrawTexture(const Corners& corners, CpuTexture& texture, BlendMo
     const pixman_color_t tint = ColourOf(corners[0], blend);
     const pixman_op_t op = Operator(blend);
     const bool box = AxisAligned(corners);
+    // Turned or scaled, a picture with clear edges blends nothing beyond its outline: its whole box is
+    // composited at once, with no outline cut out, as the pointer's sparkles are every frame.
+    const bool outlined =
+        !box && texture.ClearEdges() && (blend == BlendMode::Alpha || blend == BlendMode::Light);
     // A tint that the compositing can apply as the mask spares a tinted copy: a grey one always; a coloured
     // one only when adding, where each channel's mask acts on that channel alone.
-    const bool masked = box && !Untinted(tint) && (Grey(tint) || op == PIXMAN_OP_ADD);
+    const bool masked = (box || outlined) && !Untinted(tint) && (Grey(tint) || op == PIXMAN_OP_ADD);
     const bool baked = !Untinted(tint) && !masked;
     const PixmanImage mask = masked ? TintMask(tint, op) : nullptr;
     pixman_image_t* source = SourceFor(texture, blend);
@@ -304,7 +308,7 @@ void CpuCanvas::DrawTexture(const Corners& corners, CpuTexture& texture, BlendMo
         source = tinted.get();
     }
     SetMapping(source, drawing.mapping, texture.Filtered());
-    if (box) {
+    if (box || outlined) {
         pixman_image_composite32(op, source, mask.get(), picture_, 0, 0, 0, 0, pixels.left, pixels.top,
                                  pixels.Width(), pixels.Height());
         ++composites_;

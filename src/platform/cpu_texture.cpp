@@ -45,6 +45,18 @@ std::size_t Count(int width, int height) {
     return std::size_t(width) * std::size_t(height);
 }
 
+bool EdgesClear(const Pixmap& pixels) {
+    const int width = pixels.Width(), height = pixels.Height();
+    const auto clear = [&](int x, int y) { return pixels.ReadPixel(x, y) >> 24 == 0; };
+    for (int x = 0; x < width; ++x)
+        if (!clear(x, 0) || !clear(x, height - 1))
+            return false;
+    for (int y = 0; y < height; ++y)
+        if (!clear(0, y) || !clear(width - 1, y))
+            return false;
+    return width > 0 && height > 0;
+}
+
 } // namespace
 
 CpuTexture::CpuTexture(std::weak_ptr<CpuTextureOwner> owner, unsigned id, const Pixmap& pixels, int flags)
@@ -65,6 +77,7 @@ void CpuTexture::Store(const Pixmap& pixels) {
     const bool opaque = std::all_of(source, source + count, [](std::uint32_t p) { return p >> 24 == 255; });
     // An opaque picture is its own opaque copy, and the compositing library takes the fast paths of
     // pictures without alpha for it.
+    clearEdges_ = !opaque && EdgesClear(pixels);
     blended_ = NewImage(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, width_, height_);
     std::transform(source, source + count, Pixels(blended_.get()), Premultiplied);
     opaque_.reset();

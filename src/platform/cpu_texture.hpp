@@ -42,6 +42,9 @@ public:
 
     // Whether every pixel of the picture is opaque.
     bool OpaqueEverywhere() const { return pixman_image_get_format(blended_.get()) == PIXMAN_x8r8g8b8; }
+    // Whether every pixel on the picture's edge is clear: blended turned or scaled, it then adds nothing
+    // beyond its outline, as the edge is what the compositing library repeats outside it.
+    bool ClearEdges() const { return clearEdges_; }
     // The picture with its alpha, for blending.
     pixman_image_t* Blended() const { return blended_.get(); }
     // The colours without their alpha, as drawing without blending writes them (the palest pixels only
@@ -54,6 +57,7 @@ private:
     std::weak_ptr<CpuTextureOwner> owner_;
     unsigned id_;
     bool filtered_;
+    bool clearEdges_ = false;
     int width_ = 0;
     int height_ = 0;
     PixmanImage blended_;

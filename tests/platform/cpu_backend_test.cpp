@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -148,6 +149,54 @@ TEST(CpuBackend, PicturesDrawnScaledOrTurnedAreDrawnFromCopiesThatShowTheSame) {
     };
     EXPECT_EQ(DifferingFromFreshFrames(kept, 10, draw), 0);
     EXPECT_GT(kept.Copies().Copies(), 0u);
+}
+
+// A sparkle: clear at its edges, drawn turned, scaled, tinted and added, as the pointer's trail draws them.
+// Drawn the first time, its box is blended whole; drawn again, from a copy cut along its outline. The two
+// show alike: nothing beyond the outline, and within it the same light, to the rounding of the tint.
+TEST(CpuBackend, ATurnedPictureWithClearEdgesLightsNothingBeyondItsOutline) {
+    Pixmap spark(32, 32, 0);
+    for (int y = 1; y < 31; ++y)
+        for (int x = 1; x < 31; ++x)
+            spark.WritePixel(x, y, Argb(255 - 7 * std::abs(x - 16), 255, 255, 255));
+    const auto picture = Image::Create(spark, 1, kImageFiltered);
+    picture->MidHandle(true);
+    const struct {
+        BlendMode blend;
+        Rgb tint;
+        float alpha;
+    } cases[] = {{BlendMode::Light, {200, 120, 255}, 0.6f},
+                 {BlendMode::Light, {255, 255, 255}, 1.0f},
+                 {BlendMode::Alpha, {90, 90, 90}, 1.0f},
+                 {BlendMode::Alpha, {255, 120, 40}, 0.8f}};
+    for (const auto& c : cases) {
+        CpuBackend backend(nullptr);
+        std::vector<Pixmap> shown;
+        for (int frame = 0; frame < 2; ++frame) {
+            DrawState state;
+            state.clearColor = {40, 60, 80};
+            backend.Cls(state);
+            state.blend = c.blend;
+            state.color = c.tint;
+            state.alpha = c.alpha;
+            state.rotation = 33.0f;
+            state.scaleX = state.scaleY = 0.7f;
+            backend.DrawImage(*picture, 0, 100.25f, 80.5f, state);
+            backend.Flip(FlipSync::Immediate);
+            shown.push_back(backend.Grab(60, 40, 80, 80));
+            backend.ForgetShownFrame();
+        }
+        ASSERT_GT(backend.Copies().Copies(), 0u);
+        int worst = 0;
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 80; ++x) {
+                const std::uint32_t whole = shown[0].ReadPixel(x, y), cut = shown[1].ReadPixel(x, y);
+                worst = std::max({worst, std::abs(RedOf(whole) - RedOf(cut)),
+                                  std::abs(GreenOf(whole) - GreenOf(cut)), std::abs(BlueOf(whole) - BlueOf(cut))});
+            }
+        EXPECT_LE(worst, 1) << int(c.blend) << " " << c.tint.red;
+        EXPECT_EQ(shown[0].ReadPixel(0, 0), shown[1].ReadPixel(0, 0));
+    }
 }
 
 TEST(CpuBackend, AGlowOrASparkleStepRepaintsItselfAloneOverTheLayersKeptUnderIt) {
