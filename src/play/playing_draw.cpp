@@ -82,8 +82,10 @@ int TPlaying::Draw() {
 }
 
 int TPlaying::DrawLevel() {
-    for (int y = 0; y < globals()->LevelHeight; ++y) {
-        for (int x = 0; x < globals()->LevelWidth; ++x) {
+    const int columns = globals()->LevelWidth;
+    const int rows = globals()->LevelHeight;
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
             DrawTile(x, y);
         }
     }

@@ -1,6 +1,7 @@
 #include "play/play_images.hpp"
 #include "play/playing.hpp"
 #include "play/tile_code.hpp"
+#include "resources/globals.hpp"
 #include "resources/vl_image.hpp"
 
 #include <array>
@@ -69,7 +70,11 @@ bool IsOpenToEdges(const int code) {
 } // namespace
 
 int TPlaying::DrawTile(const int x, const int y) {
-    const int code = TileAt(x, y);
+    const VLGlobals& sizes = *globals();
+    const auto codeAt = [&](const int column, const int row) {
+        return TileIn(level, sizes.LevelWidth, sizes.LevelHeight, column, row);
+    };
+    const int code = codeAt(x, y);
     const int px = TileAnchorX(x);
     const int py = TileAnchorY(y);
     if (HasFloor(code)) {
@@ -82,7 +87,7 @@ int TPlaying::DrawTile(const int x, const int y) {
     std::array<std::array<int, 3>, 3> around{};
     for (int dx = -1; dx <= 1; ++dx) {
         for (int dy = -1; dy <= 1; ++dy) {
-            around[std::size_t(dx + 1)][std::size_t(dy + 1)] = TileAt(x + dx, y + dy);
+            around[std::size_t(dx + 1)][std::size_t(dy + 1)] = codeAt(x + dx, y + dy);
         }
     }
     const auto at = [&](const int dx, const int dy) {

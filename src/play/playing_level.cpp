@@ -148,9 +148,11 @@ void TPlaying::BuildBallWallEdges() {
 }
 
 int TPlaying::TileAnchorX(const int column) {
-    return globals()->LevelStartX + column * globals()->TileWidth;
+    const VLGlobals& sizes = *globals();
+    return sizes.LevelStartX + column * sizes.TileWidth;
 }
 
 int TPlaying::TileAnchorY(const int row) {
-    return globals()->LevelStartY + row * globals()->TileHeight;
+    const VLGlobals& sizes = *globals();
+    return sizes.LevelStartY + row * sizes.TileHeight;
 }

@@ -59,10 +59,13 @@ int TPlaying::IsTileBallWallScreen(const int x, const int y) {
 }
 
 int TPlaying::TileAt(const int x, const int y) const {
-    const VLGlobals& sizes = *globals();
-    if (x < 0 || y < 0 || x >= sizes.LevelWidth || y >= sizes.LevelHeight || std::size_t(x) >= level.size() ||
-        std::size_t(y) >= level[std::size_t(x)].size()) {
+    return TileIn(level, globals()->LevelWidth, globals()->LevelHeight, x, y);
+}
+
+int TPlaying::TileIn(const TTileGrid& grid, const int width, const int height, const int x, const int y) {
+    if (x < 0 || y < 0 || x >= width || y >= height || std::size_t(x) >= grid.size() ||
+        std::size_t(y) >= grid[std::size_t(x)].size()) {
         return 0;
     }
-    return level[std::size_t(x)][std::size_t(y)];
+    return grid[std::size_t(x)][std::size_t(y)];
 }
