@@ -45,9 +45,11 @@ std::size_t Count(int width, int height) {
     return std::size_t(width) * std::size_t(height);
 }
 
-bool EdgesClear(const Pixmap& pixels) {
-    const int width = pixels.Width(), height = pixels.Height();
-    const auto clear = [&](int x, int y) { return pixels.ReadPixel(x, y) >> 24 == 0; };
+// Whether every pixel on the edge of a picture of width x height pixels, a row after another, is clear.
+bool EdgesClear(const std::uint32_t* pixels, int width, int height) {
+    const auto clear = [&](int x, int y) {
+        return pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] >> 24 == 0;
+    };
     for (int x = 0; x < width; ++x)
         if (!clear(x, 0) || !clear(x, height - 1))
             return false;
@@ -77,7 +79,7 @@ void CpuTexture::Store(const Pixmap& pixels) {
     const bool opaque = std::all_of(source, source + count, [](std::uint32_t p) { return p >> 24 == 255; });
     // An opaque picture is its own opaque copy, and the compositing library takes the fast paths of
     // pictures without alpha for it.
-    clearEdges_ = !opaque && EdgesClear(pixels);
+    clearEdges_ = !opaque && EdgesClear(source, pixels.Width(), pixels.Height());
     blended_ = NewImage(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, width_, height_);
     std::transform(source, source + count, Pixels(blended_.get()), Premultiplied);
     opaque_.reset();

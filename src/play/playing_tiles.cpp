@@ -59,7 +59,8 @@ int TPlaying::IsTileBallWallScreen(const int x, const int y) {
 }
 
 int TPlaying::TileAt(const int x, const int y) const {
-    return TileIn(level, globals()->LevelWidth, globals()->LevelHeight, x, y);
+    const VLGlobals& sizes = *globals();
+    return TileIn(level, sizes.LevelWidth, sizes.LevelHeight, x, y);
 }
 
 int TPlaying::TileIn(const TTileGrid& grid, const int width, const int height, const int x, const int y) {
