@@ -7,6 +7,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/alext.h>
 
 #include <cmath>
 #include <unordered_set>
@@ -105,7 +106,10 @@ std::shared_ptr<OpenALBackend> OpenALBackend::Open() {
     if (device == nullptr) {
         return nullptr;
     }
-    ALCcontext* context = alcCreateContext(device, nullptr);
+    // The library's limiter otherwise runs on every output, and costs the mixer a logarithm and an
+    // exponential for each sample even in silence: it is wanted only where samples are clamped to integers.
+    const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_DONT_CARE_SOFT, 0};
+    ALCcontext* context = alcCreateContext(device, attributes);
     if (context == nullptr || alcMakeContextCurrent(context) != ALC_TRUE) {
         if (context != nullptr) {
             alcDestroyContext(context);
