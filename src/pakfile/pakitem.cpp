@@ -57,8 +57,8 @@ std::shared_ptr<platform::Image> TPakItem::GetAnimImage(const int cellWidth, con
 std::shared_ptr<platform::TrueTypeFont> TPakItem::GetImageFont(const int size, const int style) const {
     if (Data->empty())
         return nullptr;
-    // The font keeps its own copy of the face's bytes for its whole life.
-    return platform::LoadTrueTypeFont(*Data, size, style);
+    // Every size opened from the item reads the item's own bytes, which it holds for its whole life.
+    return platform::LoadTrueTypeFont(Data, size, style);
 }
 
 std::shared_ptr<platform::Sound> TPakItem::GetSound(const int flags) const {

@@ -8,6 +8,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 
 #include <cmath>
 #include <unordered_set>
@@ -108,7 +109,8 @@ std::shared_ptr<OpenALBackend> OpenALBackend::Open() {
     }
     // The library's limiter otherwise runs on every output, and costs the mixer a logarithm and an
     // exponential for each sample even in silence: it is wanted only where samples are clamped to integers.
-    const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_DONT_CARE_SOFT, 0};
+    // The game sends no sound to effects, and each of the library's voices would hold the state of two sends.
+    const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_DONT_CARE_SOFT, ALC_MAX_AUXILIARY_SENDS, 0, 0};
     ALCcontext* context = alcCreateContext(device, attributes);
     if (context == nullptr || alcMakeContextCurrent(context) != ALC_TRUE) {
         if (context != nullptr) {

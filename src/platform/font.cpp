@@ -65,7 +65,7 @@ std::unique_ptr<Glyph> RenderGlyph(FT_Face face, char32_t codePoint) {
 // The open face with the buffer it reads from, its metrics at the accepted size and the glyphs rendered
 // so far.
 struct TrueTypeFont::Face {
-    Face(std::shared_ptr<FT_LibraryRec_> freeType, std::vector<std::uint8_t> faceBytes)
+    Face(std::shared_ptr<FT_LibraryRec_> freeType, FontBytes faceBytes)
         : library(std::move(freeType)), bytes(std::move(faceBytes)) {}
     ~Face() {
         if (face)
@@ -75,7 +75,7 @@ struct TrueTypeFont::Face {
     Face& operator=(const Face&) = delete;
 
     bool Open() {
-        return FT_New_Memory_Face(library.get(), bytes.data(), FT_Long(bytes.size()), 0, &face) == 0;
+        return FT_New_Memory_Face(library.get(), bytes->data(), FT_Long(bytes->size()), 0, &face) == 0;
     }
 
     // FreeType refuses sizes a bitmap-only face has no strike for; such a face is used at the nearest
@@ -98,7 +98,8 @@ struct TrueTypeFont::Face {
     int Metric(FT_Pos value) const { return int(value >> 6); }
 
     const std::shared_ptr<FT_LibraryRec_> library;
-    const std::vector<std::uint8_t> bytes;
+    // FreeType reads the face from these bytes for as long as it is open.
+    const FontBytes bytes;
     FT_Face face = nullptr;
     int pixelSize = 0;
     // Null entries remember code points the face lacks, so they are looked up once.
@@ -106,8 +107,13 @@ struct TrueTypeFont::Face {
 };
 
 std::shared_ptr<TrueTypeFont> LoadTrueTypeFont(std::vector<std::uint8_t> bytes, int pixelSize, int style) {
+    return LoadTrueTypeFont(std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes)), pixelSize,
+                            style);
+}
+
+std::shared_ptr<TrueTypeFont> LoadTrueTypeFont(FontBytes bytes, int pixelSize, int style) {
     std::shared_ptr<FT_LibraryRec_> library = SharedLibrary();
-    if (!library || bytes.empty())
+    if (!library || !bytes || bytes->empty())
         return nullptr;
     auto face = std::make_unique<TrueTypeFont::Face>(std::move(library), std::move(bytes));
     if (!face->Open() || !face->SetLargestPixelSizeUpTo(pixelSize))

@@ -41,9 +41,13 @@ constexpr int kSmoothFontStyle = 4;
 
 class TrueTypeFont;
 
-// Opens a TrueType (or other FreeType) face from the bytes, which the font keeps for its whole life, at
+// The bytes of a font file, shared by every font opened from them.
+using FontBytes = std::shared_ptr<const std::vector<std::uint8_t>>;
+
+// Opens a TrueType (or other FreeType) face from the bytes, which the font holds for its whole life, at
 // the pixel height given, or the largest smaller one the face accepts. Null when the bytes are no font
 // or no size from pixelSize down to 1 can be set.
+std::shared_ptr<TrueTypeFont> LoadTrueTypeFont(FontBytes bytes, int pixelSize, int style = kSmoothFontStyle);
 std::shared_ptr<TrueTypeFont> LoadTrueTypeFont(std::vector<std::uint8_t> bytes, int pixelSize,
                                                int style = kSmoothFontStyle);
 
@@ -70,7 +74,7 @@ private:
     struct Face;
 
     TrueTypeFont(std::unique_ptr<Face> face, int style);
-    friend std::shared_ptr<TrueTypeFont> LoadTrueTypeFont(std::vector<std::uint8_t>, int, int);
+    friend std::shared_ptr<TrueTypeFont> LoadTrueTypeFont(FontBytes, int, int);
 
     const std::unique_ptr<Face> face_;
     const int style_;

@@ -25,6 +25,14 @@ Pixmap CutFrame(const Pixmap& source, int left, int top, int width, int height) 
     return frame;
 }
 
+// A frame as large as the decoded picture is that picture, taken over: a background is then never held
+// twice, which would raise the memory the game keeps from then on.
+Pixmap CutFrame(Pixmap&& source, int left, int top, int width, int height) {
+    if (left == 0 && top == 0 && width == source.Width() && height == source.Height())
+        return std::move(source);
+    return CutFrame(std::as_const(source), left, top, width, height);
+}
+
 std::uint64_t NewStamp() {
     static std::uint64_t last = 0;
     return ++last;
@@ -51,6 +59,12 @@ std::shared_ptr<Image> Image::Create(const Pixmap& strip, int frames, int flags)
 
 std::shared_ptr<Image> Image::CreateCells(const Pixmap& picture, int cellWidth, int cellHeight, int firstCell,
                                           int cellCount, int flags) {
+    return Cut(picture, cellWidth, cellHeight, firstCell, cellCount, flags);
+}
+
+template <typename Picture>
+std::shared_ptr<Image> Image::Cut(Picture&& picture, int cellWidth, int cellHeight, int firstCell,
+                                  int cellCount, int flags) {
     if (cellWidth < 1 || cellHeight < 1 || firstCell < 0 || cellCount < 1)
         return nullptr;
     const int columns = picture.Width() / cellWidth;
@@ -58,27 +72,33 @@ std::shared_ptr<Image> Image::CreateCells(const Pixmap& picture, int cellWidth, 
     if (firstCell + cellCount > columns * rows)
         return nullptr;
     std::shared_ptr<Image> image(new Image(cellWidth, cellHeight, flags));
+    if (cellCount == 1) {
+        image->AddFrame(CutFrame(std::forward<Picture>(picture), (firstCell % columns) * cellWidth,
+                                 (firstCell / columns) * cellHeight, cellWidth, cellHeight));
+        return image;
+    }
     for (int cell = firstCell; cell < firstCell + cellCount; ++cell)
-        image->AddFrame(CutFrame(picture, (cell % columns) * cellWidth, (cell / columns) * cellHeight,
-                                 cellWidth, cellHeight));
+        image->AddFrame(CutFrame(std::as_const(picture), (cell % columns) * cellWidth,
+                                 (cell / columns) * cellHeight, cellWidth, cellHeight));
     return image;
 }
 
 std::shared_ptr<Image> Image::CreateFromFile(EncodedPicture file, const int frames, const int flags) {
-    const std::optional<Pixmap> strip = file ? DecodePixmap(*file) : std::nullopt;
+    std::optional<Pixmap> strip = file ? DecodePixmap(*file) : std::nullopt;
     if (!strip || frames < 1 || strip->Width() % frames != 0)
         return nullptr;
-    return WithSource(CreateCells(*strip, strip->Width() / frames, strip->Height(), 0, frames, flags),
-                      std::move(file), 0);
+    const int width = strip->Width() / frames;
+    const int height = strip->Height();
+    return WithSource(Cut(std::move(*strip), width, height, 0, frames, flags), std::move(file), 0);
 }
 
 std::shared_ptr<Image> Image::CreateCellsFromFile(EncodedPicture file, const int cellWidth,
                                                   const int cellHeight, const int firstCell,
                                                   const int cellCount, const int flags) {
-    const std::optional<Pixmap> picture = file ? DecodePixmap(*file) : std::nullopt;
+    std::optional<Pixmap> picture = file ? DecodePixmap(*file) : std::nullopt;
     if (!picture)
         return nullptr;
-    return WithSource(CreateCells(*picture, cellWidth, cellHeight, firstCell, cellCount, flags),
+    return WithSource(Cut(std::move(*picture), cellWidth, cellHeight, firstCell, cellCount, flags),
                       std::move(file), firstCell);
 }
 
@@ -177,16 +197,21 @@ void Image::Restore() const {
     if (!source_ || complete)
         return;
     // The bytes decoded when the picture was made; should they fail now, the frames come back transparent.
-    const std::optional<Pixmap> picture = DecodePixmap(*source_->file);
+    std::optional<Pixmap> picture = DecodePixmap(*source_->file);
     const int columns = picture ? picture->Width() / width_ : 1;
     for (int i = 0; i < Frames(); ++i) {
         Frame& f = frames_[std::size_t(i)];
         if (!f.pixmap.Empty())
             continue;
         const int cell = source_->firstCell + i;
-        f.pixmap = picture ? CutFrame(*picture, (cell % columns) * width_, (cell / columns) * height_, width_,
-                                      height_)
-                           : Pixmap(width_, height_);
+        const int left = (cell % columns) * width_;
+        const int top = (cell / columns) * height_;
+        if (!picture)
+            f.pixmap = Pixmap(width_, height_);
+        else if (Frames() == 1)
+            f.pixmap = CutFrame(std::move(*picture), left, top, width_, height_);
+        else
+            f.pixmap = CutFrame(std::as_const(*picture), left, top, width_, height_);
         ApplyMask(f.pixmap);
     }
 }

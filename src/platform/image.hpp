@@ -100,6 +100,10 @@ private:
     };
 
     Image(int width, int height, int flags);
+    // CreateCells, taking over a picture decoded for it where its one frame is the whole picture.
+    template <typename Picture>
+    static std::shared_ptr<Image> Cut(Picture&& picture, int cellWidth, int cellHeight, int firstCell,
+                                      int cellCount, int flags);
     static std::shared_ptr<Image> WithSource(std::shared_ptr<Image> image, EncodedPicture file,
                                              int firstCell);
     void AddFrame(Pixmap pixmap);

@@ -202,3 +202,22 @@ TEST(TrueTypeFont, FontOutlivesTheCallersBuffer) {
     ASSERT_NE(g, nullptr);
     EXPECT_FALSE(g->pixmap.Empty());
 }
+
+TEST(TrueTypeFont, SizesOpenedFromSharedBytesHoldThemWithoutACopy) {
+    auto bytes = std::make_shared<const std::vector<std::uint8_t>>(CarlitoBytes());
+    const std::weak_ptr<const std::vector<std::uint8_t>> watch = bytes;
+    std::shared_ptr<TrueTypeFont> small = LoadTrueTypeFont(bytes, 18);
+    const std::shared_ptr<TrueTypeFont> large = LoadTrueTypeFont(bytes, 25);
+    bytes.reset();
+    ASSERT_TRUE(small && large);
+    EXPECT_EQ(watch.use_count(), 2);
+    for (const auto& font : {small, large}) {
+        const Glyph* g = font->GlyphFor(U'W');
+        ASSERT_NE(g, nullptr);
+        EXPECT_FALSE(g->pixmap.Empty());
+    }
+    small.reset();
+    EXPECT_EQ(watch.use_count(), 1);
+    EXPECT_NE(large->GlyphFor(U'Q'), nullptr);
+    EXPECT_FALSE(LoadTrueTypeFont(platform::FontBytes{}, 18));
+}
