@@ -10,8 +10,8 @@
 namespace platform {
 
 int LongerRest(const int restedFlipsInARow, const bool paced, const int refreshMilliseconds) {
-    // The pacing owes nothing once a pass takes longer than a refresh: two refreshes then make a pass.
-    return paced && restedFlipsInARow >= kLongRestFlips ? 2 * refreshMilliseconds : 0;
+    // The pacing owes nothing once a pass takes longer than a refresh: the rest then makes the whole pass.
+    return paced && restedFlipsInARow >= kLongRestFlips ? kLongRestRefreshes * refreshMilliseconds : 0;
 }
 
 void WaitForDisplay(const int milliseconds) {
