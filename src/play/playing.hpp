@@ -150,8 +150,8 @@ public:
     const std::string& ReadFailure() const { return readFailure; }
     // The code of a cell; 0 off the grid.
     int TileAt(int x, int y) const;
-    // The code of a cell of a grid the game sizes as width x height columns and rows; 0 off it. The board's
-    // drawing reads the size once for the cells of a frame.
+    // The code of a cell of a grid the game sizes as width x height columns and rows; 0 off it. A tile's
+    // drawing reads the size once for the nine cells it looks at.
     static int TileIn(const TTileGrid& grid, int width, int height, int x, int y);
     // The screen point on which the tile of a cell is centred.
     static int TileAnchorX(int column);
