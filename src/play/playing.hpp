@@ -5,6 +5,7 @@
 #include "play/edge_tile_ball_wall.hpp"
 #include "play/marble_colours.hpp"
 #include "play/tile_code.hpp"
+#include "play/tile_layout.hpp"
 #include "play/wall_shape.hpp"
 
 #include <array>
@@ -31,7 +32,7 @@ class Pixmap;
 // being played is its base, so that Init replaces it whole.
 class TPlaying : public TBoardState {
 public:
-    using TTileGrid = std::vector<std::vector<int>>; // [column][row]
+    using TTileGrid = TTileLayout::TGrid; // [column][row]
 
     using enum TTileCode;
     static constexpr int NUM_BALLS_IMAGES = int(kMarbleColours.size());
@@ -113,6 +114,8 @@ public:
     virtual int DrawFallingBalls();
     virtual int DrawLevelBalls();
     virtual int DrawTile(int x, int y);
+    // Every cell's tile, row by row, as DrawTile draws each.
+    int DrawTiles();
 
     // Collision mask.
     virtual int DrawTileOnMask(int x, int y);
@@ -150,9 +153,6 @@ public:
     const std::string& ReadFailure() const { return readFailure; }
     // The code of a cell; 0 off the grid.
     int TileAt(int x, int y) const;
-    // The code of a cell of a grid the game sizes as width x height columns and rows; 0 off it. A tile's
-    // drawing reads the size once for the nine cells it looks at.
-    static int TileIn(const TTileGrid& grid, int width, int height, int x, int y);
     // The screen point on which the tile of a cell is centred.
     static int TileAnchorX(int column);
     static int TileAnchorY(int row);
@@ -187,4 +187,6 @@ private:
     int DetachLooseSets(TBallList& candidates);
     // Scores the clearing shot as one chain, counts it for combos and plays its sounds.
     void ScoreClearingShot(const TBall& ball);
+
+    TTileLayout tileLayout;
 };

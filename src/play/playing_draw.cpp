@@ -82,13 +82,7 @@ int TPlaying::Draw() {
 }
 
 int TPlaying::DrawLevel() {
-    const int columns = globals()->LevelWidth;
-    const int rows = globals()->LevelHeight;
-    for (int y = 0; y < rows; ++y) {
-        for (int x = 0; x < columns; ++x) {
-            DrawTile(x, y);
-        }
-    }
+    DrawTiles();
     DrawLevelBalls();
     const bool menuShown = host != nullptr && host->GameMenuActive() != 0;
     if (state == GAME_STATE_PLAYING && !menuShown) {

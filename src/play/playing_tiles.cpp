@@ -60,13 +60,5 @@ int TPlaying::IsTileBallWallScreen(const int x, const int y) {
 
 int TPlaying::TileAt(const int x, const int y) const {
     const VLGlobals& sizes = *globals();
-    return TileIn(level, sizes.LevelWidth, sizes.LevelHeight, x, y);
-}
-
-int TPlaying::TileIn(const TTileGrid& grid, const int width, const int height, const int x, const int y) {
-    if (x < 0 || y < 0 || x >= width || y >= height || std::size_t(x) >= grid.size() ||
-        std::size_t(y) >= grid[std::size_t(x)].size()) {
-        return 0;
-    }
-    return grid[std::size_t(x)][std::size_t(y)];
+    return TTileLayout::CodeAt(level, sizes.LevelWidth, sizes.LevelHeight, x, y);
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -144,6 +145,43 @@ TEST_F(BoardDrawing, EachTileShowsItsFloorItsEdgeAndItsInnerCorners) {
             EXPECT_EQ(call.y, float(kStartY + c.y * kTile)) << c.what;
         }
     }
+}
+
+TEST_F(BoardDrawing, TheBoardsTilesAreEachCellsRowByRowAndFollowAGridChangedBetweenFrames) {
+    // Which picture each call drew where.
+    using Drawn = std::vector<std::tuple<const platform::Image*, float, float>>;
+    const auto drawn = [&] {
+        Drawn calls;
+        for (const platform::DrawCall& call : Calls()) {
+            calls.emplace_back(call.image, call.x, call.y);
+        }
+        return calls;
+    };
+    const auto cellByCell = [&] {
+        drawing.recorder->Clear();
+        for (int row = 0; row < globals()->LevelHeight; ++row) {
+            for (int column = 0; column < globals()->LevelWidth; ++column) {
+                board.DrawTile(column, row);
+            }
+        }
+        return drawn();
+    };
+    const auto whole = [&] {
+        drawing.recorder->Clear();
+        board.DrawTiles();
+        return drawn();
+    };
+    Grid({"77177", "76137", "77177", "11777"});
+    const Drawn first = cellByCell();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(whole(), first);
+    // A level read again, or a grid changed in place, shows at the next frame.
+    board.level[0][0] = TILE_WALL;
+    const Drawn changed = cellByCell();
+    EXPECT_NE(changed, first);
+    EXPECT_EQ(whole(), changed);
+    globals()->LevelStartX += 10;
+    EXPECT_EQ(whole(), cellByCell());
 }
 
 TEST_F(BoardDrawing, AMissingTilePictureDrawsNothingAndTheRestStillShows) {
