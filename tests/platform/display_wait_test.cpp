@@ -13,10 +13,10 @@ TEST(LongerRest, OnlyAPacedPictureThatHasStoodStillForAWhileRestsLonger) {
         bool paced;
         int expected;
     } cases[] = {
-        {0, true, 0},                   // the picture changed at the last flip
-        {kLongRestFlips - 1, true, 0},  // it has only just come to rest
-        {kLongRestFlips, true, 48},     // three refreshes of 16 ms
-        {10 * kLongRestFlips, true, 48},
+        {0, true, 0},                  // the picture changed at the last flip
+        {kLongRestFlips - 1, true, 0}, // it has only just come to rest
+        {kLongRestFlips, true, 96},    // six refreshes of 16 ms
+        {10 * kLongRestFlips, true, 96},
         {10 * kLongRestFlips, false, 0}, // a flip that asks for no pace never waits
     };
     for (const auto& rest : cases) {
