@@ -153,6 +153,8 @@ public:
     const std::string& ReadFailure() const { return readFailure; }
     // The code of a cell; 0 off the grid.
     int TileAt(int x, int y) const;
+    // The grid's columns and rows and where its tiles lie on the screen, as the tuning values give them.
+    static TTileLayout::TSizes TileSizes();
     // The screen point on which the tile of a cell is centred.
     static int TileAnchorX(int column);
     static int TileAnchorY(int row);

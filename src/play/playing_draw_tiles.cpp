@@ -1,19 +1,12 @@
 #include "play/play_images.hpp"
 #include "play/playing.hpp"
 #include "play/tile_layout.hpp"
-#include "resources/globals.hpp"
 #include "resources/vl_image.hpp"
 
 #include <memory>
 #include <vector>
 
 namespace {
-
-TTileLayout::TSizes TileSizes() {
-    const VLGlobals& sizes = *globals();
-    return {sizes.LevelWidth,  sizes.LevelHeight, sizes.LevelStartX,
-            sizes.LevelStartY, sizes.TileWidth,   sizes.TileHeight};
-}
 
 void DrawPieces(const TPlayImages& images, const std::vector<TTilePiece>& pieces) {
     for (const TTilePiece& piece : pieces) {

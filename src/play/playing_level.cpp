@@ -147,12 +147,16 @@ void TPlaying::BuildBallWallEdges() {
     }
 }
 
-int TPlaying::TileAnchorX(const int column) {
+TTileLayout::TSizes TPlaying::TileSizes() {
     const VLGlobals& sizes = *globals();
-    return sizes.LevelStartX + column * sizes.TileWidth;
+    return {sizes.LevelWidth,  sizes.LevelHeight, sizes.LevelStartX,
+            sizes.LevelStartY, sizes.TileWidth,   sizes.TileHeight};
+}
+
+int TPlaying::TileAnchorX(const int column) {
+    return TileSizes().AnchorX(column);
 }
 
 int TPlaying::TileAnchorY(const int row) {
-    const VLGlobals& sizes = *globals();
-    return sizes.LevelStartY + row * sizes.TileHeight;
+    return TileSizes().AnchorY(row);
 }

@@ -59,6 +59,6 @@ int TPlaying::IsTileBallWallScreen(const int x, const int y) {
 }
 
 int TPlaying::TileAt(const int x, const int y) const {
-    const VLGlobals& sizes = *globals();
-    return TTileLayout::CodeAt(level, sizes.LevelWidth, sizes.LevelHeight, x, y);
+    const TTileLayout::TSizes sizes = TileSizes();
+    return TTileLayout::CodeAt(level, sizes.columns, sizes.rows, x, y);
 }

@@ -1,11 +1,9 @@
 #include "play/tile_layout.hpp"
 
 #include "play/play_images.hpp"
+#include "play/tile_code.hpp"
 
-#include <array>
 #include <cstddef>
-
-// A wall has no floor of its own: the screen's background shows through it.
 
 namespace {
 
@@ -47,6 +45,7 @@ constexpr TInnerCorner kInnerCorners[] = {
     {-1, -1, &TPlayImages::levelCornerTopLeft},
 };
 
+// A wall has no floor of its own: the screen's background shows through it.
 bool HasFloor(const int code) {
     return code == TILE_FREE || IsCannonTile(code);
 }
@@ -70,8 +69,8 @@ int TTileLayout::CodeAt(const TGrid& grid, const int columns, const int rows, co
 void TTileLayout::AddCellPieces(const TGrid& grid, const TSizes& sizes, const int column, const int row,
                                 std::vector<TTilePiece>& pieces) {
     const int code = CodeAt(grid, sizes.columns, sizes.rows, column, row);
-    const int x = sizes.startX + column * sizes.tileWidth;
-    const int y = sizes.startY + row * sizes.tileHeight;
+    const int x = sizes.AnchorX(column);
+    const int y = sizes.AnchorY(row);
     if (HasFloor(code)) {
         pieces.push_back({&TPlayImages::levelFree, x, y});
     }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "play/tile_code.hpp"
-
 #include <memory>
 #include <vector>
 
@@ -13,7 +11,6 @@ struct TTilePiece {
     std::shared_ptr<VLImage> TPlayImages::*picture;
     int x;
     int y;
-    friend bool operator==(const TTilePiece&, const TTilePiece&) = default;
 };
 
 // The pictures every tile of the grid shows, worked out once a level: the board draws them every frame, and
@@ -31,6 +28,10 @@ public:
         int tileWidth = 0;
         int tileHeight = 0;
         friend bool operator==(const TSizes&, const TSizes&) = default;
+
+        // The screen point on which the tile of a cell is centred.
+        int AnchorX(int column) const { return startX + column * tileWidth; }
+        int AnchorY(int row) const { return startY + row * tileHeight; }
     };
 
     // The code of a cell of a grid the game sizes as so many columns and rows; 0 off it.
