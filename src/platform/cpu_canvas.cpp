@@ -2,6 +2,7 @@
 
 #include "platform/cpu_coverage.hpp"
 #include "platform/cpu_texture.hpp"
+#include "platform/cpu_turned_add.hpp"
 #include "platform/logical_screen.hpp"
 #include "platform/pixel_set.hpp"
 
@@ -119,11 +120,16 @@ std::optional<pixman_f_transform> WholePixelShift(const pixman_f_transform& m) {
     return shift;
 }
 
+pixman_transform_t FixedTransform(const pixman_f_transform& mapping) {
+    pixman_transform_t fixed;
+    pixman_transform_from_pixman_f_transform(&fixed, &mapping);
+    return fixed;
+}
+
 void SetMapping(pixman_image_t* source, const pixman_f_transform& mapping, bool filtered) {
     // A picture moved by whole pixels samples its pixels' centres: filtering would change nothing.
     const std::optional<pixman_f_transform> shift = WholePixelShift(mapping);
-    pixman_transform_t fixed;
-    pixman_transform_from_pixman_f_transform(&fixed, shift ? &*shift : &mapping);
+    const pixman_transform_t fixed = FixedTransform(shift ? *shift : mapping);
     pixman_image_set_transform(source, &fixed);
     const bool smooth = filtered && !shift;
     pixman_image_set_filter(source, smooth ? PIXMAN_FILTER_BILINEAR : PIXMAN_FILTER_NEAREST, nullptr, 0);
@@ -248,7 +254,14 @@ void CpuCanvas::Clip(const std::vector<PixelBox>& boxes) {
     for (const PixelBox& box : boxes)
         if (!box.Empty())
             clip_.push_back(box);
-    pixman_image_set_clip_region32(picture_, PixelSet(clip_).Region());
+    const PixelSet region(clip_);
+    pixman_image_set_clip_region32(picture_, region.Region());
+    clipBoxes_ = region.Boxes();
+}
+
+bool CpuCanvas::InClip(const PixelBox& pixels) const {
+    return std::any_of(clipBoxes_.begin(), clipBoxes_.end(),
+                       [&](const PixelBox& box) { return !pixels.Within(box).Empty(); });
 }
 
 void CpuCanvas::Clear(const Rgb& colour) {
@@ -279,7 +292,7 @@ void CpuCanvas::DrawTexture(const Corners& corners, CpuTexture& texture, BlendMo
     pixman_image_t* source = SourceFor(texture, blend);
     const std::optional<pixman_f_transform> shift = WholePixelShift(*mapping);
     const PixelBox pixels = box ? BoxOf(corners) : TriangleExtents(QuadTriangles(corners));
-    if (pixels.Empty())
+    if (!InClip(pixels))
         return;
     if (shift && !baked) {
         // Moved by whole pixels: the picture itself at an offset.
@@ -299,6 +312,11 @@ void CpuCanvas::DrawTexture(const Corners& corners, CpuTexture& texture, BlendMo
     if (pixman_image_t* copy = CopyOf(drawing, Form(blend))) {
         pixman_image_composite32(op, copy, mask.get(), picture_, 0, 0, 0, 0, pixels.left, pixels.top,
                                  pixels.Width(), pixels.Height());
+        ++composites_;
+        return;
+    }
+    if (outlined && op == PIXMAN_OP_ADD && !drawing.tint && texture.Filtered() &&
+        AddTurned(picture_, clipBoxes_, pixels, source, FixedTransform(drawing.mapping), tint)) {
         ++composites_;
         return;
     }
@@ -324,8 +342,7 @@ pixman_image_t* CpuCanvas::CopyOf(const Drawing& drawing, int form) {
         return nullptr;
     CpuDrawnCopies::Key key{drawing.texture.Id(), form, drawing.texture.Filtered(), drawing.pixels.Width(),
                             drawing.pixels.Height()};
-    pixman_transform_t fixed;
-    pixman_transform_from_pixman_f_transform(&fixed, &drawing.mapping);
+    const pixman_transform_t fixed = FixedTransform(drawing.mapping);
     key.mapping = {fixed.matrix[0][0], fixed.matrix[0][1], fixed.matrix[0][2],
                    fixed.matrix[1][0], fixed.matrix[1][1], fixed.matrix[1][2]};
     if (!drawing.box) {

@@ -66,6 +66,8 @@ private:
         std::optional<pixman_color_t> tint; // baked into the drawn pixels
     };
 
+    // Whether any of the pixels lies in the clip.
+    bool InClip(const PixelBox& pixels) const;
     pixman_image_t* CopyOf(const Drawing& drawing, int form);
     static void DrawInto(pixman_image_t* copy, const Drawing& drawing);
     void FillBox(const PixelBox& box, const GlFrame::Vertex& colour, BlendMode blend);
@@ -75,6 +77,7 @@ private:
     PixmanImage own_;
     pixman_image_t* picture_; // own_ or the target given
     std::vector<PixelBox> clip_;
+    std::vector<PixelBox> clipBoxes_; // the clip's pixels in boxes that do not overlap
     CpuDrawnCopies copies_;
     int composites_ = 0;
 };

@@ -35,12 +35,12 @@ pixman_image_t* CpuDrawnCopies::Find(const Key& key, pixman_format_code_t format
     }
     const std::size_t hash = Hash()(key);
     const std::size_t bytes = BytesOf(key);
-    const auto seen = seen_.find(hash);
-    if (seen == seen_.end() || frame_ - seen->second > kSeenFrames || bytes > kMostBytes) {
-        seen_[hash] = frame_;
+    Seen& seen = seen_[hash % kSeenSlots];
+    if (seen.hash != hash || frame_ - seen.frame > kSeenFrames || bytes > kMostBytes) {
+        seen = {hash, frame_};
         return nullptr;
     }
-    seen_.erase(seen);
+    seen = {};
     MakeRoom(bytes);
     PixmanImage copy(pixman_image_create_bits(format, key.width, key.height, nullptr, key.width * 4));
     if (!copy)
@@ -54,7 +54,6 @@ void CpuDrawnCopies::EndFrame() {
     ++frame_;
     if (frame_ % kSweepFrames != 0)
         return;
-    std::erase_if(seen_, [&](const auto& drawing) { return frame_ - drawing.second > kSeenFrames; });
     for (auto entry = entries_.begin(); entry != entries_.end();) {
         const auto next = std::next(entry);
         if (frame_ - entry->second.lastUsed > kKeptFrames)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 namespace platform {
 
@@ -41,6 +42,9 @@ public:
     static constexpr int kSweepFrames = 30;
     // Painted frames a drawing seen without a copy is remembered.
     static constexpr int kSeenFrames = 60;
+    // Drawings seen without a copy that can be remembered at once; one that another pushes out is new again
+    // when it comes back. The pointer's sparkles, each new every frame, pass through some thousand a second.
+    static constexpr std::size_t kSeenSlots = 4096;
 
     // The copy for the key, made now by `make` into a cleared picture of the key's size and format when
     // the drawing was seen before; null the first time, when the caller draws the picture itself.
@@ -58,13 +62,19 @@ private:
         PixmanImage copy;
         int lastUsed = 0;
     };
+    // A drawing seen without a copy, by its hash, with the frame it was seen in.
+    struct Seen {
+        std::size_t hash = 0;
+        int frame = -kSeenFrames - 1;
+    };
 
     void Drop(std::unordered_map<Key, Entry, Hash>::iterator entry);
     void MakeRoom(std::size_t bytes);
 
     std::unordered_map<Key, Entry, Hash> entries_;
-    // The drawings seen without a copy lately, by their hash, with the frame each was last seen in.
-    std::unordered_map<std::size_t, int> seen_;
+    // The drawings seen without a copy lately, each in the slot its hash picks: a table made once, as
+    // drawings that never come back are seen every frame.
+    std::vector<Seen> seen_ = std::vector<Seen>(kSeenSlots);
     std::size_t bytes_ = 0;
     int frame_ = 0;
 };
