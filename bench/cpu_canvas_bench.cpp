@@ -1,6 +1,6 @@
 // The pointer's sparkle trail as the CPU backend paints it while the pointer rests in a corner of the
-// title: twenty small tinted sparkles turning and shrinking, each drawn differently every frame, most of
-// them already fallen below the part of the screen being painted.
+// title: twenty small tinted sparkles turning, each drawn differently every frame, some of them already
+// fallen below the part of the screen being painted.
 
 #include "platform/cpu_canvas.hpp"
 #include "platform/cpu_texture.hpp"
@@ -69,6 +69,6 @@ void PointerTrail(benchmark::State& state) {
     benchmark::DoNotOptimize(canvas.TakeComposites());
 }
 
-BENCHMARK(PointerTrail)->Arg(0)->Arg(6)->Arg(20)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(PointerTrail)->ArgName("in_sight")->Arg(0)->Arg(6)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 } // namespace
