@@ -232,7 +232,7 @@ constexpr PixelBox kCopiedArea{-256, -256, kLogicalWidth + 256, kLogicalHeight +
 CpuCanvas::CpuCanvas()
     : own_(pixman_image_create_bits(PIXMAN_x8r8g8b8, kLogicalWidth, kLogicalHeight, nullptr,
                                     kLogicalWidth * 4)),
-      picture_(own_.get()), clip_{{0, 0, kLogicalWidth, kLogicalHeight}} {
+      picture_(own_.get()), clip_{{0, 0, kLogicalWidth, kLogicalHeight}}, clipBoxes_(clip_) {
     if (!picture_)
         throw std::bad_alloc();
 }

@@ -1,8 +1,12 @@
 #include "platform/cpu_canvas.hpp"
+#include "platform/cpu_texture.hpp"
+#include "platform/image.hpp"
 #include "platform/logical_screen.hpp"
+#include "platform/pixmap.hpp"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -44,6 +48,33 @@ TEST(CpuCanvas, ARetargetedCanvasCarriesItsPixelsAndClipAndLeavesNoClipBehind) {
     pixman_image_composite32(PIXMAN_OP_SRC, solid.get(), nullptr, shared.get(), 0, 0, 0, 0, 0, 0,
                              kLogicalWidth, kLogicalHeight);
     EXPECT_EQ(PixelAt(shared.get(), 400, 300), 0xFFFFFFFFu) << "the shared picture keeps no clip";
+}
+
+// A sparkle turned and added, as the pointer's trail draws it, by a canvas that was never told a clip and by
+// one clipped beside it: the first draws over the whole screen, the second nothing.
+TEST(CpuCanvas, ATurnedSparkleIsAddedWhereverTheClipLetsIt) {
+    Pixmap white(16, 16);
+    for (int y = 1; y < 15; ++y)
+        for (int x = 1; x < 15; ++x)
+            white.WritePixel(x, y, Argb(255, 255, 255, 255));
+    CpuTexture sparkle({}, 1, white, kImageFiltered);
+    ASSERT_TRUE(sparkle.ClearEdges());
+    const float c = std::cos(0.5f) * 8.0f, s = std::sin(0.5f) * 8.0f;
+    const auto at = [&](float dx, float dy, float u, float v) {
+        return GlFrame::Vertex{100.0f + dx * c - dy * s, 100.0f + dx * s + dy * c, u, v, 255, 128, 64, 255};
+    };
+    const CpuCanvas::Corners corners = {at(-1, -1, 0, 0), at(1, -1, 1, 0), at(1, 1, 1, 1), at(-1, 1, 0, 1)};
+
+    CpuCanvas fresh;
+    fresh.Clear({0, 0, 0});
+    fresh.DrawTexture(corners, sparkle, BlendMode::Light);
+    EXPECT_EQ(fresh.Read(100, 100, 1, 1).ReadPixel(0, 0), Argb(255, 255, 128, 64));
+
+    CpuCanvas clipped;
+    clipped.Clear({0, 0, 0});
+    clipped.Clip({{0, 0, 50, 50}});
+    clipped.DrawTexture(corners, sparkle, BlendMode::Light);
+    EXPECT_EQ(clipped.Read(100, 100, 1, 1).ReadPixel(0, 0), Argb(255, 0, 0, 0));
 }
 
 } // namespace
