@@ -302,9 +302,11 @@ void CpuCanvas::DrawTexture(const Corners& corners, CpuTexture& texture, BlendMo
         ++composites_;
         return;
     }
+    const pixman_f_transform relative = RelativeMapping(*mapping, pixels);
     const Drawing drawing{texture,
                           source,
-                          RelativeMapping(*mapping, pixels),
+                          relative,
+                          FixedTransform(relative), // worked out once: the copies' key and the sums use it
                           pixels,
                           QuadTriangles(corners),
                           box,
@@ -316,7 +318,7 @@ void CpuCanvas::DrawTexture(const Corners& corners, CpuTexture& texture, BlendMo
         return;
     }
     if (outlined && op == PIXMAN_OP_ADD && !drawing.tint && texture.Filtered() &&
-        AddTurned(picture_, clipBoxes_, pixels, source, FixedTransform(drawing.mapping), tint)) {
+        AddTurned(picture_, clipBoxes_, pixels, source, drawing.fixedMapping, tint)) {
         ++composites_;
         return;
     }
@@ -342,7 +344,7 @@ pixman_image_t* CpuCanvas::CopyOf(const Drawing& drawing, int form) {
         return nullptr;
     CpuDrawnCopies::Key key{drawing.texture.Id(), form, drawing.texture.Filtered(), drawing.pixels.Width(),
                             drawing.pixels.Height()};
-    const pixman_transform_t fixed = FixedTransform(drawing.mapping);
+    const pixman_transform_t& fixed = drawing.fixedMapping;
     key.mapping = {fixed.matrix[0][0], fixed.matrix[0][1], fixed.matrix[0][2],
                    fixed.matrix[1][0], fixed.matrix[1][1], fixed.matrix[1][2]};
     if (!drawing.box) {

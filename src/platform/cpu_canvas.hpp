@@ -60,6 +60,7 @@ private:
         CpuTexture& texture;
         pixman_image_t* source;
         pixman_f_transform mapping;
+        pixman_transform_t fixedMapping; // the same in the compositing library's fixed point
         PixelBox pixels;
         std::vector<pixman_triangle_t> triangles;
         bool box;
@@ -75,9 +76,9 @@ private:
                    bool smoothEdges = false, const PixelBox& origin = {});
 
     PixmanImage own_;
-    pixman_image_t* picture_; // own_ or the target given
-    std::vector<PixelBox> clip_;
-    std::vector<PixelBox> clipBoxes_; // the clip's pixels in boxes that do not overlap
+    pixman_image_t* picture_;         // own_ or the target given
+    std::vector<PixelBox> clip_;      // as told, so that drawing in parts takes as few as it was told
+    std::vector<PixelBox> clipBoxes_; // the same pixels in boxes that do not overlap
     CpuDrawnCopies copies_;
     int composites_ = 0;
 };
