@@ -1,6 +1,7 @@
-// The pointer's sparkle trail as the CPU backend paints it while the pointer rests in a corner of the
-// title: twenty small tinted sparkles turning, each drawn differently every frame, some of them already
-// fallen below the part of the screen being painted.
+// The title's still moments as the CPU backend paints them: the pointer's sparkle trail while the pointer
+// rests in a corner, twenty small tinted sparkles turning, each drawn differently every frame, some of them
+// already fallen below the part of the screen being painted; and the logo's glow, the logo added over
+// itself a shade brighter or darker every frame.
 
 #include "platform/cpu_canvas.hpp"
 #include "platform/cpu_texture.hpp"
@@ -70,5 +71,43 @@ void PointerTrail(benchmark::State& state) {
 }
 
 BENCHMARK(PointerTrail)->ArgName("in_sight")->Arg(0)->Arg(6)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+constexpr int kLogoWidth = 560;
+constexpr int kLogoHeight = 180;
+constexpr PixelBox kLogoBox{120, 0, 120 + kLogoWidth, kLogoHeight};
+
+// Letters of soft strokes with clear space between and around them, as the logo's are.
+Pixmap Lettering() {
+    Pixmap picture(kLogoWidth, kLogoHeight);
+    for (int y = 0; y < kLogoHeight; ++y)
+        for (int x = 0; x < kLogoWidth; ++x) {
+            const bool inStroke = y >= 20 && y < 160 && x >= 10 && x < 550 && (x % 70 < 46 || y % 50 < 20);
+            const int alpha = inStroke ? 96 + (x * 7 + y * 3) % 160 : 0;
+            picture.WritePixel(x, y, Argb(alpha, 255, 200 + x % 56, 120 + y % 100));
+        }
+    return picture;
+}
+
+void LogoGlow(benchmark::State& state) {
+    CpuTexture logo({}, 1, Lettering(), kImageFiltered);
+    CpuCanvas canvas;
+    canvas.Clip({kLogoBox});
+    const auto at = [](float x, float y, float u, float v, std::uint8_t glow) {
+        return GlFrame::Vertex{x, y, u, v, glow, glow, glow, 255};
+    };
+    const float left = float(kLogoBox.left), right = float(kLogoBox.right), bottom = float(kLogoBox.bottom);
+    int frame = 0;
+    for (auto _ : state) {
+        const auto glow = std::uint8_t(frame % 128);
+        canvas.DrawTexture({at(left, 0, 0, 0, glow), at(right, 0, 1, 0, glow), at(right, bottom, 1, 1, glow),
+                            at(left, bottom, 0, 1, glow)},
+                           logo, BlendMode::Light);
+        canvas.EndFrame();
+        ++frame;
+    }
+    benchmark::DoNotOptimize(canvas.TakeComposites());
+}
+
+BENCHMARK(LogoGlow)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "platform/cpu_coverage.hpp"
 #include "platform/cpu_texture.hpp"
-#include "platform/cpu_turned_add.hpp"
+#include "platform/cpu_tinted_add.hpp"
 #include "platform/logical_screen.hpp"
 #include "platform/pixel_set.hpp"
 
@@ -296,9 +296,13 @@ void CpuCanvas::DrawTexture(const Corners& corners, CpuTexture& texture, BlendMo
         return;
     if (shift && !baked) {
         // Moved by whole pixels: the picture itself at an offset.
-        pixman_image_composite32(op, source, mask.get(), picture_, pixels.left + int(shift->m[0][2]),
-                                 pixels.top + int(shift->m[1][2]), 0, 0, pixels.left, pixels.top,
-                                 pixels.Width(), pixels.Height());
+        const int fromX = pixels.left + int(shift->m[0][2]), fromY = pixels.top + int(shift->m[1][2]);
+        // The library adds through a solid mask on its general path; a glowing logo takes that every frame.
+        const bool added = op == PIXMAN_OP_ADD && mask &&
+                           AddShifted(picture_, clipBoxes_, pixels, source, fromX, fromY, tint);
+        if (!added)
+            pixman_image_composite32(op, source, mask.get(), picture_, fromX, fromY, 0, 0, pixels.left,
+                                     pixels.top, pixels.Width(), pixels.Height());
         ++composites_;
         return;
     }

@@ -1,4 +1,4 @@
-#include "platform/cpu_turned_add.hpp"
+#include "platform/cpu_tinted_add.hpp"
 
 #include <algorithm>
 #include <array>
@@ -77,6 +77,12 @@ Tint TintOf(const pixman_color_t& tint) {
                           short(tint.blue >> 8), short(tint.green >> 8), short(tint.red >> 8), 0);
 }
 
+// Channels in 16-bit lanes, each scaled by the tint's share, rounded as the library rounds.
+__m128i Tinted(__m128i channels, const Tint& tint) {
+    return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(channels, tint), _mm_set1_epi16(0x80)),
+                           _mm_set1_epi16(0x101));
+}
+
 // The target pixel with the four pixels weighed, tinted and added, each channel held at full; rounded at
 // each step as the library rounds. The weighing in two steps, down then across, gives the same sums as the
 // library's in one, as nothing is rounded between them.
@@ -95,11 +101,32 @@ std::uint32_t Added(std::uint32_t target, const Around& around, const Tint& tint
     const __m128i pairs = _mm_unpacklo_epi16(down, _mm_unpackhi_epi64(down, down));
     const __m128i across = _mm_set1_epi32(int(around.across << 16 | (kWeightRange - around.across)));
     const __m128i sample = _mm_srli_epi32(_mm_madd_epi16(pairs, across), 2 * kWeightBits);
-    const __m128i tinted = _mm_mulhi_epu16(
-        _mm_add_epi16(_mm_mullo_epi16(_mm_packs_epi32(sample, sample), tint), _mm_set1_epi16(0x80)),
-        _mm_set1_epi16(0x101));
+    const __m128i tinted = Tinted(_mm_packs_epi32(sample, sample), tint);
     const __m128i sum = _mm_adds_epu8(_mm_cvtsi32_si128(int(target)), _mm_packus_epi16(tinted, tinted));
     return std::uint32_t(_mm_cvtsi128_si32(sum));
+}
+
+// Up to four target pixels with as many of the picture's tinted and added.
+__m128i AddedFour(__m128i targets, __m128i pictures, const Tint& tint) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i low = Tinted(_mm_unpacklo_epi8(pictures, zero), tint);
+    const __m128i high = Tinted(_mm_unpackhi_epi8(pictures, zero), tint);
+    return _mm_adds_epu8(targets, _mm_packus_epi16(low, high));
+}
+
+void AddRow(std::uint32_t* row, const std::uint32_t* picture, int count, const Tint& tint) {
+    int x = 0;
+    for (; x + 4 <= count; x += 4) {
+        const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(picture + x));
+        // Where the picture is clear nothing is added, as over much of a logo's box.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(four, _mm_setzero_si128())) == 0xFFFF)
+            continue;
+        __m128i* const at = reinterpret_cast<__m128i*>(row + x);
+        _mm_storeu_si128(at, AddedFour(_mm_loadu_si128(at), four, tint));
+    }
+    for (; x < count; ++x)
+        row[x] = std::uint32_t(_mm_cvtsi128_si32(
+            AddedFour(_mm_cvtsi32_si128(int(row[x])), _mm_cvtsi32_si128(int(picture[x])), tint)));
 }
 
 #else
@@ -109,6 +136,12 @@ using Tint = std::array<std::uint32_t, 3>;
 
 Tint TintOf(const pixman_color_t& tint) {
     return {std::uint32_t(tint.blue >> 8), std::uint32_t(tint.green >> 8), std::uint32_t(tint.red >> 8)};
+}
+
+// A channel scaled by the tint's share, rounded as the library rounds.
+std::uint32_t Tinted(std::uint32_t channel, std::uint32_t tint) {
+    const std::uint32_t scaled = channel * tint + 0x80;
+    return (scaled + (scaled >> 8)) >> 8;
 }
 
 // The target pixel with the four pixels weighed, tinted and added, each channel held at full; rounded at
@@ -125,11 +158,24 @@ std::uint32_t Added(std::uint32_t target, const Around& around, const Tint& tint
         std::uint32_t sample = 0;
         for (int corner = 0; corner < 4; ++corner)
             sample += (pixels[corner] >> shift & 0xFFu) * shares[corner];
-        const std::uint32_t scaled = (sample >> (2 * kWeightBits)) * tint[std::size_t(channel)] + 0x80;
-        const std::uint32_t added = (target >> shift & 0xFFu) + ((scaled + (scaled >> 8)) >> 8);
+        const std::uint32_t added =
+            (target >> shift & 0xFFu) + Tinted(sample >> (2 * kWeightBits), tint[std::size_t(channel)]);
         sum |= std::min(added, 0xFFu) << shift;
     }
     return sum;
+}
+
+void AddRow(std::uint32_t* row, const std::uint32_t* picture, int count, const Tint& tint) {
+    for (int x = 0; x < count; ++x) {
+        std::uint32_t sum = row[x] & 0xFF000000u;
+        for (int channel = 0; channel < 3; ++channel) {
+            const int shift = channel * 8;
+            const std::uint32_t added =
+                (row[x] >> shift & 0xFFu) + Tinted(picture[x] >> shift & 0xFFu, tint[std::size_t(channel)]);
+            sum |= std::min(added, 0xFFu) << shift;
+        }
+        row[x] = sum;
+    }
 }
 
 #endif
@@ -178,6 +224,29 @@ bool AddTurned(pixman_image_t* target, const std::vector<PixelBox>& clip, const 
             first.vector[0] += mapping.matrix[0][1];
             first.vector[1] += mapping.matrix[1][1];
         }
+    }
+    return true;
+}
+
+bool AddShifted(pixman_image_t* target, const std::vector<PixelBox>& clip, const PixelBox& pixels,
+                pixman_image_t* picture, int fromX, int fromY, const pixman_color_t& tint) {
+    const PixelBox taken{fromX, fromY, fromX + pixels.Width(), fromY + pixels.Height()};
+    const PixelBox held{0, 0, pixman_image_get_width(picture), pixman_image_get_height(picture)};
+    if (!Takes(target, picture) || taken.Within(held) != taken)
+        return false;
+    const Tint tints = TintOf(tint);
+    std::uint32_t* const rows = pixman_image_get_data(target);
+    const int stride = pixman_image_get_stride(target) / 4;
+    const std::uint32_t* const from = pixman_image_get_data(picture);
+    const int fromStride = pixman_image_get_stride(picture) / 4;
+    const PixelBox screen{0, 0, pixman_image_get_width(target), pixman_image_get_height(target)};
+    for (const PixelBox& part : clip) {
+        const PixelBox drawn = pixels.Within(part).Within(screen);
+        for (int y = drawn.top; y < drawn.bottom; ++y)
+            AddRow(rows + std::ptrdiff_t(y) * stride + drawn.left,
+                   from + std::ptrdiff_t(y - pixels.top + fromY) * fromStride +
+                       (drawn.left - pixels.left + fromX),
+                   drawn.Width(), tints);
     }
     return true;
 }
