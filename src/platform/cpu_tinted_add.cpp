@@ -144,6 +144,19 @@ std::uint32_t Tinted(std::uint32_t channel, std::uint32_t tint) {
     return (scaled + (scaled >> 8)) >> 8;
 }
 
+// The target pixel with each colour channel of a sample, as `channelOf` gives it by number, blue first,
+// tinted and added, held at full.
+template <typename ChannelOf>
+std::uint32_t TintedSum(std::uint32_t target, const Tint& tint, ChannelOf channelOf) {
+    std::uint32_t sum = target & 0xFF000000u;
+    for (std::size_t channel = 0; channel < 3; ++channel) {
+        const int shift = int(channel) * 8;
+        const std::uint32_t added = (target >> shift & 0xFFu) + Tinted(channelOf(shift), tint[channel]);
+        sum |= std::min(added, 0xFFu) << shift;
+    }
+    return sum;
+}
+
 // The target pixel with the four pixels weighed, tinted and added, each channel held at full; rounded at
 // each step as the library rounds.
 std::uint32_t Added(std::uint32_t target, const Around& around, const Tint& tint) {
@@ -152,30 +165,17 @@ std::uint32_t Added(std::uint32_t target, const Around& around, const Tint& tint
     const std::uint32_t shares[4] = {(kWeightRange - right) * (kWeightRange - below),
                                      right * (kWeightRange - below), (kWeightRange - right) * below,
                                      right * below};
-    std::uint32_t sum = target & 0xFF000000u;
-    for (int channel = 0; channel < 3; ++channel) {
-        const int shift = channel * 8;
+    return TintedSum(target, tint, [&](int shift) {
         std::uint32_t sample = 0;
         for (int corner = 0; corner < 4; ++corner)
             sample += (pixels[corner] >> shift & 0xFFu) * shares[corner];
-        const std::uint32_t added =
-            (target >> shift & 0xFFu) + Tinted(sample >> (2 * kWeightBits), tint[std::size_t(channel)]);
-        sum |= std::min(added, 0xFFu) << shift;
-    }
-    return sum;
+        return sample >> (2 * kWeightBits);
+    });
 }
 
 void AddRow(std::uint32_t* row, const std::uint32_t* picture, int count, const Tint& tint) {
-    for (int x = 0; x < count; ++x) {
-        std::uint32_t sum = row[x] & 0xFF000000u;
-        for (int channel = 0; channel < 3; ++channel) {
-            const int shift = channel * 8;
-            const std::uint32_t added =
-                (row[x] >> shift & 0xFFu) + Tinted(picture[x] >> shift & 0xFFu, tint[std::size_t(channel)]);
-            sum |= std::min(added, 0xFFu) << shift;
-        }
-        row[x] = sum;
-    }
+    for (int x = 0; x < count; ++x)
+        row[x] = TintedSum(row[x], tint, [&](int shift) { return picture[x] >> shift & 0xFFu; });
 }
 
 #endif
