@@ -8,6 +8,7 @@
 #ifdef SDL_VIDEO_DRIVER_X11
 
 #include <X11/Xlib.h>
+#include <X11/Xlibint.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XShm.h>
 #include <sys/ipc.h>
@@ -24,6 +25,12 @@ namespace {
 bool LittleEndian() {
     const std::uint32_t one = 1;
     return *reinterpret_cast<const unsigned char*>(&one) == 1;
+}
+
+// A put's completion matters only for its number, which the connection notes on reading any event: it is
+// left out of the queue, so that the event pump reads no more for it than the bytes on the connection.
+Bool ReadForItsNumber(Display*, XEvent*, xEvent*) {
+    return False;
 }
 
 // The pixels as pixman reads them: 32 bits each, red, green and blue in the bytes the server says.
@@ -45,6 +52,8 @@ public:
             // The server must let go of the memory before it goes.
             XSync(display_, False);
         }
+        if (convertCompletion_)
+            XESetWireToEvent(display_, completion_, convertCompletion_);
         if (gc_)
             XFreeGC(display_, gc_);
         if (image_) {
@@ -80,6 +89,8 @@ public:
         attached_ = attached_ && RefusedXRequests() == refusedBefore;
         if (!attached_)
             return false;
+        completion_ = XShmGetEventBase(display_) + ShmCompletion;
+        convertCompletion_ = XESetWireToEvent(display_, completion_, ReadForItsNumber);
         gc_ = XCreateGC(display_, window_, 0, nullptr);
         pixels_.reset(pixman_image_create_bits(PIXMAN_x8r8g8b8, Width(), Height(),
                                                reinterpret_cast<std::uint32_t*>(image_->data),
@@ -119,6 +130,8 @@ private:
     PixmanImage pixels_;
     bool attached_ = false;
     unsigned long putRequest_ = 0; // the last put the server may not have read yet
+    int completion_ = 0;           // the event type of a put's completion
+    Bool (*convertCompletion_)(Display*, XEvent*, xEvent*) = nullptr; // as it was before the image
 };
 
 } // namespace

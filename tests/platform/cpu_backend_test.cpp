@@ -192,7 +192,8 @@ TEST(CpuBackend, ATurnedPictureWithClearEdgesLightsNothingBeyondItsOutline) {
             for (int x = 0; x < 80; ++x) {
                 const std::uint32_t whole = shown[0].ReadPixel(x, y), cut = shown[1].ReadPixel(x, y);
                 worst = std::max({worst, std::abs(RedOf(whole) - RedOf(cut)),
-                                  std::abs(GreenOf(whole) - GreenOf(cut)), std::abs(BlueOf(whole) - BlueOf(cut))});
+                                  std::abs(GreenOf(whole) - GreenOf(cut)),
+                                  std::abs(BlueOf(whole) - BlueOf(cut))});
             }
         EXPECT_LE(worst, 1) << int(c.blend) << " " << c.tint.red;
         EXPECT_EQ(shown[0].ReadPixel(0, 0), shown[1].ReadPixel(0, 0));
@@ -200,44 +201,47 @@ TEST(CpuBackend, ATurnedPictureWithClearEdgesLightsNothingBeyondItsOutline) {
 }
 
 TEST(CpuBackend, AGlowOrASparkleStepRepaintsItselfAloneOverTheLayersKeptUnderIt) {
-    // The title: a backdrop, the logo at half a pixel with its glow pulsing over it, a caption beside it,
-    // and a sparkle of the pointer's trail fading elsewhere. The glow and the sparkle change in turn.
-    const auto draw = [](DrawBackend& backend, Pictures& pictures, int step) {
-        DrawState state;
-        state.blend = BlendMode::Solid;
-        backend.DrawImage(*pictures.backdrop, 0, 0, 0, state);
-        state.blend = BlendMode::Alpha;
-        backend.DrawImage(*pictures.sprite, 0, 300, 90.5f, state);
-        state.blend = BlendMode::Light;
-        const int glow = step / 2 % 6 * 20;
-        state.color = {glow, glow, glow};
-        backend.DrawImage(*pictures.sprite, 0, 300, 90.5f, state);
-        state.blend = BlendMode::Alpha;
-        state.color = {255, 255, 255};
-        backend.DrawImage(*pictures.glow, 0, 500, 100, state);
-        state.blend = BlendMode::Light;
-        state.alpha = float((step + 1) / 2 % 5) * 0.2f;
-        backend.DrawImage(*pictures.glow, 0, 700, 500, state);
-    };
-    CpuBackend kept(nullptr);
-    Pictures keptPictures;
-    std::vector<int> composites;
-    for (int step = 0; step < 12; ++step) {
-        draw(kept, keptPictures, step);
-        kept.Flip(FlipSync::Immediate);
-        composites.push_back(kept.Stats().drawCalls);
+    // The title: a backdrop, the logo with its glow pulsing over it, a caption beside it, and a sparkle of
+    // the pointer's trail fading elsewhere. The glow and the sparkle change in turn. A logo between pixels
+    // is drawn over the layers put back; one on whole pixels is added in the same pass as they are.
+    for (const float logoY : {90.5f, 90.0f}) {
+        const auto draw = [logoY](DrawBackend& backend, Pictures& pictures, int step) {
+            DrawState state;
+            state.blend = BlendMode::Solid;
+            backend.DrawImage(*pictures.backdrop, 0, 0, 0, state);
+            state.blend = BlendMode::Alpha;
+            backend.DrawImage(*pictures.sprite, 0, 300, logoY, state);
+            state.blend = BlendMode::Light;
+            const int glow = step / 2 % 6 * 20;
+            state.color = {glow, glow, glow};
+            backend.DrawImage(*pictures.sprite, 0, 300, logoY, state);
+            state.blend = BlendMode::Alpha;
+            state.color = {255, 255, 255};
+            backend.DrawImage(*pictures.glow, 0, 500, 100, state);
+            state.blend = BlendMode::Light;
+            state.alpha = float((step + 1) / 2 % 5) * 0.2f;
+            backend.DrawImage(*pictures.glow, 0, 700, 500, state);
+        };
+        CpuBackend kept(nullptr);
+        Pictures keptPictures;
+        std::vector<int> composites;
+        for (int step = 0; step < 12; ++step) {
+            draw(kept, keptPictures, step);
+            kept.Flip(FlipSync::Immediate);
+            composites.push_back(kept.Stats().drawCalls);
+        }
+        EXPECT_EQ(composites[0], 5) << "the first frame paints every layer";
+        EXPECT_EQ(composites[1], 2) << "the sparkle over the backdrop, kept from here";
+        EXPECT_EQ(composites[2], 3) << "the glow over the backdrop and the logo, kept from here";
+        EXPECT_EQ(composites[3], 2) << "the sparkle over the backdrop, kept again under fewer layers";
+        for (std::size_t step = 4; step < composites.size(); ++step)
+            EXPECT_EQ(composites[step], 1) << "only the glow or only the sparkle, frame " << step;
+        CpuBackend fresh(nullptr);
+        Pictures freshPictures;
+        draw(fresh, freshPictures, 11);
+        fresh.Flip(FlipSync::Immediate);
+        EXPECT_EQ(DifferingPixels(Screen(kept), Screen(fresh)), 0) << "logo at " << logoY;
     }
-    EXPECT_EQ(composites[0], 5) << "the first frame paints every layer";
-    EXPECT_EQ(composites[1], 2) << "the sparkle over the backdrop, kept from here";
-    EXPECT_EQ(composites[2], 3) << "the glow over the backdrop and the logo, kept from here";
-    EXPECT_EQ(composites[3], 2) << "the sparkle over the backdrop, kept again under fewer layers";
-    for (std::size_t step = 4; step < composites.size(); ++step)
-        EXPECT_EQ(composites[step], 1) << "only the glow or only the sparkle, frame " << step;
-    CpuBackend fresh(nullptr);
-    Pictures freshPictures;
-    draw(fresh, freshPictures, 11);
-    fresh.Flip(FlipSync::Immediate);
-    EXPECT_EQ(DifferingPixels(Screen(kept), Screen(fresh)), 0);
 }
 
 TEST(CpuBackend, ALongSightSweptAcrossTheBoardShowsAsPaintedWhole) {
