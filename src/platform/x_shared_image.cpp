@@ -118,7 +118,11 @@ public:
                          unsigned(part.Width()), unsigned(part.Height()), i + 1 == parts.size());
         }
         putRequest_ = NextRequest(display_) - 1;
-        XFlush(display_);
+        // Sent at once, but the connection is not read here as XFlush would: the event pump reads it once
+        // a pass anyway, and a read here finds nothing but the last put's completion before its time.
+        LockDisplay(display_);
+        _XSend(display_, nullptr, 0);
+        UnlockDisplay(display_);
     }
 
 private:
