@@ -202,8 +202,8 @@ TEST(CpuBackend, ATurnedPictureWithClearEdgesLightsNothingBeyondItsOutline) {
 
 TEST(CpuBackend, AGlowOrASparkleStepRepaintsItselfAloneOverTheLayersKeptUnderIt) {
     // The title: a backdrop, the logo with its glow pulsing over it, a caption beside it, and a sparkle of
-    // the pointer's trail fading elsewhere. The glow and the sparkle change in turn. A logo between pixels
-    // is drawn over the layers put back; one on whole pixels is added in the same pass as they are.
+    // the pointer's trail fading elsewhere. The glow and the sparkle change in turn. A logo on whole pixels
+    // has its glow added by the game's own loop, one between pixels by the compositing library.
     for (const float logoY : {90.5f, 90.0f}) {
         const auto draw = [logoY](DrawBackend& backend, Pictures& pictures, int step) {
             DrawState state;
