@@ -20,6 +20,7 @@ std::unique_ptr<VLGameText> VLGameText::Create(const std::string& fileName, cons
 
 int VLGameText::Read(const std::string& fileName, const int fromPack) {
     texts_.Clear();
+    joined_.clear();
     const std::unique_ptr<platform::Stream> stream =
         vlOpenDataFile(HostFolders()->TextFolder() + fileName, fileName, fromPack);
     const Lines lines = ccSplitStringIntoLines(vlReadWholeText(*stream, TUnmarkedText::Latin1));
@@ -44,18 +45,18 @@ VLGameText::Lines VLGameText::Find(const std::string& key) const {
     return lines ? *lines : Lines{};
 }
 
-// Screens look their texts up each frame: the lines are read in place, not copied.
 std::string VLGameText::FindString(const std::string& key) const {
-    const std::shared_ptr<Lines> lines = texts_.Find(platform::AsciiUpper(key));
+    if (const auto known = joined_.find(key); known != joined_.end()) {
+        return known->second;
+    }
     std::string text;
-    if (!lines) {
-        return text;
-    }
-    for (std::size_t i = 0; i < lines->size(); ++i) {
-        if (i != 0) {
-            text += "\r\n";
+    if (const std::shared_ptr<Lines> lines = texts_.Find(platform::AsciiUpper(key))) {
+        for (std::size_t i = 0; i < lines->size(); ++i) {
+            if (i != 0) {
+                text += "\r\n";
+            }
+            text += (*lines)[i];
         }
-        text += (*lines)[i];
     }
-    return text;
+    return joined_.emplace(key, std::move(text)).first->second;
 }

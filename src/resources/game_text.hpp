@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 // The table of every text the player is shown, looked up by upper-case key; read from "gametext.txt".
@@ -25,6 +26,8 @@ public:
 
 private:
     platform::OrderedMap<std::string, Lines> texts_;
+    // FindString's answers by the key as asked: screens ask for the same texts every frame.
+    mutable std::unordered_map<std::string, std::string> joined_;
 };
 
 // The live text table; start-up makes it, and the debug reload replaces it.

@@ -94,6 +94,16 @@ TEST_F(GameTextTable, LookupsByUpperCasedKey) {
     EXPECT_TRUE(table->Find("NO LINES").empty());
 }
 
+TEST_F(GameTextTable, ReadingAgainForgetsTheTextsAlreadyFound) {
+    const std::shared_ptr<VLGameText> table = ReadBytes("[TEXT]\nKEY\nold\n");
+    EXPECT_EQ(table->FindString("key"), "old");
+    EXPECT_EQ(table->FindString("LATER"), "");
+    folder.Write("data/text/gametext.txt", "[TEXT]\nKEY\nnew\n[TEXT]\nLATER\nfound\n");
+    table->Read("GameText.TXT", 0);
+    EXPECT_EQ(table->FindString("key"), "new");
+    EXPECT_EQ(table->FindString("LATER"), "found");
+}
+
 TEST_F(GameTextTable, HeaderWithoutKeyLineIsSkipped) {
     const std::shared_ptr<VLGameText> table = ReadBytes("[TEXT]\n[TEXT]\nKEY\nvalue\n[TEXT]\n");
     EXPECT_EQ(table->FindString("KEY"), "value");
