@@ -112,10 +112,19 @@ void CpuBackend::UpdateTexture(Texture& texture, const Pixmap& pixels, int) {
 }
 
 void CpuBackend::ReleaseTexture(CpuTexture& texture) {
-    const bool used = std::any_of(steps_.begin() + std::ptrdiff_t(painted_), steps_.end(),
-                                  [&](const Step& step) { return step.texture == &texture; });
-    if (used)
+    const auto draws = [&](const Step& step) { return step.texture == &texture; };
+    if (std::any_of(steps_.begin() + std::ptrdiff_t(painted_), steps_.end(), draws))
         Flush();
+    if (runStart_ && std::any_of(steps_.begin() + std::ptrdiff_t(runStart_->step), steps_.end(), draws))
+        runStart_->spoilt = true;
+    ForgetRunsOf(texture);
+}
+
+void CpuBackend::ForgetRunsOf(const CpuTexture& texture) {
+    std::erase_if(keptRuns_, [&](const KeptRun& run) {
+        return std::any_of(run.steps.begin(), run.steps.end(),
+                           [&](const Step& step) { return step.texture == &texture; });
+    });
 }
 
 CpuTexture* CpuBackend::TextureOf(Image& image, int frame) {
@@ -193,9 +202,9 @@ void CpuBackend::DrawText(const std::string& utf8, float x, float y, const DrawS
 }
 
 void CpuBackend::Cls(const DrawState& state) {
-    steps_.push_back({Shape::Clear, frame_.commands.size(), nullptr, state.blend, state.viewport,
-                      frame_.vertices.size(), 0, state.clearColor});
-    frame_.commands.push_back({true, {}, 0, 0, state.clearColor});
+    steps_.push_back(
+        {Shape::Clear, 0, nullptr, state.blend, state.viewport, frame_.vertices.size(), 0, state.clearColor});
+    Join(steps_.back());
 }
 
 void CpuBackend::Begin(Shape shape, CpuTexture* texture, const DrawState& state) {
@@ -223,6 +232,15 @@ void CpuBackend::End() {
         steps_.pop_back();
         return;
     }
+    Join(step);
+}
+
+void CpuBackend::Join(Step& step) {
+    if (step.shape == Shape::Clear) {
+        step.command = frame_.commands.size();
+        frame_.commands.push_back({true, {}, 0, 0, step.clearColor});
+        return;
+    }
     const GlFrame::BatchKey key{PrimitiveOf(step.shape == Shape::Lines, step.shape == Shape::Points),
                                 step.texture ? step.texture->Id() : 0, step.blend, step.viewport};
     if (!frame_.commands.empty()) {
@@ -235,6 +253,58 @@ void CpuBackend::End() {
     }
     step.command = frame_.commands.size();
     frame_.commands.push_back({false, key, step.first, step.count, {}});
+}
+
+bool CpuBackend::RepeatStillRun(const std::uint64_t run, const DrawState& state) {
+    const auto kept = std::find_if(keptRuns_.begin(), keptRuns_.end(), [&](const KeptRun& candidate) {
+        return candidate.number == run && SameState(candidate.state, state);
+    });
+    if (kept != keptRuns_.end()) {
+        Repeat(*kept);
+        return true;
+    }
+    runStart_ = RunStart{run, state, steps_.size(), frame_.vertices.size()};
+    return false;
+}
+
+void CpuBackend::EndStillRun(const DrawState& state) {
+    const std::optional<RunStart> start = std::exchange(runStart_, std::nullopt);
+    // A run that leaves the state changed would leave it unchanged when repeated.
+    if (!start || start->spoilt || !SameState(start->state, state))
+        return;
+    KeptRun run{start->number,
+                start->state,
+                {steps_.begin() + std::ptrdiff_t(start->step), steps_.end()},
+                {frame_.vertices.begin() + std::ptrdiff_t(start->vertex), frame_.vertices.end()}};
+    for (Step& step : run.steps)
+        step.first -= start->vertex;
+    KeepRun(std::move(run));
+}
+
+void CpuBackend::KeepRun(KeptRun run) {
+    run.lastUse = ++runUses_;
+    const auto same = std::find_if(keptRuns_.begin(), keptRuns_.end(),
+                                   [&](const KeptRun& kept) { return kept.number == run.number; });
+    if (same != keptRuns_.end()) {
+        *same = std::move(run);
+    } else if (keptRuns_.size() < kMostKeptRuns) {
+        keptRuns_.push_back(std::move(run));
+    } else {
+        *std::min_element(keptRuns_.begin(), keptRuns_.end(), [](const KeptRun& a, const KeptRun& b) {
+            return a.lastUse < b.lastUse;
+        }) = std::move(run);
+    }
+}
+
+void CpuBackend::Repeat(KeptRun& run) {
+    run.lastUse = ++runUses_;
+    const std::size_t offset = frame_.vertices.size();
+    frame_.vertices.insert(frame_.vertices.end(), run.vertices.begin(), run.vertices.end());
+    for (Step step : run.steps) {
+        step.first += offset;
+        steps_.push_back(step);
+        Join(steps_.back());
+    }
 }
 
 void CpuBackend::AddQuad(const Quad& quad, CpuTexture* texture, const DrawState& state) {

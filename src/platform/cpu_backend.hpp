@@ -52,6 +52,8 @@ public:
     Pixmap Grab(int x, int y, int width, int height) override;
     DrawStats Stats() const override { return lastFrame_; }
     void ForgetShownFrame() override;
+    bool RepeatStillRun(std::uint64_t run, const DrawState& state) override;
+    void EndStillRun(const DrawState& state) override;
 
     // Paints what is kept of the frame before the texture, which it may use, goes.
     void ReleaseTexture(CpuTexture& texture);
@@ -61,6 +63,8 @@ public:
 
     // A frame's damage may take this many boxes: a long thin shape is taken band by band.
     static constexpr std::size_t kMostDamageBoxes = 24;
+    // Still runs kept to be repeated: a screen draws a few, and the one used least lately makes room.
+    static constexpr std::size_t kMostKeptRuns = 8;
 
 private:
     enum class Shape { Clear, Texture, Fill, Triangles, SmoothTriangles, Lines, Points };
@@ -77,11 +81,35 @@ private:
         Rgb clearColor;
     };
 
+    // What a still run drew: its steps, their vertices counted from the run's first, and the state it began
+    // in.
+    struct KeptRun {
+        std::uint64_t number = 0;
+        DrawState state;
+        std::vector<Step> steps;
+        std::vector<GlFrame::Vertex> vertices;
+        std::uint64_t lastUse = 0;
+    };
+    // Where the still run being drawn began.
+    struct RunStart {
+        std::uint64_t number = 0;
+        DrawState state;
+        std::size_t step = 0;
+        std::size_t vertex = 0;
+        bool spoilt = false; // a texture it drew went while it was drawn
+    };
+
     void Begin(Shape shape, CpuTexture* texture, const DrawState& state);
     void PushVertex(float x, float y, float u, float v, const DrawState& state);
     void PushQuad(const Quad& quad, const DrawState& state);
     // Ends the step begun last: the frame's damage reads it with the steps alike before it.
     void End();
+    // Adds a step to the frame's commands, joined to the command before when they are alike.
+    void Join(Step& step);
+    void Repeat(KeptRun& run);
+    void KeepRun(KeptRun run);
+    // Forgets the still runs that drew the texture.
+    void ForgetRunsOf(const CpuTexture& texture);
     void AddQuad(const Quad& quad, CpuTexture* texture, const DrawState& state);
     CpuTexture* TextureOf(Image& image, int frame);
     // Paints the steps not painted yet, before anything reads the picture or changes a texture.
@@ -118,6 +146,9 @@ private:
     std::size_t painted_ = 0; // steps already painted
     GlFrame shown_;
     bool shownValid_ = false;
+    std::vector<KeptRun> keptRuns_;
+    std::optional<RunStart> runStart_;
+    std::uint64_t runUses_ = 0;
     DrawStats counts_;
     DrawStats lastFrame_;
 };

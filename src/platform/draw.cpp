@@ -43,6 +43,18 @@ RestingState& Resting() {
     return resting;
 }
 
+// The still runs begun and not yet ended; only the outermost can be repeated.
+struct StillRuns {
+    std::uint64_t lastNumber = 0;
+    int open = 0;
+    bool inBackend = false; // the backend is taking the outermost run's calls to repeat them later
+};
+
+StillRuns& OpenStillRuns() {
+    static StillRuns runs;
+    return runs;
+}
+
 // Notes the call while resting is on, and hands it to the backend unless the rest holds it back.
 void Draw(KeptCall call) {
     if (!Resting().on) {
@@ -213,6 +225,30 @@ int TextWidth(const std::string& utf8) {
 int TextHeight() {
     const std::shared_ptr<Font>& font = GetImageFont();
     return font ? font->Height() : 0;
+}
+
+std::uint64_t NewStillRun() {
+    return ++OpenStillRuns().lastNumber;
+}
+
+bool BeginStillRun(const std::uint64_t run) {
+    StillRuns& runs = OpenStillRuns();
+    // Calls that the rest keeps must all reach it, to be compared with the frame before.
+    if (runs.open++ > 0 || Noted())
+        return true;
+    if (CurrentDrawBackend().RepeatStillRun(run, CurrentDrawState())) {
+        --runs.open;
+        return false;
+    }
+    runs.inBackend = true;
+    return true;
+}
+
+void EndStillRun() {
+    StillRuns& runs = OpenStillRuns();
+    if (runs.open == 0 || --runs.open > 0 || !std::exchange(runs.inBackend, false))
+        return;
+    CurrentDrawBackend().EndStillRun(CurrentDrawState());
 }
 
 void Cls() {

@@ -5,6 +5,7 @@
 #include "platform/logical_screen.hpp"
 #include "platform/pixmap.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,6 +47,14 @@ void DrawText(const std::string& utf8, float x, float y);
 // Unscaled measures of the current image font; 0 without one.
 int TextWidth(const std::string& utf8);
 int TextHeight();
+
+// A still run is a run of calls that draws the same picture each time it is drawn under its number from the
+// same state, and leaves the state as it found it (still_run.hpp gives the numbers). BeginStillRun is false
+// when the backend repeated what the run drew before: its calls are then left out. Otherwise they follow
+// and EndStillRun closes them.
+std::uint64_t NewStillRun(); // a number never given before
+bool BeginStillRun(std::uint64_t run);
+void EndStillRun();
 
 // Clears the logical screen to the clear colour.
 void Cls();

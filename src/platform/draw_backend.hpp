@@ -3,6 +3,7 @@
 #include "platform/draw_state.hpp"
 #include "platform/pixmap.hpp"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +77,10 @@ public:
     virtual DrawStats Stats() const { return {}; }
     // The window lost what it showed (uncovered, resized): the next frame is drawn whatever it holds.
     virtual void ForgetShownFrame() {}
+    // A still run (draw.hpp) of that number from that state: true when the backend repeated what the run drew
+    // before; otherwise its calls follow and EndStillRun closes them, with the state they left.
+    virtual bool RepeatStillRun(std::uint64_t, const DrawState&) { return false; }
+    virtual void EndStillRun(const DrawState&) {}
 };
 
 } // namespace platform

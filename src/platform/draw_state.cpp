@@ -26,6 +26,13 @@ void ResetDrawState() {
     state = DrawState{};
 }
 
+bool SameState(const DrawState& a, const DrawState& b) {
+    return a.color == b.color && a.alpha == b.alpha && a.blend == b.blend && a.rotation == b.rotation &&
+           a.scaleX == b.scaleX && a.scaleY == b.scaleY && a.originX == b.originX && a.originY == b.originY &&
+           a.viewport == b.viewport && a.clearColor == b.clearColor && a.maskColor == b.maskColor &&
+           a.autoMidHandle == b.autoMidHandle && a.imageFont == b.imageFont;
+}
+
 void SetColor(int red, int green, int blue) {
     state.color = ClampedRgb(red, green, blue);
 }

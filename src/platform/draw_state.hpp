@@ -53,6 +53,8 @@ struct DrawState {
 
 const DrawState& CurrentDrawState();
 void ResetDrawState();
+// Whether two states draw every call alike.
+bool SameState(const DrawState& a, const DrawState& b);
 
 // Colour components are clamped into 0..255, the alpha into 0..1.
 void SetColor(int red, int green, int blue);

@@ -5,17 +5,6 @@
 
 namespace platform {
 
-namespace {
-
-bool SameState(const DrawState& a, const DrawState& b) {
-    return a.color == b.color && a.alpha == b.alpha && a.blend == b.blend && a.rotation == b.rotation &&
-           a.scaleX == b.scaleX && a.scaleY == b.scaleY && a.originX == b.originX && a.originY == b.originY &&
-           a.viewport == b.viewport && a.clearColor == b.clearColor && a.maskColor == b.maskColor &&
-           a.autoMidHandle == b.autoMidHandle && a.imageFont == b.imageFont;
-}
-
-} // namespace
-
 void KeptCall::Send(DrawBackend& backend) const {
     const KeptCall& call = *this;
     switch (call.kind) {

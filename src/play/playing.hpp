@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/still_run.hpp"
 #include "play/ball_contact.hpp"
 #include "play/board_state.hpp"
 #include "play/edge_tile_ball_wall.hpp"
@@ -191,4 +192,5 @@ private:
     void ScoreClearingShot(const TBall& ball);
 
     TTileLayout tileLayout;
+    platform::StillRun<TTileLayout::TLook> tileRun;
 };

@@ -26,6 +26,8 @@ int TPlaying::DrawTile(const int x, const int y) {
 }
 
 int TPlaying::DrawTiles() {
-    DrawPieces(*playImages, tileLayout.Pieces(level, TileSizes()));
+    // The tiles change only with the grid, yet are some four hundred pictures a frame.
+    const std::vector<TTilePiece>& pieces = tileLayout.Pieces(level, TileSizes());
+    tileRun.Draw(tileLayout.Look(*playImages), [&] { DrawPieces(*playImages, pieces); });
     return 0;
 }

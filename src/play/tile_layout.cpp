@@ -1,9 +1,14 @@
 #include "play/tile_layout.hpp"
 
+#include "platform/image.hpp"
 #include "play/play_images.hpp"
 #include "play/tile_code.hpp"
+#include "resources/game_image.hpp"
+#include "resources/vl_image.hpp"
 
 #include <cstddef>
+#include <iterator>
+#include <tuple>
 
 namespace {
 
@@ -114,5 +119,27 @@ const std::vector<TTilePiece>& TTileLayout::Pieces(const TGrid& grid, const TSiz
     grid_ = grid;
     sizes_ = sizes;
     made_ = true;
+    ++timesMade_;
     return pieces_;
+}
+
+static_assert(std::tuple_size_v<decltype(TTileLayout::TLook::pictures)> ==
+              1 + std::size(kEdgeRows) + std::size(kInnerCorners));
+
+TTileLayout::TLook TTileLayout::Look(const TPlayImages& images) const {
+    TLook look{timesMade_, {}};
+    std::size_t next = 0;
+    const auto note = [&](const TPicture picture) {
+        const std::shared_ptr<VLImage>& image = images.*picture;
+        look.pictures.at(next++) =
+            image && image->image && image->image->image ? image->image->image->Stamp() : 0;
+    };
+    note(&TPlayImages::levelFree);
+    for (const TEdgeRow& edge : kEdgeRows) {
+        note(edge.picture);
+    }
+    for (const TInnerCorner& corner : kInnerCorners) {
+        note(corner.picture);
+    }
+    return look;
 }

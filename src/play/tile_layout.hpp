@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -43,9 +45,19 @@ public:
     // The pieces of every cell, row by row, worked out again only where the grid or the sizes changed.
     const std::vector<TTilePiece>& Pieces(const TGrid& grid, const TSizes& sizes);
 
+    // All that decides the picture of the pieces last worked out: which pieces, and what each of the board's
+    // pictures they can show draws.
+    struct TLook {
+        int made = 0;
+        std::array<std::uint64_t, 13> pictures{};
+        friend bool operator==(const TLook&, const TLook&) = default;
+    };
+    TLook Look(const TPlayImages& images) const;
+
 private:
     TGrid grid_;
     TSizes sizes_;
     bool made_ = false;
+    int timesMade_ = 0;
     std::vector<TTilePiece> pieces_;
 };

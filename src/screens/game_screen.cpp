@@ -334,19 +334,22 @@ void TGameScreen::TakeSavedResults() {
     }
 }
 
-void TGameScreen::DrawGoals() const {
+void TGameScreen::DrawGoals() {
     // A level that was not read has no goals to show under its message.
     if (!playing->stats || playing->levelRead == 0) {
         return;
     }
     const TStats& stats = *playing->stats;
-    vlDrawBitmapText(ScoreGoalText(stats, tmpSD), SCORE_GOAL_X, GOALS_TOP, *gameFonts().BitMapFont20, 0, 0, 1,
-                     0);
-    vlDrawBitmapText(BallsGoalText(stats, tmpSD), BALLS_GOAL_X, GOALS_TOP, *gameFonts().BitMapFont20, 0, 0, 1,
-                     0);
-    const std::string time = TimeGoalText(stats, tmpSD);
-    vlDrawBitmapText(time, WithinScreenLeft(TIME_GOAL_X, gameFonts().BitMapFont20->StringWidth(time)),
-                     GOALS_TOP, *gameFonts().BitMapFont20, 0, 0, 1, 0);
+    TBitmapFont& font = *gameFonts().BitMapFont20;
+    // The texts change a few times a minute, yet are drawn letter by letter every frame.
+    const TGoalsLook look{ScoreGoalText(stats, tmpSD), BallsGoalText(stats, tmpSD),
+                          TimeGoalText(stats, tmpSD), &font};
+    goalsRun.Draw(look, [&] {
+        vlDrawBitmapText(look.score, SCORE_GOAL_X, GOALS_TOP, font, 0, 0, 1, 0);
+        vlDrawBitmapText(look.balls, BALLS_GOAL_X, GOALS_TOP, font, 0, 0, 1, 0);
+        vlDrawBitmapText(look.time, WithinScreenLeft(TIME_GOAL_X, font.StringWidth(look.time)), GOALS_TOP,
+                         font, 0, 0, 1, 0);
+    });
 }
 
 int TGameScreen::DrawDialogs() {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/still_run.hpp"
 #include "play/play_host.hpp"
 #include "profiles/level_save_data.hpp"
 #include "shell/screen.hpp"
 
 #include <memory>
+#include <string>
 
 class TCrossFade;
 class TDialogOK;
@@ -73,6 +75,15 @@ public:
     TLevelSaveData tmpSD;                  // the player's best results as they stood before the level was won
 
 private:
+    // All that decides the picture of the goals under the message: their texts in the font they are drawn in.
+    struct TGoalsLook {
+        std::string score;
+        std::string balls;
+        std::string time;
+        const void* font = nullptr;
+        friend bool operator==(const TGoalsLook&, const TGoalsLook&) = default;
+    };
+
     // A play field for the current level; a level that cannot be read opens LevelError.
     void NewPlayField();
     void AdvanceBackground();
@@ -84,5 +95,7 @@ private:
     void AnswerRestartInput();
     void CloseLevelError();
     void TakeSavedResults();
-    void DrawGoals() const;
+    void DrawGoals();
+
+    platform::StillRun<TGoalsLook> goalsRun;
 };

@@ -1,10 +1,14 @@
 #include "common/vl_mouse.hpp"
+#include "platform/image.hpp"
 #include "play/ball.hpp"
 #include "play/board_draw_fixture.hpp"
 #include "play/cannon.hpp"
 #include "play/line_position.hpp"
 #include "play/stats.hpp"
 #include "play/stats_message.hpp"
+#include "play/tile_layout.hpp"
+#include "resources/game_image.hpp"
+#include "resources/vl_image.hpp"
 
 #include <gtest/gtest.h>
 
@@ -182,6 +186,26 @@ TEST_F(BoardDrawing, TheBoardsTilesAreEachCellsRowByRowAndFollowAGridChangedBetw
     EXPECT_EQ(whole(), changed);
     globals()->LevelStartX += 10;
     EXPECT_EQ(whole(), cellByCell());
+}
+
+// The tiles are drawn as a run that is repeated while what it shows stays the same.
+TEST_F(BoardDrawing, TheTilesLookChangesWithTheGridAndWithEachPictureTheyCanShow) {
+    TTileLayout layout;
+    Grid({"77177", "76137", "77177", "11777"});
+    const auto look = [&] {
+        layout.Pieces(board.level, TPlaying::TileSizes());
+        return layout.Look(*board.playImages);
+    };
+    const TTileLayout::TLook first = look();
+    EXPECT_EQ(look(), first) << "nothing changed";
+    board.level[0][0] = TILE_WALL;
+    const TTileLayout::TLook regridded = look();
+    EXPECT_NE(regridded, first);
+    board.playImages->levelWallTop->image->image->SetHandle(1.0f, 1.0f);
+    const TTileLayout::TLook moved = look();
+    EXPECT_NE(moved, regridded);
+    board.playImages->levelCornerBottomRight = Picture("levelCornerBottomRight", 8, 8);
+    EXPECT_NE(look(), moved);
 }
 
 TEST_F(BoardDrawing, AMissingTilePictureDrawsNothingAndTheRestStillShows) {
