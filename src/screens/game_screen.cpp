@@ -341,15 +341,10 @@ void TGameScreen::DrawGoals() {
     }
     const TStats& stats = *playing->stats;
     TBitmapFont& font = *gameFonts().BitMapFont20;
-    // The texts change a few times a minute, yet are drawn letter by letter every frame.
-    const TGoalsLook look{ScoreGoalText(stats, tmpSD), BallsGoalText(stats, tmpSD),
-                          TimeGoalText(stats, tmpSD), &font};
-    goalsRun.Draw(look, [&] {
-        vlDrawBitmapText(look.score, SCORE_GOAL_X, GOALS_TOP, font, 0, 0, 1, 0);
-        vlDrawBitmapText(look.balls, BALLS_GOAL_X, GOALS_TOP, font, 0, 0, 1, 0);
-        vlDrawBitmapText(look.time, WithinScreenLeft(TIME_GOAL_X, font.StringWidth(look.time)), GOALS_TOP,
-                         font, 0, 0, 1, 0);
-    });
+    scoreGoal.Draw(ScoreGoalText(stats, tmpSD), SCORE_GOAL_X, GOALS_TOP, font, 0, 0, 1, 0);
+    ballsGoal.Draw(BallsGoalText(stats, tmpSD), BALLS_GOAL_X, GOALS_TOP, font, 0, 0, 1, 0);
+    const std::string time = TimeGoalText(stats, tmpSD);
+    timeGoal.Draw(time, WithinScreenLeft(TIME_GOAL_X, font.StringWidth(time)), GOALS_TOP, font, 0, 0, 1, 0);
 }
 
 int TGameScreen::DrawDialogs() {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include "platform/still_run.hpp"
+#include "common/still_text.hpp"
 #include "play/play_host.hpp"
 #include "profiles/level_save_data.hpp"
 #include "shell/screen.hpp"
 
 #include <memory>
-#include <string>
 
 class TCrossFade;
 class TDialogOK;
@@ -75,15 +74,6 @@ public:
     TLevelSaveData tmpSD;                  // the player's best results as they stood before the level was won
 
 private:
-    // All that decides the picture of the goals under the message: their texts in the font they are drawn in.
-    struct TGoalsLook {
-        std::string score;
-        std::string balls;
-        std::string time;
-        const void* font = nullptr;
-        friend bool operator==(const TGoalsLook&, const TGoalsLook&) = default;
-    };
-
     // A play field for the current level; a level that cannot be read opens LevelError.
     void NewPlayField();
     void AdvanceBackground();
@@ -97,5 +87,7 @@ private:
     void TakeSavedResults();
     void DrawGoals();
 
-    platform::StillRun<TGoalsLook> goalsRun;
+    TStillText scoreGoal;
+    TStillText ballsGoal;
+    TStillText timeGoal;
 };

@@ -198,8 +198,8 @@ int TTitleScreen::Draw() {
         DrawWelcome();
         Menu->Draw(0.0f, 0.0f);
     }
-    vlDrawBitmapText(GameText()->FindString("Version") + std::string(GAME_VERSION), 785.0f, 576.0f,
-                     *gameFonts().BitMapFont16, 0, 1, 1, 0);
+    version.Draw(GameText()->FindString("Version") + std::string(GAME_VERSION), 785.0f, 576.0f,
+                 *gameFonts().BitMapFont16, 0, 1, 1, 0);
     return 0;
 }
 
@@ -258,8 +258,8 @@ int TTitleScreen::ProcessButtons() {
 
 int TTitleScreen::DrawWelcome() {
     if (currentProfile) {
-        vlDrawBitmapText(GameText()->FindString("Welcome") + currentProfile->Name + "!", float(ScreenWidth2),
-                         565.0f, *gameFonts().BitMapFont20, 1, 0, 1, 0);
+        welcome.Draw(GameText()->FindString("Welcome") + currentProfile->Name + "!", float(ScreenWidth2),
+                     565.0f, *gameFonts().BitMapFont20, 1, 0, 1, 0);
     }
     return 0;
 }

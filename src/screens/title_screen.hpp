@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/still_text.hpp"
 #include "shell/screen.hpp"
 
 #include <memory>
@@ -40,4 +41,9 @@ public:
     float y = 0.0f;
     std::unique_ptr<TDialogTextInput> EnterName;    // the name prompt while it exists
     std::unique_ptr<VLPlayerManager> PlayerManager; // the player dialog while it exists
+
+private:
+    // Drawn every frame and changed only by another player or another version.
+    TStillText welcome;
+    TStillText version;
 };
