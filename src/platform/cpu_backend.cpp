@@ -236,23 +236,28 @@ void CpuBackend::End() {
 }
 
 void CpuBackend::Join(Step& step) {
+    JoinInto(frame_.commands, step);
+}
+
+void CpuBackend::JoinInto(std::vector<GlFrame::Command>& commands, Step& step) {
     if (step.shape == Shape::Clear) {
-        step.command = frame_.commands.size();
-        frame_.commands.push_back({true, {}, 0, 0, step.clearColor});
+        step.command = commands.size();
+        commands.push_back({true, {}, 0, 0, step.clearColor});
         return;
     }
     const GlFrame::BatchKey key{PrimitiveOf(step.shape == Shape::Lines, step.shape == Shape::Points),
                                 step.texture ? step.texture->Id() : 0, step.blend, step.viewport};
-    if (!frame_.commands.empty()) {
-        GlFrame::Command& last = frame_.commands.back();
-        if (!last.clear && last.key == key && last.first + last.count == step.first) {
-            last.count += step.count;
-            step.command = frame_.commands.size() - 1;
-            return;
-        }
+    if (!commands.empty() && JoinsLast(commands.back(), key, step.first)) {
+        commands.back().count += step.count;
+        step.command = commands.size() - 1;
+        return;
     }
-    step.command = frame_.commands.size();
-    frame_.commands.push_back({false, key, step.first, step.count, {}});
+    step.command = commands.size();
+    commands.push_back({false, key, step.first, step.count, {}});
+}
+
+bool CpuBackend::JoinsLast(const GlFrame::Command& last, const GlFrame::BatchKey& key, std::size_t first) {
+    return !last.clear && last.key == key && last.first + last.count == first;
 }
 
 bool CpuBackend::RepeatStillRun(const std::uint64_t run, const DrawState& state) {
@@ -275,9 +280,13 @@ void CpuBackend::EndStillRun(const DrawState& state) {
     KeptRun run{start->number,
                 start->state,
                 {steps_.begin() + std::ptrdiff_t(start->step), steps_.end()},
-                {frame_.vertices.begin() + std::ptrdiff_t(start->vertex), frame_.vertices.end()}};
-    for (Step& step : run.steps)
+                {frame_.vertices.begin() + std::ptrdiff_t(start->vertex), frame_.vertices.end()},
+                {}};
+    // Batched as if the run began a frame; a repeat joins only its first batch to what came before.
+    for (Step& step : run.steps) {
         step.first -= start->vertex;
+        JoinInto(run.commands, step);
+    }
     KeepRun(std::move(run));
 }
 
@@ -300,10 +309,22 @@ void CpuBackend::Repeat(KeptRun& run) {
     run.lastUse = ++runUses_;
     const std::size_t offset = frame_.vertices.size();
     frame_.vertices.insert(frame_.vertices.end(), run.vertices.begin(), run.vertices.end());
+    auto batch = run.commands.begin();
+    // The run's first batch joins the frame's last one where its first step, drawn, would have.
+    const bool joined = batch != run.commands.end() && !batch->clear && !frame_.commands.empty() &&
+                        JoinsLast(frame_.commands.back(), batch->key, batch->first + offset);
+    const std::size_t base = frame_.commands.size() - (joined ? 1 : 0);
+    if (joined)
+        frame_.commands.back().count += (batch++)->count;
+    for (; batch != run.commands.end(); ++batch) {
+        frame_.commands.push_back(*batch);
+        if (!batch->clear)
+            frame_.commands.back().first += offset;
+    }
     for (Step step : run.steps) {
         step.first += offset;
+        step.command += base;
         steps_.push_back(step);
-        Join(steps_.back());
     }
 }
 

@@ -88,6 +88,7 @@ private:
         DrawState state;
         std::vector<Step> steps;
         std::vector<GlFrame::Vertex> vertices;
+        std::vector<GlFrame::Command> commands; // counted from the run's first vertex
         std::uint64_t lastUse = 0;
     };
     // Where the still run being drawn began.
@@ -106,6 +107,8 @@ private:
     void End();
     // Adds a step to the frame's commands, joined to the command before when they are alike.
     void Join(Step& step);
+    static void JoinInto(std::vector<GlFrame::Command>& commands, Step& step);
+    static bool JoinsLast(const GlFrame::Command& last, const GlFrame::BatchKey& key, std::size_t first);
     void Repeat(KeptRun& run);
     void KeepRun(KeptRun run);
     // Forgets the still runs that drew the texture.

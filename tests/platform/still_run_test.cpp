@@ -78,6 +78,18 @@ TEST_F(StillRuns, ARunDrawnFromTheSameInputsIsRepeatedAndShowsAsIfDrawnAgain) {
     EXPECT_EQ(shown[3], FreshRow(2, 13.0f));
 }
 
+// A frame repeated whole is told from the frame before as still: a repeated run must make the same batches
+// as its calls, whether its first joins the picture drawn before it (the blue one of the first run) or not.
+TEST_F(StillRuns, ARepeatedRunMakesTheFrameThatItsCallsMade) {
+    for (const int inputs : {1, 2}) {
+        for (int frame = 0; frame < 3; ++frame) {
+            DrawImage(*blue, 0.0f, 30.0f);
+            EXPECT_EQ(Frame(inputs), frame == 0) << inputs;
+            EXPECT_EQ(CurrentDrawBackend().Stats().stillFrames, frame) << inputs;
+        }
+    }
+}
+
 TEST_F(StillRuns, ARunIsDrawnAgainWhereRepeatingItCouldShowSomethingElse) {
     EXPECT_TRUE(Frame(1));
     SetOrigin(0.0f, 1.0f);
