@@ -2,10 +2,12 @@
 
 #include "common/text_drawing.hpp"
 
-void TStillText::Draw(const std::string& text, const float x, const float y, TBitmapFontFace& font,
+#include <utility>
+
+void TStillText::Draw(std::string text, const float x, const float y, TBitmapFontFace& font,
                       const int centreX, const int right, const int shadow, const int halfWidth) {
     const TTextDrawingState& shadowing = textDrawingState();
-    const TLook look{text,
+    const TLook look{std::move(text),
                      x,
                      y,
                      &font,
@@ -17,5 +19,5 @@ void TStillText::Draw(const std::string& text, const float x, const float y, TBi
                      shadowing.ccShadowTextDepthY,
                      shadowing.ccShadowTextAlpha,
                      shadowing.ccTextAlpha};
-    run_.Draw(look, [&] { vlDrawBitmapText(text, x, y, font, centreX, right, shadow, halfWidth); });
+    run_.Draw(look, [&] { vlDrawBitmapText(look.text, x, y, font, centreX, right, shadow, halfWidth); });
 }

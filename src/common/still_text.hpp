@@ -10,8 +10,9 @@ class TBitmapFontFace;
 // still run while the text, its place, its font and the shadow's settings stay the same.
 class TStillText {
 public:
-    void Draw(const std::string& text, float x, float y, TBitmapFontFace& font, int centreX, int right,
-              int shadow, int halfWidth);
+    // The text is taken over: screens build their texts anew each frame.
+    void Draw(std::string text, float x, float y, TBitmapFontFace& font, int centreX, int right, int shadow,
+              int halfWidth);
 
 private:
     struct TLook {
