@@ -2,16 +2,19 @@
 
 #include "platform/alert_keys.hpp"
 #include "platform/draw.hpp"
+#include "platform/event_pump_gate.hpp"
 #include "platform/event_translation.hpp"
 #include "platform/key_table.hpp"
 #include "platform/polled_input.hpp"
 #include "platform/quit_signals.hpp"
 #include "platform/window_link.hpp"
 #include "platform/window_manager.hpp"
+#include "platform/x_events_waiting.hpp"
 
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <deque>
 
 namespace platform {
@@ -19,6 +22,7 @@ namespace platform {
 namespace {
 
 std::deque<Event> queue;
+EventPumpGate pumpGate;
 
 bool InFullScreen() {
     SDL_Window* const window = CurrentWindowLink().window;
@@ -66,6 +70,13 @@ void NoteWindowChange(const SDL_Event& event) {
     }
 }
 
+// The next of SDL's events, pumped for once a pass where the gate lets it.
+bool NextSdlEvent(SDL_Event& event, const bool pump) {
+    if (pump)
+        return SDL_PollEvent(&event) != 0;
+    return SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0;
+}
+
 } // namespace
 
 void CollectSystemEvents() {
@@ -76,8 +87,15 @@ void CollectSystemEvents() {
         return;
     }
     const bool confine = InFullScreen();
+    // Each X event SDL reads comes as a system window event as well, even one it holds back, as a change of
+    // focus: the gate sees that SDL read something.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    const std::uint64_t now = SDL_GetTicks64();
+    const bool pump = pumpGate.PumpsUnseen(now) || XEventsWaiting(CurrentWindowLink().window);
     SDL_Event sdlEvent;
-    while (SDL_PollEvent(&sdlEvent) != 0) {
+    bool took = false;
+    while (NextSdlEvent(sdlEvent, pump)) {
+        took = true;
         if (sdlEvent.type == SDL_SYSWMEVENT) {
             NoteSystemWindowEvent(sdlEvent);
             continue;
@@ -90,6 +108,8 @@ void CollectSystemEvents() {
             Take(event);
         }
     }
+    if (took)
+        pumpGate.NoteEvents(now);
 }
 
 bool PollEvent(Event& event) {
