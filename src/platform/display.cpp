@@ -92,6 +92,9 @@ bool StartVideo() {
         return Fail(std::string("video started only on SDL's \"") + (driver ? driver : "") +
                     "\" driver, which shows nothing");
     }
+    // Each X event SDL reads comes as a system window event as well, even one it holds back, as a change of
+    // focus: the event pump's gate sees from them that SDL read something.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     display.videoStarted = true;
     return true;
 }

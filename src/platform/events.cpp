@@ -87,9 +87,6 @@ void CollectSystemEvents() {
         return;
     }
     const bool confine = InFullScreen();
-    // Each X event SDL reads comes as a system window event as well, even one it holds back, as a change of
-    // focus: the gate sees that SDL read something.
-    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     const std::uint64_t now = SDL_GetTicks64();
     const bool pump = pumpGate.PumpsUnseen(now) || XEventsWaiting(CurrentWindowLink().window);
     SDL_Event sdlEvent;
