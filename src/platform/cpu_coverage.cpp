@@ -77,11 +77,16 @@ public:
             std::uint8_t* out = bytes + std::ptrdiff_t(y) * stride;
             const int last = std::min(touched.last, width_ - 1);
             double sum = 0.0;
+            std::uint8_t share = 0;
             for (int x = touched.first; x <= last; ++x) {
-                sum += cell[x];
-                out[x] = Byte(sum);
+                // Inside a shape no edge adds anything, and the share stays.
+                if (cell[x] != 0.0) {
+                    sum += cell[x];
+                    share = Byte(sum);
+                }
+                out[x] = share;
             }
-            std::fill(out + last + 1, out + width_, Byte(sum));
+            std::fill(out + last + 1, out + width_, share);
         }
     }
 

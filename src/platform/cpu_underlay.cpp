@@ -1,7 +1,6 @@
 #include "platform/cpu_underlay.hpp"
 
 #include "platform/logical_screen.hpp"
-#include "platform/pixel_set.hpp"
 
 #include <algorithm>
 #include <new>
@@ -29,11 +28,11 @@ std::size_t CpuUnderlay::Settle(std::size_t same) {
 }
 
 std::vector<PixelBox> CpuUnderlay::Held(const std::vector<PixelBox>& boxes) const {
-    return PixelSet(boxes).Intersect(PixelSet(boxes_)).Boxes();
+    return PixelSet(boxes).Intersect(held_).Boxes();
 }
 
 std::vector<PixelBox> CpuUnderlay::Missing(const std::vector<PixelBox>& boxes) const {
-    return PixelSet(boxes).Subtract(PixelSet(boxes_)).Boxes();
+    return PixelSet(boxes).Subtract(held_).Boxes();
 }
 
 void CpuUnderlay::Keep(pixman_image_t* picture, const std::vector<PixelBox>& boxes, std::size_t steps) {
@@ -44,11 +43,14 @@ void CpuUnderlay::Keep(pixman_image_t* picture, const std::vector<PixelBox>& box
             throw std::bad_alloc();
     }
     if (steps != steps_)
-        boxes_.clear();
+        held_.Clear();
     Copy(picture, kept_.get(), boxes);
-    boxes_ = PixelSet(boxes_).Unite(PixelSet(boxes)).Boxes();
-    if (boxes_.size() > kMostBoxes)
-        boxes_ = PixelSet(boxes).Boxes();
+    const PixelSet added(boxes);
+    held_.Unite(added);
+    if (held_.BoxCount() > kMostBoxes) {
+        held_.Clear();
+        held_.Unite(added);
+    }
     steps_ = steps;
 }
 
@@ -62,7 +64,7 @@ void CpuUnderlay::Restore(pixman_image_t* picture, const std::vector<PixelBox>& 
 }
 
 void CpuUnderlay::Forget() {
-    boxes_.clear();
+    held_.Clear();
     steps_ = 0;
 }
 

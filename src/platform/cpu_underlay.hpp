@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/pixel_box.hpp"
+#include "platform/pixel_set.hpp"
 #include "platform/pixman_image.hpp"
 
 #include <array>
@@ -43,7 +44,9 @@ private:
     std::array<std::size_t, kFramesWeighed> sameSteps_{};
     std::size_t frame_ = 0;
     PixmanImage kept_;
-    std::vector<PixelBox> boxes_; // the part held, in boxes that do not overlap
+    // The part held: a sight swept over the board leaves it in hundreds of boxes, which a frame asks about
+    // twice.
+    PixelSet held_;
     std::size_t steps_ = 0;
 };
 

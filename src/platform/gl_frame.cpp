@@ -24,7 +24,12 @@ bool operator==(const GlFrame& a, const GlFrame& b) {
 }
 
 bool SameVertices(const VertexRun a, const VertexRun b) {
-    return a.size() == b.size() && Alike(a.data(), b.data(), a.size());
+    if (a.size() != b.size())
+        return false;
+    // What changes between frames is mostly drawn last, over the still board: the pointer, the sight.
+    const std::size_t tail = std::min(a.size(), kBlock);
+    return Alike(&a[a.size() - tail], &b[b.size() - tail], tail) &&
+           Alike(a.data(), b.data(), a.size() - tail);
 }
 
 std::size_t AlikeAtStart(const VertexRun a, const VertexRun b) {
