@@ -3,6 +3,7 @@
 #include "resources/globals.hpp"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 
 class TBezier;
@@ -54,6 +55,24 @@ public:
     int LogicInCannonQueue();
     // Draws the marble; with `count` not 0 it adds itself to the shown or hidden tally of the play field.
     int Draw(int count);
+    // Adds the marble to the shown or hidden tally of the play field, as drawing it counted.
+    void CountShown() const;
+
+    // The board's marble picture laid over a marble that blocks the marble mass.
+    static constexpr int GLOW_IMAGE = 6;
+
+    // All of a marble that decides how it is drawn, besides the board's own settings.
+    struct TLook {
+        std::uint64_t picture = 0;
+        float x = 0.0f;
+        float y = 0.0f;
+        float visible = 0.0f;
+        float fading = 0.0f;
+        int state = 0;
+        bool glowing = false;
+        friend bool operator==(const TLook&, const TLook&) = default;
+    };
+    TLook Look() const;
 
     float x = 0.0f; // centre, screen pixels
     float y = 0.0f;
@@ -97,9 +116,9 @@ private:
     // The picture of the marble's colour; null for a colour outside the seven or a picture not loaded.
     VLImage* ColourImage() const;
     void DrawDissolving() const;
-    void DrawShown(int count) const;
+    void DrawShown() const;
     // The pulsing glow over a marble that holds the marble mass back.
     void DrawWarningGlow() const;
     // A wall marble partly out from behind the wall's edge: only the part that has come out, in place.
-    void DrawComingOut(int count) const;
+    void DrawComingOut() const;
 };

@@ -11,8 +11,6 @@
 
 namespace {
 
-// The glow picture laid over a marble that blocks the marble mass.
-constexpr int GLOW_IMAGE = 6;
 // Half a marble: how far the part of a marble that has come out is drawn from the marble's centre.
 constexpr float HALF_MARBLE = 16.0f;
 
@@ -40,11 +38,31 @@ int TBall::Draw(const int count) {
     if (state == BALL_STATE_DISSOLVE) {
         DrawDissolving();
     } else if (visible == 1.0f) {
-        DrawShown(count);
+        DrawShown();
     } else {
-        DrawComingOut(count);
+        DrawComingOut();
+    }
+    if (count != 0) {
+        CountShown();
     }
     return 0;
+}
+
+void TBall::CountShown() const {
+    if (state == BALL_STATE_DISSOLVE) {
+        return;
+    }
+    // Any part come out counts as shown; a hidden marble counts only while it waits in the wall.
+    if (!(visible <= 0.0f)) {
+        playing->numVisibelBalls += 1;
+    } else if (state == BALL_STATE_IN_WALL_QUEUE) {
+        playing->numNotVisibelBalls += 1;
+    }
+}
+
+TBall::TLook TBall::Look() const {
+    const VLImage* const image = ColourImage();
+    return {image ? image->Stamp() : 0, x, y, visible, fading, state, stopsBallMovement != 0};
 }
 
 VLImage* TBall::ColourImage() const {
@@ -62,7 +80,7 @@ void TBall::DrawDissolving() const {
     platform::SetAlpha(1.0f);
 }
 
-void TBall::DrawShown(const int count) const {
+void TBall::DrawShown() const {
     platform::SetAlpha(fading);
     if (state == BALL_STATE_READY_TO_FLY) {
         platform::SetRotation(float(playing->cannon->angle));
@@ -75,9 +93,6 @@ void TBall::DrawShown(const int count) const {
         DrawWarningGlow();
     }
     platform::SetAlpha(1.0f);
-    if (count != 0) {
-        playing->numVisibelBalls += 1;
-    }
 }
 
 void TBall::DrawWarningGlow() const {
@@ -91,11 +106,8 @@ void TBall::DrawWarningGlow() const {
     platform::SetBlend(platform::BlendMode::Alpha);
 }
 
-void TBall::DrawComingOut(const int count) const {
+void TBall::DrawComingOut() const {
     if (visible <= 0.0f) {
-        if (count != 0 && state == BALL_STATE_IN_WALL_QUEUE) {
-            playing->numNotVisibelBalls += 1;
-        }
         return;
     }
     const TWindow across = ShownWindow(playing->ballMoveX, globals()->BallWidth, visible);
@@ -106,8 +118,5 @@ void TBall::DrawComingOut(const int count) const {
         ccDrawImageRect(*image->image->image, ccTrunc(x + float(playing->ballMoveX) * HALF_MARBLE * hidden),
                         ccTrunc(y + float(playing->ballMoveY) * HALF_MARBLE * hidden), across.offset,
                         down.offset, across.size, down.size);
-    }
-    if (count != 0) {
-        playing->numVisibelBalls += 1;
     }
 }

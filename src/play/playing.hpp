@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/still_run.hpp"
+#include "play/ball.hpp"
 #include "play/ball_contact.hpp"
 #include "play/board_state.hpp"
 #include "play/edge_tile_ball_wall.hpp"
@@ -10,6 +11,7 @@
 #include "play/wall_shape.hpp"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -191,6 +193,25 @@ private:
     // Scores the clearing shot as one chain, counts it for combos and plays its sounds.
     void ScoreClearingShot(const TBall& ball);
 
+    // All that decides how the marbles of the mass are drawn: each marble's look in drawing order, and the
+    // board's settings that some of them take.
+    struct TBallsLook {
+        std::vector<TBall::TLook> balls;
+        bool pulsing = false; // a warning glows over the marbles that hold the mass back
+        float pulse = 0.0f;   // the glow's, while it shows
+        int cannonAngle = 0;  // while a marble in the cannon turns with it
+        int moveX = 0;        // the way a marble partly out comes out
+        int moveY = 0;
+        int ballWidth = 0;
+        int ballHeight = 0;
+        std::uint64_t glowPicture = 0;
+        friend bool operator==(const TBallsLook&, const TBallsLook&) = default;
+    };
+    // Takes the marbles' look into ballsLook.
+    void TakeBallsLook();
+
     TTileLayout tileLayout;
     platform::StillRun<TTileLayout::TLook> tileRun;
+    TBallsLook ballsLook; // rebuilt in place each frame: the mass holds hundreds of marbles
+    platform::StillRun<TBallsLook> ballRun;
 };

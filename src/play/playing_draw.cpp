@@ -3,6 +3,7 @@
 #include "common/screen_size.hpp"
 #include "common/text_drawing.hpp"
 #include "common/vl_mouse.hpp"
+#include "gfx/sine_counter.hpp"
 #include "platform/draw.hpp"
 #include "platform/draw_state.hpp"
 #include "play/ball.hpp"
@@ -153,6 +154,42 @@ int TPlaying::DrawLevelBalls() {
     // The moving wall reads these counts of the last frame to decide whether the mass slides on.
     numVisibelBalls = 0;
     numNotVisibelBalls = 0;
-    DrawEachBall(levelBalls.get(), 1);
+    if (!levelBalls) {
+        return 0;
+    }
+    // While the player aims the mass stands still: its marbles are then repeated as they were drawn, and
+    // only counted.
+    TakeBallsLook();
+    bool drawn = false;
+    ballRun.Draw(ballsLook, [&] {
+        DrawEachBall(levelBalls.get(), 1);
+        drawn = true;
+    });
+    if (!drawn) {
+        for (const std::shared_ptr<TBall>& ball : levelBalls->Elements()) {
+            ball->CountShown();
+        }
+    }
     return 0;
+}
+
+void TPlaying::TakeBallsLook() {
+    TBallsLook& look = ballsLook;
+    look.balls.clear();
+    bool glowing = false;
+    bool turning = false;
+    for (const std::shared_ptr<TBall>& ball : levelBalls->Elements()) {
+        look.balls.push_back(ball->Look());
+        glowing = glowing || look.balls.back().glowing;
+        turning = turning || ball->state == TBall::BALL_STATE_READY_TO_FLY;
+    }
+    look.pulsing = glowing && warningPulse;
+    look.pulse = look.pulsing ? warningPulse->ratio : 0.0f;
+    look.cannonAngle = turning && cannon ? cannon->angle : 0;
+    look.moveX = ballMoveX;
+    look.moveY = ballMoveY;
+    look.ballWidth = globals()->BallWidth;
+    look.ballHeight = globals()->BallHeight;
+    const std::shared_ptr<VLImage>& glow = ballImgs[TBall::GLOW_IMAGE];
+    look.glowPicture = look.pulsing && glow ? glow->Stamp() : 0;
 }

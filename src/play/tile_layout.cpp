@@ -1,9 +1,7 @@
 #include "play/tile_layout.hpp"
 
-#include "platform/image.hpp"
 #include "play/play_images.hpp"
 #include "play/tile_code.hpp"
-#include "resources/game_image.hpp"
 #include "resources/vl_image.hpp"
 
 #include <cstddef>
@@ -131,8 +129,7 @@ TTileLayout::TLook TTileLayout::Look(const TPlayImages& images) const {
     std::size_t next = 0;
     const auto note = [&](const TPicture picture) {
         const std::shared_ptr<VLImage>& image = images.*picture;
-        look.pictures.at(next++) =
-            image && image->image && image->image->image ? image->image->image->Stamp() : 0;
+        look.pictures.at(next++) = image ? image->Stamp() : 0;
     };
     note(&TPlayImages::levelFree);
     for (const TEdgeRow& edge : kEdgeRows) {

@@ -16,6 +16,10 @@ int VLImage::Draw(const float x, const float y) {
     return 0;
 }
 
+std::uint64_t VLImage::Stamp() const {
+    return image && image->image ? image->image->Stamp() : 0;
+}
+
 int VLImage::SetHandle(const int x, const int y) {
     if (image && image->image) {
         image->image->SetHandle(float(x), float(y));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,6 +28,8 @@ public:
     virtual int LoadAnim(const std::string& fileName);
     // Whether (px, py) lies strictly inside the picture drawn at (x, y); 0 while not loaded.
     virtual int IsWithinImage(int px, int py, int x, int y);
+    // What the loaded picture shows, changing whenever it does; 0 while not loaded.
+    std::uint64_t Stamp() const;
 
     std::shared_ptr<TGameImage> image; // null until loaded and after Unload
     std::string filename;              // below the database's folder, lower case

@@ -5,6 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using BallDrawing = BallFixture;
@@ -158,4 +167,73 @@ TEST_F(BallDrawing, AColourBeyondTheSevenPicturesDrawsNothingButCounts) {
     ball->Draw(1);
     EXPECT_TRUE(Calls().empty());
     EXPECT_EQ(board.numVisibelBalls, 2);
+}
+
+namespace {
+
+// A recording backend that keeps every still run, as the processor backend does: a run it repeats makes no
+// calls.
+class RepeatingRecorder : public platform::RecordingBackend {
+public:
+    bool RepeatStillRun(const std::uint64_t run, const platform::DrawState&) override {
+        open_ = run;
+        return kept_.contains(run);
+    }
+    void EndStillRun(const platform::DrawState&) override { kept_.insert(open_); }
+
+private:
+    std::set<std::uint64_t> kept_;
+    std::uint64_t open_ = 0;
+};
+
+} // namespace
+
+// While the player aims, the mass is repeated as it was drawn instead of drawing each marble again; its
+// marbles are counted all the same for the moving wall, and anything that changes a marble's picture draws
+// the mass anew.
+TEST_F(BallDrawing, TheMassRepeatsWhileItsLookStaysAndIsCountedEitherWay) {
+    const auto shown = WallBall(0, 40.0f, 40.0f);
+    shown->visible = 1.0f;
+    shown->fading = 1.0f;
+    const auto comingOut = WallBall(1, 72.0f, 40.0f);
+    comingOut->visible = 0.5f;
+    WallBall(2, 104.0f, 40.0f); // hidden in the wall
+    const auto dissolving = WallBall(3, 136.0f, 40.0f);
+    dissolving->state = TBall::BALL_STATE_DISSOLVE;
+    dissolving->visible = 0.5f;
+    board.ballMoveY = 1;
+
+    auto owned = std::make_unique<RepeatingRecorder>();
+    RepeatingRecorder& recorder = *owned;
+    platform::SetDrawBackend(std::move(owned));
+    // The calls one frame of the mass made, with the tallies it left.
+    const auto frame = [&] {
+        recorder.Clear();
+        board.DrawLevelBalls();
+        return std::tuple(recorder.Calls().size(), board.numVisibelBalls, board.numNotVisibelBalls);
+    };
+    const auto [calls, shownCount, hiddenCount] = frame();
+    EXPECT_EQ(calls, 3u) << "the shown, the coming-out and the dissolving marble";
+    EXPECT_EQ(shownCount, 2);
+    EXPECT_EQ(hiddenCount, 1);
+    EXPECT_EQ(frame(), std::tuple(std::size_t(0), 2, 1)) << "repeated, and counted";
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes{
+        {"moved", [&] { shown->x += 1.0f; }},
+        {"faded", [&] { shown->fading = 0.5f; }},
+        {"further out", [&] { comingOut->visible = 0.75f; }},
+        {"out another way", [&] { board.ballMoveY = 0; }},
+        {"another colour", [&] { shown->ballColor = 4; }},
+        {"dissolving", [&] { shown->state = TBall::BALL_STATE_DISSOLVE; }},
+        {"holding the mass back", [&] { comingOut->stopsBallMovement = 1; }},
+        {"pulsing on", [&] { board.warningPulse = TSineCounter::Create(0.0f, 360.0f, 1.2f, 0); }},
+        {"pulsing brighter", [&] { board.warningPulse->ratio = 0.5f; }},
+        {"its picture replaced", [&] { board.ballImgs[1]->image->image->SetHandle(1.0f, 1.0f); }},
+        {"one more marble", [&] { WallBall(5, 168.0f, 40.0f)->visible = 1.0f; }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        EXPECT_GT(std::get<0>(frame()), 0u) << name;
+        EXPECT_EQ(std::get<0>(frame()), 0u) << name << ", then still";
+    }
 }
