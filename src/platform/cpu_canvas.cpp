@@ -467,6 +467,23 @@ void CpuCanvas::Triangles(pixman_image_t* source, const std::vector<pixman_trian
     // mask is made only over the part of the triangles that the pass lets drawing reach, so that a long
     // triangle of which little changes costs little.
     const PixelBox extents = TriangleExtents(triangles);
+    if (smoothEdges) {
+        // The exact coverage comes out alike in any box that holds a pixel, and the picture's clip lets only
+        // the parts through: one mask and one composite over all the parts, where a box of a moving sight's
+        // bands each cost a mask and a composite of their own, the calls costing more than their pixels.
+        PixelBox reach;
+        for (const PixelBox& box : clip_)
+            if (const PixelBox part = box.Within(extents); !part.Empty())
+                reach = reach.Joined(part);
+        if (reach.Empty())
+            return;
+        const PixmanImage mask = CoverageMask(triangles, reach);
+        pixman_image_composite32(Operator(blend), source, mask.get(), picture_, reach.left - origin.left,
+                                 reach.top - origin.top, 0, 0, reach.left, reach.top, reach.Width(),
+                                 reach.Height());
+        ++composites_;
+        return;
+    }
     for (const PixelBox& box : clip_) {
         const PixelBox part = box.Within(extents);
         if (part.Empty())
