@@ -27,9 +27,8 @@ bool SameVertices(const VertexRun a, const VertexRun b) {
     if (a.size() != b.size())
         return false;
     // What changes between frames is mostly drawn last, over the still board: the pointer, the sight.
-    const std::size_t tail = std::min(a.size(), kBlock);
-    return Alike(&a[a.size() - tail], &b[b.size() - tail], tail) &&
-           Alike(a.data(), b.data(), a.size() - tail);
+    const std::size_t head = a.size() - std::min(a.size(), kBlock);
+    return Alike(a.data() + head, b.data() + head, a.size() - head) && Alike(a.data(), b.data(), head);
 }
 
 std::size_t AlikeAtStart(const VertexRun a, const VertexRun b) {
