@@ -473,8 +473,15 @@ std::optional<PixelRegion> CpuBackend::PartToPaint() const {
     // Only a frame painted over the shown picture from its first step can be painted in part.
     if (painted_ != 0 || !shownValid_)
         return std::nullopt;
+    // A texture drawn in both frames is one of this frame's, under the same number.
+    const auto inkOf = [this](const unsigned texture) -> std::optional<TextureInk> {
+        const auto step = std::find_if(steps_.begin(), steps_.end(), [&](const Step& candidate) {
+            return candidate.texture != nullptr && candidate.texture->Id() == texture;
+        });
+        return step != steps_.end() ? std::optional(step->texture->Ink()) : std::nullopt;
+    };
+    PixelRegion damage = FrameDamage(shown_, frame_, kMostDamageBoxes, inkOf);
     // The same picture in a window that changed is shown whole.
-    PixelRegion damage = FrameDamage(shown_, frame_, kMostDamageBoxes);
     if (damage.Empty())
         return std::nullopt;
     return damage;

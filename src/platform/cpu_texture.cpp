@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <stdexcept>
 
 namespace platform {
@@ -59,6 +60,46 @@ bool EdgesClear(const std::uint32_t* pixels, int width, int height) {
     return width > 0 && height > 0;
 }
 
+// Rows a box of a picture's ink spans: few boxes, yet the clear rows above and below a logo's letters
+// left out.
+constexpr int kInkRows = 16;
+
+// Whether the row holds a texel that is not clear, and where the first and last lie.
+bool RowInk(const std::uint32_t* row, int width, int& first, int& last) {
+    const auto inked = [](std::uint32_t p) { return p >> 24 != 0; };
+    const std::uint32_t* const from = std::find_if(row, row + width, inked);
+    if (from == row + width)
+        return false;
+    const auto to =
+        std::find_if(std::make_reverse_iterator(row + width), std::make_reverse_iterator(from), inked);
+    first = std::min(first, int(from - row));
+    last = std::max(last, int(to.base() - row) - 1);
+    return true;
+}
+
+// Boxes over bands of rows that hold every texel not clear, each a texel wider and a row taller on every
+// side, so that a texel filtered a little off its pixel still lands inside.
+std::vector<PixelBox> InkBoxes(const std::uint32_t* pixels, int width, int height) {
+    std::vector<PixelBox> ink;
+    for (int top = 0; top < height; top += kInkRows) {
+        const int bottom = std::min(top + kInkRows, height);
+        int first = width, last = -1;
+        bool any = false;
+        for (int y = std::max(top - 1, 0); y < std::min(bottom + 1, height); ++y)
+            any = RowInk(pixels + std::size_t(y) * std::size_t(width), width, first, last) || any;
+        if (!any)
+            continue;
+        const PixelBox band{first - 1, top == 0 ? -1 : top, last + 2, bottom == height ? height + 1 : bottom};
+        // Bands alike side by side make one box, as the whole of an opaque picture.
+        if (!ink.empty() && ink.back().bottom == band.top && ink.back().left == band.left &&
+            ink.back().right == band.right)
+            ink.back().bottom = band.bottom;
+        else
+            ink.push_back(band);
+    }
+    return ink;
+}
+
 } // namespace
 
 CpuTexture::CpuTexture(std::weak_ptr<CpuTextureOwner> owner, unsigned id, const Pixmap& pixels, int flags)
@@ -80,6 +121,7 @@ void CpuTexture::Store(const Pixmap& pixels) {
     // An opaque picture is its own opaque copy, and the compositing library takes the fast paths of
     // pictures without alpha for it.
     clearEdges_ = !opaque && EdgesClear(source, pixels.Width(), pixels.Height());
+    ink_ = InkBoxes(source, pixels.Width(), pixels.Height());
     blended_ = NewImage(opaque ? PIXMAN_x8r8g8b8 : PIXMAN_a8r8g8b8, width_, height_);
     std::transform(source, source + count, Pixels(blended_.get()), Premultiplied);
     opaque_.reset();

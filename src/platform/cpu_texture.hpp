@@ -2,9 +2,11 @@
 
 #include "platform/draw_backend.hpp"
 #include "platform/draw_state.hpp"
+#include "platform/frame_damage.hpp"
 #include "platform/pixman_image.hpp"
 
 #include <memory>
+#include <vector>
 
 namespace platform {
 
@@ -45,6 +47,8 @@ public:
     // Whether every pixel on the picture's edge is clear: blended turned or scaled, it then adds nothing
     // beyond its outline, as the edge is what the compositing library repeats outside it.
     bool ClearEdges() const { return clearEdges_; }
+    // Where the picture is not clear, for the frame's damage.
+    TextureInk Ink() const { return {width_, height_, &ink_}; }
     // The picture with its alpha, for blending.
     pixman_image_t* Blended() const { return blended_.get(); }
     // The colours without their alpha, as drawing without blending writes them (the palest pixels only
@@ -60,6 +64,7 @@ private:
     bool clearEdges_ = false;
     int width_ = 0;
     int height_ = 0;
+    std::vector<PixelBox> ink_;
     PixmanImage blended_;
     PixmanImage opaque_;
     PixmanImage thresholded_;

@@ -107,27 +107,62 @@ void AddBanded(PixelRegion& damage, Vertices triangle, const PixelBox& reach, co
     }
 }
 
+// How far a triangle's texels lie from the pixels they land on, where the texture is drawn upright and
+// unscaled at whole pixels: each texel then gives one pixel its colour.
+std::optional<std::pair<int, int>> TexelOffset(Vertices triangle, const TextureInk& ink) {
+    // Texture coordinates are fractions of the texture, so whole texels come out a little off.
+    constexpr float kSlack = 1.0f / 64.0f;
+    std::optional<std::pair<int, int>> offset;
+    for (const GlFrame::Vertex& corner : triangle) {
+        const float x = corner.u * float(ink.width) - corner.x, y = corner.v * float(ink.height) - corner.y;
+        const float wholeX = std::round(x), wholeY = std::round(y);
+        if (!(std::abs(x - wholeX) < kSlack && std::abs(y - wholeY) < kSlack))
+            return std::nullopt;
+        const std::pair<int, int> here{int(wholeX), int(wholeY)};
+        if (offset && *offset != here)
+            return std::nullopt;
+        offset = here;
+    }
+    return offset;
+}
+
+// The ink of a batch's texture where its blend leaves a pixel as it was under a clear texel.
+std::optional<TextureInk> BatchInk(const GlFrame::BatchKey& key, const InkOf& inkOf) {
+    const bool clearLeaves = key.blend == BlendMode::Alpha || key.blend == BlendMode::Light;
+    if (!inkOf || key.texture == 0 || key.primitive != GlFrame::Primitive::Triangles || !clearLeaves)
+        return std::nullopt;
+    return inkOf(key.texture);
+}
+
 // Adds the pixels each triangle, line or point of some vertices of a batch can light, each on its own: the
 // parts of one batch can lie far apart, as the sparkles of the pointer's trail do.
-void AddEach(PixelRegion& damage, Vertices vertices, const GlFrame::BatchKey& key) {
+void AddEach(PixelRegion& damage, Vertices vertices, const GlFrame::BatchKey& key, const InkOf& inkOf) {
     const std::size_t size = VerticesPerPrimitive(key.primitive);
     const bool banded = damage.MostBoxes() > PixelRegion::kMostBoxes && size == 3;
+    const std::optional<TextureInk> ink = vertices.empty() ? std::nullopt : BatchInk(key, inkOf);
     for (std::size_t first = 0; first < vertices.size(); first += size) {
         const Vertices part = vertices.subspan(first, std::min(size, vertices.size() - first));
         const PixelBox reach = Reach(part, key);
-        if (banded && part.size() == 3 && reach.Area() > kBandedArea && Thin(part, reach))
+        // A small picture's box costs less than the boxes of its ink would.
+        const std::optional<std::pair<int, int>> offset =
+            ink && part.size() == 3 && reach.Area() > kBandedArea ? TexelOffset(part, *ink) : std::nullopt;
+        if (offset) {
+            for (const PixelBox& box : *ink->boxes)
+                damage.Add(box.Moved(-offset->first, -offset->second).Within(reach));
+        } else if (banded && part.size() == 3 && reach.Area() > kBandedArea && Thin(part, reach)) {
             AddBanded(damage, part, reach, key);
-        else
+        } else {
             damage.Add(reach);
+        }
     }
 }
 
 // Adds the pixels one step of a frame can change.
-void AddStep(PixelRegion& damage, const GlFrame& frame, const GlFrame::Command& command) {
+void AddStep(PixelRegion& damage, const GlFrame& frame, const GlFrame::Command& command, const InkOf& inkOf) {
     if (command.clear)
         damage.Add(kScreen);
     else
-        AddEach(damage, VerticesOf(frame, command), command.key);
+        AddEach(damage, VerticesOf(frame, command), command.key, inkOf);
 }
 
 bool SameStep(const GlFrame::Command& a, const GlFrame::Command& b) {
@@ -137,12 +172,13 @@ bool SameStep(const GlFrame::Command& a, const GlFrame::Command& b) {
 // Adds where two batches of the same kind can light different pixels. Each of their triangles, lines or
 // points is drawn on its own, in order: those both batches start and end with alike change nothing between
 // them.
-void AddChanged(PixelRegion& damage, Vertices before, Vertices after, const GlFrame::BatchKey& key) {
+void AddChanged(PixelRegion& damage, Vertices before, Vertices after, const GlFrame::BatchKey& key,
+                const InkOf& inkOf) {
     const std::size_t size = VerticesPerPrimitive(key.primitive);
     const std::size_t head = AlikeAtStart(before, after) / size * size;
     const std::size_t tail = AlikeAtEnd(before.subspan(head), after.subspan(head)) / size * size;
-    AddEach(damage, before.subspan(head, before.size() - head - tail), key);
-    AddEach(damage, after.subspan(head, after.size() - head - tail), key);
+    AddEach(damage, before.subspan(head, before.size() - head - tail), key, inkOf);
+    AddEach(damage, after.subspan(head, after.size() - head - tail), key, inkOf);
 }
 
 } // namespace
@@ -184,7 +220,8 @@ bool FirstStepOverScreen(const GlFrame& frame) {
            std::max(x0, x2) >= float(kLogicalWidth) && std::max(y0, y2) >= float(kLogicalHeight);
 }
 
-PixelRegion FrameDamage(const GlFrame& shown, const GlFrame& next, std::size_t mostBoxes) {
+PixelRegion FrameDamage(const GlFrame& shown, const GlFrame& next, std::size_t mostBoxes,
+                        const InkOf& inkOf) {
     // Each pixel's colour depends only on the steps that reach it and on what lay there before. The steps
     // both frames start and end with alike can differ only where their vertices do; whatever either frame
     // draws between them can differ.
@@ -200,16 +237,16 @@ PixelRegion FrameDamage(const GlFrame& shown, const GlFrame& next, std::size_t m
         ++tail;
     PixelRegion damage(mostBoxes);
     const auto pair = [&](std::size_t a, std::size_t b) {
-        AddChanged(damage, VerticesOf(shown, before[a]), VerticesOf(next, after[b]), before[a].key);
+        AddChanged(damage, VerticesOf(shown, before[a]), VerticesOf(next, after[b]), before[a].key, inkOf);
     };
     for (std::size_t step = 0; step < head; ++step)
         pair(step, step);
     for (std::size_t step = 1; step <= tail; ++step)
         pair(before.size() - step, after.size() - step);
     for (std::size_t step = head; step + tail < before.size(); ++step)
-        AddStep(damage, shown, before[step]);
+        AddStep(damage, shown, before[step], inkOf);
     for (std::size_t step = head; step + tail < after.size(); ++step)
-        AddStep(damage, next, after[step]);
+        AddStep(damage, next, after[step], inkOf);
     return damage;
 }
 

@@ -20,6 +20,7 @@ struct PixelBox {
     bool Empty() const { return Width() == 0 || Height() == 0; }
     int Area() const { return Width() * Height(); }
     PixelBox Grown(const int by) const { return {left - by, top - by, right + by, bottom + by}; }
+    PixelBox Moved(const int x, const int y) const { return {left + x, top + y, right + x, bottom + y}; }
     PixelBox Within(const PixelBox& other) const {
         return {std::max(left, other.left), std::max(top, other.top), std::min(right, other.right),
                 std::min(bottom, other.bottom)};

@@ -1,4 +1,5 @@
 #include "platform/cpu_backend.hpp"
+#include "platform/cpu_texture.hpp"
 #include "platform/fake_font.hpp"
 #include "platform/image.hpp"
 
@@ -29,10 +30,21 @@ struct Pictures {
         sprite = Image::Create(ball, 1, kImageFiltered);
         sprite->MidHandle(true);
         glow = Image::Create(Pixmap(16, 16, Argb(128, 255, 200, 100)), 1, kImageFiltered);
+        lettering = Image::Create(Lettering(), 1, kImageFiltered);
+    }
+    // Two soft letters with clear space above, between and beside them, as a logo's.
+    static Pixmap Lettering() {
+        Pixmap picture(200, 100, 0);
+        for (int y = 20; y < 80; ++y)
+            for (int x = 0; x < 200; ++x)
+                if ((x >= 10 && x < 70) || (x >= 130 && x < 190 && y >= 40))
+                    picture.WritePixel(x, y, Argb(40 + (x + y) % 200, 255, 180 + x % 70, 90 + y));
+        return picture;
     }
     std::shared_ptr<Image> backdrop;
     std::shared_ptr<Image> sprite;
     std::shared_ptr<Image> glow;
+    std::shared_ptr<Image> lettering;
     std::shared_ptr<Font> font = std::make_shared<test::FakeFont>();
 };
 
@@ -242,6 +254,30 @@ TEST(CpuBackend, AGlowOrASparkleStepRepaintsItselfAloneOverTheLayersKeptUnderIt)
         fresh.Flip(FlipSync::Immediate);
         EXPECT_EQ(DifferingPixels(Screen(kept), Screen(fresh)), 0) << "logo at " << logoY;
     }
+}
+
+TEST(CpuBackend, AGlowOnWholePixelsRepaintsOnlyItsInkYetShowsAsPaintedWhole) {
+    // Bands of 16 rows over the letters, a texel wider and a row taller round them.
+    const CpuTexture texture({}, 1, Pictures::Lettering(), kImageFiltered);
+    EXPECT_EQ(*texture.Ink().boxes, (std::vector<PixelBox>{{9, 16, 71, 32}, {9, 32, 191, 96}}));
+    EXPECT_EQ(*CpuTexture({}, 2, Pixmap(80, 70, Argb(255, 1, 2, 3)), 0).Ink().boxes,
+              (std::vector<PixelBox>{{-1, -1, 81, 71}}))
+        << "an opaque picture is one box";
+    // The title's logo pulsing, and now and then moved by a pixel or set between pixels.
+    const auto draw = [](DrawBackend& backend, Pictures& pictures, int step) {
+        DrawState state;
+        state.blend = BlendMode::Solid;
+        backend.DrawImage(*pictures.backdrop, 0, 0, 0, state);
+        state.blend = BlendMode::Alpha;
+        const float x = 300.0f + float(step / 4), y = step % 7 == 6 ? 90.5f : 90.0f;
+        backend.DrawImage(*pictures.lettering, 0, x, y, state);
+        state.blend = BlendMode::Light;
+        const int glow = step % 6 * 30;
+        state.color = {glow, glow, glow};
+        backend.DrawImage(*pictures.lettering, 0, x, y, state);
+    };
+    CpuBackend kept(nullptr);
+    EXPECT_EQ(DifferingFromFreshFrames(kept, 14, draw), 0);
 }
 
 TEST(CpuBackend, ALongSightSweptAcrossTheBoardShowsAsPaintedWhole) {

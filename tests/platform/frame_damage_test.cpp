@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -258,6 +260,58 @@ TEST(FrameDamage, ALongThinTriangleMovedIsTakenBandByBandWhereThereIsRoomForMore
                 ASSERT_TRUE(damaged) << x << ", " << y;
             }
     }
+}
+
+TEST(FrameDamage, AGlowOnWholePixelsDamagesOnlyWhereItsPictureIsNotClear) {
+    // A 200 x 100 picture whose ink lies in two boxes, with a row and a column of margin each.
+    const std::vector<PixelBox> inkBoxes{{9, 9, 61, 41}, {119, 49, 181, 91}};
+    const InkOf inkOf = [&](unsigned texture) -> std::optional<TextureInk> {
+        return texture == 7 ? std::optional(TextureInk{200, 100, &inkBoxes}) : std::nullopt;
+    };
+    // The picture over a backdrop, at (x, y), `width` wide for the picture's 200 texels, in a tint.
+    const auto glow = [](BlendMode blend, float x, float y, float width, std::uint8_t tint) {
+        GlFrame frame = FrameOf({Quad(0, 0, 800, 600, 40, 1)});
+        const std::size_t first = frame.vertices.size();
+        const float right = x + width, bottom = y + 100.0f;
+        for (const auto& [px, py, u, v] : {std::tuple{x, y, 0.0f, 0.0f},
+                                           {right, y, 1.0f, 0.0f},
+                                           {right, bottom, 1.0f, 1.0f},
+                                           {x, y, 0.0f, 0.0f},
+                                           {right, bottom, 1.0f, 1.0f},
+                                           {x, bottom, 0.0f, 1.0f}})
+            frame.vertices.push_back({px, py, u, v, tint, tint, tint, 255});
+        frame.commands.push_back({false, {Primitive::Triangles, 7, blend, kWholeScreen}, first, 6, {}});
+        return frame;
+    };
+    const auto damage = [&](const GlFrame& shown, const GlFrame& next) {
+        return Sorted(FrameDamage(shown, next, 24, inkOf).Boxes());
+    };
+    const std::vector<PixelBox> inkAt300{{309, 209, 361, 241}, {419, 249, 481, 291}};
+    EXPECT_EQ(damage(glow(BlendMode::Light, 300, 200, 200, 10), glow(BlendMode::Light, 300, 200, 200, 90)),
+              inkAt300)
+        << "a glow that only brightens";
+    EXPECT_EQ(damage(glow(BlendMode::Alpha, 300, 200, 200, 10), glow(BlendMode::Alpha, 300, 200, 200, 90)),
+              inkAt300)
+        << "a picture blended over what lies there";
+    EXPECT_EQ(damage(glow(BlendMode::Light, 300, 200, 200, 10), glow(BlendMode::Light, 301, 200, 200, 10)),
+              (std::vector<PixelBox>{{309, 209, 362, 241}, {419, 249, 482, 291}}))
+        << "moved by a whole pixel";
+    const std::vector<PixelBox> box{{299, 199, 501, 301}};
+    EXPECT_EQ(damage(glow(BlendMode::Solid, 300, 200, 200, 10), glow(BlendMode::Solid, 300, 200, 200, 90)),
+              box)
+        << "drawn without blending, a clear texel is written too";
+    EXPECT_EQ(
+        damage(glow(BlendMode::Light, 300.5f, 200, 200, 10), glow(BlendMode::Light, 300.5f, 200, 200, 90)),
+        (std::vector<PixelBox>{{299, 199, 502, 301}}))
+        << "between pixels, the filter spreads each texel";
+    EXPECT_EQ(damage(glow(BlendMode::Light, 300, 200, 220, 10), glow(BlendMode::Light, 300, 200, 220, 90)),
+              (std::vector<PixelBox>{{299, 199, 521, 301}}))
+        << "scaled";
+    EXPECT_EQ(Sorted(FrameDamage(glow(BlendMode::Light, 300, 200, 200, 10),
+                                 glow(BlendMode::Light, 300, 200, 200, 90), 24)
+                         .Boxes()),
+              box)
+        << "without the ink";
 }
 
 } // namespace
