@@ -139,13 +139,20 @@ std::optional<TextureInk> BatchInk(const GlFrame::BatchKey& key, const InkOf& in
 void AddEach(PixelRegion& damage, Vertices vertices, const GlFrame::BatchKey& key, const InkOf& inkOf) {
     const std::size_t size = VerticesPerPrimitive(key.primitive);
     const bool banded = damage.MostBoxes() > PixelRegion::kMostBoxes && size == 3;
-    const std::optional<TextureInk> ink = vertices.empty() ? std::nullopt : BatchInk(key, inkOf);
+    // Looked up once a batch, and only for a large picture: a small one's box costs less than the boxes of
+    // its ink would.
+    std::optional<TextureInk> ink;
+    bool inkLooked = false;
     for (std::size_t first = 0; first < vertices.size(); first += size) {
         const Vertices part = vertices.subspan(first, std::min(size, vertices.size() - first));
         const PixelBox reach = Reach(part, key);
-        // A small picture's box costs less than the boxes of its ink would.
-        const std::optional<std::pair<int, int>> offset =
-            ink && part.size() == 3 && reach.Area() > kBandedArea ? TexelOffset(part, *ink) : std::nullopt;
+        std::optional<std::pair<int, int>> offset;
+        if (part.size() == 3 && reach.Area() > kBandedArea) {
+            if (!std::exchange(inkLooked, true))
+                ink = BatchInk(key, inkOf);
+            if (ink)
+                offset = TexelOffset(part, *ink);
+        }
         if (offset) {
             for (const PixelBox& box : *ink->boxes)
                 damage.Add(box.Moved(-offset->first, -offset->second).Within(reach));
