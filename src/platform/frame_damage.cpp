@@ -146,8 +146,9 @@ void AddEach(PixelRegion& damage, Vertices vertices, const GlFrame::BatchKey& ke
     for (std::size_t first = 0; first < vertices.size(); first += size) {
         const Vertices part = vertices.subspan(first, std::min(size, vertices.size() - first));
         const PixelBox reach = Reach(part, key);
+        const bool large = part.size() == 3 && reach.Area() > kBandedArea;
         std::optional<std::pair<int, int>> offset;
-        if (part.size() == 3 && reach.Area() > kBandedArea) {
+        if (large) {
             if (!std::exchange(inkLooked, true))
                 ink = BatchInk(key, inkOf);
             if (ink)
@@ -156,7 +157,7 @@ void AddEach(PixelRegion& damage, Vertices vertices, const GlFrame::BatchKey& ke
         if (offset) {
             for (const PixelBox& box : *ink->boxes)
                 damage.Add(box.Moved(-offset->first, -offset->second).Within(reach));
-        } else if (banded && part.size() == 3 && reach.Area() > kBandedArea && Thin(part, reach)) {
+        } else if (banded && large && Thin(part, reach)) {
             AddBanded(damage, part, reach, key);
         } else {
             damage.Add(reach);
