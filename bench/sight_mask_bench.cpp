@@ -1,6 +1,8 @@
 // The aiming sight's smooth-edged mask over the bands of rows that one move of the pointer repaints: the
-// CPU backend's exact coverage beside the compositing library's own sampled rasteriser.
+// CPU backend's exact coverage beside the compositing library's own sampled rasteriser, and the sight as
+// the canvas paints it over those bands.
 
+#include "platform/cpu_canvas.hpp"
 #include "platform/cpu_coverage.hpp"
 
 #include <benchmark/benchmark.h>
@@ -51,7 +53,24 @@ void SightSampled(benchmark::State& state) {
         }
 }
 
+// Half-clear green over the bands, its tip a little further along each frame, as the pointer sweeps.
+void SightPainted(benchmark::State& state) {
+    CpuCanvas canvas;
+    canvas.Clip(Bands());
+    const auto at = [](float x, float y) { return GlFrame::Vertex{x, y, 0, 0, 0, 250, 0, 128}; };
+    int frame = 0;
+    for (auto _ : state) {
+        const float tipX = 236.5f + float(frame % 8) * 0.75f;
+        const GlFrame::Vertex sight[] = {at(390.0f, 540.0f), at(tipX, 262.25f), at(410.0f, 540.0f)};
+        canvas.FillTriangles(sight, BlendMode::Alpha, true);
+        canvas.EndFrame();
+        ++frame;
+    }
+    benchmark::DoNotOptimize(canvas.TakeComposites());
+}
+
 } // namespace
 
+BENCHMARK(SightPainted)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SightCoverage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(SightSampled)->Unit(benchmark::kMicrosecond);

@@ -37,6 +37,12 @@ public:
     // was already at the last element. An element removed before the walk reaches it is skipped. The list
     // must outlive its walks.
     Walk Elements() const { return Walk(*this); }
+    // Front to back for a walk that adds and removes nothing, as drawing does: no element is held on the
+    // way, which a walk over hundreds of marbles each frame would pay for in shared counts.
+    template <typename Visit> void ForEachUnchanged(Visit&& visit) const {
+        for (const std::shared_ptr<T>& item : items_)
+            visit(*item);
+    }
 
 private:
     using Items = std::list<std::shared_ptr<T>>;

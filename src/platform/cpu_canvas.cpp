@@ -488,7 +488,7 @@ void CpuCanvas::Triangles(pixman_image_t* source, const std::vector<pixman_trian
         const PixelBox part = box.Within(extents);
         if (part.Empty())
             continue;
-        const PixmanImage mask = smoothEdges ? CoverageMask(triangles, part) : CentresMask(triangles, part);
+        const PixmanImage mask = CentresMask(triangles, part);
         pixman_image_composite32(Operator(blend), source, mask.get(), picture_, part.left - origin.left,
                                  part.top - origin.top, 0, 0, part.left, part.top, part.Width(),
                                  part.Height());

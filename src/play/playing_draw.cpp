@@ -166,9 +166,7 @@ int TPlaying::DrawLevelBalls() {
         drawn = true;
     });
     if (!drawn) {
-        for (const std::shared_ptr<TBall>& ball : levelBalls->Elements()) {
-            ball->CountShown();
-        }
+        levelBalls->ForEachUnchanged([](const TBall& ball) { ball.CountShown(); });
     }
     return 0;
 }
@@ -178,11 +176,11 @@ void TPlaying::TakeBallsLook() {
     look.balls.clear();
     bool glowing = false;
     bool turning = false;
-    for (const std::shared_ptr<TBall>& ball : levelBalls->Elements()) {
-        look.balls.push_back(ball->Look());
+    levelBalls->ForEachUnchanged([&](const TBall& ball) {
+        look.balls.push_back(ball.Look());
         glowing = glowing || look.balls.back().glowing;
-        turning = turning || ball->state == TBall::BALL_STATE_READY_TO_FLY;
-    }
+        turning = turning || ball.state == TBall::BALL_STATE_READY_TO_FLY;
+    });
     look.pulsing = glowing && warningPulse;
     look.pulse = look.pulsing ? warningPulse->ratio : 0.0f;
     look.cannonAngle = turning && cannon ? cannon->angle : 0;

@@ -110,6 +110,9 @@ TEST(List, WalkFollowsTheGameRules) {
         }
         EXPECT_EQ(visited, c.visited) << c.name;
         EXPECT_EQ(Contents(list), c.after) << c.name;
+        std::vector<int> unchanged;
+        list.ForEachUnchanged([&](const int value) { unchanged.push_back(value); });
+        EXPECT_EQ(unchanged, c.after) << c.name;
     }
 }
 
